@@ -1,0 +1,6 @@
+#include "vemo.h"
+
+int main(int argc, char *argv[])
+{
+    return runVemo(argc, argv);
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QAction;
+class QActionGroup;
+class QDockWidget;
+class QMenu;
+class QToolBar;
+class GraphicsView;
+class SimulScene;
+
+// The main window. Every action, tool bar and dock carries its member name as
+// object name, so that tests and the window state can find them.
+class vemo : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    enum WindowMode { EditMode = 0, SimulMode = 1 };
+    Q_ENUM(WindowMode)
+
+    vemo();
+    ~vemo() override;
+
+    void setWindowMode(WindowMode mode);
+    WindowMode windowMode() const { return m_windowMode; }
+    SimulScene *simulScene() const { return scene; }
+    GraphicsView *graphicsView() const { return view; }
+
+Q_SIGNALS:
+    void windowModeChanged(vemo::WindowMode mode);
+    void timeLineDurationChangedSec(double duration);
+    void fullScreenModeChanged(bool mode);
+
+public Q_SLOTS:
+    void goToFullscreen(bool yesno);
+
+private Q_SLOTS:
+    void about();
+    void actModeSwitcher(QAction *action);
+    void actWindowModeSwitcher(QAction *action);
+    void setSceneMode(int mode);
+    void updateDockFieldWidget();
+    void startCalculation();
+    void handleUpDownActionChanges();
+    void initWindowMode(vemo::WindowMode newMode);
+    void clearAnyFocus();
+    void resetAll();
+    void resetAllActionSlot();
+    void timeLineDurationChangeWrapperToSec(int length);
+    void timeLineDurationSetWrapperToMsec(double length);
+    void saveFileAs();
+    void openFile();
+
+private:
+    void createScene();
+    void createActions();
+    void createMenus();
+    void createToolBars();
+    void createStatusBar();
+    void createDockWindows();
+
+    GraphicsView *view = nullptr;
+    QMenu *fileMenu = nullptr;
+    QMenu *helpMenu = nullptr;
+    QMenu *viewMenu = nullptr;
+    QToolBar *timerToolBar = nullptr;
+    QToolBar *editToolBar = nullptr;
+    QToolBar *orderToolBar = nullptr;
+    QToolBar *modeToolBar = nullptr;
+    QAction *aboutAct = nullptr;
+    QAction *exitAct = nullptr;
+    QAction *aboutQtAct = nullptr;
+    QAction *calculateAct = nullptr;
+    QAction *stopAct = nullptr;
+    QAction *playPauseAct = nullptr;
+    QAction *saveAct = nullptr;
+    QAction *openAct = nullptr;
+    QAction *downAct = nullptr;
+    QAction *upAct = nullptr;
+    QAction *topAct = nullptr;
+    QAction *bottomAct = nullptr;
+    QAction *editModeAct = nullptr;
+    QAction *simulModeAct = nullptr;
+    QAction *sceneModeActs[5] = {};
+    QAction *resetAllAct = nullptr;
+    QAction *fullScreenAct = nullptr;
+    QAction *centerProbeAct = nullptr;
+    QActionGroup *sceneModeGroup = nullptr;
+    QActionGroup *windowModeGroup = nullptr;
+    QDockWidget *docks[5] = {};
+    QDockWidget *&fieldDock = docks[0];
+    QDockWidget *&probeDock = docks[1];
+    QDockWidget *&editSettingsDock = docks[2];
+    QDockWidget *&simulSettingsDock = docks[3];
+    QDockWidget *&dataDock = docks[4];
+    SimulScene *scene = nullptr;
+    WindowMode m_windowMode = EditMode;
+};
+
+// The program entry after the platform's start-up code: version check,
+// resources, application, icon, main window, first size and place, event
+// loop.
+int runVemo(int argc, char *argv[]);
+// First size and place of a freshly built main window on its screen, then
+// shown normally or maximized.
+void placeAndShowMainWindow(QWidget *window);

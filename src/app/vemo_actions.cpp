@@ -1,0 +1,5 @@
+#include "vemo.h"
+
+void vemo::createActions() {}
+void vemo::createMenus() {}
+void vemo::createToolBars() {}

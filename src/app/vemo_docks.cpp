@@ -1,0 +1,4 @@
+#include "vemo.h"
+
+void vemo::createDockWindows() {}
+void vemo::updateDockFieldWidget() {}

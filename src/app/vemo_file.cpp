@@ -1,0 +1,5 @@
+#include "vemo.h"
+
+void vemo::about() {}
+void vemo::saveFileAs() {}
+void vemo::openFile() {}

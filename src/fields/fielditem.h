@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QGraphicsItem>
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QRectF>
+#include <QVariant>
+
+class QWidget;
+
+// Abstract base of the rectangular regions the user places in the scene:
+// electric field, magnetic field and metal plate. It holds the rectangle in
+// item coordinates, the rotation angle in whole degrees and the scene position
+// last announced to the editors.
+class FieldItem : public QObject, public QGraphicsItem
+{
+    Q_OBJECT
+    Q_INTERFACES(QGraphicsItem)
+
+public:
+    FieldItem();
+    ~FieldItem() override;
+
+    virtual QRectF rectF() const;
+    QRectF boundingRect() const override = 0;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+               QWidget *widget) override = 0;
+    // The editor the item created for itself. The item owns it: the editor
+    // is destroyed together with the item, wherever it is shown.
+    virtual QWidget *editorWidget() = 0;
+    virtual QList<QVariant> toData() = 0;
+    virtual void fromData(QList<QVariant> record) = 0;
+
+    // Whole degrees; hides the qreal rotation property of QGraphicsItem,
+    // which field items never use (they turn through setTransform).
+    int rotation() const { return m_angle; }
+
+protected:
+    void wheelEvent(QGraphicsSceneWheelEvent *event) override;
+    void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
+
+public Q_SLOTS:
+    virtual void handleSceneChange(QList<QRectF> region);
+    virtual void setScenePosX(double newXPos);
+    virtual void setScenePosY(double newYPos);
+    virtual void setRotation(int angle);
+    void deleteMe();
+    void toggleSelection();
+    virtual void setRectF(QRectF rect);
+    void setRect(QRectF rect);
+    virtual void setRectFWidth(double newWidth);
+    virtual void setRectFHeight(double newHeight);
+
+Q_SIGNALS:
+    void ScenePosChanged(QPointF newpos);
+    void ScenePosXChanged(double newX);
+    void ScenePosYChanged(double newY);
+    void rotationChanged(int angle);
+    void rotationChanged();
+    void heightChanged(double height);
+    void widthChanged(double width);
+
+private:
+    QPointF m_lastScenePos;
+    int m_angle = 0;
+    QRectF m_rect;
+};
+
+// True exactly for the three field kinds (type 65537, 65538, 65539).
+bool isFieldItem(const QGraphicsItem *item);

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "fielditem.h"
+
+#include <QPointer>
+
+class HomoBFieldWidget;
+
+// A rectangular region of homogeneous magnetic field perpendicular to the
+// drawing plane, into it (crosses) or out of it (ringed dots).
+class HomoBFieldItem : public FieldItem
+{
+    Q_OBJECT
+
+public:
+    enum { Type = QGraphicsItem::UserType + 2 };
+
+    explicit HomoBFieldItem(QRectF rect);
+    ~HomoBFieldItem() override;
+
+    QRectF rectF() const override;
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+               QWidget *widget) override;
+    QWidget *editorWidget() override;
+    QList<QVariant> toData() override;
+    void fromData(QList<QVariant> record) override;
+    bool isInField(QPointF p) const;
+    int type() const override { return Type; }
+
+    double fluxDensity() const { return m_fluxDensity; }
+    bool isDirectionIntoPlane() const { return m_directionIntoPlane; }
+    int fieldLineDistance() const { return m_fieldLineDistance; }
+    double outerPenWidth() const { return m_outerPenWidth; }
+
+protected:
+    void wheelEvent(QGraphicsSceneWheelEvent *event) override;
+
+public Q_SLOTS:
+    void setOuterPenWidth(double theValue);
+    void setFieldLineDistance(int theValue);
+    void setIsDirectionIntoPlane(bool theValue);
+    void setFluxDensity(double theValue);
+
+Q_SIGNALS:
+    void directionChanged(bool theValue);
+    void fluxDensityChanged(double theValue);
+
+private:
+    int m_fieldLineDistance = 15;
+    double m_outerPenWidth = 2;
+    bool m_directionIntoPlane = true;
+    // Owned by the item, deleted with it; guarded because the window that
+    // shows the editor may have destroyed it first at the end of the run.
+    QPointer<HomoBFieldWidget> m_editor;
+    double m_fluxDensity = 0;
+};

@@ -1,0 +1,4 @@
+#include "homobfielditem.h"
+
+QList<QVariant> HomoBFieldItem::toData() { return {}; }
+void HomoBFieldItem::fromData(QList<QVariant>) {}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "fielditem.h"
+
+#include <QPointer>
+
+class HomoEFieldWidget;
+
+// A rectangular region of homogeneous electric field. The field points along
+// the item's own +y axis; turning the item turns the field.
+class HomoEFieldItem : public FieldItem
+{
+    Q_OBJECT
+
+public:
+    enum { Type = QGraphicsItem::UserType + 1 };
+
+    explicit HomoEFieldItem(QRectF rect);
+    ~HomoEFieldItem() override;
+
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+               QWidget *widget) override;
+    QWidget *editorWidget() override;
+    QList<QVariant> toData() override;
+    void fromData(QList<QVariant> record) override;
+    int type() const override { return Type; }
+
+    void setFieldLineDistance(int distance);
+    int fieldLineDistance() const { return m_fieldLineDistance; }
+    // p in item coordinates; edges count as inside.
+    bool isInField(QPointF p) const;
+
+    double fieldPower() const { return m_fieldPower; }
+    double outerPenWidth() const { return m_outerPenWidth; }
+
+public Q_SLOTS:
+    void setFieldPower(double fieldPower);
+    void setOuterPenWidth(double theValue);
+
+Q_SIGNALS:
+    void fieldPowerChanged(double fieldPower);
+
+private:
+    int m_fieldLineDistance = 14;
+    double m_outerPenWidth = 2;
+    // Owned by the item, deleted with it; guarded because the window that
+    // shows the editor may have destroyed it first at the end of the run.
+    QPointer<HomoEFieldWidget> m_editor;
+    double m_fieldPower = 0;
+};

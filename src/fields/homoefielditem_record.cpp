@@ -1,0 +1,4 @@
+#include "homoefielditem.h"
+
+QList<QVariant> HomoEFieldItem::toData() { return {}; }
+void HomoEFieldItem::fromData(QList<QVariant>) {}

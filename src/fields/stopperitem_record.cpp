@@ -1,0 +1,4 @@
+#include "stopperitem.h"
+
+QList<QVariant> StopperItem::toData() { return {}; }
+void StopperItem::fromData(QList<QVariant>) {}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QGraphicsEllipseItem>
+#include <QList>
+#include <QObject>
+#include <QPainterPath>
+#include <QPointF>
+#include <QPointer>
+#include <QVariant>
+
+class ProbeChargeWidget;
+
+// The probe charge: the one charged particle of the arrangement. Holds the
+// particle's constants, its start state, the adaptive-step settings and the
+// results of the last flight-path calculation.
+class GraphicsEllipseItem : public QObject, public QGraphicsEllipseItem
+{
+    Q_OBJECT
+    Q_INTERFACES(QGraphicsItem)
+
+public:
+    // Why the last calculation ended.
+    enum class StopReason {
+        None,        // no calculation has run yet
+        MaxSteps,    // the maximum number of recorded points was reached
+        Stopper,     // absorbed by a metal plate
+        OutOfRange,  // the next point would leave the coordinate range
+        NotFinite    // the next point or speed was not a finite number
+    };
+    Q_ENUM(StopReason)
+
+    GraphicsEllipseItem();
+    ~GraphicsEllipseItem() override;
+
+    // Rest mass below 0.1 c, relativistic mass from there on.
+    double masse(double speed) const;
+    double charge() const { return m_charge; }
+    double startSpeedX() const { return m_startSpeedX; }
+    double startSpeedY() const { return m_startSpeedY; }
+    double adaptiveStepLength() const { return m_adaptiveStepLength; }
+    bool adaptiveStepControl() const { return m_adaptiveStepControl; }
+
+    QPainterPath flightPath() const { return m_flightPath; }
+    const QList<QPointF> &pathPositions() const { return m_pathPositions; }
+    const QList<double> &pathSpeedsX() const { return m_pathSpeedsX; }
+    const QList<double> &pathSpeedsY() const { return m_pathSpeedsY; }
+    const QList<double> &pathTimes() const { return m_pathTimes; }
+    StopReason stopReason() const { return m_stopReason; }
+
+    ProbeChargeWidget *probeChargeWidget() const;
+
+    QList<QVariant> toData();
+    void fromData(QList<QVariant> record);
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+
+public Q_SLOTS:
+    void calculateProbePath(QPointF startPoint = QPointF(0, 0));
+    void setMasse(double theValue);
+    void setCharge(double theValue);
+    void setStartSpeedX(double theValue);
+    void setStartSpeedY(double theValue);
+    void setScenePosY(double newPosY);
+    void setScenePosX(double newPosX);
+    void handleSceneChange(QList<QRectF> region);
+    void setFlightPath(QPainterPath theValue);
+    void resetProbe();
+    void setAdaptiveStepControl(bool theValue);
+    void setAdaptiveStepLength(double theValue);
+    void updateScenePosLabels();
+
+Q_SIGNALS:
+    void startSpeedXChanged(double speed);
+    void startSpeedYChanged(double speed);
+    void masseChanged(double masse);
+    void chargeChanged(double Charge);
+    void ScenePosChanged(QPointF newpos);
+    void ScenePosXChanged(double newX);
+    void ScenePosYChanged(double newY);
+    void adaptiveStepControlChanged(bool truefalse);
+    void adaptiveStepLengthChanged(double length);
+    void ScenePosXChangedPixel(QString newX);
+    void ScenePosYChangedPixel(QString newY);
+    void ScenePosXChangedMeter(QString newX);
+    void ScenePosYChangedMeter(QString newY);
+
+private:
+    double m_masse = 0;
+    double m_charge = 0;
+    double m_startSpeedX = 0;
+    double m_startSpeedY = 0;
+    bool m_adaptiveStepControl = false;
+    double m_adaptiveStepLength = 0;
+    QPointF m_lastScenePos;
+    QPainterPath m_flightPath;
+    QList<QPointF> m_pathPositions;
+    QList<double> m_pathSpeedsX;
+    QList<double> m_pathSpeedsY;
+    QList<double> m_pathTimes;
+    StopReason m_stopReason = StopReason::None;
+    // Shown in the window's probe dock, which then owns it; the probe deletes
+    // it only when it was never handed to a dock.
+    QPointer<ProbeChargeWidget> m_editor;
+};

@@ -1,0 +1,3 @@
+#include "graphicsellipseitem.h"
+
+void GraphicsEllipseItem::calculateProbePath(QPointF) {}

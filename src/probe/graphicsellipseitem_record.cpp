@@ -1,0 +1,4 @@
+#include "graphicsellipseitem.h"
+
+QList<QVariant> GraphicsEllipseItem::toData() { return {}; }
+void GraphicsEllipseItem::fromData(QList<QVariant>) {}

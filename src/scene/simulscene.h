@@ -1,0 +1,165 @@
+#pragma once
+
+#include <QGraphicsScene>
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QVariant>
+
+class QGraphicsItem;
+class QGraphicsItemAnimation;
+class QGraphicsPathItem;
+class QGraphicsRectItem;
+class QGraphicsSceneMouseEvent;
+class QKeyEvent;
+class QTimeLine;
+class FieldItem;
+class GraphicsEllipseItem;
+class HomoBFieldItem;
+class HomoEFieldItem;
+class ProbeChargeWidget;
+class StopperItem;
+
+// The one scene: holds the arrangement (probe and field items), the
+// simulation settings, the decorations, the animation machinery and the
+// state of the mouse editing.
+class SimulScene : public QGraphicsScene
+{
+    Q_OBJECT
+
+public:
+    enum SceneMode {
+        InsertHomoEField = 0,
+        EditFields = 1,
+        InsertHomoBField = 2,
+        InsertStopper = 3,
+        PlaceProbeCharge = 4,
+        // Held before the first setSceneMode call; the mouse then behaves as
+        // in EditFields.
+        NoSceneMode = -1
+    };
+    Q_ENUM(SceneMode)
+
+    explicit SimulScene(QObject *parent = nullptr);
+    ~SimulScene() override;
+
+    double timePerStep() const { return m_timePerStep; }
+    int steps() const { return m_steps; }
+    double meterPerPx() const { return m_meterPerPx; }
+    double pxPerSec() const { return m_pxPerSec; }
+    bool scenePosLablesActive() const { return m_scenePosLablesActive; }
+    bool isFlightPathVisible() const;
+    int timeLineDuration() const;
+    SceneMode sceneMode() const { return m_sceneMode; }
+    GraphicsEllipseItem *probeItem() const { return m_probeItem; }
+    ProbeChargeWidget *probeChargeWidget() const;
+    QTimeLine *timeLine() const { return m_timeLine; }
+    QGraphicsItemAnimation *animation() const { return m_animation; }
+    QGraphicsPathItem *flightPathItem() const { return m_flightPathItem; }
+    const QList<QGraphicsRectItem *> &resizeHandles() const { return m_resizeHandles; }
+
+    void clearFlightPath();
+    void connectFieldItem(FieldItem *item);
+    QList<QGraphicsItem *> sortedFieldItems() const;
+    double lowestFieldZValue() const;
+    double highestFieldZValue() const;
+    double highestVisibleZValue() const;
+
+    // Sum in newtons of the force components along axis 'x' or 'y' of every
+    // field region containing point (scene pixels).
+    double fieldForce(QPointF point, double charge, double speedX, double speedY,
+                      char axis) const;
+    // Whether the straight step from 'from' to 'to' touches a metal plate.
+    bool stopperHit(QPointF from, QPointF to) const;
+
+    const QList<HomoEFieldItem *> &eFieldItems() const { return m_eFieldItems; }
+    const QList<HomoBFieldItem *> &bFieldItems() const { return m_bFieldItems; }
+    const QList<StopperItem *> &stopperItems() const { return m_stopperItems; }
+
+    void resizeWithHandle(QGraphicsSceneMouseEvent *event, QGraphicsItem *handle, QRectF &rect,
+                          QPointF &pos, double minWidth, double minHeight);
+
+    QList<QVariant> toData();
+    void fromData(QList<QVariant> record);
+
+    void applyDefaultSettings();
+
+public Q_SLOTS:
+    void setSceneMode(SimulScene::SceneMode mode);
+    void startTimer();
+    void stopTimer();
+    void pauseTimer(bool yesno);
+    void startPauseTimer(bool yesno);
+    void deleteSelectedFieldItems();
+    void setTimePerStep(double time);
+    void startCalculation();
+    void setSteps(int steps);
+    void setMeterPerPx(double theValue);
+    void setPxPerSec(double theValue);
+    void setFlightPathVisible(bool visible = true);
+    void setTimeLineDuration(int duration);
+    void moveFieldItemDown(QGraphicsItem *fieldItem);
+    void moveSelectedFieldItemDown();
+    void moveFieldItemUp(QGraphicsItem *fieldItem);
+    void moveSelectedFieldItemUp();
+    void moveFieldItemOnTop(QGraphicsItem *fieldItem);
+    void moveSelectedFieldItemOnTop();
+    void moveFieldItemOnBottom(QGraphicsItem *fieldItem);
+    void moveSelectedFieldItemOnBottom();
+    void resetScene();
+    void handleTimeLineValueChange(qreal value);
+    void setScenePosLablesActive(bool theValue);
+
+Q_SIGNALS:
+    void sceneModeChanged(int mode);
+    void stepsChanged(int steps);
+    void timePerStepChanged(double timePerStep);
+    void meterPerPxChanged(double meterPerPx);
+    void pxPerSecChanged(double pxps);
+    void flightPathVisibilityChanged(bool visible);
+    void timeLineDurationChanged(int duration);
+    void timeLineInRunningState(bool yesno = false);
+    void realSimulTimeChanged(QString theString);
+    void probeSpeedXChanged(QString text);
+    void probespeedYChanged(QString text);
+    void probeSpeedChanged(QString text);
+    void scenePosLablesActiveChanged(bool truefalse);
+
+protected:
+    void keyPressEvent(QKeyEvent *keyEvent) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *mouseEvent) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *mouseEvent) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *mouseEvent) override;
+
+private Q_SLOTS:
+    void displayResizeRects(bool move = false);
+    void moveResizeRects();
+
+private:
+    void createResizeHandles();
+
+    QTimeLine *m_timeLine = nullptr;
+    QGraphicsItemAnimation *m_animation = nullptr;
+    GraphicsEllipseItem *m_probeItem = nullptr;
+    QGraphicsPathItem *m_flightPathItem = nullptr;
+    bool m_scenePosLablesActive = false;
+    SceneMode m_sceneMode = NoSceneMode;
+    double m_timePerStep = 0;
+    int m_steps = 0;
+    double m_meterPerPx = 0;
+    double m_pxPerSec = 0;
+
+    HomoEFieldItem *m_newEField = nullptr;
+    HomoBFieldItem *m_newBField = nullptr;
+    StopperItem *m_newStopper = nullptr;
+    HomoEFieldItem *m_resizedEField = nullptr;
+    HomoBFieldItem *m_resizedBField = nullptr;
+    StopperItem *m_resizedStopper = nullptr;
+    bool m_placingProbe = false;
+    QGraphicsItem *m_activeHandle = nullptr;
+    QList<QGraphicsRectItem *> m_resizeHandles;
+
+    QList<HomoEFieldItem *> m_eFieldItems;
+    QList<HomoBFieldItem *> m_bFieldItems;
+    QList<StopperItem *> m_stopperItems;
+};

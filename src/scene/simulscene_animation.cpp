@@ -1,0 +1,8 @@
+#include "simulscene.h"
+
+void SimulScene::startCalculation() {}
+void SimulScene::startTimer() {}
+void SimulScene::stopTimer() {}
+void SimulScene::pauseTimer(bool) {}
+void SimulScene::startPauseTimer(bool) {}
+void SimulScene::handleTimeLineValueChange(qreal) {}

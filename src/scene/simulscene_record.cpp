@@ -1,0 +1,4 @@
+#include "simulscene.h"
+
+QList<QVariant> SimulScene::toData() { return {}; }
+void SimulScene::fromData(QList<QVariant>) {}

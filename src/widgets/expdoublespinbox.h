@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDoubleSpinBox>
+
+// A double spin box for quantities that may be very small or very large:
+// fixed notation for magnitudes in [10^-lower, 10^upper), exponent notation
+// outside, typed exponents accepted, stepping disabled for tiny values.
+class ExpDoubleSpinBox : public QDoubleSpinBox
+{
+    Q_OBJECT
+
+public:
+    ExpDoubleSpinBox();
+    ~ExpDoubleSpinBox() override;
+
+    QValidator::State validate(QString &input, int &pos) const override;
+    void stepBy(int steps) override;
+    double valueFromText(const QString &text) const override;
+    QString textFromValue(double value) const override;
+
+    void setUpperExpThreshold(int threshold);
+    void setLowerExpThreshold(int threshold);
+    void setDisplayDecimals(int decimals);
+    int upperExpThreshold() const { return m_upperExpThreshold; }
+    int lowerExpThreshold() const { return m_lowerExpThreshold; }
+    int displayDecimals() const { return m_displayDecimals; }
+
+protected:
+    StepEnabled stepEnabled() const override;
+
+private:
+    int m_upperExpThreshold = 4;
+    int m_lowerExpThreshold = 3;
+    int m_displayDecimals = 2;
+};

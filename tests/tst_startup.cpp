@@ -1,0 +1,95 @@
+#include "testsupport.h"
+#include "versioncheck.h"
+#include "windowgeometry.h"
+
+// The start-up computations of the program entry: toolkit version check and
+// the first size and place of the main window.
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void versionCheck_data()
+    {
+        QTest::addColumn<QString>("found");
+        QTest::addColumn<bool>("sufficient");
+        QTest::newRow("same") << "4.4.0" << true;
+        QTest::newRow("older patch level of older minor") << "4.3.5" << false;
+        QTest::newRow("numeric, not textual") << "4.10.0" << true;
+        QTest::newRow("qt6") << "6.4.2" << true;
+        QTest::newRow("missing pieces count 0") << "4.4" << true;
+        QTest::newRow("missing minor") << "4" << false;
+        QTest::newRow("non-numeric piece counts 0") << "4.x.9" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void versionCheck()
+    {
+        QFETCH(QString, found);
+        QFETCH(bool, sufficient);
+        QCOMPARE(versionSufficient(QStringLiteral("4.4.0"), found), sufficient);
+    }
+
+    void foldedVersion_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<int>("folded");
+        QTest::newRow("4.4.0") << "4.4.0" << (4 * 65536 + 4 * 256);
+        QTest::newRow("4.10.0") << "4.10.0" << (4 * 65536 + 10 * 256);
+        QTest::newRow("1.2.3") << "1.2.3" << (65536 + 512 + 3);
+        QTest::newRow("junk") << "a.b.c" << 0;
+    }
+    void foldedVersion()
+    {
+        QFETCH(QString, version);
+        QFETCH(int, folded);
+        QCOMPARE(::foldedVersion(version), folded);
+    }
+
+    void initialSize_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<int>("fw");
+        QTest::addColumn<int>("fh");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<bool>("maximized");
+        QTest::newRow("1024 wide is maximized") << QRect(0, 0, 1024, 768) << 0 << 0
+                                                << QSize(921, 691) << true;
+        QTest::newRow("1025 wide is normal") << QRect(0, 0, 1025, 768) << 0 << 0
+                                             << QSize(922, 691) << false;
+        QTest::newRow("frame margins subtracted") << QRect(0, 0, 1280, 1000) << 10 << 30
+                                                  << QSize(1142, 870) << false;
+    }
+    void initialSize()
+    {
+        QFETCH(QRect, available);
+        QFETCH(int, fw);
+        QFETCH(int, fh);
+        QFETCH(QSize, client);
+        QFETCH(bool, maximized);
+        const InitialWindowGeometry g = initialWindowSize(available, fw, fh);
+        QCOMPARE(g.clientSize, client);
+        QCOMPARE(g.maximized, maximized);
+    }
+
+    void centredPosition_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::newRow("plain") << QRect(0, 0, 1280, 1000) << QSize(1152, 900) << QPoint(64, 50);
+        QTest::newRow("task bar at the left") << QRect(60, 0, 1220, 1024) << QSize(1098, 921)
+                                              << QPoint(60 + 61, 51);
+        QTest::newRow("task bar at the top") << QRect(0, 40, 1280, 984) << QSize(1152, 885)
+                                             << QPoint(64, 40 + 49);
+    }
+    void centredPosition()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QSize, frame);
+        QFETCH(QPoint, topLeft);
+        QCOMPARE(centredFramePosition(available, frame), topLeft);
+    }
+};
+
+VEMO_TEST_MAIN(TestStartup)
+#include "tst_startup.moc"
