@@ -1,20 +1,128 @@
 #include "fielditem.h"
+#include "fuzzy.h"
 
-FieldItem::FieldItem() {}
+#include <QGraphicsScene>
+#include <QGraphicsSceneContextMenuEvent>
+#include <QGraphicsSceneWheelEvent>
+#include <QMenu>
+#include <QTransform>
+
+FieldItem::FieldItem() : QObject(nullptr), QGraphicsItem(nullptr), m_lastScenePos(0, 0), m_rect(0, 0, 0, 0)
+{
+}
+
 FieldItem::~FieldItem() {}
-QRectF FieldItem::rectF() const { return m_rect; }
-void FieldItem::wheelEvent(QGraphicsSceneWheelEvent *) {}
-void FieldItem::contextMenuEvent(QGraphicsSceneContextMenuEvent *) {}
-void FieldItem::handleSceneChange(QList<QRectF>) {}
-void FieldItem::setScenePosX(double) {}
-void FieldItem::setScenePosY(double) {}
-void FieldItem::setRotation(int) {}
-void FieldItem::deleteMe() {}
-void FieldItem::toggleSelection() {}
-void FieldItem::setRectF(QRectF rect) { m_rect = rect; }
-void FieldItem::setRect(QRectF rect) { setRectF(rect); }
-void FieldItem::setRectFWidth(double) {}
-void FieldItem::setRectFHeight(double) {}
+
+QRectF FieldItem::rectF() const
+{
+    return m_rect;
+}
+
+void FieldItem::wheelEvent(QGraphicsSceneWheelEvent *event)
+{
+    const int delta = event->delta();
+    const int s = delta > 0 ? 1 : (delta < 0 ? -1 : 0);
+    if (s != 0) {
+        if (event->modifiers() == Qt::ShiftModifier)
+            setRotation(rotation() + s);
+        else if (event->modifiers() == Qt::ControlModifier)
+            setRotation(rotation() + 6 * s);
+    }
+    // The wheel over a field item never scrolls the view.
+    event->accept();
+}
+
+void FieldItem::contextMenuEvent(QGraphicsSceneContextMenuEvent *)
+{
+}
+
+void FieldItem::handleSceneChange(QList<QRectF>)
+{
+    const QPointF now = scenePos();
+    if (fuzzyEqual(now, m_lastScenePos))
+        return;
+    m_lastScenePos = now;
+    Q_EMIT ScenePosChanged(m_lastScenePos);
+    Q_EMIT ScenePosXChanged(m_lastScenePos.x());
+    Q_EMIT ScenePosYChanged(m_lastScenePos.y());
+}
+
+void FieldItem::setScenePosX(double newXPos)
+{
+    setPos(pos().x() + (newXPos - scenePos().x()), pos().y());
+}
+
+void FieldItem::setScenePosY(double newYPos)
+{
+    setPos(pos().x(), pos().y() + (newYPos - scenePos().y()));
+}
+
+void FieldItem::setRotation(int angle)
+{
+    if (angle == m_angle)
+        return;
+    // The turning point is the centre of the bounding rectangle at the time
+    // of the turn; a later change of the rectangle keeps it.
+    const QRectF bounds = boundingRect();
+    const double w = bounds.width();
+    const double h = bounds.height();
+    QTransform transform;
+    transform.translate(w / 2, h / 2);
+    transform.rotate(angle, Qt::ZAxis);
+    transform.translate(-w / 2, -h / 2);
+    setTransform(transform, false);
+    m_angle = angle;
+    Q_EMIT rotationChanged(angle);
+    Q_EMIT rotationChanged();
+}
+
+void FieldItem::deleteMe()
+{
+    delete this;
+}
+
+void FieldItem::toggleSelection()
+{
+    setSelected(!isSelected());
+}
+
+void FieldItem::setRectF(QRectF rect)
+{
+    if (fuzzyEqual(rect, m_rect))
+        return;
+    const double oldWidth = m_rect.width();
+    const double oldHeight = m_rect.height();
+    prepareGeometryChange();
+    m_rect = rect;
+    prepareGeometryChange();
+    if (m_rect.width() != oldWidth)
+        Q_EMIT widthChanged(m_rect.width());
+    if (m_rect.height() != oldHeight)
+        Q_EMIT heightChanged(m_rect.height());
+}
+
+void FieldItem::setRect(QRectF rect)
+{
+    setRectF(rect);
+}
+
+void FieldItem::setRectFWidth(double newWidth)
+{
+    QRectF r = rectF();
+    if (r.width() != newWidth) {
+        r.setWidth(newWidth);
+        setRectF(r);
+    }
+}
+
+void FieldItem::setRectFHeight(double newHeight)
+{
+    QRectF r = rectF();
+    if (r.height() != newHeight) {
+        r.setHeight(newHeight);
+        setRectF(r);
+    }
+}
 
 bool isFieldItem(const QGraphicsItem *item)
 {

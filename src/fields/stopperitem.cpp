@@ -1,13 +1,43 @@
 #include "stopperitem.h"
 #include "stopperwidget.h"
 
-StopperItem::~StopperItem() {}
-QRectF StopperItem::boundingRect() const { return rectF(); }
-void StopperItem::paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) {}
-QWidget *StopperItem::editorWidget() { return m_editor; }
-void StopperItem::setOuterPenWidth(double theValue) { m_outerPenWidth = theValue; }
-StopperItem::StopperItem(QPointF start, QPointF end) { setRectFromPoints(start, end); }
+#include <QPainter>
+
+StopperItem::StopperItem(QPointF start, QPointF end)
+{
+    setRectFromPoints(start, end);
+    m_editor = new StopperWidget(nullptr, Qt::WindowFlags(), this);
+    setOuterPenWidth(0);
+    setFlags(ItemIsMovable | ItemIsSelectable | ItemIsFocusable);
+}
+
+StopperItem::~StopperItem()
+{
+    delete m_editor.data();
+}
+
+QRectF StopperItem::boundingRect() const
+{
+    const QRectF r = rectF();
+    const double m = m_outerPenWidth;
+    return QRectF(r.x() - m, r.y() - m, r.width() + m, r.height() + m);
+}
+
+void StopperItem::paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *)
+{
+}
+
+QWidget *StopperItem::editorWidget()
+{
+    return m_editor;
+}
+
 void StopperItem::setRectFromPoints(QPointF start, QPointF end)
 {
     setRectF(QRectF(start.x(), start.y(), end.x() - start.x(), end.y() - start.y() + 10));
+}
+
+void StopperItem::setOuterPenWidth(double theValue)
+{
+    m_outerPenWidth = theValue;
 }

@@ -1,20 +1,143 @@
 #include "graphicsellipseitem.h"
+#include "fuzzy.h"
+#include "numbertext.h"
 #include "probechargewidget.h"
+#include "simulscene.h"
 
-GraphicsEllipseItem::GraphicsEllipseItem() {}
-GraphicsEllipseItem::~GraphicsEllipseItem() {}
-double GraphicsEllipseItem::masse(double) const { return m_masse; }
-ProbeChargeWidget *GraphicsEllipseItem::probeChargeWidget() const { return m_editor; }
-void GraphicsEllipseItem::mousePressEvent(QGraphicsSceneMouseEvent *) {}
-void GraphicsEllipseItem::setMasse(double theValue) { m_masse = theValue; }
-void GraphicsEllipseItem::setCharge(double theValue) { m_charge = theValue; }
-void GraphicsEllipseItem::setStartSpeedX(double theValue) { m_startSpeedX = theValue; }
-void GraphicsEllipseItem::setStartSpeedY(double theValue) { m_startSpeedY = theValue; }
-void GraphicsEllipseItem::setScenePosY(double) {}
-void GraphicsEllipseItem::setScenePosX(double) {}
-void GraphicsEllipseItem::handleSceneChange(QList<QRectF>) {}
-void GraphicsEllipseItem::setFlightPath(QPainterPath theValue) { m_flightPath = theValue; }
-void GraphicsEllipseItem::resetProbe() {}
-void GraphicsEllipseItem::setAdaptiveStepControl(bool theValue) { m_adaptiveStepControl = theValue; }
-void GraphicsEllipseItem::setAdaptiveStepLength(double theValue) { m_adaptiveStepLength = theValue; }
-void GraphicsEllipseItem::updateScenePosLabels() {}
+#include <cmath>
+
+namespace {
+constexpr double kSpeedOfLight = 299792458.0;
+constexpr double kRelativisticThreshold = 29979245.8;
+// The largest double below c: the mass formula stays finite.
+constexpr double kHighestSpeedInMassFormula = 299792457.99999994;
+} // namespace
+
+GraphicsEllipseItem::GraphicsEllipseItem() : QObject(nullptr), QGraphicsEllipseItem(nullptr)
+{
+    setFlag(QGraphicsItem::ItemIsFocusable);
+    m_editor = new ProbeChargeWidget(nullptr, Qt::WindowFlags(), this);
+    resetProbe();
+}
+
+GraphicsEllipseItem::~GraphicsEllipseItem()
+{
+    // A dock that shows the editor owns it; an editor never handed to a dock
+    // goes with the probe.
+    if (m_editor && !m_editor->parent())
+        delete m_editor.data();
+}
+
+double GraphicsEllipseItem::masse(double speed) const
+{
+    if (speed > kHighestSpeedInMassFormula)
+        speed = kHighestSpeedInMassFormula;
+    else if (speed < kRelativisticThreshold)
+        return m_masse;
+    const double beta = speed / kSpeedOfLight;
+    return m_masse / std::sqrt(1 - beta * beta);
+}
+
+ProbeChargeWidget *GraphicsEllipseItem::probeChargeWidget() const
+{
+    return m_editor;
+}
+
+void GraphicsEllipseItem::mousePressEvent(QGraphicsSceneMouseEvent *)
+{
+    // Accepted and swallowed: a press on the probe does not reach the items
+    // below it.
+}
+
+// Exact comparison; a NaN always counts as a change.
+#define VEMO_SET_AND_ANNOUNCE(member, value, signal)                                              \
+    do {                                                                                          \
+        if (member == value)                                                                      \
+            return;                                                                               \
+        member = value;                                                                           \
+        Q_EMIT signal(value);                                                                     \
+    } while (false)
+
+void GraphicsEllipseItem::setMasse(double theValue)
+{
+    VEMO_SET_AND_ANNOUNCE(m_masse, theValue, masseChanged);
+}
+
+void GraphicsEllipseItem::setCharge(double theValue)
+{
+    VEMO_SET_AND_ANNOUNCE(m_charge, theValue, chargeChanged);
+}
+
+void GraphicsEllipseItem::setStartSpeedX(double theValue)
+{
+    VEMO_SET_AND_ANNOUNCE(m_startSpeedX, theValue, startSpeedXChanged);
+}
+
+void GraphicsEllipseItem::setStartSpeedY(double theValue)
+{
+    VEMO_SET_AND_ANNOUNCE(m_startSpeedY, theValue, startSpeedYChanged);
+}
+
+void GraphicsEllipseItem::setAdaptiveStepControl(bool theValue)
+{
+    VEMO_SET_AND_ANNOUNCE(m_adaptiveStepControl, theValue, adaptiveStepControlChanged);
+}
+
+void GraphicsEllipseItem::setAdaptiveStepLength(double theValue)
+{
+    VEMO_SET_AND_ANNOUNCE(m_adaptiveStepLength, theValue, adaptiveStepLengthChanged);
+}
+
+#undef VEMO_SET_AND_ANNOUNCE
+
+void GraphicsEllipseItem::setScenePosY(double newPosY)
+{
+    setPos(pos().x(), pos().y() + (newPosY - scenePos().y()));
+}
+
+void GraphicsEllipseItem::setScenePosX(double newPosX)
+{
+    setPos(pos().x() + (newPosX - scenePos().x()), pos().y());
+}
+
+void GraphicsEllipseItem::handleSceneChange(QList<QRectF>)
+{
+    const QPointF now = scenePos();
+    if (fuzzyEqual(now, m_lastScenePos))
+        return;
+    m_lastScenePos = now;
+    Q_EMIT ScenePosChanged(m_lastScenePos);
+    Q_EMIT ScenePosXChanged(m_lastScenePos.x());
+    Q_EMIT ScenePosYChanged(m_lastScenePos.y());
+}
+
+void GraphicsEllipseItem::setFlightPath(QPainterPath theValue)
+{
+    if (theValue != m_flightPath)
+        m_flightPath = theValue;
+}
+
+void GraphicsEllipseItem::resetProbe()
+{
+    setMasse(9.10938188e-31);
+    setCharge(-1.6e-19);
+    setStartSpeedX(0);
+    setStartSpeedY(0);
+    setPos(0, 0);
+    setAdaptiveStepLength(0.01);
+    setAdaptiveStepControl(true);
+}
+
+void GraphicsEllipseItem::updateScenePosLabels()
+{
+    const auto *simulScene = qobject_cast<SimulScene *>(scene());
+    if (!simulScene)
+        return;
+    const double mpp = simulScene->meterPerPx();
+    const QString px = QStringLiteral(" px");
+    const QString m = QStringLiteral(" m");
+    Q_EMIT ScenePosXChangedPixel(formatGeneral(m_lastScenePos.x(), 3) + px);
+    Q_EMIT ScenePosYChangedPixel(formatGeneral(m_lastScenePos.y(), 3) + px);
+    Q_EMIT ScenePosXChangedMeter(formatGeneral(m_lastScenePos.x() * mpp, 3) + m);
+    Q_EMIT ScenePosYChangedMeter(formatGeneral(m_lastScenePos.y() * mpp, 3) + m);
+}

@@ -1,30 +1,205 @@
 #include "simulscene.h"
+#include "fielditem.h"
 #include "graphicsellipseitem.h"
 
+#include <QBrush>
 #include <QGraphicsItemAnimation>
+#include <QGraphicsLineItem>
 #include <QGraphicsPathItem>
+#include <QGraphicsSimpleTextItem>
+#include <QPen>
 #include <QTimeLine>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QPen decorationPen(const QColor &color)
+{
+    return QPen(QBrush(color), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+} // namespace
 
 SimulScene::SimulScene(QObject *parent) : QGraphicsScene(parent)
 {
+    createResizeHandles();
+
+    m_flightPathItem = new QGraphicsPathItem(QPainterPath());
+    m_flightPathItem->setPen(decorationPen(QColor(255, 137, 11)));
+    m_flightPathItem->setBrush(Qt::NoBrush);
+    addItem(m_flightPathItem);
+    m_flightPathItem->setZValue(100);
+    setFlightPathVisible(true);
+
+    const QPen axisPen = decorationPen(Qt::darkMagenta);
+    auto axisLine = [&](qreal x1, qreal y1, qreal x2, qreal y2) {
+        QGraphicsLineItem *line = addLine(x1, y1, x2, y2, axisPen);
+        line->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    };
+    auto axisLabel = [&](const QString &text, qreal x, qreal y) {
+        QGraphicsSimpleTextItem *label = addSimpleText(text);
+        label->setPos(x, y);
+        label->setPen(axisPen);
+    };
+    axisLine(0, 0, 100, 0);
+    axisLine(90, -5, 100, 0);
+    axisLine(90, 5, 100, 0);
+    axisLabel(QStringLiteral("x"), 82, -16);
+    axisLine(0, 0, 0, 100);
+    axisLine(-5, 90, 0, 100);
+    axisLine(5, 90, 0, 100);
+    axisLabel(QStringLiteral("y"), -11, 73);
+
     m_probeItem = new GraphicsEllipseItem;
+    m_probeItem->setRect(-2, -2, 5, 5);
+    m_probeItem->setPen(Qt::NoPen);
+    m_probeItem->setBrush(QBrush(Qt::red));
+    m_probeItem->setZValue(200);
+    connect(this, &QGraphicsScene::changed, m_probeItem, &GraphicsEllipseItem::handleSceneChange);
     addItem(m_probeItem);
-    m_flightPathItem = addPath(QPainterPath());
+
     m_timeLine = new QTimeLine(1, this);
+    m_timeLine->setEasingCurve(QEasingCurve::Linear);
+
+    // The animation connects itself to the time line first, so the probe is
+    // moved before the read-out below runs for the same value.
     m_animation = new QGraphicsItemAnimation(this);
+    m_animation->setItem(m_probeItem);
+    m_animation->setTimeLine(m_timeLine);
+
+    connect(m_timeLine, &QTimeLine::finished, this, [this] { Q_EMIT timeLineInRunningState(); });
+    connect(m_timeLine, &QTimeLine::valueChanged, this, &SimulScene::handleTimeLineValueChange);
+
+    applyDefaultSettings();
 }
-SimulScene::~SimulScene() {}
-bool SimulScene::isFlightPathVisible() const { return m_flightPathItem->isVisible(); }
-int SimulScene::timeLineDuration() const { return m_timeLine->duration(); }
-ProbeChargeWidget *SimulScene::probeChargeWidget() const { return m_probeItem->probeChargeWidget(); }
-void SimulScene::clearFlightPath() {}
-void SimulScene::applyDefaultSettings() {}
-void SimulScene::setSceneMode(SimulScene::SceneMode mode) { m_sceneMode = mode; }
-void SimulScene::setTimePerStep(double time) { m_timePerStep = time; }
-void SimulScene::setSteps(int steps) { m_steps = steps; }
-void SimulScene::setMeterPerPx(double theValue) { m_meterPerPx = theValue; }
-void SimulScene::setPxPerSec(double theValue) { m_pxPerSec = theValue; }
-void SimulScene::setFlightPathVisible(bool visible) { m_flightPathItem->setVisible(visible); }
-void SimulScene::setTimeLineDuration(int duration) { m_timeLine->setDuration(duration); }
-void SimulScene::resetScene() {}
-void SimulScene::setScenePosLablesActive(bool theValue) { m_scenePosLablesActive = theValue; }
+
+SimulScene::~SimulScene()
+{
+    // Items go before the time line and the animation that refer to the probe.
+    m_animation->setTimeLine(nullptr);
+    clear();
+}
+
+bool SimulScene::isFlightPathVisible() const
+{
+    return m_flightPathItem->isVisible();
+}
+
+int SimulScene::timeLineDuration() const
+{
+    return m_timeLine->duration();
+}
+
+ProbeChargeWidget *SimulScene::probeChargeWidget() const
+{
+    return m_probeItem->probeChargeWidget();
+}
+
+void SimulScene::clearFlightPath()
+{
+    m_flightPathItem->setPath(QPainterPath());
+}
+
+void SimulScene::applyDefaultSettings()
+{
+    setTimePerStep(1e-10);
+    setSteps(300000);
+    setMeterPerPx(0.01);
+    setPxPerSec(90.0);
+    m_timeLine->setFrameRange(0, 100);
+    m_timeLine->setEasingCurve(QEasingCurve::Linear);
+    setTimeLineDuration(30000);
+    setFlightPathVisible(true);
+    setScenePosLablesActive(false);
+}
+
+void SimulScene::setSceneMode(SimulScene::SceneMode mode)
+{
+    if (mode == m_sceneMode)
+        return;
+    m_sceneMode = mode;
+    Q_EMIT sceneModeChanged(mode);
+}
+
+void SimulScene::setTimePerStep(double time)
+{
+    if (time == m_timePerStep)
+        return;
+    m_timePerStep = time;
+    Q_EMIT timePerStepChanged(time);
+}
+
+void SimulScene::setSteps(int steps)
+{
+    if (steps == m_steps)
+        return;
+    m_steps = steps;
+    Q_EMIT stepsChanged(steps);
+}
+
+void SimulScene::setMeterPerPx(double theValue)
+{
+    if (theValue == m_meterPerPx)
+        return;
+    m_meterPerPx = theValue;
+    Q_EMIT meterPerPxChanged(theValue);
+}
+
+int animationDurationMs(double pathLengthPx, double pxPerSec)
+{
+    // Defined for every input: a speed of 0 or a non-finite quotient would be
+    // undefined when converted to int; such a duration is refused as 0 (the
+    // time line keeps its previous duration), huge ones saturate.
+    const double ms = pathLengthPx / pxPerSec * 1000.0;
+    if (!std::isfinite(ms) || ms <= 0)
+        return 0;
+    if (ms >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    return int(ms);
+}
+
+void SimulScene::setPxPerSec(double theValue)
+{
+    if (theValue == m_pxPerSec)
+        return;
+    m_pxPerSec = theValue;
+    setTimeLineDuration(animationDurationMs(m_probeItem->flightPath().length(), m_pxPerSec));
+    Q_EMIT pxPerSecChanged(theValue);
+}
+
+void SimulScene::setFlightPathVisible(bool visible)
+{
+    if (visible == m_flightPathItem->isVisible())
+        return;
+    m_flightPathItem->setVisible(visible);
+    Q_EMIT flightPathVisibilityChanged(visible);
+}
+
+void SimulScene::setTimeLineDuration(int duration)
+{
+    if (duration == m_timeLine->duration())
+        return;
+    // The time line refuses durations of 0 ms or less and keeps its own.
+    if (duration > 0)
+        m_timeLine->setDuration(duration);
+    Q_EMIT timeLineDurationChanged(duration);
+}
+
+void SimulScene::resetScene()
+{
+    const QList<QGraphicsItem *> all = items();
+    for (QGraphicsItem *item : all) {
+        if (isFieldItem(item))
+            delete item;
+    }
+    applyDefaultSettings();
+    m_probeItem->resetProbe();
+}
+
+void SimulScene::setScenePosLablesActive(bool theValue)
+{
+    m_scenePosLablesActive = theValue;
+    Q_EMIT scenePosLablesActiveChanged(theValue);
+}

@@ -20,6 +20,10 @@ class HomoEFieldItem;
 class ProbeChargeWidget;
 class StopperItem;
 
+// Duration in ms of an animation that covers a path of the given length at
+// pxPerSec pixels per second; 0 when no positive finite duration results.
+int animationDurationMs(double pathLengthPx, double pxPerSec);
+
 // The one scene: holds the arrangement (probe and field items), the
 // simulation settings, the decorations, the animation machinery and the
 // state of the mouse editing.
