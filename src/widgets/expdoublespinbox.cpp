@@ -1,24 +1,129 @@
 #include "expdoublespinbox.h"
+#include "numbertext.h"
 
-ExpDoubleSpinBox::ExpDoubleSpinBox() {}
+#include <QLocale>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+
+#include <cmath>
+
+namespace {
+
+// Typed numbers: optional sign, digits, the locale's decimal point, at least
+// one digit, and an optional exponent whose sign is required ("2.5e-3").
+QRegularExpression numberPattern(const QLocale &locale)
+{
+    const QString point = QRegularExpression::escape(locale.decimalPoint());
+    return QRegularExpression(QStringLiteral("[-+]?[0-9]*") + point
+                              + QStringLiteral("?[0-9]+([eE][-+][0-9]+)?"));
+}
+
+double readNumber(const QString &text, bool *ok)
+{
+    QLocale system;
+    system.setNumberOptions(system.numberOptions() | QLocale::RejectGroupSeparator);
+    double value = system.toDouble(text, ok);
+    if (*ok)
+        return value;
+    QLocale c = QLocale::c();
+    c.setNumberOptions(c.numberOptions() | QLocale::RejectGroupSeparator);
+    value = c.toDouble(text, ok);
+    return *ok ? value : 0.0;
+}
+
+} // namespace
+
+ExpDoubleSpinBox::ExpDoubleSpinBox() : QDoubleSpinBox(nullptr)
+{
+    m_upperExpThreshold = 4;
+    m_lowerExpThreshold = 3;
+    m_displayDecimals = decimals();
+}
+
 ExpDoubleSpinBox::~ExpDoubleSpinBox() {}
+
+QString ExpDoubleSpinBox::numberPart(const QString &text) const
+{
+    QString number = text;
+    number.chop(suffix().size());
+    if (number.startsWith(prefix()))
+        number.remove(0, prefix().size());
+    return number;
+}
+
 QValidator::State ExpDoubleSpinBox::validate(QString &input, int &pos) const
 {
-    return QDoubleSpinBox::validate(input, pos);
+    QString number = numberPart(input);
+    const QRegularExpressionValidator validator(numberPattern(QLocale()));
+    return validator.validate(number, pos);
 }
-void ExpDoubleSpinBox::stepBy(int steps) { QDoubleSpinBox::stepBy(steps); }
+
+void ExpDoubleSpinBox::stepBy(int steps)
+{
+    QDoubleSpinBox::stepBy(steps);
+}
+
 double ExpDoubleSpinBox::valueFromText(const QString &text) const
 {
-    return QDoubleSpinBox::valueFromText(text);
+    bool ok = false;
+    return readNumber(numberPart(text), &ok);
 }
+
 QString ExpDoubleSpinBox::textFromValue(double value) const
 {
-    return QDoubleSpinBox::textFromValue(value);
+    return formatFixedOrExp(value, notationFor(value, m_lowerExpThreshold, m_upperExpThreshold),
+                            m_displayDecimals);
 }
-void ExpDoubleSpinBox::setUpperExpThreshold(int threshold) { m_upperExpThreshold = threshold; }
-void ExpDoubleSpinBox::setLowerExpThreshold(int threshold) { m_lowerExpThreshold = threshold; }
-void ExpDoubleSpinBox::setDisplayDecimals(int decimals) { m_displayDecimals = decimals; }
+
+char ExpDoubleSpinBox::notationFor(double value, int lowerExpThreshold, int upperExpThreshold)
+{
+    if (value == 0)
+        return 'f';
+    const double magnitude = std::abs(value);
+    // NaN fails both comparisons and lands in exponent notation with the
+    // infinities.
+    if (magnitude >= std::pow(10.0, -lowerExpThreshold)
+        && magnitude < std::pow(10.0, upperExpThreshold))
+        return 'f';
+    return 'e';
+}
+
+void ExpDoubleSpinBox::setUpperExpThreshold(int threshold)
+{
+    if (threshold < 0 || threshold == m_upperExpThreshold)
+        return;
+    m_upperExpThreshold = threshold;
+    refreshText();
+}
+
+void ExpDoubleSpinBox::setLowerExpThreshold(int threshold)
+{
+    if (threshold < 0 || threshold == m_lowerExpThreshold)
+        return;
+    m_lowerExpThreshold = threshold;
+    refreshText();
+}
+
+void ExpDoubleSpinBox::setDisplayDecimals(int decimals)
+{
+    if (decimals == m_displayDecimals)
+        return;
+    m_displayDecimals = qMin(decimals, this->decimals());
+    refreshText();
+}
+
+void ExpDoubleSpinBox::refreshText()
+{
+    // Setting the suffix again is the public way to have the shown text
+    // rebuilt from the value.
+    setSuffix(suffix());
+}
+
 QAbstractSpinBox::StepEnabled ExpDoubleSpinBox::stepEnabled() const
 {
+    const double magnitude = std::abs(value());
+    // Steps of singleStep() make no sense for values far below it.
+    if (magnitude > 0 && magnitude < std::pow(10.0, -m_lowerExpThreshold))
+        return StepNone;
     return QDoubleSpinBox::stepEnabled();
 }

@@ -25,10 +25,18 @@ public:
     int lowerExpThreshold() const { return m_lowerExpThreshold; }
     int displayDecimals() const { return m_displayDecimals; }
 
+    // 'f' for 0 and for magnitudes in [10^-lower, 10^upper), 'e' otherwise
+    // (also for infinities and NaN).
+    static char notationFor(double value, int lowerExpThreshold, int upperExpThreshold);
+
 protected:
     StepEnabled stepEnabled() const override;
 
 private:
+    // The text without suffix and prefix.
+    QString numberPart(const QString &text) const;
+    void refreshText();
+
     int m_upperExpThreshold = 4;
     int m_lowerExpThreshold = 3;
     int m_displayDecimals = 2;
