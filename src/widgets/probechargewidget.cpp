@@ -1,8 +1,98 @@
 #include "probechargewidget.h"
+#include "expdoublespinbox.h"
 #include "graphicsellipseitem.h"
+
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+// The speed of light minus 1e-100, which is the speed of light in double
+// precision: start velocities up to c in either direction.
+constexpr double kSpeedLimit = 299792458.0 - 1e-100;
+
+QDoubleSpinBox *positionField()
+{
+    auto *field = new QDoubleSpinBox;
+    field->setRange(-5000, 5000);
+    field->setSuffix(QStringLiteral(" px"));
+    field->setKeyboardTracking(false);
+    return field;
+}
+
+// Values that may be tiny: stored with 50 decimals, shown with 3.
+ExpDoubleSpinBox *expField(double minimum, double maximum, const QString &suffix)
+{
+    auto *field = new ExpDoubleSpinBox;
+    field->setDecimals(50);
+    field->setDisplayDecimals(3);
+    field->setRange(minimum, maximum);
+    field->setSuffix(suffix);
+    field->setKeyboardTracking(false);
+    return field;
+}
+
+void addRow(QGridLayout *grid, int row, const QString &label, QWidget *field)
+{
+    grid->addWidget(new QLabel(label), row, 0, Qt::AlignRight);
+    grid->addWidget(field, row, 1);
+}
+
+} // namespace
 
 ProbeChargeWidget::ProbeChargeWidget(QWidget *parent, Qt::WindowFlags flags,
                                      GraphicsEllipseItem *probe)
     : QWidget(parent, flags), m_probe(probe)
 {
+    QDoubleSpinBox *x = positionField();
+    QDoubleSpinBox *y = positionField();
+    ExpDoubleSpinBox *speedX = expField(-kSpeedLimit, kSpeedLimit, QStringLiteral(" m/s"));
+    ExpDoubleSpinBox *speedY = expField(-kSpeedLimit, kSpeedLimit, QStringLiteral(" m/s"));
+    ExpDoubleSpinBox *charge = expField(-1e200, 1e200, QStringLiteral(" As"));
+    ExpDoubleSpinBox *masse = expField(0, 1e200, QStringLiteral(" kg"));
+
+    auto *geometry = new QGroupBox(tr("Geometrie"));
+    auto *geometryGrid = new QGridLayout;
+    addRow(geometryGrid, 1, tr("x:"), x);
+    addRow(geometryGrid, 2, tr("y:"), y);
+    addRow(geometryGrid, 3, tr("Startgeschwindigkeit x:"), speedX);
+    addRow(geometryGrid, 4, tr("Startgeschwindigkeit y:"), speedY);
+    geometry->setLayout(geometryGrid);
+
+    auto *constants = new QGroupBox(tr("Konstanten"));
+    auto *constantsGrid = new QGridLayout;
+    addRow(constantsGrid, 0, tr("Ladung:"), charge);
+    addRow(constantsGrid, 1, tr("Masse:"), masse);
+    constants->setLayout(constantsGrid);
+
+    auto *layout = new QVBoxLayout;
+    layout->addWidget(geometry);
+    layout->addWidget(constants);
+    layout->addStretch();
+    setLayout(layout);
+
+    setTabOrder(x, y);
+    setTabOrder(y, speedY);
+    setTabOrder(speedY, speedX);
+
+    // The probe holds every value; the fields only show and forward them.
+    // The values arrive through the probe's change signals, starting with
+    // its defaults right after this form is built.
+    using Probe = GraphicsEllipseItem;
+    const auto changed = qOverload<double>(&QDoubleSpinBox::valueChanged);
+    connect(x, changed, probe, &Probe::setScenePosX);
+    connect(probe, &Probe::ScenePosXChanged, x, &QDoubleSpinBox::setValue);
+    connect(y, changed, probe, &Probe::setScenePosY);
+    connect(probe, &Probe::ScenePosYChanged, y, &QDoubleSpinBox::setValue);
+    connect(speedX, changed, probe, &Probe::setStartSpeedX);
+    connect(probe, &Probe::startSpeedXChanged, speedX, &QDoubleSpinBox::setValue);
+    connect(speedY, changed, probe, &Probe::setStartSpeedY);
+    connect(probe, &Probe::startSpeedYChanged, speedY, &QDoubleSpinBox::setValue);
+    connect(charge, changed, probe, &Probe::setCharge);
+    connect(probe, &Probe::chargeChanged, charge, &QDoubleSpinBox::setValue);
+    connect(masse, changed, probe, &Probe::setMasse);
+    connect(probe, &Probe::masseChanged, masse, &QDoubleSpinBox::setValue);
 }
