@@ -77,8 +77,11 @@ SimulScene::SimulScene(QObject *parent) : QGraphicsScene(parent)
 
 SimulScene::~SimulScene()
 {
-    // Items go before the time line and the animation that refer to the probe.
+    // Giving up its time line makes the animation delete it, so nothing moves
+    // the probe any more. The items go here, while the scene is still whole:
+    // removing them reports to the scene's own slots.
     m_animation->setTimeLine(nullptr);
+    m_timeLine = nullptr;
     clear();
 }
 
@@ -189,11 +192,27 @@ void SimulScene::setTimeLineDuration(int duration)
 
 void SimulScene::resetScene()
 {
+    // Pick the field items first: deleting an item also deletes its children,
+    // so the list of all items would hold freed pointers while deleting.
+    QList<QGraphicsItem *> fieldItems;
     const QList<QGraphicsItem *> all = items();
     for (QGraphicsItem *item : all) {
         if (isFieldItem(item))
-            delete item;
+            fieldItems.append(item);
     }
+    // Nothing may keep pointing at the deleted items: a drawing or resizing
+    // in progress ends, and the next calculation sorts the items anew.
+    m_newEField = nullptr;
+    m_newBField = nullptr;
+    m_newStopper = nullptr;
+    m_resizedEField = nullptr;
+    m_resizedBField = nullptr;
+    m_resizedStopper = nullptr;
+    m_eFieldItems.clear();
+    m_bFieldItems.clear();
+    m_stopperItems.clear();
+    qDeleteAll(fieldItems);
+
     applyDefaultSettings();
     m_probeItem->resetProbe();
 }
