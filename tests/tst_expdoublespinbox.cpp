@@ -196,11 +196,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("textBeforeEnter");
         QTest::addColumn<double>("value");
-        QTest::newRow("exponent with sign") << "1e+5" << "1e+5" << 100000.0;
-        QTest::newRow("unsigned exponent stops at the digit") << "1e5" << "1e" << 1.0;
-        QTest::newRow("tiny") << "9.1e-31" << "9.1e-31" << 9.1e-31;
-        QTest::newRow("letters rejected") << "x4y2" << "42" << 42.0;
-        QTest::newRow("group separator rejected") << "1,5" << "15" << 15.0;
+        QTest::newRow("exponent with sign") << "1e+5"
+                                            << "1e+5" << 100000.0;
+        QTest::newRow("unsigned exponent stops at the digit") << "1e5"
+                                                              << "1e" << 1.0;
+        QTest::newRow("tiny") << "9.1e-31"
+                              << "9.1e-31" << 9.1e-31;
+        QTest::newRow("letters rejected") << "x4y2"
+                                          << "42" << 42.0;
+        QTest::newRow("group separator rejected") << "1,5"
+                                                  << "15" << 15.0;
     }
     void typing()
     {

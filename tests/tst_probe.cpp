@@ -16,7 +16,8 @@ namespace {
 using Probe = GraphicsEllipseItem;
 
 // The probe's double values with their setter, getter and change signal.
-struct DoubleValue {
+struct DoubleValue
+{
     void (Probe::*setter)(double);
     double (*getter)(const Probe &);
     void (Probe::*signal)(double);
@@ -24,33 +25,37 @@ struct DoubleValue {
 };
 
 const DoubleValue doubleValues[] = {
-    {&Probe::setMasse, [](const Probe &p) { return p.masse(0); }, &Probe::masseChanged,
-     9.10938188e-31},
-    {&Probe::setCharge, [](const Probe &p) { return p.charge(); }, &Probe::chargeChanged, -1.6e-19},
-    {&Probe::setStartSpeedX, [](const Probe &p) { return p.startSpeedX(); },
-     &Probe::startSpeedXChanged, 0.0},
-    {&Probe::setStartSpeedY, [](const Probe &p) { return p.startSpeedY(); },
-     &Probe::startSpeedYChanged, 0.0},
-    {&Probe::setAdaptiveStepLength, [](const Probe &p) { return p.adaptiveStepLength(); },
-     &Probe::adaptiveStepLengthChanged, 0.01},
+    { &Probe::setMasse, [](const Probe &p) { return p.masse(0); }, &Probe::masseChanged,
+        9.10938188e-31 },
+    { &Probe::setCharge, [](const Probe &p) { return p.charge(); }, &Probe::chargeChanged,
+        -1.6e-19 },
+    { &Probe::setStartSpeedX, [](const Probe &p) { return p.startSpeedX(); },
+        &Probe::startSpeedXChanged, 0.0 },
+    { &Probe::setStartSpeedY, [](const Probe &p) { return p.startSpeedY(); },
+        &Probe::startSpeedYChanged, 0.0 },
+    { &Probe::setAdaptiveStepLength, [](const Probe &p) { return p.adaptiveStepLength(); },
+        &Probe::adaptiveStepLengthChanged, 0.01 },
 };
 
-const char *const doubleValueNames[] = {"masse", "charge", "startSpeedX", "startSpeedY",
-                                        "adaptiveStepLength"};
+const char *const doubleValueNames[]
+    = { "masse", "charge", "startSpeedX", "startSpeedY", "adaptiveStepLength" };
 
 // Spies on every value signal of the probe.
-struct ValueSpies {
+struct ValueSpies
+{
     explicit ValueSpies(Probe *p)
-        : masse(p, &Probe::masseChanged), charge(p, &Probe::chargeChanged),
-          speedX(p, &Probe::startSpeedXChanged), speedY(p, &Probe::startSpeedYChanged),
-          stepLength(p, &Probe::adaptiveStepLengthChanged),
-          stepControl(p, &Probe::adaptiveStepControlChanged), pos(p, &Probe::ScenePosChanged)
-    {
-    }
+        : masse(p, &Probe::masseChanged)
+        , charge(p, &Probe::chargeChanged)
+        , speedX(p, &Probe::startSpeedXChanged)
+        , speedY(p, &Probe::startSpeedYChanged)
+        , stepLength(p, &Probe::adaptiveStepLengthChanged)
+        , stepControl(p, &Probe::adaptiveStepControlChanged)
+        , pos(p, &Probe::ScenePosChanged)
+    { }
     int total() const
     {
-        return masse.count() + charge.count() + speedX.count() + speedY.count()
-            + stepLength.count() + stepControl.count() + pos.count();
+        return masse.count() + charge.count() + speedX.count() + speedY.count() + stepLength.count()
+            + stepControl.count() + pos.count();
     }
     QSignalSpy masse, charge, speedX, speedY, stepLength, stepControl, pos;
 };
@@ -101,8 +106,7 @@ private Q_SLOTS:
             QTest::newRow(name + " NaN") << i << nan << 1;
         }
         // Exact comparison: the neighbouring double is a change.
-        QTest::newRow("masse next double")
-            << 0 << std::nextafter(9.10938188e-31, 1.0) << 1;
+        QTest::newRow("masse next double") << 0 << std::nextafter(9.10938188e-31, 1.0) << 1;
         QTest::newRow("speed negative zero") << 2 << -0.0 << 0;
     }
     void doubleSetters()
@@ -202,10 +206,10 @@ private Q_SLOTS:
         QTest::addColumn<QPointF>("to");
         QTest::addColumn<bool>("announced");
         QTest::newRow("unchanged") << QPointF(5, 5) << QPointF(5, 5) << false;
-        QTest::newRow("below relative 1e-12") << QPointF(1000, -2000)
-                                              << QPointF(1000 * (1 + 5e-13), -2000) << false;
-        QTest::newRow("above relative 1e-12") << QPointF(1000, -2000)
-                                              << QPointF(1000, -2000 * (1 + 3e-12)) << true;
+        QTest::newRow("below relative 1e-12")
+            << QPointF(1000, -2000) << QPointF(1000 * (1 + 5e-13), -2000) << false;
+        QTest::newRow("above relative 1e-12")
+            << QPointF(1000, -2000) << QPointF(1000, -2000 * (1 + 3e-12)) << true;
         QTest::newRow("small step off zero") << QPointF(7, 0) << QPointF(7, 1e-11) << true;
         QTest::newRow("small step back to zero") << QPointF(7, 1e-11) << QPointF(7, 0) << true;
     }
@@ -228,7 +232,7 @@ private Q_SLOTS:
         probe.handleSceneChange({});
         QCOMPARE(pos.count(), announced ? 1 : 0);
         if (announced) {
-            QCOMPARE(order, QList<QByteArray>({"pos", "x", "y"}));
+            QCOMPARE(order, QList<QByteArray>({ "pos", "x", "y" }));
             QCOMPARE(x.at(0).at(0).toDouble(), to.x());
             QCOMPARE(y.at(0).at(0).toDouble(), to.y());
             // The remembered position is the new one: a second report is quiet.
@@ -242,9 +246,9 @@ private Q_SLOTS:
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates)
-                               << QStringList{"1.23e+03 px", "0.25 px", "1.23 m", "0.00025 m"};
+                               << QStringList { "1.23e+03 px", "0.25 px", "1.23 m", "0.00025 m" };
         QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany)
-                               << QStringList{"1,23e+03 px", "0,25 px", "1,23 m", "0,00025 m"};
+                               << QStringList { "1,23e+03 px", "0,25 px", "1,23 m", "0,00025 m" };
     }
     void positionTexts()
     {
@@ -259,8 +263,8 @@ private Q_SLOTS:
         probe->setPos(-1, -1); // not yet reported: the texts use the last report
 
         QStringList got;
-        for (auto signal : {&Probe::ScenePosXChangedPixel, &Probe::ScenePosYChangedPixel,
-                            &Probe::ScenePosXChangedMeter, &Probe::ScenePosYChangedMeter})
+        for (auto signal : { &Probe::ScenePosXChangedPixel, &Probe::ScenePosYChangedPixel,
+                 &Probe::ScenePosXChangedMeter, &Probe::ScenePosYChangedMeter })
             connect(probe, signal, this, [&](const QString &t) { got << t; });
         probe->updateScenePosLabels();
         QCOMPARE(got, texts);

@@ -72,12 +72,14 @@ private Q_SLOTS:
                            << "0.00 px";
         QTest::newRow("y") << geometrie << 2 << "y:" << false << -5000.0 << 5000.0 << " px"
                            << "0.00 px";
-        QTest::newRow("vx") << geometrie << 3 << "Startgeschwindigkeit x:" << true
-                            << -299792458.0 << 299792458.0 << " m/s" << "0.000 m/s";
-        QTest::newRow("vy") << geometrie << 4 << "Startgeschwindigkeit y:" << true
-                            << -299792458.0 << 299792458.0 << " m/s" << "0.000 m/s";
-        QTest::newRow("charge") << konstanten << 0 << "Ladung:" << true << -1e200 << 1e200
-                                << " As" << "-1.600e-19 As";
+        QTest::newRow("vx") << geometrie << 3 << "Startgeschwindigkeit x:" << true << -299792458.0
+                            << 299792458.0 << " m/s"
+                            << "0.000 m/s";
+        QTest::newRow("vy") << geometrie << 4 << "Startgeschwindigkeit y:" << true << -299792458.0
+                            << 299792458.0 << " m/s"
+                            << "0.000 m/s";
+        QTest::newRow("charge") << konstanten << 0 << "Ladung:" << true << -1e200 << 1e200 << " As"
+                                << "-1.600e-19 As";
         QTest::newRow("mass") << konstanten << 1 << "Masse:" << true << 0.0 << 1e200 << " kg"
                               << "9.109e-31 kg";
     }
@@ -140,9 +142,8 @@ private Q_SLOTS:
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form));
         QDoubleSpinBox *x = field(form, geometrie, 1);
-        const QList<QDoubleSpinBox *> expected = {field(form, geometrie, 2),
-                                                  field(form, geometrie, 4),
-                                                  field(form, geometrie, 3)};
+        const QList<QDoubleSpinBox *> expected
+            = { field(form, geometrie, 2), field(form, geometrie, 4), field(form, geometrie, 3) };
         x->setFocus();
         QTRY_VERIFY(x->hasFocus());
         for (QDoubleSpinBox *next : expected) {
@@ -173,10 +174,10 @@ private Q_SLOTS:
         QFETCH(double, value);
         GraphicsEllipseItem probe;
         QDoubleSpinBox *box = field(probe.probeChargeWidget(), groupTitle, row);
-        const std::function<double()> read[] = {
-            [&] { return probe.pos().x(); },     [&] { return probe.pos().y(); },
-            [&] { return probe.startSpeedX(); }, [&] { return probe.startSpeedY(); },
-            [&] { return probe.charge(); },      [&] { return probe.masse(0); }};
+        const std::function<double()> read[]
+            = { [&] { return probe.pos().x(); }, [&] { return probe.pos().y(); },
+                  [&] { return probe.startSpeedX(); }, [&] { return probe.startSpeedY(); },
+                  [&] { return probe.charge(); }, [&] { return probe.masse(0); } };
         const int index = groupTitle == geometrie ? row - 1 : 4 + row;
         const double before = read[index]();
 
@@ -222,8 +223,8 @@ private Q_SLOTS:
         QTest::addColumn<QPointF>("moveTo");
         QTest::addColumn<QPointF>("settlesAt");
         QTest::newRow("plain") << QPointF(30, -40) << QPointF(30, -40);
-        QTest::newRow("rounded to two decimals") << QPointF(12.345, -7.006)
-                                                 << QPointF(12.35, -7.01);
+        QTest::newRow("rounded to two decimals")
+            << QPointF(12.345, -7.006) << QPointF(12.35, -7.01);
         QTest::newRow("beyond the range") << QPointF(6000, -5000.5) << QPointF(5000, -5000);
     }
     void positionFeedback()

@@ -16,15 +16,17 @@
 namespace {
 
 // Spies on every settings signal of the scene.
-struct SettingSpies {
+struct SettingSpies
+{
     explicit SettingSpies(SimulScene *s)
-        : timePerStep(s, &SimulScene::timePerStepChanged), steps(s, &SimulScene::stepsChanged),
-          meterPerPx(s, &SimulScene::meterPerPxChanged), pxPerSec(s, &SimulScene::pxPerSecChanged),
-          visible(s, &SimulScene::flightPathVisibilityChanged),
-          duration(s, &SimulScene::timeLineDurationChanged),
-          readOut(s, &SimulScene::scenePosLablesActiveChanged)
-    {
-    }
+        : timePerStep(s, &SimulScene::timePerStepChanged)
+        , steps(s, &SimulScene::stepsChanged)
+        , meterPerPx(s, &SimulScene::meterPerPxChanged)
+        , pxPerSec(s, &SimulScene::pxPerSecChanged)
+        , visible(s, &SimulScene::flightPathVisibilityChanged)
+        , duration(s, &SimulScene::timeLineDurationChanged)
+        , readOut(s, &SimulScene::scenePosLablesActiveChanged)
+    { }
     QSignalSpy timePerStep, steps, meterPerPx, pxPerSec, visible, duration, readOut;
 };
 
@@ -293,9 +295,8 @@ private Q_SLOTS:
         SettingSpies again(&scene);
         scene.resetScene();
         QCOMPARE(again.steps.count() + again.meterPerPx.count() + again.visible.count()
-                     + again.duration.count() + again.timePerStep.count()
-                     + again.pxPerSec.count(),
-                 0);
+                + again.duration.count() + again.timePerStep.count() + again.pxPerSec.count(),
+            0);
         QCOMPARE(again.readOut.count(), 1);
     }
 

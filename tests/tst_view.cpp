@@ -18,14 +18,14 @@ namespace {
 class PaintableView : public GraphicsView
 {
 public:
-    using GraphicsView::GraphicsView;
     using GraphicsView::drawBackground;
+    using GraphicsView::GraphicsView;
 };
 
 void moveMouse(GraphicsView &view, QPoint viewportPos)
 {
     QMouseEvent move(QEvent::MouseMove, viewportPos, view.viewport()->mapToGlobal(viewportPos),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(view.viewport(), &move);
 }
 
@@ -61,7 +61,7 @@ private Q_SLOTS:
     {
         const LocaleGuard german(QLocale(QLocale::German, QLocale::Germany));
         QCOMPARE(::mousePositionText(QPointF(-2.5, 3e7), 0.01),
-                 QStringLiteral("Mausposition: x: -2,5 px/-0,025 m    y: 3e+07 px/300.000 m"));
+            QStringLiteral("Mausposition: x: -2,5 px/-0,025 m    y: 3e+07 px/300.000 m"));
     }
 
     void mouseMoveShowsPosition()
@@ -80,10 +80,10 @@ private Q_SLOTS:
         QCOMPARE(view.mapToScene(at), QPointF(120, -40));
         moveMouse(view, at);
         QCOMPARE(statusBar.currentMessage(),
-                 QStringLiteral("Mausposition: x: 120 px/1.2 m    y: -40 px/-0.4 m"));
+            QStringLiteral("Mausposition: x: 120 px/1.2 m    y: -40 px/-0.4 m"));
         moveMouse(view, view.mapFromScene(QPointF(0, 0)));
-        QCOMPARE(statusBar.currentMessage(),
-                 QStringLiteral("Mausposition: x: 0 px/0 m    y: 0 px/0 m"));
+        QCOMPARE(
+            statusBar.currentMessage(), QStringLiteral("Mausposition: x: 0 px/0 m    y: 0 px/0 m"));
     }
 
     void mouseMoveWithoutSimulSceneOrStatusBar()
@@ -110,15 +110,15 @@ private Q_SLOTS:
         QTest::addColumn<QRectF>("rect");
         QTest::addColumn<QList<int>>("vertical");
         QTest::addColumn<QList<int>>("horizontal");
-        QTest::newRow("around the origin") << QRectF(QPointF(-30, -30), QPointF(50, 10))
-                                           << QList<int>{-40, -20, 20, 40}
-                                           << QList<int>{-40, -20};
-        QTest::newRow("on multiples") << QRectF(20, 40, 40, 20) << QList<int>{20, 40}
-                                      << QList<int>{40};
-        QTest::newRow("empty rect") << QRectF(5, 5, 0, 0) << QList<int>{} << QList<int>{};
+        QTest::newRow("around the origin")
+            << QRectF(QPointF(-30, -30), QPointF(50, 10)) << QList<int> { -40, -20, 20, 40 }
+            << QList<int> { -40, -20 };
+        QTest::newRow("on multiples")
+            << QRectF(20, 40, 40, 20) << QList<int> { 20, 40 } << QList<int> { 40 };
+        QTest::newRow("empty rect") << QRectF(5, 5, 0, 0) << QList<int> {} << QList<int> {};
         QTest::newRow("far out") << QRectF(1e6 + 1, -1e6 - 1, 30, 10)
-                                 << QList<int>{1000000, 1000020}
-                                 << QList<int>{-1000020, -1000000};
+                                 << QList<int> { 1000000, 1000020 }
+                                 << QList<int> { -1000020, -1000000 };
     }
     void gridLines()
     {
@@ -139,8 +139,8 @@ private Q_SLOTS:
         QVERIFY(grid.verticalX.isEmpty());
         QVERIFY(grid.horizontalY.isEmpty());
         grid = backgroundGridLines(QRectF(2147483600.0, -2147483700.0, 1000, 100));
-        QCOMPARE(grid.verticalX, QList<int>({2147483600, 2147483620}));
-        QCOMPARE(grid.horizontalY, QList<int>({-2147483640, -2147483620}));
+        QCOMPARE(grid.verticalX, QList<int>({ 2147483600, 2147483620 }));
+        QCOMPARE(grid.horizontalY, QList<int>({ -2147483640, -2147483620 }));
         const double nan = std::numeric_limits<double>::quiet_NaN();
         QVERIFY(backgroundGridLines(QRectF(nan, nan, 10, 10)).verticalX.isEmpty());
     }
@@ -159,9 +159,8 @@ private Q_SLOTS:
             painter.translate(30, 30);
             view.drawBackground(&painter, QRectF(QPointF(-30, -30), QPointF(50, 10)));
         }
-        const auto at = [&](int sceneX, int sceneY) {
-            return QColor(image.pixel(sceneX + 30, sceneY + 30));
-        };
+        const auto at
+            = [&](int sceneX, int sceneY) { return QColor(image.pixel(sceneX + 30, sceneY + 30)); };
         const QColor gray(Qt::lightGray), green(Qt::green), white(Qt::white);
         QCOMPARE(at(-20, -25), gray);
         QCOMPARE(at(20, 5), gray);
@@ -191,7 +190,7 @@ private Q_SLOTS:
         const QPointF centre = view.mapToScene(view.viewport()->rect().center());
         const QPointF probeCentre = scene.probeItem()->sceneBoundingRect().center();
         QVERIFY2((centre - probeCentre).manhattanLength() <= 2,
-                 qPrintable(QStringLiteral("centre %1,%2").arg(centre.x()).arg(centre.y())));
+            qPrintable(QStringLiteral("centre %1,%2").arg(centre.x()).arg(centre.y())));
     }
 
     void centerOnProbeWithoutSimulScene()

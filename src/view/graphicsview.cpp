@@ -40,9 +40,9 @@ QList<int> gridPositions(double from, double to)
 {
     QList<int> positions;
     const qint64 first = std::clamp(truncatedToInt(std::floor(from / kGridSpacing) * kGridSpacing),
-                                    kLowestGridLine, kHighestGridLine);
+        kLowestGridLine, kHighestGridLine);
     const qint64 end = std::clamp(truncatedToInt(std::ceil(to / kGridSpacing) * kGridSpacing),
-                                  kLowestGridLine, kHighestGridLine);
+        kLowestGridLine, kHighestGridLine);
     for (qint64 v = first; v < end; v += qint64(kGridSpacing)) {
         if (v != 0)
             positions.append(int(v));
@@ -63,14 +63,13 @@ BackgroundGrid backgroundGridLines(const QRectF &rect)
     const double top = rect.y();
     const double right = left + rect.width();
     const double bottom = top + rect.height();
-    return {gridPositions(left, right), gridPositions(top, bottom)};
+    return { gridPositions(left, right), gridPositions(top, bottom) };
 }
 
 QString mousePositionText(QPointF scenePoint, double meterPerPx)
 {
-    const auto tr = [](const char *text) {
-        return QCoreApplication::translate("GraphicsView", text);
-    };
+    const auto tr
+        = [](const char *text) { return QCoreApplication::translate("GraphicsView", text); };
     return tr("Mausposition: ") + tr("x: ") + formatGeneral(scenePoint.x(), 6) + tr(" px") + u'/'
         + formatGeneral(scenePoint.x() * meterPerPx, 6) + tr(" m") + tr("    y: ")
         + formatGeneral(scenePoint.y(), 6) + tr(" px") + u'/'
@@ -78,14 +77,15 @@ QString mousePositionText(QPointF scenePoint, double meterPerPx)
 }
 
 GraphicsView::GraphicsView(QWidget *parent, QStatusBar *statusBar)
-    : QGraphicsView(parent), m_statusBar(statusBar)
+    : QGraphicsView(parent)
+    , m_statusBar(statusBar)
 {
     // The position follows the mouse also without a pressed button. Qt 6
     // turns tracking on only once some item wants hover events.
     viewport()->setMouseTracking(true);
 }
 
-GraphicsView::~GraphicsView() {}
+GraphicsView::~GraphicsView() { }
 
 void GraphicsView::centerOnProbe()
 {

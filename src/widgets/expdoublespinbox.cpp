@@ -14,8 +14,8 @@ namespace {
 QRegularExpression numberPattern(const QLocale &locale)
 {
     const QString point = QRegularExpression::escape(locale.decimalPoint());
-    return QRegularExpression(QStringLiteral("[-+]?[0-9]*") + point
-                              + QStringLiteral("?[0-9]+([eE][-+][0-9]+)?"));
+    return QRegularExpression(
+        QStringLiteral("[-+]?[0-9]*") + point + QStringLiteral("?[0-9]+([eE][-+][0-9]+)?"));
 }
 
 double readNumber(const QString &text, bool *ok)
@@ -33,14 +33,15 @@ double readNumber(const QString &text, bool *ok)
 
 } // namespace
 
-ExpDoubleSpinBox::ExpDoubleSpinBox() : QDoubleSpinBox(nullptr)
+ExpDoubleSpinBox::ExpDoubleSpinBox()
+    : QDoubleSpinBox(nullptr)
 {
     m_upperExpThreshold = 4;
     m_lowerExpThreshold = 3;
     m_displayDecimals = decimals();
 }
 
-ExpDoubleSpinBox::~ExpDoubleSpinBox() {}
+ExpDoubleSpinBox::~ExpDoubleSpinBox() { }
 
 QString ExpDoubleSpinBox::numberPart(const QString &text) const
 {
@@ -71,8 +72,8 @@ double ExpDoubleSpinBox::valueFromText(const QString &text) const
 
 QString ExpDoubleSpinBox::textFromValue(double value) const
 {
-    return formatFixedOrExp(value, notationFor(value, m_lowerExpThreshold, m_upperExpThreshold),
-                            m_displayDecimals);
+    return formatFixedOrExp(
+        value, notationFor(value, m_lowerExpThreshold, m_upperExpThreshold), m_displayDecimals);
 }
 
 char ExpDoubleSpinBox::notationFor(double value, int lowerExpThreshold, int upperExpThreshold)

@@ -43,9 +43,10 @@ void addRow(QGridLayout *grid, int row, const QString &label, QWidget *field)
 
 } // namespace
 
-ProbeChargeWidget::ProbeChargeWidget(QWidget *parent, Qt::WindowFlags flags,
-                                     GraphicsEllipseItem *probe)
-    : QWidget(parent, flags), m_probe(probe)
+ProbeChargeWidget::ProbeChargeWidget(
+    QWidget *parent, Qt::WindowFlags flags, GraphicsEllipseItem *probe)
+    : QWidget(parent, flags)
+    , m_probe(probe)
 {
     QDoubleSpinBox *x = positionField();
     QDoubleSpinBox *y = positionField();
