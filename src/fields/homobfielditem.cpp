@@ -135,7 +135,11 @@ void HomoBFieldItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, 
             const int cx = int(std::trunc(c.x() + s / 2.0));
             const int cy = int(std::trunc(c.y() + s / 2.0));
             painter->setBrush(QBrush(colour));
-            painter->drawEllipse(QRect(QPoint(cx - 1, cy - 1), QPoint(cx, cy)));
+            // The dot covers the pixels cx - 1 and cx in both directions. The
+            // outline of a tiny ellipse reaches one pixel beyond the rectangle's
+            // width, so its rectangle is 1 x 1 (a 2 x 2 one comes out as a
+            // three-pixel plus).
+            painter->drawEllipse(QRect(cx - 1, cy - 1, 1, 1));
             painter->setBrush(Qt::NoBrush);
         }
     }

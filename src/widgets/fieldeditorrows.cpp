@@ -1,4 +1,5 @@
 #include "fieldeditorrows.h"
+#include "fielditem.h"
 
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -35,6 +36,14 @@ QDoubleSpinBox *lengthBox(double minimum, double maximum)
     box->setWrapping(false);
     box->setKeyboardTracking(false);
     return box;
+}
+
+void bindRotation(FieldItem *item, QSpinBox *box)
+{
+    QObject::connect(item, qOverload<int>(&FieldItem::rotationChanged), box, [box](int angle) {
+        box->setValue(qBound(box->minimum(), angle, box->maximum()));
+    });
+    QObject::connect(box, &QSpinBox::valueChanged, item, &FieldItem::setRotation);
 }
 
 } // namespace FieldEditorRows

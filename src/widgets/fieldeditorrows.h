@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class FieldItem;
 class QDoubleSpinBox;
 class QGridLayout;
 class QLabel;
@@ -20,5 +21,10 @@ QSpinBox *rotationBox();
 
 // Pixels with two decimals in [minimum, maximum], suffix " px".
 QDoubleSpinBox *lengthBox(double minimum, double maximum);
+
+// Binds a rotation box to the item both ways. An angle outside 0 .. 359
+// (from the wheel) is shown clamped: a wrapping box would otherwise show the
+// opposite end and send that back, turning -1 degrees into 359.
+void bindRotation(FieldItem *item, QSpinBox *box);
 
 } // namespace FieldEditorRows

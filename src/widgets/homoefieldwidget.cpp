@@ -55,8 +55,7 @@ HomoEFieldWidget::HomoEFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoE
 
     // Both ways: the control clamps and rounds what the item announces and
     // sends a changed value straight back, so item and control agree.
-    connect(m_item, qOverload<int>(&FieldItem::rotationChanged), rotation, &QSpinBox::setValue);
-    connect(rotation, &QSpinBox::valueChanged, m_item, &FieldItem::setRotation);
+    bindRotation(m_item, rotation);
     connect(m_item, &FieldItem::ScenePosXChanged, x, &QDoubleSpinBox::setValue);
     connect(x, &QDoubleSpinBox::valueChanged, m_item, &FieldItem::setScenePosX);
     connect(m_item, &FieldItem::ScenePosYChanged, y, &QDoubleSpinBox::setValue);

@@ -36,8 +36,7 @@ StopperWidget::StopperWidget(QWidget *parent, Qt::WindowFlags flags, StopperItem
     setTabOrder(x, y);
     setTabOrder(y, width);
 
-    connect(m_item, qOverload<int>(&FieldItem::rotationChanged), rotation, &QSpinBox::setValue);
-    connect(rotation, &QSpinBox::valueChanged, m_item, &FieldItem::setRotation);
+    bindRotation(m_item, rotation);
     connect(m_item, &FieldItem::ScenePosXChanged, x, &QDoubleSpinBox::setValue);
     connect(x, &QDoubleSpinBox::valueChanged, m_item, &FieldItem::setScenePosX);
     connect(m_item, &FieldItem::ScenePosYChanged, y, &QDoubleSpinBox::setValue);
