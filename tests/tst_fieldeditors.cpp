@@ -74,8 +74,7 @@ QLayoutItem *cell(QWidget *editor, const QString &title, int row, int column)
     return grid ? grid->itemAtPosition(row, column) : nullptr;
 }
 
-template<class T>
-T *control(QWidget *editor, const QString &title, int row)
+template<class T> T *control(QWidget *editor, const QString &title, int row)
 {
     QLayoutItem *item = cell(editor, title, row, 1);
     return item ? qobject_cast<T *>(item->widget()) : nullptr;
@@ -138,6 +137,8 @@ private Q_SLOTS:
     void editorDiesWithItem_data();
     void editorDiesWithItem();
     void dockDestroyedBeforeItem();
+    void deletedWhileTyping_data();
+    void deletedWhileTyping();
 };
 
 void TestFieldEditors::rows_data()
@@ -161,8 +162,8 @@ void TestFieldEditors::rows_data()
     const QString px = QStringLiteral(" px");
     const QString deg = QStringLiteral("°");
 
-    QTest::newRow("E rotation") << Electric << geo << 0 << "Rotation:" << spin << 0.0 << 359.0
-                                << 0 << deg << "";
+    QTest::newRow("E rotation") << Electric << geo << 0 << "Rotation:" << spin << 0.0 << 359.0 << 0
+                                << deg << "";
     QTest::newRow("E x") << Electric << geo << 1 << "x:" << dbl << -5000.0 << 5000.0 << 2 << px
                          << "";
     QTest::newRow("E y") << Electric << geo << 2 << "y:" << dbl << -5000.0 << 5000.0 << 2 << px
@@ -172,7 +173,8 @@ void TestFieldEditors::rows_data()
     QTest::newRow("E height") << Electric << geo << 4 << "Höhe(d):" << dbl << 30.0 << 5000.0 << 2
                               << px << "";
     QTest::newRow("E strength") << Electric << consts << 0 << "Feldstärke(E):" << exp << 0.0
-                                << 1e200 << 35 << " V/m" << "";
+                                << 1e200 << 35 << " V/m"
+                                << "";
 
     QTest::newRow("B x") << Magnetic << geo << 0 << "x:" << dbl << -5000.0 << 5000.0 << 2 << px
                          << "";
@@ -186,8 +188,8 @@ void TestFieldEditors::rows_data()
         << Magnetic << consts << 0 << "Flussdichte(B):" << exp << 0.0 << 1e200 << 40 << " T"
         << "Die Manetische Flussdichte B in Tesla";
 
-    QTest::newRow("plate rotation") << Plate << geo << 0 << "Rotation:" << spin << 0.0 << 359.0
-                                    << 0 << deg << "";
+    QTest::newRow("plate rotation")
+        << Plate << geo << 0 << "Rotation:" << spin << 0.0 << 359.0 << 0 << deg << "";
     QTest::newRow("plate x") << Plate << geo << 1 << "x:" << dbl << -5000.0 << 5000.0 << 2 << px
                              << "";
     QTest::newRow("plate y") << Plate << geo << 2 << "y:" << dbl << -5000.0 << 5000.0 << 2 << px
@@ -249,8 +251,8 @@ void TestFieldEditors::layoutOfGroups_data()
     QTest::addColumn<QStringList>("groups");
     QTest::addColumn<int>("spinBoxes");
     QTest::newRow("E") << Electric << QStringList({ "Geometrie", "Feldkonstanten" }) << 6;
-    QTest::newRow("B") << Magnetic
-                       << QStringList({ "Geometrie", "Feldrichtung", "Feldkonstanten" }) << 5;
+    QTest::newRow("B") << Magnetic << QStringList({ "Geometrie", "Feldrichtung", "Feldkonstanten" })
+                       << 5;
     QTest::newRow("plate") << Plate << QStringList({ "Geometrie" }) << 4;
 }
 
@@ -317,7 +319,7 @@ void TestFieldEditors::tabOrder()
         QWidget *expected = control<QAbstractSpinBox>(editor, geo, row);
         QWidget *focus = QApplication::focusWidget();
         QVERIFY2(focus == expected || expected->isAncestorOf(focus),
-                 qPrintable(QStringLiteral("row %1").arg(row)));
+            qPrintable(QStringLiteral("row %1").arg(row)));
     }
     editor->hide();
 }
@@ -410,8 +412,7 @@ void TestFieldEditors::announcedValuesClampedAndRounded_data()
     QTest::newRow("height below the range") << Electric << "height" << 10.0 << 30.0 << 30.0;
     QTest::newRow("angle 360") << Electric << "rotation" << 360.0 << 359.0 << 359.0;
     QTest::newRow("angle -1 from the wheel") << Plate << "wheel" << -1.0 << -1.0 << 0.0;
-    QTest::newRow("negative strength from a file")
-        << Electric << "strength" << -3.0 << 0.0 << 0.0;
+    QTest::newRow("negative strength from a file") << Electric << "strength" << -3.0 << 0.0 << 0.0;
 }
 
 void TestFieldEditors::announcedValuesClampedAndRounded()
@@ -557,8 +558,8 @@ void TestFieldEditors::editorDiesWithItem_data()
     QTest::addColumn<bool>("docked");
     for (Kind kind : { Electric, Magnetic, Plate }) {
         for (const char *way : { "menu", "delete", "scene" }) {
-            QTest::addRow("%s %s", kindName(kind), way) << kind << QString::fromLatin1(way)
-                                                        << false;
+            QTest::addRow("%s %s", kindName(kind), way)
+                << kind << QString::fromLatin1(way) << false;
             QTest::addRow("%s %s docked", kindName(kind), way)
                 << kind << QString::fromLatin1(way) << true;
         }
@@ -645,6 +646,39 @@ void TestFieldEditors::dockDestroyedBeforeItem()
     item->setRectFWidth(150); // the connections went with the editor
     QCOMPARE(item->rectF().width(), 150.0);
     scene.reset();
+}
+
+void TestFieldEditors::deletedWhileTyping_data()
+{
+    QTest::addColumn<Kind>("kind");
+    for (Kind kind : { Electric, Magnetic, Plate })
+        QTest::newRow(kindName(kind)) << kind;
+}
+
+void TestFieldEditors::deletedWhileTyping()
+{
+    // The focused control loses its focus as it goes, with an unfinished
+    // entry in it: nothing may touch the dying item or the gone editor.
+    QFETCH(Kind, kind);
+    SimulScene scene;
+    FieldItem *item = makeItem(kind);
+    scene.addItem(item);
+    QDockWidget dock;
+    dock.setWidget(item->editorWidget());
+    dock.show();
+    QApplication::setActiveWindow(&dock);
+    QVERIFY(QTest::qWaitForWindowActive(&dock));
+    auto *x = control<QAbstractSpinBox>(
+        item->editorWidget(), QStringLiteral("Geometrie"), kind == Magnetic ? 0 : 1);
+    x->setFocus();
+    QVERIFY(x->hasFocus());
+    typeInto(x, QStringLiteral("150"));
+    QPointer<QWidget> editor(item->editorWidget());
+    delete item;
+    QVERIFY(editor.isNull());
+    QVERIFY(!dock.widget());
+    QCoreApplication::processEvents();
+    QVERIFY(scene.selectedItems().isEmpty());
 }
 
 VEMO_TEST_MAIN(TestFieldEditors)

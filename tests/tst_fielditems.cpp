@@ -54,20 +54,19 @@ public:
     explicit SignalLog(FieldItem *item)
     {
         connect(item, &FieldItem::widthChanged, this,
-                [this](double w) { entries << QStringLiteral("width %1").arg(w); });
+            [this](double w) { entries << QStringLiteral("width %1").arg(w); });
         connect(item, &FieldItem::heightChanged, this,
-                [this](double h) { entries << QStringLiteral("height %1").arg(h); });
+            [this](double h) { entries << QStringLiteral("height %1").arg(h); });
         connect(item, qOverload<int>(&FieldItem::rotationChanged), this,
-                [this](int a) { entries << QStringLiteral("rotation %1").arg(a); });
+            [this](int a) { entries << QStringLiteral("rotation %1").arg(a); });
         connect(item, qOverload<>(&FieldItem::rotationChanged), this,
-                [this] { entries << QStringLiteral("rotation"); });
-        connect(item, &FieldItem::ScenePosChanged, this, [this](QPointF p) {
-            entries << QStringLiteral("pos %1,%2").arg(p.x()).arg(p.y());
-        });
+            [this] { entries << QStringLiteral("rotation"); });
+        connect(item, &FieldItem::ScenePosChanged, this,
+            [this](QPointF p) { entries << QStringLiteral("pos %1,%2").arg(p.x()).arg(p.y()); });
         connect(item, &FieldItem::ScenePosXChanged, this,
-                [this](double x) { entries << QStringLiteral("x %1").arg(x); });
+            [this](double x) { entries << QStringLiteral("x %1").arg(x); });
         connect(item, &FieldItem::ScenePosYChanged, this,
-                [this](double y) { entries << QStringLiteral("y %1").arg(y); });
+            [this](double y) { entries << QStringLiteral("y %1").arg(y); });
     }
     QStringList entries;
 };
@@ -230,7 +229,7 @@ void TestFieldItems::fieldDirectionFollowsRotation()
     item.setRotation(angle);
     const QPointF d = item.mapToScene(QPointF(0, 1)) - item.mapToScene(QPointF(0, 0));
     QVERIFY2(std::abs(d.x() - direction.x()) < 1e-12 && std::abs(d.y() - direction.y()) < 1e-12,
-             qPrintable(QStringLiteral("%1, %2").arg(d.x()).arg(d.y())));
+        qPrintable(QStringLiteral("%1, %2").arg(d.x()).arg(d.y())));
 }
 
 void TestFieldItems::setRectFSignals_data()
@@ -245,8 +244,8 @@ void TestFieldItems::setRectFSignals_data()
     QTest::newRow("below the tolerance")
         << QRectF(0, 0, 100 * (1 + 1e-13), 60) << QStringList() << false;
     QTest::newRow("0 equals only 0") << QRectF(1e-300, 0, 100, 60) << QStringList() << true;
-    QTest::newRow("negative width kept") << QRectF(0, 0, -40, 60) << QStringList({ "width -40" })
-                                         << true;
+    QTest::newRow("negative width kept")
+        << QRectF(0, 0, -40, 60) << QStringList({ "width -40" }) << true;
 }
 
 void TestFieldItems::setRectFSignals()
@@ -324,8 +323,7 @@ void TestFieldItems::wheelTurns_data()
         QTest::addRow("%s control towards", name) << kind << -240 << control << -6;
         QTest::addRow("%s both", name) << kind << 120 << (shift | control) << 0;
         QTest::addRow("%s none", name) << kind << 120 << Qt::KeyboardModifiers() << 0;
-        QTest::addRow("%s alt", name) << kind << 120 << Qt::KeyboardModifiers(Qt::AltModifier)
-                                      << 0;
+        QTest::addRow("%s alt", name) << kind << 120 << Qt::KeyboardModifiers(Qt::AltModifier) << 0;
         QTest::addRow("%s delta 0", name) << kind << 0 << shift << 0;
     }
 }
@@ -485,11 +483,10 @@ void TestFieldItems::eFieldLineGeometry_data()
         << QRectF(0, 0, 89, 60) << kEverywhere << QList<int>({ 14, 28, 42, 56, 70 }) << 10 << 50;
     QTest::newRow("17 high") << QRectF(0, 0, 100, 17) << kEverywhere << QList<int>() << 0 << 0;
     QTest::newRow("18 high") << QRectF(0, 0, 100, 18) << kEverywhere << six << 10 << 8;
-    QTest::newRow("truncated toward zero")
-        << QRectF(-20.5, 3.7, 100, 60) << kEverywhere
-        << QList<int>({ -6, 7, 21, 35, 49, 63 }) << 13 << 53;
-    QTest::newRow("negative width") << QRectF(0, 0, -100, 60) << kEverywhere << QList<int>() << 0
-                                    << 0;
+    QTest::newRow("truncated toward zero") << QRectF(-20.5, 3.7, 100, 60) << kEverywhere
+                                           << QList<int>({ -6, 7, 21, 35, 49, 63 }) << 13 << 53;
+    QTest::newRow("negative width")
+        << QRectF(0, 0, -100, 60) << kEverywhere << QList<int>() << 0 << 0;
     QTest::newRow("only the visible ones")
         << QRectF(0, 0, 100, 60) << QRectF(30, 0, 20, 60) << QList<int>({ 28, 42 }) << 10 << 50;
     QTest::newRow("none visible") << QRectF(0, 0, 100, 60) << QRectF(0, 100, 100, 60)
@@ -514,8 +511,9 @@ void TestFieldItems::eFieldLineGeometry()
         const double tipX = l.arrowHead.value(0).x();
         QCOMPARE(int(std::trunc(tipX)), l.line.x1());
         const double tipY = rect.bottom() - 10;
-        QCOMPARE(l.arrowHead, QPolygonF({ QPointF(tipX, tipY), QPointF(tipX - 3, tipY - 8),
-                                          QPointF(tipX + 3, tipY - 8) }));
+        QCOMPARE(l.arrowHead,
+            QPolygonF(
+                { QPointF(tipX, tipY), QPointF(tipX - 3, tipY - 8), QPointF(tipX + 3, tipY - 8) }));
     }
     QCOMPARE(got, xs);
 }
@@ -587,15 +585,14 @@ void TestFieldItems::bFieldSymbolGeometry()
     QFETCH(QRectF, rect);
     QFETCH(bool, intoPlane);
     QFETCH(QList<QPointF>, corners);
-    const QList<QPointF> got = bFieldSymbolCorners(rect, 15, bFieldSymbolSize(intoPlane), kEverywhere);
+    const QList<QPointF> got
+        = bFieldSymbolCorners(rect, 15, bFieldSymbolSize(intoPlane), kEverywhere);
     QCOMPARE(got.size(), corners.size());
     for (int k = 0; k < got.size(); ++k)
         QVERIFY2(std::abs(got[k].x() - corners[k].x()) < 1e-9
-                     && std::abs(got[k].y() - corners[k].y()) < 1e-9,
-                 qPrintable(QStringLiteral("symbol %1 at %2, %3")
-                                .arg(k)
-                                .arg(got[k].x())
-                                .arg(got[k].y())));
+                && std::abs(got[k].y() - corners[k].y()) < 1e-9,
+            qPrintable(
+                QStringLiteral("symbol %1 at %2, %3").arg(k).arg(got[k].x()).arg(got[k].y())));
 }
 
 void TestFieldItems::bFieldCrossPixels()

@@ -11,11 +11,14 @@
 #include <algorithm>
 #include <memory>
 
-FieldItem::FieldItem() : QObject(nullptr), QGraphicsItem(nullptr), m_lastScenePos(0, 0), m_rect(0, 0, 0, 0)
-{
-}
+FieldItem::FieldItem()
+    : QObject(nullptr)
+    , QGraphicsItem(nullptr)
+    , m_lastScenePos(0, 0)
+    , m_rect(0, 0, 0, 0)
+{ }
 
-FieldItem::~FieldItem() {}
+FieldItem::~FieldItem() { }
 
 QRectF FieldItem::rectF() const
 {

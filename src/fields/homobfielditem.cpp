@@ -21,7 +21,7 @@ bool fitsInt(double v)
 // narrowed to the symbols that reach from 'from' to 'to'. False when none is
 // left.
 bool gridIndices(double origin, double length, double pitch, double symbolSize, double from,
-                 double to, double &first, double &last)
+    double to, double &first, double &last)
 {
     const double reach = std::abs(std::trunc(origin));
     const double limit = std::floor(length / pitch);
@@ -44,8 +44,8 @@ int bFieldSymbolSize(bool intoPlane)
     return intoPlane ? 8 : 12;
 }
 
-QList<QPointF> bFieldSymbolCorners(const QRectF &rect, int gap, int symbolSize,
-                                   const QRectF &visible)
+QList<QPointF> bFieldSymbolCorners(
+    const QRectF &rect, int gap, int symbolSize, const QRectF &visible)
 {
     QList<QPointF> corners;
     const double x = rect.x();

@@ -40,9 +40,8 @@ QDoubleSpinBox *lengthBox(double minimum, double maximum)
 
 void bindRotation(FieldItem *item, QSpinBox *box)
 {
-    QObject::connect(item, qOverload<int>(&FieldItem::rotationChanged), box, [box](int angle) {
-        box->setValue(qBound(box->minimum(), angle, box->maximum()));
-    });
+    QObject::connect(item, qOverload<int>(&FieldItem::rotationChanged), box,
+        [box](int angle) { box->setValue(qBound(box->minimum(), angle, box->maximum())); });
     QObject::connect(box, &QSpinBox::valueChanged, item, &FieldItem::setRotation);
 }
 

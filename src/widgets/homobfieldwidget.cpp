@@ -14,7 +14,8 @@
 using namespace FieldEditorRows;
 
 HomoBFieldWidget::HomoBFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoBFieldItem *item)
-    : QWidget(parent, flags), m_item(item)
+    : QWidget(parent, flags)
+    , m_item(item)
 {
     // A magnetic region is not turned by the user: no rotation row.
     QDoubleSpinBox *x = lengthBox(-5000, 5000);
@@ -84,7 +85,7 @@ HomoBFieldWidget::HomoBFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoB
     // checks the one button that stands for it; the first button's state is
     // what the item receives from a click on either.
     connect(m_item, &HomoBFieldItem::directionChanged, into,
-            [into, outOf](bool intoPlane) { (intoPlane ? into : outOf)->setChecked(true); });
+        [into, outOf](bool intoPlane) { (intoPlane ? into : outOf)->setChecked(true); });
     connect(into, &QRadioButton::toggled, m_item, &HomoBFieldItem::setIsDirectionIntoPlane);
     connect(m_item, &HomoBFieldItem::fluxDensityChanged, flux, &QDoubleSpinBox::setValue);
     connect(flux, &QDoubleSpinBox::valueChanged, m_item, &HomoBFieldItem::setFluxDensity);

@@ -12,7 +12,8 @@
 using namespace FieldEditorRows;
 
 HomoEFieldWidget::HomoEFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoEFieldItem *item)
-    : QWidget(parent, flags), m_item(item)
+    : QWidget(parent, flags)
+    , m_item(item)
 {
     // The controls are not filled from the item here: each shows the item's
     // value from the item's next announcement.

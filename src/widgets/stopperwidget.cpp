@@ -11,7 +11,8 @@
 using namespace FieldEditorRows;
 
 StopperWidget::StopperWidget(QWidget *parent, Qt::WindowFlags flags, StopperItem *item)
-    : QWidget(parent, flags), m_item(item)
+    : QWidget(parent, flags)
+    , m_item(item)
 {
     // A plate keeps its drawn height: the form offers no height and no
     // physical value.
