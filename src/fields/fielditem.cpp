@@ -5,13 +5,20 @@
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneWheelEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QTransform>
 
-FieldItem::FieldItem() : QObject(nullptr), QGraphicsItem(nullptr), m_lastScenePos(0, 0), m_rect(0, 0, 0, 0)
-{
-}
+#include <algorithm>
+#include <memory>
 
-FieldItem::~FieldItem() {}
+FieldItem::FieldItem()
+    : QObject(nullptr)
+    , QGraphicsItem(nullptr)
+    , m_lastScenePos(0, 0)
+    , m_rect(0, 0, 0, 0)
+{ }
+
+FieldItem::~FieldItem() { }
 
 QRectF FieldItem::rectF() const
 {
@@ -32,8 +39,22 @@ void FieldItem::wheelEvent(QGraphicsSceneWheelEvent *event)
     event->accept();
 }
 
-void FieldItem::contextMenuEvent(QGraphicsSceneContextMenuEvent *)
+QMenu *FieldItem::createContextMenu()
 {
+    auto *menu = new QMenu;
+    QAction *remove = menu->addAction(tr("Löschen"));
+    connect(remove, &QAction::triggered, this, &FieldItem::deleteMe);
+    QAction *select = menu->addAction(isSelected() ? tr("Abwählen") : tr("Auswählen"));
+    connect(select, &QAction::triggered, this, &FieldItem::toggleSelection);
+    return menu;
+}
+
+void FieldItem::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
+{
+    const std::unique_ptr<QMenu> menu(createContextMenu());
+    menu->exec(event->screenPos());
+    // "Löschen" may have destroyed this item inside exec(): nothing of the
+    // item may be touched from here on.
 }
 
 void FieldItem::handleSceneChange(QList<QRectF>)
@@ -131,4 +152,21 @@ bool isFieldItem(const QGraphicsItem *item)
     const int t = item->type();
     return t == QGraphicsItem::UserType + 1 || t == QGraphicsItem::UserType + 2
         || t == QGraphicsItem::UserType + 3;
+}
+
+QRectF paintableItemRect(const QPainter *painter)
+{
+    const QPaintDevice *device = painter->device();
+    if (!device)
+        return QRectF();
+    bool invertible = false;
+    const QTransform toItem = painter->combinedTransform().inverted(&invertible);
+    if (!invertible)
+        return QRectF();
+    // Generous on high-density devices: too large a reach only costs time.
+    const qreal ratio = std::max<qreal>(1, device->devicePixelRatio());
+    QRectF reach = toItem.mapRect(QRectF(0, 0, device->width() * ratio, device->height() * ratio));
+    if (painter->hasClipping())
+        reach &= painter->clipBoundingRect();
+    return reach;
 }

@@ -7,6 +7,8 @@
 #include <QRectF>
 #include <QVariant>
 
+class QMenu;
+class QPainter;
 class QWidget;
 
 // Abstract base of the rectangular regions the user places in the scene:
@@ -35,6 +37,11 @@ public:
     // Whole degrees; hides the qreal rotation property of QGraphicsItem,
     // which field items never use (they turn through setTransform).
     int rotation() const { return m_angle; }
+
+    // The context menu offered for this item: "Löschen" and "Auswählen" or
+    // "Abwählen", connected to the item. A new menu without parent; the
+    // caller owns it.
+    QMenu *createContextMenu();
 
 protected:
     void wheelEvent(QGraphicsSceneWheelEvent *event) override;
@@ -69,3 +76,8 @@ private:
 
 // True exactly for the three field kinds (type 65537, 65538, 65539).
 bool isFieldItem(const QGraphicsItem *item);
+
+// The part of item coordinates the painter can reach on its device (and
+// within its clip), so symbol grids need only be built there. A null rect
+// when that cannot be told (a transform that cannot be inverted).
+QRectF paintableItemRect(const QPainter *painter);

@@ -4,6 +4,83 @@
 #include <QGraphicsSceneWheelEvent>
 #include <QPainter>
 
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double kMaxPerDirection = 1 << 20;
+
+bool fitsInt(double v)
+{
+    return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+}
+
+// The indices 1..n of one direction of the grid, where n + 1 is the first
+// index the drawing rule stops at (the rule is monotone in the index),
+// narrowed to the symbols that reach from 'from' to 'to'. False when none is
+// left.
+bool gridIndices(double origin, double length, double pitch, double symbolSize, double from,
+    double to, double &first, double &last)
+{
+    const double reach = std::abs(std::trunc(origin));
+    const double limit = std::floor(length / pitch);
+    auto stops = [&](double i) { return limit < i || i * pitch - reach >= length - 4; };
+    double n = std::min(limit, std::ceil((length - 4 + reach) / pitch) - 1);
+    // The closed form may be one off by rounding; the rule itself decides.
+    for (int k = 0; k < 2 && n >= 1 && stops(n); ++k)
+        --n;
+    for (int k = 0; k < 2 && !stops(n + 1); ++k)
+        ++n;
+    first = std::max(1.0, std::ceil((from - 2 - origin) / pitch));
+    last = std::min(n, std::floor((to + 2 - origin + symbolSize) / pitch));
+    return first <= last;
+}
+
+} // namespace
+
+int bFieldSymbolSize(bool intoPlane)
+{
+    return intoPlane ? 8 : 12;
+}
+
+QList<QPointF> bFieldSymbolCorners(
+    const QRectF &rect, int gap, int symbolSize, const QRectF &visible)
+{
+    QList<QPointF> corners;
+    const double x = rect.x();
+    const double y = rect.y();
+    const double w = rect.width();
+    const double h = rect.height();
+    const double d = gap;
+    const double s = symbolSize;
+    const double p = d + s;
+    // A region read from a file may carry any number; such a one gets no
+    // symbols rather than an endless loop.
+    if (gap < 0 || symbolSize < 0 || p <= 0 || !std::isfinite(x) || !std::isfinite(y)
+        || !std::isfinite(w) || !std::isfinite(h) || visible.isEmpty())
+        return corners;
+    double firstRow, lastRow, firstColumn, lastColumn;
+    if (!gridIndices(y, h, p, s, visible.top(), visible.bottom(), firstRow, lastRow)
+        || !gridIndices(x, w, p, s, visible.left(), visible.right(), firstColumn, lastColumn))
+        return corners;
+    // Counted in whole steps: the visible part of a region holds a few
+    // hundred symbols at most, the cap only guards absurd scales.
+    const qint64 rows = qint64(std::min(lastRow - firstRow, kMaxPerDirection)) + 1;
+    const qint64 columns = qint64(std::min(lastColumn - firstColumn, kMaxPerDirection)) + 1;
+    for (qint64 r = 0; r < rows; ++r) {
+        const double i = firstRow + double(r);
+        const double y0 = y + i * d + (i - 1) * s;
+        for (qint64 c = 0; c < columns; ++c) {
+            const double j = firstColumn + double(c);
+            const double x0 = x + j * d + (j - 1) * s;
+            if (fitsInt(x0 - 1) && fitsInt(x0 + s + 1) && fitsInt(y0 - 1) && fitsInt(y0 + s + 1))
+                corners.append(QPointF(x0, y0));
+        }
+    }
+    return corners;
+}
+
 HomoBFieldItem::HomoBFieldItem(QRectF rect)
 {
     setRectF(rect);
@@ -32,8 +109,40 @@ QRectF HomoBFieldItem::boundingRect() const
     return QRectF(r.x() - m, r.y() - m, r.width() + m, r.height() + m);
 }
 
-void HomoBFieldItem::paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *)
+void HomoBFieldItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
+    const QColor colour(0, 86, 30);
+    QPen pen(QBrush(colour), 0, Qt::SolidLine);
+    pen.setCosmetic(true);
+    painter->setPen(pen);
+    painter->setBrush(isSelected() ? QBrush(Qt::black, Qt::Dense6Pattern) : QBrush(Qt::NoBrush));
+    painter->drawRect(rectF());
+    painter->setBrush(Qt::NoBrush);
+
+    const int s = bFieldSymbolSize(m_directionIntoPlane);
+    const QList<QPointF> corners
+        = bFieldSymbolCorners(rectF(), m_fieldLineDistance, s, paintableItemRect(painter));
+    for (const QPointF &c : corners) {
+        const int x0 = int(std::trunc(c.x()));
+        const int y0 = int(std::trunc(c.y()));
+        if (m_directionIntoPlane) {
+            const int x1 = int(std::trunc(c.x() + s));
+            const int y1 = int(std::trunc(c.y() + s));
+            painter->drawLine(x0, y0, x1, y1);
+            painter->drawLine(x1, y0, x0, y1);
+        } else {
+            painter->drawEllipse(QRect(x0, y0, s, s));
+            const int cx = int(std::trunc(c.x() + s / 2.0));
+            const int cy = int(std::trunc(c.y() + s / 2.0));
+            painter->setBrush(QBrush(colour));
+            // The dot covers the pixels cx - 1 and cx in both directions. The
+            // outline of a tiny ellipse reaches one pixel beyond the rectangle's
+            // width, so its rectangle is 1 x 1 (a 2 x 2 one comes out as a
+            // three-pixel plus).
+            painter->drawEllipse(QRect(cx - 1, cy - 1, 1, 1));
+            painter->setBrush(Qt::NoBrush);
+        }
+    }
 }
 
 QWidget *HomoBFieldItem::editorWidget()

@@ -6,6 +6,16 @@
 
 class HomoBFieldWidget;
 
+// Side in pixels of the symbol drawn for the field's sense: a cross into the
+// plane, a ringed dot out of it.
+int bFieldSymbolSize(bool intoPlane);
+
+// Top-left corners of the symbols of a region 'rect' (item coordinates) with
+// 'gap' pixels between neighbouring symbols of side 'symbolSize', row by row;
+// only those that reach into 'visible' are returned.
+QList<QPointF> bFieldSymbolCorners(const QRectF &rect, int gap, int symbolSize,
+                                   const QRectF &visible);
+
 // A rectangular region of homogeneous magnetic field perpendicular to the
 // drawing plane, into it (crosses) or out of it (ringed dots).
 class HomoBFieldItem : public FieldItem

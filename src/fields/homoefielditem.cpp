@@ -3,6 +3,63 @@
 
 #include <QPainter>
 
+#include <cmath>
+#include <limits>
+
+namespace {
+
+bool fitsInt(double v)
+{
+    return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+}
+
+} // namespace
+
+QList<EFieldLine> eFieldLines(const QRectF &rect, int distance, const QRectF &visible)
+{
+    QList<EFieldLine> lines;
+    const double x = rect.x();
+    const double y = rect.y();
+    const double w = rect.width();
+    const double h = rect.height();
+    const double d = distance;
+    // A region read from a file may carry any number; such a one gets no lines
+    // rather than an endless loop.
+    if (distance <= 0 || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(w)
+        || !std::isfinite(h) || h < 18 || visible.isEmpty())
+        return lines;
+    const double top = y + h - 18;
+    const double bottom = y + h - 10;
+    if (visible.bottom() < std::min(y + 10, top) - 1 || visible.top() > bottom + 1)
+        return lines;
+
+    // Only the lines whose arrowhead (3 pixels either side) can be seen; the
+    // rest of the rule is monotone in i, so the first stop ends the row.
+    const double lo = std::max(1.0, std::ceil((visible.left() - 4 - x) / d));
+    const double hi = std::min(std::floor(w / d), std::floor((visible.right() + 4 - x) / d));
+    if (!(lo <= hi))
+        return lines;
+    // Counted in whole steps; the cap only guards absurd scales.
+    const qint64 count = qint64(std::min(hi - lo, double(1 << 20))) + 1;
+    for (qint64 k = 0; k < count; ++k) {
+        const double i = lo + double(k);
+        if (i * d + 3 >= w - 2)
+            break;
+        const double lineX = x + i * d;
+        const double x1 = std::trunc(lineX);
+        const double y1 = std::trunc(y + 10);
+        const double y2 = std::trunc(y + h - 10);
+        if (!fitsInt(x1) || !fitsInt(y1) || !fitsInt(y2))
+            continue;
+        EFieldLine l;
+        l.line = QLine(int(x1), int(y1), int(x1), int(y2));
+        l.arrowHead << QPointF(lineX, y + h - 10) << QPointF(lineX - 3, y + h - 18)
+                    << QPointF(lineX + 3, y + h - 18);
+        lines.append(l);
+    }
+    return lines;
+}
+
 HomoEFieldItem::HomoEFieldItem(QRectF rect)
 {
     setRectF(rect);
@@ -25,8 +82,21 @@ QRectF HomoEFieldItem::boundingRect() const
     return QRectF(r.x() - m, r.y() - m, r.width() + m, r.height() + m);
 }
 
-void HomoEFieldItem::paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *)
+void HomoEFieldItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
+    QPen pen(QBrush(Qt::blue), 0, Qt::SolidLine);
+    pen.setCosmetic(true);
+    painter->setPen(pen);
+    painter->setBrush(isSelected() ? QBrush(Qt::black, Qt::Dense6Pattern) : QBrush(Qt::NoBrush));
+    painter->drawRect(rectF());
+    const QList<EFieldLine> lines
+        = eFieldLines(rectF(), m_fieldLineDistance, paintableItemRect(painter));
+    for (const EFieldLine &l : lines) {
+        painter->drawLine(l.line);
+        painter->setBrush(QBrush(Qt::blue));
+        painter->drawPolygon(l.arrowHead, Qt::OddEvenFill);
+        painter->setBrush(Qt::NoBrush);
+    }
 }
 
 QWidget *HomoEFieldItem::editorWidget()

@@ -2,9 +2,23 @@
 
 #include "fielditem.h"
 
+#include <QLine>
 #include <QPointer>
+#include <QPolygonF>
 
 class HomoEFieldWidget;
+
+// One drawn field line: the line in whole pixels and its arrowhead, whose tip
+// touches the line's lower end.
+struct EFieldLine
+{
+    QLine line;
+    QPolygonF arrowHead;
+};
+
+// The field lines of a region 'rect' (item coordinates) drawn 'distance'
+// pixels apart; only those that reach into 'visible' are returned.
+QList<EFieldLine> eFieldLines(const QRectF &rect, int distance, const QRectF &visible);
 
 // A rectangular region of homogeneous electric field. The field points along
 // the item's own +y axis; turning the item turns the field.

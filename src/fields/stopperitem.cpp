@@ -23,8 +23,20 @@ QRectF StopperItem::boundingRect() const
     return QRectF(r.x() - m, r.y() - m, r.width() + m, r.height() + m);
 }
 
-void StopperItem::paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *)
+void StopperItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
+    QColor colour(172, 214, 255);
+    QPen pen(QBrush(colour), 0, Qt::SolidLine);
+    pen.setCosmetic(true);
+    painter->setPen(pen);
+    if (isSelected()) {
+        painter->setBrush(QBrush(Qt::black, Qt::Dense6Pattern));
+        painter->drawRect(rectF());
+    }
+    // A translucent plate over the selection pattern; the outline stays opaque.
+    colour.setAlpha(188);
+    painter->setBrush(QBrush(colour));
+    painter->drawRect(rectF());
 }
 
 QWidget *StopperItem::editorWidget()

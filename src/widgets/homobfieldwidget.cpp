@@ -1,7 +1,92 @@
 #include "homobfieldwidget.h"
+#include "expdoublespinbox.h"
+#include "fieldeditorrows.h"
 #include "homobfielditem.h"
 
+#include <QButtonGroup>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace FieldEditorRows;
+
 HomoBFieldWidget::HomoBFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoBFieldItem *item)
-    : QWidget(parent, flags), m_item(item)
+    : QWidget(parent, flags)
+    , m_item(item)
 {
+    // A magnetic region is not turned by the user: no rotation row.
+    QDoubleSpinBox *x = lengthBox(-5000, 5000);
+    QDoubleSpinBox *y = lengthBox(-5000, 5000);
+    y->setStatusTip(QStringLiteral("Position des Feldes in y-Richtung"));
+    QDoubleSpinBox *width = lengthBox(20, 5000);
+    QDoubleSpinBox *height = lengthBox(30, 5000);
+
+    auto *geometryGrid = new QGridLayout;
+    addRow(geometryGrid, 0, tr("x:"), x);
+    addRow(geometryGrid, 1, tr("y:"), y);
+    addRow(geometryGrid, 2, tr("Breite(l):"), width);
+    addRow(geometryGrid, 3, tr("Höhe(d):"), height);
+    auto *geometry = new QGroupBox(tr("Geometrie"));
+    geometry->setLayout(geometryGrid);
+
+    auto *into = new QRadioButton(tr("in die Ebene hinein"));
+    auto *outOf = new QRadioButton(tr("aus der Ebene heraus"));
+    auto *senses = new QButtonGroup(this);
+    senses->setExclusive(true);
+    senses->addButton(into);
+    senses->addButton(outOf);
+    // The only control filled at construction: the pair must show one sense.
+    if (m_item->isDirectionIntoPlane())
+        into->setChecked(true);
+    else
+        outOf->setChecked(true);
+    auto *directionGrid = new QGridLayout;
+    directionGrid->addWidget(into, 0, 0);
+    directionGrid->addWidget(outOf, 1, 0);
+    auto *direction = new QGroupBox(tr("Feldrichtung"));
+    direction->setLayout(directionGrid);
+
+    auto *flux = new ExpDoubleSpinBox;
+    flux->setRange(0, 1e200);
+    flux->setDecimals(40);
+    flux->setDisplayDecimals(3);
+    flux->setSuffix(QStringLiteral(" T"));
+    flux->setKeyboardTracking(false);
+    const QString fluxTip = tr("Die Manetische Flussdichte B in Tesla");
+    flux->setStatusTip(fluxTip);
+
+    auto *constantsGrid = new QGridLayout;
+    addRow(constantsGrid, 0, tr("Flussdichte(B):"), flux)->setStatusTip(fluxTip);
+    auto *constants = new QGroupBox(tr("Feldkonstanten"));
+    constants->setLayout(constantsGrid);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(geometry);
+    layout->addWidget(direction);
+    layout->addWidget(constants);
+    layout->addStretch();
+
+    setTabOrder(x, y);
+    setTabOrder(y, width);
+    setTabOrder(width, height);
+
+    connect(m_item, &FieldItem::ScenePosXChanged, x, &QDoubleSpinBox::setValue);
+    connect(x, &QDoubleSpinBox::valueChanged, m_item, &FieldItem::setScenePosX);
+    connect(m_item, &FieldItem::ScenePosYChanged, y, &QDoubleSpinBox::setValue);
+    connect(y, &QDoubleSpinBox::valueChanged, m_item, &FieldItem::setScenePosY);
+    connect(m_item, &FieldItem::widthChanged, width, &QDoubleSpinBox::setValue);
+    connect(width, &QDoubleSpinBox::valueChanged, m_item, &FieldItem::setRectFWidth);
+    connect(m_item, &FieldItem::heightChanged, height, &QDoubleSpinBox::setValue);
+    connect(height, &QDoubleSpinBox::valueChanged, m_item, &FieldItem::setRectFHeight);
+    // In an exclusive pair only checking a button moves the mark, so the sense
+    // checks the one button that stands for it; the first button's state is
+    // what the item receives from a click on either.
+    connect(m_item, &HomoBFieldItem::directionChanged, into,
+        [into, outOf](bool intoPlane) { (intoPlane ? into : outOf)->setChecked(true); });
+    connect(into, &QRadioButton::toggled, m_item, &HomoBFieldItem::setIsDirectionIntoPlane);
+    connect(m_item, &HomoBFieldItem::fluxDensityChanged, flux, &QDoubleSpinBox::setValue);
+    connect(flux, &QDoubleSpinBox::valueChanged, m_item, &HomoBFieldItem::setFluxDensity);
 }

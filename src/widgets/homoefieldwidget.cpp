@@ -1,7 +1,70 @@
 #include "homoefieldwidget.h"
+#include "expdoublespinbox.h"
+#include "fieldeditorrows.h"
 #include "homoefielditem.h"
 
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+using namespace FieldEditorRows;
+
 HomoEFieldWidget::HomoEFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoEFieldItem *item)
-    : QWidget(parent, flags), m_item(item)
+    : QWidget(parent, flags)
+    , m_item(item)
 {
+    // The controls are not filled from the item here: each shows the item's
+    // value from the item's next announcement.
+    QSpinBox *rotation = rotationBox();
+    QDoubleSpinBox *x = lengthBox(-5000, 5000);
+    QDoubleSpinBox *y = lengthBox(-5000, 5000);
+    QDoubleSpinBox *width = lengthBox(20, 5000);
+    QDoubleSpinBox *height = lengthBox(30, 5000);
+
+    auto *geometryGrid = new QGridLayout;
+    addRow(geometryGrid, 0, tr("Rotation:"), rotation);
+    addRow(geometryGrid, 1, tr("x:"), x);
+    addRow(geometryGrid, 2, tr("y:"), y);
+    addRow(geometryGrid, 3, tr("Breite(l):"), width);
+    addRow(geometryGrid, 4, tr("Höhe(d):"), height);
+    auto *geometry = new QGroupBox(tr("Geometrie"));
+    geometry->setLayout(geometryGrid);
+
+    auto *power = new ExpDoubleSpinBox;
+    power->setRange(0, 1e200);
+    power->setDecimals(35);
+    power->setDisplayDecimals(3);
+    power->setSuffix(QStringLiteral(" V/m"));
+    power->setKeyboardTracking(false);
+
+    auto *constantsGrid = new QGridLayout;
+    addRow(constantsGrid, 0, tr("Feldstärke(E):"), power);
+    auto *constants = new QGroupBox(tr("Feldkonstanten"));
+    constants->setLayout(constantsGrid);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(geometry);
+    layout->addWidget(constants);
+    layout->addStretch();
+
+    setTabOrder(rotation, x);
+    setTabOrder(x, y);
+    setTabOrder(y, width);
+    setTabOrder(width, height);
+
+    // Both ways: the control clamps and rounds what the item announces and
+    // sends a changed value straight back, so item and control agree.
+    bindRotation(m_item, rotation);
+    connect(m_item, &FieldItem::ScenePosXChanged, x, &QDoubleSpinBox::setValue);
+    connect(x, &QDoubleSpinBox::valueChanged, m_item, &FieldItem::setScenePosX);
+    connect(m_item, &FieldItem::ScenePosYChanged, y, &QDoubleSpinBox::setValue);
+    connect(y, &QDoubleSpinBox::valueChanged, m_item, &FieldItem::setScenePosY);
+    connect(m_item, &FieldItem::widthChanged, width, &QDoubleSpinBox::setValue);
+    connect(width, &QDoubleSpinBox::valueChanged, m_item, &FieldItem::setRectFWidth);
+    connect(m_item, &FieldItem::heightChanged, height, &QDoubleSpinBox::setValue);
+    connect(height, &QDoubleSpinBox::valueChanged, m_item, &FieldItem::setRectFHeight);
+    connect(m_item, &HomoEFieldItem::fieldPowerChanged, power, &QDoubleSpinBox::setValue);
+    connect(power, &QDoubleSpinBox::valueChanged, m_item, &HomoEFieldItem::setFieldPower);
 }

@@ -1,7 +1,47 @@
 #include "stopperwidget.h"
+#include "fieldeditorrows.h"
 #include "stopperitem.h"
 
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+using namespace FieldEditorRows;
+
 StopperWidget::StopperWidget(QWidget *parent, Qt::WindowFlags flags, StopperItem *item)
-    : QWidget(parent, flags), m_item(item)
+    : QWidget(parent, flags)
+    , m_item(item)
 {
+    // A plate keeps its drawn height: the form offers no height and no
+    // physical value.
+    QSpinBox *rotation = rotationBox();
+    QDoubleSpinBox *x = lengthBox(-5000, 5000);
+    QDoubleSpinBox *y = lengthBox(-5000, 5000);
+    QDoubleSpinBox *width = lengthBox(20, 5000);
+
+    auto *geometryGrid = new QGridLayout;
+    addRow(geometryGrid, 0, tr("Rotation:"), rotation);
+    addRow(geometryGrid, 1, tr("x:"), x);
+    addRow(geometryGrid, 2, tr("y:"), y);
+    addRow(geometryGrid, 3, tr("Breite:"), width);
+    auto *geometry = new QGroupBox(tr("Geometrie"));
+    geometry->setLayout(geometryGrid);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(geometry);
+    layout->addStretch();
+
+    setTabOrder(rotation, x);
+    setTabOrder(x, y);
+    setTabOrder(y, width);
+
+    bindRotation(m_item, rotation);
+    connect(m_item, &FieldItem::ScenePosXChanged, x, &QDoubleSpinBox::setValue);
+    connect(x, &QDoubleSpinBox::valueChanged, m_item, &FieldItem::setScenePosX);
+    connect(m_item, &FieldItem::ScenePosYChanged, y, &QDoubleSpinBox::setValue);
+    connect(y, &QDoubleSpinBox::valueChanged, m_item, &FieldItem::setScenePosY);
+    connect(m_item, &FieldItem::widthChanged, width, &QDoubleSpinBox::setValue);
+    connect(width, &QDoubleSpinBox::valueChanged, m_item, &FieldItem::setRectFWidth);
 }
