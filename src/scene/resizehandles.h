@@ -44,8 +44,8 @@ bool hasNoTranslation(const QTransform &transform);
 // moves the dragged sides of rect (only its size changes) and pos, then
 // holds the size at the minimum, keeping the opposite side in place when a
 // left or top side is pushed past it.
-void dragFieldHandle(int role, QPointF scenePos, QPointF lastScenePos, QRectF &rect,
-                     QPointF &pos, double minWidth, double minHeight);
+void dragFieldHandle(int role, QPointF scenePos, QPointF lastScenePos, QRectF &rect, QPointF &pos,
+    double minWidth, double minHeight);
 
 // One mouse move of a plate's handle drag by dx: only the length changes,
 // and a change that would make the plate shorter than minStopperLength is

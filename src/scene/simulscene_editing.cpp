@@ -1,10 +1,10 @@
-#include "simulscene.h"
 #include "fielditem.h"
 #include "fuzzy.h"
 #include "graphicsellipseitem.h"
 #include "homobfielditem.h"
 #include "homoefielditem.h"
 #include "resizehandles.h"
+#include "simulscene.h"
 #include "stopperitem.h"
 
 #include <QApplication>
@@ -31,8 +31,7 @@ void SimulScene::connectFieldItem(FieldItem *item)
 {
     if (!item)
         return;
-    connect(item, qOverload<>(&FieldItem::rotationChanged), this,
-            [this] { displayResizeRects(); });
+    connect(item, qOverload<>(&FieldItem::rotationChanged), this, [this] { displayResizeRects(); });
     connect(item, &FieldItem::heightChanged, this, &SimulScene::moveResizeRects);
     connect(item, &FieldItem::widthChanged, this, &SimulScene::moveResizeRects);
     connect(item, &FieldItem::ScenePosChanged, this, &SimulScene::moveResizeRects);
@@ -181,8 +180,8 @@ void SimulScene::mousePressEvent(QGraphicsSceneMouseEvent *mouseEvent)
         item->setZValue(highestFieldZValue() + 1e-10);
         addItem(item);
         watchGestureItem(item);
-        pushGestureCursor(QCursor(m_sceneMode == InsertStopper ? Qt::SizeHorCursor
-                                                               : Qt::SizeFDiagCursor));
+        pushGestureCursor(
+            QCursor(m_sceneMode == InsertStopper ? Qt::SizeHorCursor : Qt::SizeFDiagCursor));
         mouseEvent->accept();
         return;
     }

@@ -1,7 +1,7 @@
-#include "simulscene.h"
 #include "fielditem.h"
 #include "fuzzy.h"
 #include "resizehandles.h"
+#include "simulscene.h"
 #include "stopperitem.h"
 
 #include <QBrush>
@@ -22,10 +22,9 @@ class ResizeHandleItem : public QGraphicsRectItem
 {
 public:
     explicit ResizeHandleItem(std::function<void()> onDestroyed)
-        : QGraphicsRectItem(0, 0, resizeHandleSize, resizeHandleSize),
-          m_onDestroyed(std::move(onDestroyed))
-    {
-    }
+        : QGraphicsRectItem(0, 0, resizeHandleSize, resizeHandleSize)
+        , m_onDestroyed(std::move(onDestroyed))
+    { }
     ~ResizeHandleItem() override
     {
         if (m_onDestroyed)
@@ -47,9 +46,8 @@ QList<QPointF> resizeHandlePositions(QPointF itemPos, QSizeF bounds)
     const double top = itemPos.y() - s - resizeHandleGap;
     const double bottom = itemPos.y() + bounds.height() + resizeHandleGap;
     const double midY = itemPos.y() + bounds.height() / 2 - s / 2;
-    return {QPointF(left, top),     QPointF(left, midY),  QPointF(left, bottom),
-            QPointF(midX, bottom),  QPointF(right, bottom), QPointF(right, midY),
-            QPointF(right, top),    QPointF(midX, top)};
+    return { QPointF(left, top), QPointF(left, midY), QPointF(left, bottom), QPointF(midX, bottom),
+        QPointF(right, bottom), QPointF(right, midY), QPointF(right, top), QPointF(midX, top) };
 }
 
 bool hasNoTranslation(const QTransform &transform)
@@ -57,8 +55,8 @@ bool hasNoTranslation(const QTransform &transform)
     return fuzzyIsNullOffset(transform.dx()) && fuzzyIsNullOffset(transform.dy());
 }
 
-void dragFieldHandle(int role, QPointF scenePos, QPointF lastScenePos, QRectF &rect,
-                     QPointF &pos, double minWidth, double minHeight)
+void dragFieldHandle(int role, QPointF scenePos, QPointF lastScenePos, QRectF &rect, QPointF &pos,
+    double minWidth, double minHeight)
 {
     const double dx = scenePos.x() - lastScenePos.x();
     const double dy = scenePos.y() - lastScenePos.y();
@@ -144,9 +142,9 @@ bool dragStopperHandle(int role, double dx, QRectF &rect, QPointF &pos)
 
 void SimulScene::createResizeHandles()
 {
-    static const Qt::CursorShape cursors[ResizeHandleCount] = {
-        Qt::SizeFDiagCursor, Qt::SizeHorCursor, Qt::SizeBDiagCursor, Qt::SizeVerCursor,
-        Qt::SizeFDiagCursor, Qt::SizeHorCursor, Qt::SizeBDiagCursor, Qt::SizeVerCursor};
+    static const Qt::CursorShape cursors[ResizeHandleCount]
+        = { Qt::SizeFDiagCursor, Qt::SizeHorCursor, Qt::SizeBDiagCursor, Qt::SizeVerCursor,
+              Qt::SizeFDiagCursor, Qt::SizeHorCursor, Qt::SizeBDiagCursor, Qt::SizeVerCursor };
     for (Qt::CursorShape shape : cursors) {
         auto *handle = new ResizeHandleItem([this] { m_resizeHandles.clear(); });
         handle->setCursor(QCursor(shape));
@@ -189,8 +187,8 @@ void SimulScene::displayResizeRects(bool move)
         return;
     }
 
-    const QList<QPointF> positions =
-        resizeHandlePositions(item->pos(), item->boundingRect().size());
+    const QList<QPointF> positions
+        = resizeHandlePositions(item->pos(), item->boundingRect().size());
     for (int i = 0; i < ResizeHandleCount; ++i)
         m_resizeHandles.at(i)->setPos(positions.at(i));
     if (move)
@@ -223,11 +221,10 @@ double SimulScene::highestVisibleZValue() const
 }
 
 void SimulScene::resizeWithHandle(QGraphicsSceneMouseEvent *event, QGraphicsItem *handle,
-                                  QRectF &rect, QPointF &pos, double minWidth, double minHeight)
+    QRectF &rect, QPointF &pos, double minWidth, double minHeight)
 {
     const int role = handle ? int(m_resizeHandles.indexOf(handle)) : int(NoHandle);
-    dragFieldHandle(role, event->scenePos(), event->lastScenePos(), rect, pos, minWidth,
-                    minHeight);
+    dragFieldHandle(role, event->scenePos(), event->lastScenePos(), rect, pos, minWidth, minHeight);
 }
 
 void SimulScene::dragResizedField(FieldItem *item, QGraphicsSceneMouseEvent *event)
