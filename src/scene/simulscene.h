@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QVariant>
 
+class QCursor;
 class QGraphicsItem;
 class QGraphicsItemAnimation;
 class QGraphicsPathItem;
@@ -142,6 +143,20 @@ private Q_SLOTS:
 private:
     void createResizeHandles();
 
+    // Mouse gestures: a drawing, a handle drag or a probe placement runs from
+    // a press to the next release; these keep one at a time and end it
+    // cleanly whatever happens in between (mode change, deletion, lost
+    // release).
+    bool gestureInProgress() const;
+    void endGesture(bool switchToEditFields);
+    void abandonGesture();
+    void watchGestureItem(FieldItem *item);
+    void pushGestureCursor(const QCursor &cursor);
+    void growNewField(FieldItem *item, QPointF p);
+    void dragResizedField(FieldItem *item, QGraphicsSceneMouseEvent *event);
+    void dragResizedStopper(QGraphicsSceneMouseEvent *event);
+    void startHandleDrag(QGraphicsItem *handle);
+
     QTimeLine *m_timeLine = nullptr;
     QGraphicsItemAnimation *m_animation = nullptr;
     GraphicsEllipseItem *m_probeItem = nullptr;
@@ -162,6 +177,8 @@ private:
     bool m_placingProbe = false;
     QGraphicsItem *m_activeHandle = nullptr;
     QList<QGraphicsRectItem *> m_resizeHandles;
+    QMetaObject::Connection m_gestureItemWatch;
+    bool m_gestureCursorPushed = false;
 
     QList<HomoEFieldItem *> m_eFieldItems;
     QList<HomoBFieldItem *> m_bFieldItems;

@@ -1,7 +1,277 @@
+#include "fielditem.h"
+#include "fuzzy.h"
+#include "graphicsellipseitem.h"
+#include "homobfielditem.h"
+#include "homoefielditem.h"
+#include "resizehandles.h"
 #include "simulscene.h"
+#include "stopperitem.h"
 
-void SimulScene::connectFieldItem(FieldItem *) {}
-void SimulScene::keyPressEvent(QKeyEvent *) {}
-void SimulScene::mousePressEvent(QGraphicsSceneMouseEvent *e) { QGraphicsScene::mousePressEvent(e); }
-void SimulScene::mouseMoveEvent(QGraphicsSceneMouseEvent *e) { QGraphicsScene::mouseMoveEvent(e); }
-void SimulScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *e) { QGraphicsScene::mouseReleaseEvent(e); }
+#include <QApplication>
+#include <QCursor>
+#include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QTransform>
+
+namespace {
+
+// The handles are the only items carrying the int 0 under data key 0.
+bool isResizeHandle(const QGraphicsItem *item)
+{
+    if (!item)
+        return false;
+    const QVariant mark = item->data(0);
+    return mark.typeId() == QMetaType::Int && mark.toInt() == 0;
+}
+
+} // namespace
+
+void SimulScene::connectFieldItem(FieldItem *item)
+{
+    if (!item)
+        return;
+    connect(item, qOverload<>(&FieldItem::rotationChanged), this, [this] { displayResizeRects(); });
+    connect(item, &FieldItem::heightChanged, this, &SimulScene::moveResizeRects);
+    connect(item, &FieldItem::widthChanged, this, &SimulScene::moveResizeRects);
+    connect(item, &FieldItem::ScenePosChanged, this, &SimulScene::moveResizeRects);
+    connect(this, &QGraphicsScene::changed, item, &FieldItem::handleSceneChange);
+}
+
+bool SimulScene::gestureInProgress() const
+{
+    return m_newEField || m_newBField || m_newStopper || m_resizedEField || m_resizedBField
+        || m_resizedStopper || m_placingProbe || m_activeHandle;
+}
+
+void SimulScene::watchGestureItem(FieldItem *item)
+{
+    QObject::disconnect(m_gestureItemWatch);
+    // The item may be destroyed mid-gesture (Delete key, reset, the end of
+    // the scene): the gesture then ends without touching it again.
+    m_gestureItemWatch = connect(item, &QObject::destroyed, this, [this] { abandonGesture(); });
+}
+
+void SimulScene::pushGestureCursor(const QCursor &cursor)
+{
+    if (m_gestureCursorPushed)
+        return;
+    QApplication::setOverrideCursor(cursor);
+    m_gestureCursorPushed = true;
+}
+
+void SimulScene::abandonGesture()
+{
+    QObject::disconnect(m_gestureItemWatch);
+    m_newEField = nullptr;
+    m_newBField = nullptr;
+    m_newStopper = nullptr;
+    m_resizedEField = nullptr;
+    m_resizedBField = nullptr;
+    m_resizedStopper = nullptr;
+    m_activeHandle = nullptr;
+    m_placingProbe = false;
+    if (m_gestureCursorPushed) {
+        m_gestureCursorPushed = false;
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void SimulScene::endGesture(bool switchToEditFields)
+{
+    FieldItem *drawn = nullptr;
+    if (m_newEField)
+        drawn = m_newEField;
+    else if (m_newBField)
+        drawn = m_newBField;
+    else if (m_newStopper)
+        drawn = m_newStopper;
+    const bool drawnIsPlate = m_newStopper != nullptr;
+    const bool resized = m_resizedEField || m_resizedBField || m_resizedStopper;
+    const bool placing = m_placingProbe;
+
+    // Cleared before anything below can emit: the mode change and the
+    // selection change must find no gesture running.
+    QObject::disconnect(m_gestureItemWatch);
+    m_newEField = nullptr;
+    m_newBField = nullptr;
+    m_newStopper = nullptr;
+    m_resizedEField = nullptr;
+    m_resizedBField = nullptr;
+    m_resizedStopper = nullptr;
+    m_activeHandle = nullptr;
+    m_placingProbe = false;
+
+    if (drawn) {
+        const QRectF r = drawn->rectF();
+        // A plate is always 10 high; only its length counts.
+        if (r.width() < minFieldWidth || (!drawnIsPlate && r.height() < minFieldHeight)) {
+            delete drawn;
+        } else {
+            drawn->hide();
+            const QPointF topLeft = r.topLeft();
+            drawn->setRectF(QRectF(0, 0, r.width(), r.height()));
+            drawn->setPos(topLeft);
+            drawn->show();
+            if (switchToEditFields)
+                setSceneMode(EditFields);
+            clearSelection();
+            drawn->setSelected(true);
+            connectFieldItem(drawn);
+        }
+    } else if (placing && switchToEditFields) {
+        setSceneMode(EditFields);
+    }
+
+    if (drawn || resized)
+        update();
+    if (m_gestureCursorPushed) {
+        m_gestureCursorPushed = false;
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void SimulScene::startHandleDrag(QGraphicsItem *handle)
+{
+    m_activeHandle = handle;
+    const QList<QGraphicsItem *> selected = selectedItems();
+    QGraphicsItem *first = selected.isEmpty() ? nullptr : selected.first();
+    FieldItem *item = nullptr;
+    switch (first ? first->type() : 0) {
+    case HomoEFieldItem::Type:
+        item = m_resizedEField = static_cast<HomoEFieldItem *>(first);
+        break;
+    case HomoBFieldItem::Type:
+        item = m_resizedBField = static_cast<HomoBFieldItem *>(first);
+        break;
+    case StopperItem::Type:
+        item = m_resizedStopper = static_cast<StopperItem *>(first);
+        break;
+    default:
+        return;
+    }
+    watchGestureItem(item);
+    pushGestureCursor(handle->cursor());
+}
+
+void SimulScene::mousePressEvent(QGraphicsSceneMouseEvent *mouseEvent)
+{
+    // A press while a gesture runs means its release never arrived: finish
+    // it first, as that release would have.
+    if (gestureInProgress())
+        endGesture(true);
+
+    const QPointF p = mouseEvent->scenePos();
+    const bool left = mouseEvent->button() == Qt::LeftButton;
+    switch (m_sceneMode) {
+    case InsertHomoEField:
+    case InsertHomoBField:
+    case InsertStopper: {
+        if (!left)
+            return;
+        FieldItem *item = nullptr;
+        if (m_sceneMode == InsertHomoEField) {
+            item = m_newEField = new HomoEFieldItem(QRectF(p.x(), p.y(), 0, 0));
+        } else if (m_sceneMode == InsertHomoBField) {
+            item = m_newBField = new HomoBFieldItem(QRectF(p.x(), p.y(), 0, 0));
+        } else {
+            item = m_newStopper = new StopperItem(p, p);
+        }
+        item->setZValue(highestFieldZValue() + 1e-10);
+        addItem(item);
+        watchGestureItem(item);
+        pushGestureCursor(
+            QCursor(m_sceneMode == InsertStopper ? Qt::SizeHorCursor : Qt::SizeFDiagCursor));
+        mouseEvent->accept();
+        return;
+    }
+    case PlaceProbeCharge:
+        if (!left)
+            return;
+        clearSelection();
+        m_placingProbe = true;
+        m_probeItem->setPos(p);
+        mouseEvent->accept();
+        return;
+    default:
+        break;
+    }
+
+    if (left) {
+        QGraphicsItem *top = itemAt(p, QTransform());
+        if (isResizeHandle(top)) {
+            startHandleDrag(top);
+            mouseEvent->accept();
+            return;
+        }
+    }
+    QGraphicsScene::mousePressEvent(mouseEvent);
+}
+
+void SimulScene::growNewField(FieldItem *item, QPointF p)
+{
+    const QRectF r = item->rectF();
+    update(r);
+    // The region grows from the press point to the right and down only.
+    if (p.x() >= r.x() && p.y() >= r.y())
+        item->setRectF(QRectF(r.x(), r.y(), p.x() - r.x(), p.y() - r.y()));
+}
+
+void SimulScene::mouseMoveEvent(QGraphicsSceneMouseEvent *mouseEvent)
+{
+    const QPointF p = mouseEvent->scenePos();
+    if (m_newEField) {
+        if (m_sceneMode == InsertHomoEField)
+            growNewField(m_newEField, p);
+        return;
+    }
+    if (m_newStopper) {
+        if (m_sceneMode == InsertStopper) {
+            const QRectF r = m_newStopper->rectF();
+            update(r);
+            if (p.x() >= r.x() && p.y() >= r.y())
+                m_newStopper->setRectFromPoints(r.topLeft(), QPointF(p.x(), r.y()));
+        }
+        return;
+    }
+    if (m_newBField) {
+        if (m_sceneMode == InsertHomoBField)
+            growNewField(m_newBField, p);
+        return;
+    }
+    if (m_resizedEField) {
+        dragResizedField(m_resizedEField, mouseEvent);
+        return;
+    }
+    if (m_resizedBField) {
+        dragResizedField(m_resizedBField, mouseEvent);
+        return;
+    }
+    if (m_resizedStopper) {
+        dragResizedStopper(mouseEvent);
+        return;
+    }
+    if (m_placingProbe) {
+        if (m_sceneMode == PlaceProbeCharge)
+            m_probeItem->setPos(p);
+        return;
+    }
+    QGraphicsScene::mouseMoveEvent(mouseEvent);
+    // The handles follow an item being dragged.
+    if (mouseEvent->buttons() == Qt::LeftButton && !fuzzyEqual(p, mouseEvent->lastScenePos()))
+        displayResizeRects(true);
+}
+
+void SimulScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *mouseEvent)
+{
+    if (gestureInProgress())
+        endGesture(true);
+    QGraphicsScene::mouseReleaseEvent(mouseEvent);
+}
+
+void SimulScene::keyPressEvent(QKeyEvent *keyEvent)
+{
+    // Items never see key presses; only Delete means something here.
+    if (keyEvent->matches(QKeySequence::Delete))
+        deleteSelectedFieldItems();
+}
