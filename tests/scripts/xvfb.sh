@@ -2,7 +2,8 @@
 #
 #   xvfb_start [WIDTHxHEIGHTxDEPTH]   starts Xvfb on a free display, sets DISPLAY
 #   xvfb_stop                         ends that Xvfb
-#   vemo_start BINARY LOG             starts BINARY on it (xcb), sets VEMO_PID
+#   vemo_start BINARY LOG [VAR=VALUE...]  starts BINARY on it (xcb) with these
+#                                     extra environment settings, sets VEMO_PID
 #   vemo_stop                         ends that program
 #   wait_for_window PID NAME SECONDS  prints the id of a mapped top-level window
 #                                     of PID titled NAME, or fails after SECONDS
@@ -51,8 +52,11 @@ vemo_start()
     # A private runtime directory keeps Qt from warning about a missing one.
     _xv_runtime=""
     [ -n "${XDG_RUNTIME_DIR:-}" ] || _xv_runtime=$(mktemp -d)
+    _xv_binary=$1
+    _xv_log=$2
+    shift 2
     env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$_xv_runtime}" \
-        "$1" >"$2" 2>&1 &
+        "$@" "$_xv_binary" >"$_xv_log" 2>&1 &
     VEMO_PID=$!
 }
 
@@ -71,14 +75,15 @@ vemo_stop()
 
 # Qt also creates unmapped helper windows (clipboard, selection owner), so a
 # window counts only when it is viewable, belongs to the process and carries
-# the expected title.
+# the expected title. The X tools run in a UTF-8 locale so that titles such
+# as "Öffnen..." come out as written.
 find_window()
 {
-    for _xv_id in $(xwininfo -root -children 2>/dev/null | awk '$1 ~ /^0x/ { print $1 }'); do
-        _xv_pid=$(xprop -id "$_xv_id" _NET_WM_PID 2>/dev/null | awk -F' = ' 'NF == 2 { print $2 }')
+    for _xv_id in $(LC_ALL=C.UTF-8 xwininfo -root -children 2>/dev/null | awk '$1 ~ /^0x/ { print $1 }'); do
+        _xv_pid=$(LC_ALL=C.UTF-8 xprop -id "$_xv_id" _NET_WM_PID 2>/dev/null | awk -F' = ' 'NF == 2 { print $2 }')
         [ "$_xv_pid" = "$1" ] || continue
-        xwininfo -id "$_xv_id" 2>/dev/null | grep -q 'Map State: IsViewable' || continue
-        _xv_title=$(xprop -id "$_xv_id" _NET_WM_NAME 2>/dev/null | sed -n 's/^[^=]* = "\(.*\)"$/\1/p')
+        LC_ALL=C.UTF-8 xwininfo -id "$_xv_id" 2>/dev/null | grep -q 'Map State: IsViewable' || continue
+        _xv_title=$(LC_ALL=C.UTF-8 xprop -id "$_xv_id" _NET_WM_NAME 2>/dev/null | sed -n 's/^[^=]* = "\(.*\)"$/\1/p')
         [ "$_xv_title" = "$2" ] || continue
         echo "$_xv_id"
         return 0
