@@ -15,7 +15,7 @@ set -eu
 repo=$(cd "$(dirname "$0")/.." && pwd)
 . "$repo/tests/scripts/xvfb.sh"
 
-usage() { sed -n '6,12s/^# \{0,1\}//p' "$0" >&2; exit 2; }
+usage() { sed -n '6,12s/^# \{0,1\}//p' "$0"; exit "${1:-2}"; }
 
 binary=$repo/build/vemo
 size=1280x800
@@ -23,16 +23,16 @@ settle=3
 locale=de_DE.UTF-8
 while [ $# -gt 0 ]; do
     case $1 in
-        --binary) [ $# -ge 2 ] || usage; binary=$2; shift 2 ;;
-        --size) [ $# -ge 2 ] || usage; size=$2; shift 2 ;;
-        --settle) [ $# -ge 2 ] || usage; settle=$2; shift 2 ;;
-        --locale) [ $# -ge 2 ] || usage; locale=$2; shift 2 ;;
-        -h | --help) usage ;;
-        -*) echo "screenshot.sh: unknown option $1" >&2; usage ;;
+        --binary) [ $# -ge 2 ] || usage >&2; binary=$2; shift 2 ;;
+        --size) [ $# -ge 2 ] || usage >&2; size=$2; shift 2 ;;
+        --settle) [ $# -ge 2 ] || usage >&2; settle=$2; shift 2 ;;
+        --locale) [ $# -ge 2 ] || usage >&2; locale=$2; shift 2 ;;
+        -h | --help) usage 0 ;;
+        -*) echo "screenshot.sh: unknown option $1" >&2; usage >&2 ;;
         *) break ;;
     esac
 done
-[ $# -eq 2 ] || usage
+[ $# -eq 2 ] || usage >&2
 case $size in
     *[!0-9x]* | x* | *x | *x*x*) echo "screenshot.sh: --size wants WIDTHxHEIGHT, not $size" >&2; exit 2 ;;
 esac
