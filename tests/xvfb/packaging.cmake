@@ -1,0 +1,18 @@
+# Installation checks: cmake --install into a staging directory (and the
+# installed program's window on a private Xvfb), and the Debian package.
+# Both skip (exit 77) when the checking tools are missing; they come with
+# scripts/install-deps --package.
+set(VEMO_INSTALLED_BINARIES "vemo$<$<TARGET_EXISTS:vemo-cli>: vemo-cli>")
+
+add_test(NAME packaging_install
+         COMMAND sh ${CMAKE_SOURCE_DIR}/packaging/tests/check-install.sh
+                 ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
+add_test(NAME packaging_deb
+         COMMAND sh ${CMAKE_SOURCE_DIR}/packaging/tests/check-deb.sh
+                 ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR}/packaging_deb)
+set_tests_properties(packaging_install PROPERTIES
+    ENVIRONMENT "CMAKE=${CMAKE_COMMAND};VEMO_BINARIES=${VEMO_INSTALLED_BINARIES}"
+    SKIP_RETURN_CODE 77 TIMEOUT 300)
+set_tests_properties(packaging_deb PROPERTIES
+    ENVIRONMENT "CPACK=${CMAKE_CPACK_COMMAND};VEMO_BINARIES=${VEMO_INSTALLED_BINARIES}"
+    SKIP_RETURN_CODE 77 TIMEOUT 300)
