@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QFileDevice>
 #include <QIODevice>
 #include <QPointF>
 #include <QRectF>
@@ -434,7 +435,13 @@ bool writeArrangementRecords(QIODevice *device, const ArrangementRecords &record
     bool ok = writeRecord(out, records.scene) && writeRecord(out, records.probe);
     for (int i = 0; ok && i < records.fields.size(); ++i)
         ok = writeRecord(out, records.fields.at(i));
-    return ok && out.status() == QDataStream::Ok;
+    if (!ok || out.status() != QDataStream::Ok)
+        return false;
+    // A file buffers what it is given and meets a full disk only when it
+    // hands the data on; QSaveFile::commit() would not notice that.
+    if (auto *file = qobject_cast<QFileDevice *>(device))
+        return file->flush();
+    return true;
 }
 
 bool writeArrangement(QIODevice *device, SimulScene *scene)
