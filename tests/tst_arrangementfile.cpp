@@ -23,8 +23,7 @@
 // and doubles, never by the code under test.
 namespace bytes {
 
-template <typename T>
-QByteArray plain(T value)
+template<typename T> QByteArray plain(T value)
 {
     QByteArray out;
     QDataStream s(&out, QIODevice::WriteOnly);
@@ -42,10 +41,22 @@ QByteArray element(quint32 typeId, const QByteArray &value)
     return plain(typeId) + QByteArray(1, '\0') + value;
 }
 
-QByteArray d(double v) { return element(6, plain(v)); }
-QByteArray i(qint32 v) { return element(2, plain(v)); }
-QByteArray b(bool v) { return element(1, QByteArray(1, v ? '\1' : '\0')); }
-QByteArray pt(double x, double y) { return element(26, plain(x) + plain(y)); }
+QByteArray d(double v)
+{
+    return element(6, plain(v));
+}
+QByteArray i(qint32 v)
+{
+    return element(2, plain(v));
+}
+QByteArray b(bool v)
+{
+    return element(1, QByteArray(1, v ? '\1' : '\0'));
+}
+QByteArray pt(double x, double y)
+{
+    return element(26, plain(x) + plain(y));
+}
 QByteArray rc(double x, double y, double w, double h)
 {
     return element(20, plain(x) + plain(y) + plain(w) + plain(h));
@@ -61,12 +72,12 @@ QByteArray record(const QList<QByteArray> &elements, qint64 claimedCount = -1)
 
 QList<QByteArray> defaultScene()
 {
-    return {d(1e-10), i(300000), d(0.01), d(90), i(30000), b(true)};
+    return { d(1e-10), i(300000), d(0.01), d(90), i(30000), b(true) };
 }
 
 QList<QByteArray> defaultProbe()
 {
-    return {d(9.10938188e-31), d(-1.6e-19), d(0), d(0), pt(0, 0), d(0.01), b(true)};
+    return { d(9.10938188e-31), d(-1.6e-19), d(0), d(0), pt(0, 0), d(0.01), b(true) };
 }
 
 QByteArray defaultFile()
@@ -76,12 +87,12 @@ QByteArray defaultFile()
 
 QByteArray eField(double z = 10, int angle = 0)
 {
-    return record({i(65537), pt(5, 6), rc(0, 0, 40, 50), d(z), i(angle), d(10)});
+    return record({ i(65537), pt(5, 6), rc(0, 0, 40, 50), d(z), i(angle), d(10) });
 }
 
 QByteArray stopper(int angle = 7)
 {
-    return record({i(65539), pt(1, 2), rc(0, 0, 30, 10), d(10.5), i(angle)});
+    return record({ i(65539), pt(1, 2), rc(0, 0, 30, 10), d(10.5), i(angle) });
 }
 
 } // namespace bytes
@@ -133,8 +144,7 @@ QList<FieldItem *> fieldItemsOf(const SimulScene &scene)
     return out;
 }
 
-template <typename T>
-T *onlyItemOfKind(const SimulScene &scene)
+template<typename T> T *onlyItemOfKind(const SimulScene &scene)
 {
     T *found = nullptr;
     int count = 0;
@@ -151,7 +161,11 @@ T *onlyItemOfKind(const SimulScene &scene)
 class RefusingDevice : public QIODevice
 {
 public:
-    explicit RefusingDevice(qint64 limit) : m_limit(limit) { open(QIODevice::WriteOnly); }
+    explicit RefusingDevice(qint64 limit)
+        : m_limit(limit)
+    {
+        open(QIODevice::WriteOnly);
+    }
     qint64 accepted() const { return m_accepted; }
 
 protected:
@@ -204,31 +218,31 @@ private Q_SLOTS:
         using namespace bytes;
         std::unique_ptr<FieldItem> item;
         QByteArray expected;
-        const QList<QByteArray> common = {i(kind), pt(12.5, -40.25), rc(0, 0, 120.5, 60.25),
-                                          d(10.125)};
+        const QList<QByteArray> common
+            = { i(kind), pt(12.5, -40.25), rc(0, 0, 120.5, 60.25), d(10.125) };
         if (kind == HomoEFieldItem::Type) {
             auto *e = new HomoEFieldItem(QRectF(0, 0, 120.5, 60.25));
             e->setRotation(30);
             e->setFieldPower(1500.5);
             item.reset(e);
-            expected = record(common + QList<QByteArray>{i(30), d(1500.5)});
+            expected = record(common + QList<QByteArray> { i(30), d(1500.5) });
         } else if (kind == HomoBFieldItem::Type) {
             auto *m = new HomoBFieldItem(QRectF(0, 0, 120.5, 60.25));
             m->setIsDirectionIntoPlane(false);
             m->setFluxDensity(0.0025);
             item.reset(m);
-            expected = record(common + QList<QByteArray>{b(false), d(0.0025)});
+            expected = record(common + QList<QByteArray> { b(false), d(0.0025) });
         } else {
             auto *s = new StopperItem(QPointF(0, 0), QPointF(120.5, 50.25));
             s->setRotation(345);
             item.reset(s);
-            expected = record(common + QList<QByteArray>{i(345)});
+            expected = record(common + QList<QByteArray> { i(345) });
         }
         item->setPos(12.5, -40.25);
         item->setZValue(10.125);
 
         SimulScene scene;
-        const QByteArray file = writeRecords(recordsOf(scene, {item.get()}));
+        const QByteArray file = writeRecords(recordsOf(scene, { item.get() }));
         QCOMPARE(expected.size(), size);
         QCOMPARE(file.size(), 171 + size);
         QCOMPARE(file.mid(171), expected);
@@ -266,12 +280,12 @@ private Q_SLOTS:
         s->setPos(44.25, -12.75);
         s->setZValue(10.1);
         s->setRotation(345);
-        for (FieldItem *item : {static_cast<FieldItem *>(e), static_cast<FieldItem *>(m),
-                                static_cast<FieldItem *>(s)}) {
+        for (FieldItem *item : { static_cast<FieldItem *>(e), static_cast<FieldItem *>(m),
+                 static_cast<FieldItem *>(s) }) {
             source.addItem(item);
         }
 
-        const ArrangementRecords written = recordsOf(source, {m, s, e});
+        const ArrangementRecords written = recordsOf(source, { m, s, e });
         ArrangementRecords read;
         QString reason;
         QVERIFY2(readBytes(writeRecords(written), &read, &reason), qPrintable(reason));
@@ -308,7 +322,8 @@ private Q_SLOTS:
         auto *m2 = onlyItemOfKind<HomoBFieldItem>(target);
         auto *s2 = onlyItemOfKind<StopperItem>(target);
         QVERIFY(e2 && m2 && s2);
-        for (auto [original, copy] : {std::pair<FieldItem *, FieldItem *>{e, e2}, {m, m2}, {s, s2}}) {
+        for (auto [original, copy] :
+            { std::pair<FieldItem *, FieldItem *> { e, e2 }, { m, m2 }, { s, s2 } }) {
             QCOMPARE(bits(copy->pos().x()), bits(original->pos().x()));
             QCOMPARE(bits(copy->pos().y()), bits(original->pos().y()));
             const QRectF r = copy->rectF(), r0 = original->rectF();
@@ -329,7 +344,7 @@ private Q_SLOTS:
     {
         // Relies on the scene's sortedFieldItems().
         SimulScene scene;
-        for (double z : {10.2, 10.0, 10.1}) {
+        for (double z : { 10.2, 10.0, 10.1 }) {
             auto *item = new StopperItem(QPointF(0, 0), QPointF(30, 0));
             item->setZValue(z);
             scene.addItem(item);
@@ -342,14 +357,14 @@ private Q_SLOTS:
         QList<double> zs;
         for (const QList<QVariant> &field : read.fields)
             zs.append(field.at(3).toDouble());
-        QCOMPARE(zs, (QList<double>{10.0, 10.1, 10.2}));
+        QCOMPARE(zs, (QList<double> { 10.0, 10.1, 10.2 }));
     }
 
     void magneticFieldOutOfPlaneShownInEditor()
     {
         using namespace bytes;
         const QByteArray file = defaultFile()
-            + record({i(65538), pt(0, 0), rc(0, 0, 60, 60), d(10), b(false), d(1e-3)});
+            + record({ i(65538), pt(0, 0), rc(0, 0, 60, 60), d(10), b(false), d(1e-3) });
         ArrangementRecords read;
         QVERIFY(readBytes(file, &read));
         SimulScene scene;
@@ -379,8 +394,7 @@ private Q_SLOTS:
         QTest::newRow("time per step as int") << 0 << i(2) << 2.0;
         QTest::newRow("steps as double, rounded") << 1 << d(1233.6) << 1234.0;
         QTest::newRow("steps as long long") << 1 << element(4, plain(qint64(4321))) << 4321.0;
-        QTest::newRow("steps as unsigned long long")
-            << 1 << element(5, plain(quint64(77))) << 77.0;
+        QTest::newRow("steps as unsigned long long") << 1 << element(5, plain(quint64(77))) << 77.0;
         QTest::newRow("duration as unsigned") << 4 << element(3, plain(quint32(2500))) << 2500.0;
         QTest::newRow("meter per px as bool") << 2 << b(true) << 1.0;
         QTest::newRow("visibility as int 0") << 5 << i(0) << 0.0;
@@ -395,9 +409,10 @@ private Q_SLOTS:
         scene[index] = element;
         ArrangementRecords read;
         QString reason;
-        QVERIFY2(readBytes(bytes::header() + bytes::record(scene) + bytes::record(bytes::defaultProbe()),
-                           &read, &reason),
-                 qPrintable(reason));
+        QVERIFY2(
+            readBytes(bytes::header() + bytes::record(scene) + bytes::record(bytes::defaultProbe()),
+                &read, &reason),
+            qPrintable(reason));
         SimulScene target;
         applyArrangement(&target, read);
         QCOMPARE(target.toData().at(index).toDouble(), applied);
@@ -418,14 +433,13 @@ private Q_SLOTS:
         QTest::newRow("empty file") << QByteArray() << notVemo;
         QTest::newRow("7 bytes") << header().left(7) << notVemo;
         QTest::newRow("wrong magic") << header(0x1F20D487) + scene + probe << notVemo;
-        QTest::newRow("version 2") << header(0x1F20D486, 2) + scene + probe
-                                   << QStringLiteral("unbekannte Version 2");
-        QTest::newRow("version 0") << header(0x1F20D486, 0) + scene + probe
-                                   << QStringLiteral("unbekannte Version 0");
+        QTest::newRow("version 2")
+            << header(0x1F20D486, 2) + scene + probe << QStringLiteral("unbekannte Version 2");
+        QTest::newRow("version 0")
+            << header(0x1F20D486, 0) + scene + probe << QStringLiteral("unbekannte Version 0");
         QTest::newRow("header only") << header() << incomplete;
-        QTest::newRow("short scene record")
-            << header() + record(defaultScene().mid(0, 5)) + probe
-            << QStringLiteral("Datensatz der Szene ist zu kurz");
+        QTest::newRow("short scene record") << header() + record(defaultScene().mid(0, 5)) + probe
+                                            << QStringLiteral("Datensatz der Szene ist zu kurz");
         QTest::newRow("probe record missing") << header() + scene << incomplete;
         QTest::newRow("truncated probe record") << defaultFile().chopped(1) << incomplete;
         QTest::newRow("short probe record")
@@ -436,37 +450,34 @@ private Q_SLOTS:
         QTest::newRow("count 1000, six elements")
             << header() + record(defaultScene(), 1000) << incomplete;
         QTest::newRow("string claiming 2 GB")
-            << header() + record({element(10, plain(quint32(0x7FFFFFFF)))}) << unknown;
+            << header() + record({ element(10, plain(quint32(0x7FFFFFFF))) }) << unknown;
         QTest::newRow("pixmap element")
-            << header() + record({element(65, QByteArray(64, '\x89'))}) << unknown;
+            << header() + record({ element(65, QByteArray(64, '\x89')) }) << unknown;
         QTest::newRow("image element")
-            << header() + scene + record({element(70, QByteArray(64, '\x89'))}) << unknown;
+            << header() + scene + record({ element(70, QByteArray(64, '\x89')) }) << unknown;
         QTest::newRow("user type element")
-            << header() + scene + probe + record({element(127, plain(QByteArray("QFont")))})
+            << header() + scene + probe + record({ element(127, plain(QByteArray("QFont"))) })
             << unknown;
-        QTest::newRow("NaN mass")
-            << header() + scene
-                   + record(QList<QByteArray>{d(std::numeric_limits<double>::quiet_NaN())}
-                            + defaultProbe().mid(1))
-            << invalid;
+        QTest::newRow("NaN mass") << header() + scene
+                + record(QList<QByteArray> { d(std::numeric_limits<double>::quiet_NaN()) }
+                    + defaultProbe().mid(1))
+                                  << invalid;
         QTest::newRow("infinite time per step")
-            << header() + record(QList<QByteArray>{d(HUGE_VAL)} + defaultScene().mid(1)) + probe
+            << header() + record(QList<QByteArray> { d(HUGE_VAL) } + defaultScene().mid(1)) + probe
             << invalid;
         QTest::newRow("steps beyond the int range")
-            << header() + record({d(1e-10), d(1e10), d(0.01), d(90), i(30000), b(true)}) + probe
+            << header() + record({ d(1e-10), d(1e10), d(0.01), d(90), i(30000), b(true) }) + probe
             << invalid;
         QTest::newRow("probe position 1e300")
-            << header() + scene
-                   + record({d(1), d(1), d(0), d(0), pt(1e300, 0), d(0.01), b(true)})
+            << header() + scene + record({ d(1), d(1), d(0), d(0), pt(1e300, 0), d(0.01), b(true) })
             << invalid;
-        QTest::newRow("infinite field width")
-            << defaultFile()
-                   + record({i(65537), pt(0, 0), rc(0, 0, HUGE_VAL, 50), d(10), i(0), d(10)})
-            << invalid;
-        QTest::newRow("truncated last field record") << defaultFile() + eField().chopped(3)
-                                                     << incomplete;
-        QTest::newRow("field record cut inside its count") << defaultFile() + QByteArray(2, '\0')
-                                                           << incomplete;
+        QTest::newRow("infinite field width") << defaultFile()
+                + record({ i(65537), pt(0, 0), rc(0, 0, HUGE_VAL, 50), d(10), i(0), d(10) })
+                                              << invalid;
+        QTest::newRow("truncated last field record")
+            << defaultFile() + eField().chopped(3) << incomplete;
+        QTest::newRow("field record cut inside its count")
+            << defaultFile() + QByteArray(2, '\0') << incomplete;
         QByteArray garbage(4 << 20, '\0');
         QRandomGenerator generator(4711);
         for (char &c : garbage)
@@ -478,14 +489,14 @@ private Q_SLOTS:
         QFETCH(QByteArray, file);
         QFETCH(QString, reason);
         ArrangementRecords records;
-        records.scene = {QStringLiteral("untouched")};
+        records.scene = { QStringLiteral("untouched") };
         QString given;
         QVERIFY(!readBytes(file, &records, &given));
         if (reason.isEmpty())
             QVERIFY(!given.isEmpty());
         else
             QCOMPARE(given, reason);
-        QCOMPARE(records.scene, (QList<QVariant>{QStringLiteral("untouched")}));
+        QCOMPARE(records.scene, (QList<QVariant> { QStringLiteral("untouched") }));
         QVERIFY(records.fields.isEmpty());
     }
 
@@ -495,18 +506,18 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("middle");
         QTest::addColumn<QList<int>>("kinds");
         QTest::newRow("kind 65540")
-            << record({i(65540), pt(0, 0), rc(0, 0, 40, 50), d(10), i(0), d(10)})
-            << QList<int>{65537, 65539};
+            << record({ i(65540), pt(0, 0), rc(0, 0, 40, 50), d(10), i(0), d(10) })
+            << QList<int> { 65537, 65539 };
         QTest::newRow("short electric record")
-            << record({i(65537), pt(0, 0), rc(0, 0, 40, 50), d(10), i(0)})
-            << QList<int>{65537, 65539};
-        QTest::newRow("empty record") << record({}) << QList<int>{65537, 65539};
+            << record({ i(65537), pt(0, 0), rc(0, 0, 40, 50), d(10), i(0) })
+            << QList<int> { 65537, 65539 };
+        QTest::newRow("empty record") << record({}) << QList<int> { 65537, 65539 };
         QTest::newRow("kind 65538 stored as double")
-            << record({d(65538), pt(0, 0), rc(0, 0, 40, 50), d(10), b(true), d(1)})
-            << QList<int>{65537, 65538, 65539};
+            << record({ d(65538), pt(0, 0), rc(0, 0, 40, 50), d(10), b(true), d(1) })
+            << QList<int> { 65537, 65538, 65539 };
         QTest::newRow("longer record, extra element ignored")
-            << record({i(65539), pt(0, 0), rc(0, 0, 40, 10), d(10), i(0), d(99)})
-            << QList<int>{65537, 65539, 65539};
+            << record({ i(65539), pt(0, 0), rc(0, 0, 40, 10), d(10), i(0), d(99) })
+            << QList<int> { 65537, 65539, 65539 };
     }
     void fieldRecordsSkipped()
     {
@@ -514,10 +525,10 @@ private Q_SLOTS:
         QFETCH(QList<int>, kinds);
         ArrangementRecords read;
         QString reason;
-        QVERIFY2(readBytes(bytes::defaultFile() + bytes::eField(10.25, 12) + middle
-                               + bytes::stopper(7),
-                           &read, &reason),
-                 qPrintable(reason));
+        QVERIFY2(
+            readBytes(bytes::defaultFile() + bytes::eField(10.25, 12) + middle + bytes::stopper(7),
+                &read, &reason),
+            qPrintable(reason));
         QList<int> found;
         for (const QList<QVariant> &field : read.fields)
             found.append(fieldRecordKind(field));
@@ -539,7 +550,7 @@ private Q_SLOTS:
         // fromData never reads beyond a record's end; missing elements count
         // as elements that do not convert.
         SimulScene scene;
-        scene.fromData({QVariant(5e-9)});
+        scene.fromData({ QVariant(5e-9) });
         QCOMPARE(scene.timePerStep(), 5e-9);
         QCOMPARE(scene.steps(), 0);
         QCOMPARE(scene.isFlightPathVisible(), false);
@@ -547,11 +558,11 @@ private Q_SLOTS:
         QCOMPARE(scene.probeItem()->masse(0), 0.0);
         QCOMPARE(scene.probeItem()->adaptiveStepControl(), false);
         HomoEFieldItem e(QRectF(0, 0, 40, 50));
-        e.fromData({QVariant(65537), QVariant(QPointF(3, 4))});
+        e.fromData({ QVariant(65537), QVariant(QPointF(3, 4)) });
         QCOMPARE(e.pos(), QPointF(3, 4));
         QCOMPARE(e.rectF(), QRectF());
         HomoBFieldItem m(QRectF(0, 0, 40, 50));
-        m.fromData({QVariant(65538)});
+        m.fromData({ QVariant(65538) });
         QCOMPARE(m.isDirectionIntoPlane(), false);
         StopperItem s(QPointF(0, 0), QPointF(30, 0));
         s.setRotation(5);
@@ -593,10 +604,10 @@ private Q_SLOTS:
 
         ArrangementRecords records = recordsOf(scene, {});
         records.probe[0] = 1.0;
-        records.fields.append({QVariant(65537), QVariant(QPointF())});
+        records.fields.append({ QVariant(65537), QVariant(QPointF()) });
         QVERIFY(!writeArrangementRecords(&buffer, records));
-        records.fields.last() = {QVariant(65540), QVariant(QPointF()), QVariant(QRectF()),
-                                 QVariant(1.0), QVariant(0), QVariant(1.0)};
+        records.fields.last() = { QVariant(65540), QVariant(QPointF()), QVariant(QRectF()),
+            QVariant(1.0), QVariant(0), QVariant(1.0) };
         QVERIFY(!writeArrangementRecords(&buffer, records));
         QCOMPARE(buffer.size(), 0);
     }

@@ -24,7 +24,8 @@
 
 namespace {
 
-struct DialogCall {
+struct DialogCall
+{
     QString title;
     QString text;
 };
@@ -81,7 +82,7 @@ public:
     bool active() const { return m_active; }
 
 private:
-    rlimit m_saved{};
+    rlimit m_saved {};
     void (*m_oldHandler)(int) = nullptr;
     bool m_active = false;
 };
@@ -111,14 +112,16 @@ class TestFileCommands : public QObject
     {
         QCOMPARE(m_warnings.size(), 1);
         QCOMPARE(m_warnings.first().title, QStringLiteral("Öffnen Fehlgeschlagen"));
-        QCOMPARE(m_warnings.first().text, QStringLiteral("Die Datei konnte leider nicht geöffnet werden"));
+        QCOMPARE(m_warnings.first().text,
+            QStringLiteral("Die Datei konnte leider nicht geöffnet werden"));
     }
 
     void expectSaveFailure()
     {
         QCOMPARE(m_warnings.size(), 1);
         QCOMPARE(m_warnings.first().title, QStringLiteral("Speichern Fehlgeschlagen"));
-        QCOMPARE(m_warnings.first().text, QStringLiteral("Die Datei konnte leider nicht gespeichert werden"));
+        QCOMPARE(m_warnings.first().text,
+            QStringLiteral("Die Datei konnte leider nicht gespeichert werden"));
     }
 
     // An arrangement with its own settings and probe values, a magnetic
@@ -170,30 +173,30 @@ private Q_SLOTS:
         d.getSaveFileName = [this](QWidget *parent, const QString &caption, const QString &filter) {
             if (!qobject_cast<vemo *>(parent))
                 m_unexpected << QStringLiteral("save dialog without the window as parent");
-            m_fileDialogs.append({caption, filter});
+            m_fileDialogs.append({ caption, filter });
             return m_answer;
         };
         d.getOpenFileName = [this](QWidget *parent, const QString &caption, const QString &filter) {
             if (!qobject_cast<vemo *>(parent))
                 m_unexpected << QStringLiteral("open dialog without the window as parent");
-            m_fileDialogs.append({caption, filter});
+            m_fileDialogs.append({ caption, filter });
             return m_answer;
         };
         d.warning = [this](QWidget *parent, const QString &title, const QString &text) {
             if (!qobject_cast<vemo *>(parent))
                 m_unexpected << QStringLiteral("warning without the window as parent");
-            m_warnings.append({title, text});
+            m_warnings.append({ title, text });
         };
         d.about = [this](QWidget *parent, const QString &title, const QString &text) {
             if (!qobject_cast<vemo *>(parent))
                 m_unexpected << QStringLiteral("about box without the window as parent");
-            m_abouts.append({title, text});
+            m_abouts.append({ title, text });
         };
         d.critical = [this](QWidget *, const QString &title, const QString &) {
             m_unexpected << QStringLiteral("critical: ") + title;
         };
         d.question = [this](QWidget *, const QString &title, const QString &,
-                            QMessageBox::StandardButtons, QMessageBox::StandardButton) {
+                         QMessageBox::StandardButtons, QMessageBox::StandardButton) {
             m_unexpected << QStringLiteral("question: ") + title;
             return QMessageBox::No;
         };
@@ -219,8 +222,8 @@ private Q_SLOTS:
         QTest::newRow("existing bahn.txt") << "bahn.txt" << true << "bahn.txt";
         QTest::newRow("existing without extension") << "/tmp/bahn" << true << "/tmp/bahn";
         QTest::newRow("dot in the folder") << "daten.alt/bahn" << false << "daten.alt/bahn.vmo";
-        QTest::newRow("vmo as folder extension") << "/home/a.vmo/bahn" << false
-                                                 << "/home/a.vmo/bahn.vmo";
+        QTest::newRow("vmo as folder extension")
+            << "/home/a.vmo/bahn" << false << "/home/a.vmo/bahn.vmo";
         QTest::newRow("two trailing dots") << "bahn.." << false << "bahn..vmo";
     }
     void extensionRule()
@@ -252,9 +255,10 @@ private Q_SLOTS:
 
         QCOMPARE(m_fileDialogs.size(), 1);
         QCOMPARE(m_fileDialogs.first().title, QStringLiteral("Speichern unter..."));
-        QCOMPARE(m_fileDialogs.first().text, QStringLiteral("vemo Dateien (*.vmo);;Alle Dateien (*)"));
+        QCOMPARE(
+            m_fileDialogs.first().text, QStringLiteral("vemo Dateien (*.vmo);;Alle Dateien (*)"));
         QVERIFY(m_warnings.isEmpty());
-        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{written});
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList { written });
         const QByteArray data = readAll(path(written));
         QCOMPARE(data.size(), 171);
         ArrangementRecords read;
@@ -302,7 +306,8 @@ private Q_SLOTS:
         expectSaveFailure();
         QCOMPARE(readAll(path(QStringLiteral("alt.vmo"))), old);
         // Nothing else is left behind: no new file, no half-written copy.
-        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("alt.vmo")});
+        QCOMPARE(
+            QDir(m_dir->path()).entryList(QDir::Files), QStringList { QStringLiteral("alt.vmo") });
         QVERIFY(QDir(path(QStringLiteral("ordner"))).isEmpty());
     }
 
@@ -317,7 +322,8 @@ private Q_SLOTS:
 
         QCOMPARE(m_fileDialogs.size(), 1);
         QCOMPARE(m_fileDialogs.first().title, QStringLiteral("Öffnen..."));
-        QCOMPARE(m_fileDialogs.first().text, QStringLiteral("vemo Dateien (*.vmo);;Alle Dateien (*)"));
+        QCOMPARE(
+            m_fileDialogs.first().text, QStringLiteral("vemo Dateien (*.vmo);;Alle Dateien (*)"));
         QVERIFY(m_warnings.isEmpty());
         SimulScene *scene = window.simulScene();
         QCOMPARE(scene->steps(), 4242);
@@ -388,7 +394,7 @@ private Q_SLOTS:
         m_answer = name;
         invoke(window, "openFile");
         expectOpenFailure();
-        QCOMPARE(fieldItemsOf(scene), QList<FieldItem *>{field});
+        QCOMPARE(fieldItemsOf(scene), QList<FieldItem *> { field });
         QCOMPARE(field->fieldPower(), 42.0);
         QCOMPARE(scene->steps(), 777);
         QCOMPARE(scene->probeItem()->charge(), 2e-19);
@@ -413,18 +419,20 @@ private Q_SLOTS:
         QCOMPARE(m_abouts.first().title, QStringLiteral("Über vemo"));
         const QStringList lines = m_abouts.first().text.split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 8);
-        QCOMPARE(lines.at(0), QStringLiteral("vemo - Simulation von Bewegten Ladungen in "
-                                             "elektrischen und magnetischen Feldern. "));
+        QCOMPARE(lines.at(0),
+            QStringLiteral("vemo - Simulation von Bewegten Ladungen in "
+                           "elektrischen und magnetischen Feldern. "));
         QVERIFY(lines.at(1).contains(QStringLiteral("vemo-Entwicklern")));
         QVERIFY(lines.at(1).contains(QStringLiteral("Physikunterricht")));
         QVERIFY(lines.at(3).contains(QStringLiteral("GNU General Public License, Version 3")));
         QVERIFY(lines.at(3).contains(QStringLiteral("https://www.gnu.org/licenses/gpl-3.0.html")));
         QVERIFY(lines.at(5).contains(QStringLiteral("Symbole")));
         QVERIFY(lines.at(5).contains(QStringLiteral("https://")));
-        for (int empty : {2, 4, 6})
+        for (int empty : { 2, 4, 6 })
             QCOMPARE(lines.at(empty), QString());
-        QCOMPARE(lines.at(7), QStringLiteral("Dieses Binary wurde kompiliert am ") + buildDate()
-                                  + QStringLiteral(" um ") + buildTime() + QStringLiteral(" Uhr"));
+        QCOMPARE(lines.at(7),
+            QStringLiteral("Dieses Binary wurde kompiliert am ") + buildDate()
+                + QStringLiteral(" um ") + buildTime() + QStringLiteral(" Uhr"));
     }
 
     void buildDateAndTimeFormat()
@@ -438,7 +446,7 @@ private Q_SLOTS:
         QVERIFY2(time.match(buildTime()).hasMatch(), qPrintable(buildTime()));
         QCOMPARE(aboutText(QStringLiteral("Dec  2 2026"), QStringLiteral("09:05:01"))
                      .section(QLatin1Char('\n'), -1),
-                 QStringLiteral("Dieses Binary wurde kompiliert am Dec  2 2026 um 09:05:01 Uhr"));
+            QStringLiteral("Dieses Binary wurde kompiliert am Dec  2 2026 um 09:05:01 Uhr"));
     }
 
 private:

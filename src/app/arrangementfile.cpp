@@ -267,7 +267,7 @@ QString reasonForStatus(ReadStatus status)
 
 // Reads the scene or probe record: it must be readable and complete.
 bool readFixedRecord(QDataStream &in, const char *layout, const char *shortReason,
-                     QList<QVariant> *record, QString *reason)
+    QList<QVariant> *record, QString *reason)
 {
     const ReadStatus status = readRecord(in, record);
     if (status != ReadStatus::Ok) {
@@ -295,7 +295,8 @@ int fieldRecordKind(const QList<QVariant> &record)
     if (record.isEmpty())
         return 0;
     const QVariant &kind = record.at(0);
-    for (int type : {int(HomoEFieldItem::Type), int(HomoBFieldItem::Type), int(StopperItem::Type)}) {
+    for (int type :
+        { int(HomoEFieldItem::Type), int(HomoBFieldItem::Type), int(StopperItem::Type) }) {
         if (kind == QVariant(type))
             return type;
     }
@@ -359,8 +360,8 @@ bool readArrangement(QIODevice *device, ArrangementRecords *records, QString *re
 
     ArrangementRecords read;
     if (!readFixedRecord(in, kSceneLayout, "Datensatz der Szene ist zu kurz", &read.scene, reason)
-        || !readFixedRecord(in, kProbeLayout, "Datensatz der Probeladung ist zu kurz", &read.probe,
-                            reason)) {
+        || !readFixedRecord(
+            in, kProbeLayout, "Datensatz der Probeladung ist zu kurz", &read.probe, reason)) {
         return false;
     }
 

@@ -8,23 +8,28 @@ class QIODevice;
 class SimulScene;
 
 // One arrangement file, read and checked completely before anything is applied.
-struct ArrangementRecords {
-    QList<QVariant> scene;               // 6 elements
-    QList<QVariant> probe;               // 7 elements
-    QList<QList<QVariant>> fields;       // records of the three kinds, complete layouts only, file order
+struct ArrangementRecords
+{
+    QList<QVariant> scene; // 6 elements
+    QList<QVariant> probe; // 7 elements
+    QList<QList<QVariant>> fields; // records of the three kinds, complete layouts only, file order
 };
 
 // Reads a whole file from the device (already open for reading). On failure returns false and,
 // if reason is given, sets a short German reason (e.g. "keine vemo-Datei", "unbekannte Version 2",
 // "Datei ist unvollständig"); nothing is applied.
 bool readArrangement(QIODevice *device, ArrangementRecords *records, QString *reason = nullptr);
-// Applies checked records to a scene (scene record, probe record, then each field item: create, connectFieldItem,
-// addItem, fromData). Does not reset the scene; the caller resets first when the scene is not fresh.
+// Applies checked records to a scene (scene record, probe record, then each field item: create,
+// connectFieldItem, addItem, fromData). Does not reset the scene; the caller resets first when the
+// scene is not fresh.
 void applyArrangement(SimulScene *scene, const ArrangementRecords &records);
-// Writes the whole arrangement of the scene (header, scene, probe, field records in sortedFieldItems() order)
-// to the device (already open for writing). Returns false when the stream or device reported an error.
+// Writes the whole arrangement of the scene (header, scene, probe, field records in
+// sortedFieldItems() order) to the device (already open for writing). Returns false when the stream
+// or device reported an error, and also, writing nothing, when the arrangement holds values that
+// the reader would refuse (see checkArrangementRecords), so every saved file opens again.
 bool writeArrangement(QIODevice *device, SimulScene *scene);
-// Record-level writing/reading at stream version Qt_4_4, for tools and tests.
+// Record-level writing/reading at stream version Qt_4_4, for tools and tests. Writes nothing and
+// returns false for records that checkArrangementRecords refuses.
 bool writeArrangementRecords(QIODevice *device, const ArrangementRecords &records);
 
 // The header of every arrangement file.

@@ -23,8 +23,8 @@ void vemo::saveFileAs()
     clearAnyFocus();
     scene->stopTimer();
 
-    const QString chosen =
-        Dialogs::current().getSaveFileName(this, tr("Speichern unter..."), fileFilter());
+    const QString chosen
+        = Dialogs::current().getSaveFileName(this, tr("Speichern unter..."), fileFilter());
     if (chosen.isEmpty())
         return;
     const QString name = arrangementFileName(chosen, QFileInfo::exists(chosen));
@@ -42,7 +42,7 @@ void vemo::saveFileAs()
     }
     if (!saved) {
         Dialogs::current().warning(this, tr("Speichern Fehlgeschlagen"),
-                                   tr("Die Datei konnte leider nicht gespeichert werden"));
+            tr("Die Datei konnte leider nicht gespeichert werden"));
     }
 }
 
@@ -57,8 +57,8 @@ void vemo::openFile()
     QFile file(name);
     ArrangementRecords records;
     if (!file.open(QIODevice::ReadOnly) || !readArrangement(&file, &records)) {
-        Dialogs::current().warning(this, tr("Öffnen Fehlgeschlagen"),
-                                   tr("Die Datei konnte leider nicht geöffnet werden"));
+        Dialogs::current().warning(
+            this, tr("Öffnen Fehlgeschlagen"), tr("Die Datei konnte leider nicht geöffnet werden"));
         return;
     }
     file.close();

@@ -12,9 +12,8 @@ QVariant element(const QList<QVariant> &record, int i)
 QList<QVariant> HomoBFieldItem::toData()
 {
     // A magnetic region is not turned: its record has no angle.
-    return {QVariant(int(Type)), QVariant(pos()),
-            QVariant(rectF()),   QVariant(zValue()),
-            QVariant(isDirectionIntoPlane()), QVariant(fluxDensity())};
+    return { QVariant(int(Type)), QVariant(pos()), QVariant(rectF()), QVariant(zValue()),
+        QVariant(isDirectionIntoPlane()), QVariant(fluxDensity()) };
 }
 
 void HomoBFieldItem::fromData(QList<QVariant> record)

@@ -11,8 +11,8 @@ QVariant element(const QList<QVariant> &record, int i)
 
 QList<QVariant> HomoEFieldItem::toData()
 {
-    return {QVariant(int(Type)), QVariant(pos()),        QVariant(rectF()),
-            QVariant(zValue()),  QVariant(rotation()),   QVariant(fieldPower())};
+    return { QVariant(int(Type)), QVariant(pos()), QVariant(rectF()), QVariant(zValue()),
+        QVariant(rotation()), QVariant(fieldPower()) };
 }
 
 void HomoEFieldItem::fromData(QList<QVariant> record)

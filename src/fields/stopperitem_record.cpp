@@ -11,8 +11,8 @@ QVariant element(const QList<QVariant> &record, int i)
 
 QList<QVariant> StopperItem::toData()
 {
-    return {QVariant(int(Type)), QVariant(pos()), QVariant(rectF()), QVariant(zValue()),
-            QVariant(rotation())};
+    return { QVariant(int(Type)), QVariant(pos()), QVariant(rectF()), QVariant(zValue()),
+        QVariant(rotation()) };
 }
 
 void StopperItem::fromData(QList<QVariant> record)

@@ -12,10 +12,9 @@ QVariant element(const QList<QVariant> &record, int i)
 QList<QVariant> GraphicsEllipseItem::toData()
 {
     // The rest mass, whatever speed the last calculation reached.
-    return {QVariant(masse(0)),       QVariant(charge()),
-            QVariant(startSpeedX()),  QVariant(startSpeedY()),
-            QVariant(scenePos()),     QVariant(adaptiveStepLength()),
-            QVariant(adaptiveStepControl())};
+    return { QVariant(masse(0)), QVariant(charge()), QVariant(startSpeedX()),
+        QVariant(startSpeedY()), QVariant(scenePos()), QVariant(adaptiveStepLength()),
+        QVariant(adaptiveStepControl()) };
 }
 
 void GraphicsEllipseItem::fromData(QList<QVariant> record)

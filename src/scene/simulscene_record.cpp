@@ -13,9 +13,8 @@ QVariant element(const QList<QVariant> &record, int i)
 
 QList<QVariant> SimulScene::toData()
 {
-    return {QVariant(timePerStep()),      QVariant(steps()),
-            QVariant(meterPerPx()),       QVariant(pxPerSec()),
-            QVariant(timeLineDuration()), QVariant(isFlightPathVisible())};
+    return { QVariant(timePerStep()), QVariant(steps()), QVariant(meterPerPx()),
+        QVariant(pxPerSec()), QVariant(timeLineDuration()), QVariant(isFlightPathVisible()) };
 }
 
 void SimulScene::fromData(QList<QVariant> record)
