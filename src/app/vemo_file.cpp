@@ -1,5 +1,73 @@
+#include "abouttext.h"
+#include "arrangementfile.h"
+#include "dialogs.h"
+#include "filenames.h"
+#include "simulscene.h"
 #include "vemo.h"
 
-void vemo::about() {}
-void vemo::saveFileAs() {}
-void vemo::openFile() {}
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+QString fileFilter()
+{
+    return vemo::tr("vemo Dateien (*.vmo);;Alle Dateien (*)");
+}
+
+} // namespace
+
+void vemo::saveFileAs()
+{
+    clearAnyFocus();
+    scene->stopTimer();
+
+    const QString chosen
+        = Dialogs::current().getSaveFileName(this, tr("Speichern unter..."), fileFilter());
+    if (chosen.isEmpty())
+        return;
+    const QString name = arrangementFileName(chosen, QFileInfo::exists(chosen));
+
+    // Written beside the old file and renamed over it only when complete, so
+    // a failed save never destroys an older file of the same name.
+    QSaveFile file(name);
+    bool saved = file.open(QIODevice::WriteOnly);
+    if (saved) {
+        saved = writeArrangement(&file, scene);
+        if (saved)
+            saved = file.commit();
+        else
+            file.cancelWriting();
+    }
+    if (!saved) {
+        Dialogs::current().warning(this, tr("Speichern Fehlgeschlagen"),
+            tr("Die Datei konnte leider nicht gespeichert werden"));
+    }
+}
+
+void vemo::openFile()
+{
+    const QString name = Dialogs::current().getOpenFileName(this, tr("Öffnen..."), fileFilter());
+    if (name.isEmpty())
+        return;
+
+    // The whole file is read and checked before anything changes: a file
+    // that cannot be used leaves the current arrangement as it was.
+    QFile file(name);
+    ArrangementRecords records;
+    if (!file.open(QIODevice::ReadOnly) || !readArrangement(&file, &records)) {
+        Dialogs::current().warning(
+            this, tr("Öffnen Fehlgeschlagen"), tr("Die Datei konnte leider nicht geöffnet werden"));
+        return;
+    }
+    file.close();
+
+    resetAll();
+    applyArrangement(scene, records);
+}
+
+void vemo::about()
+{
+    Dialogs::current().about(this, tr("Über vemo"), aboutText());
+}

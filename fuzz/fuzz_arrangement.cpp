@@ -1,0 +1,184 @@
+// Feeds arbitrary bytes to the arrangement reader. Whatever it accepts must be
+// writable again, read back to the same records, and apply to a scene
+// without trouble; whatever it refuses must come with a reason.
+//
+// With VEMO_FUZZ_SEEDS=<folder> set, the program writes its seed files into
+// that folder and exits instead.
+
+#include "arrangementfile.h"
+#include "graphicsellipseitem.h"
+#include "homobfielditem.h"
+#include "homoefielditem.h"
+#include "simulscene.h"
+#include "stopperitem.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+SimulScene *g_scene = nullptr;
+
+[[noreturn]] void fail(const char *what)
+{
+    qFatal("fuzz_arrangement: %s", what);
+}
+
+// Bit-exact comparison: QVariant's own may compare numbers across types.
+bool sameRecord(const QList<QVariant> &a, const QList<QVariant> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (a.at(i).typeId() != b.at(i).typeId())
+            return false;
+        QByteArray x, y;
+        QDataStream sx(&x, QIODevice::WriteOnly), sy(&y, QIODevice::WriteOnly);
+        sx << a.at(i);
+        sy << b.at(i);
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+bool sameRecords(const ArrangementRecords &a, const ArrangementRecords &b)
+{
+    if (!sameRecord(a.scene, b.scene) || !sameRecord(a.probe, b.probe)
+        || a.fields.size() != b.fields.size())
+        return false;
+    for (int i = 0; i < a.fields.size(); ++i) {
+        if (!sameRecord(a.fields.at(i), b.fields.at(i)))
+            return false;
+    }
+    return true;
+}
+
+void writeSeed(const QString &folder, const QString &name, const QByteArray &data)
+{
+    QFile file(QDir(folder).filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+        fail("cannot write a seed file");
+}
+
+QByteArray rawFile(const QList<QList<QVariant>> &records)
+{
+    QByteArray out;
+    QDataStream s(&out, QIODevice::WriteOnly);
+    s.setVersion(QDataStream::Qt_4_4);
+    s << kArrangementMagic << kArrangementVersion;
+    for (const QList<QVariant> &record : records)
+        s << record;
+    return out;
+}
+
+void writeSeeds(const QString &folder)
+{
+    SimulScene scene;
+    QBuffer empty;
+    empty.open(QIODevice::WriteOnly);
+    if (!writeArrangement(&empty, &scene))
+        fail("cannot write the empty arrangement");
+    writeSeed(folder, QStringLiteral("leer.vmo"), empty.data());
+
+    HomoEFieldItem e(QRectF(0, 0, 120, 60));
+    e.setPos(-40, 30);
+    e.setZValue(10.2);
+    e.setRotation(30);
+    e.setFieldPower(2500);
+    HomoBFieldItem m(QRectF(0, 0, 90, 60));
+    m.setZValue(10.0);
+    m.setIsDirectionIntoPlane(false);
+    StopperItem s(QPointF(0, 0), QPointF(150, 0));
+    s.setPos(200, 5);
+    s.setZValue(10.1);
+    s.setRotation(345);
+    scene.setSteps(1000);
+    scene.probeItem()->setStartSpeedX(1e6);
+
+    ArrangementRecords records;
+    records.scene = scene.toData();
+    records.probe = scene.probeItem()->toData();
+    records.fields = { m.toData(), s.toData(), e.toData() };
+    QBuffer full;
+    full.open(QIODevice::WriteOnly);
+    if (!writeArrangementRecords(&full, records))
+        fail("cannot write the full arrangement");
+    writeSeed(folder, QStringLiteral("drei-felder.vmo"), full.data());
+
+    // Files the reader must cope with beyond what vemo writes: an unknown
+    // kind and a short record between valid ones, other number types.
+    QList<QVariant> unknown = e.toData();
+    unknown[0] = 65540;
+    QList<QVariant> shortRecord = s.toData().mid(0, 3);
+    writeSeed(folder, QStringLiteral("uebersprungen.vmo"),
+        rawFile(
+            { records.scene, records.probe, e.toData(), unknown, shortRecord, {}, s.toData() }));
+    QList<QVariant> converted = records.scene;
+    converted[1] = QVariant(qlonglong(4321));
+    converted[4] = QVariant(2500.0);
+    converted[5] = QVariant(uint(0));
+    QList<QVariant> kindAsDouble = m.toData();
+    kindAsDouble[0] = 65538.0;
+    writeSeed(folder, QStringLiteral("umgewandelt.vmo"),
+        rawFile({ converted, records.probe, kindAsDouble }));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "fuzz_arrangement";
+    static char *argv[] = { name, nullptr };
+    // Lives for the whole run, as in the program.
+    new QApplication(argc, argv);
+    const QString seeds = qEnvironmentVariable("VEMO_FUZZ_SEEDS");
+    if (!seeds.isEmpty()) {
+        writeSeeds(seeds);
+        std::exit(0);
+    }
+    g_scene = new SimulScene;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    QByteArray bytes
+        = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+    QBuffer input(&bytes);
+    input.open(QIODevice::ReadOnly);
+    ArrangementRecords records;
+    QString reason;
+    if (!readArrangement(&input, &records, &reason)) {
+        if (reason.isEmpty())
+            fail("refused without a reason");
+        return 0;
+    }
+
+    QBuffer written;
+    written.open(QIODevice::WriteOnly);
+    if (!writeArrangementRecords(&written, records))
+        fail("accepted records cannot be written");
+    written.close();
+    written.open(QIODevice::ReadOnly);
+    ArrangementRecords again;
+    if (!readArrangement(&written, &again) || !sameRecords(records, again))
+        fail("written records do not read back unchanged");
+
+    g_scene->resetScene();
+    applyArrangement(g_scene, records);
+    QCoreApplication::processEvents();
+    QBuffer saved;
+    saved.open(QIODevice::WriteOnly);
+    if (!writeArrangement(&saved, g_scene))
+        fail("an opened arrangement cannot be saved");
+    return 0;
+}

@@ -1,0 +1,461 @@
+#include "arrangementfile.h"
+#include "fielditem.h"
+#include "graphicsellipseitem.h"
+#include "homobfielditem.h"
+#include "homoefielditem.h"
+#include "simulscene.h"
+#include "stopperitem.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QFileDevice>
+#include <QIODevice>
+#include <QPointF>
+#include <QRectF>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+// Files come from anywhere: these bounds keep a forged file from making the
+// reader allocate without limit or from bringing coordinates that overflow
+// when the scene adds widths to positions.
+constexpr quint32 kMaxRecordElements = 1024;
+constexpr int kMaxFieldRecords = 10000;
+constexpr double kMaxCoordinate = 1e9;
+
+// Variant type ids in stream version 10. Only plain values are decoded; the
+// decoders of every other type (strings, images, pixmaps, user types ...)
+// never see file data.
+enum VariantTypeId : quint32 {
+    TypeBool = 1,
+    TypeInt = 2,
+    TypeUInt = 3,
+    TypeLongLong = 4,
+    TypeULongLong = 5,
+    TypeDouble = 6,
+    TypeRectF = 20,
+    TypePointF = 26
+};
+
+// Record layouts, one letter per element: d double, i int, b bool,
+// p point, r rectangle.
+constexpr const char *kSceneLayout = "didiib";
+constexpr const char *kProbeLayout = "ddddpdb";
+constexpr const char *kEFieldLayout = "iprdid";
+constexpr const char *kBFieldLayout = "iprdbd";
+constexpr const char *kStopperLayout = "iprdi";
+
+const char *layoutOfKind(int kind)
+{
+    switch (kind) {
+    case HomoEFieldItem::Type:
+        return kEFieldLayout;
+    case HomoBFieldItem::Type:
+        return kBFieldLayout;
+    case StopperItem::Type:
+        return kStopperLayout;
+    default:
+        return nullptr;
+    }
+}
+
+int layoutSize(const char *layout)
+{
+    return int(std::strlen(layout));
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ArrangementFile", text);
+}
+
+enum class ReadStatus { Ok, Truncated, Unsupported };
+
+ReadStatus readVariant(QDataStream &in, QVariant *value)
+{
+    quint32 typeId = 0;
+    qint8 isNull = 0;
+    in >> typeId >> isNull;
+    if (in.status() != QDataStream::Ok)
+        return ReadStatus::Truncated;
+    // The null flag is 0 for everything vemo writes; the value bytes follow
+    // in either case, so it does not change how the element is read.
+    switch (typeId) {
+    case TypeBool: {
+        bool v = false;
+        in >> v;
+        *value = QVariant(v);
+        break;
+    }
+    case TypeInt: {
+        qint32 v = 0;
+        in >> v;
+        *value = QVariant(int(v));
+        break;
+    }
+    case TypeUInt: {
+        quint32 v = 0;
+        in >> v;
+        *value = QVariant(uint(v));
+        break;
+    }
+    case TypeLongLong: {
+        qint64 v = 0;
+        in >> v;
+        *value = QVariant(qlonglong(v));
+        break;
+    }
+    case TypeULongLong: {
+        quint64 v = 0;
+        in >> v;
+        *value = QVariant(qulonglong(v));
+        break;
+    }
+    case TypeDouble: {
+        double v = 0;
+        in >> v;
+        *value = QVariant(v);
+        break;
+    }
+    case TypePointF: {
+        double x = 0, y = 0;
+        in >> x >> y;
+        *value = QVariant(QPointF(x, y));
+        break;
+    }
+    case TypeRectF: {
+        double x = 0, y = 0, w = 0, h = 0;
+        in >> x >> y >> w >> h;
+        *value = QVariant(QRectF(x, y, w, h));
+        break;
+    }
+    default:
+        return ReadStatus::Unsupported;
+    }
+    return in.status() == QDataStream::Ok ? ReadStatus::Ok : ReadStatus::Truncated;
+}
+
+// A record in the toolkit's list form (count, then the elements), read one
+// element at a time: nothing is reserved for the claimed count.
+ReadStatus readRecord(QDataStream &in, QList<QVariant> *record)
+{
+    record->clear();
+    quint32 count = 0;
+    in >> count;
+    if (in.status() != QDataStream::Ok)
+        return ReadStatus::Truncated;
+    if (count > kMaxRecordElements)
+        return ReadStatus::Unsupported;
+    for (quint32 i = 0; i < count; ++i) {
+        QVariant value;
+        const ReadStatus status = readVariant(in, &value);
+        if (status != ReadStatus::Ok)
+            return status;
+        record->append(value);
+    }
+    return ReadStatus::Ok;
+}
+
+bool writeVariant(QDataStream &out, const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        out << quint32(TypeBool) << qint8(0) << value.toBool();
+        return true;
+    case QMetaType::Int:
+        out << quint32(TypeInt) << qint8(0) << qint32(value.toInt());
+        return true;
+    case QMetaType::UInt:
+        out << quint32(TypeUInt) << qint8(0) << quint32(value.toUInt());
+        return true;
+    case QMetaType::LongLong:
+        out << quint32(TypeLongLong) << qint8(0) << qint64(value.toLongLong());
+        return true;
+    case QMetaType::ULongLong:
+        out << quint32(TypeULongLong) << qint8(0) << quint64(value.toULongLong());
+        return true;
+    case QMetaType::Double:
+        out << quint32(TypeDouble) << qint8(0) << value.toDouble();
+        return true;
+    case QMetaType::QPointF: {
+        const QPointF p = value.toPointF();
+        out << quint32(TypePointF) << qint8(0) << p.x() << p.y();
+        return true;
+    }
+    case QMetaType::QRectF: {
+        const QRectF r = value.toRectF();
+        out << quint32(TypeRectF) << qint8(0) << r.x() << r.y() << r.width() << r.height();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool writeRecord(QDataStream &out, const QList<QVariant> &record)
+{
+    out << quint32(record.size());
+    for (const QVariant &value : record) {
+        if (!writeVariant(out, value))
+            return false;
+    }
+    return true;
+}
+
+bool isCoordinate(double v)
+{
+    return std::isfinite(v) && std::abs(v) <= kMaxCoordinate;
+}
+
+bool inIntRange(double v)
+{
+    return v >= double(std::numeric_limits<int>::min())
+        && v <= double(std::numeric_limits<int>::max());
+}
+
+// Every number of the element is finite, coordinates are within the bound,
+// and an element that the layout reads as int fits into one (the variant's
+// own conversion of a larger number would be meaningless).
+bool isPlausibleElement(const QVariant &value, char slot)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double: {
+        const double d = value.toDouble();
+        return std::isfinite(d) && (slot != 'i' || inIntRange(d));
+    }
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return slot != 'i' || inIntRange(value.toDouble());
+    case QMetaType::QPointF: {
+        const QPointF p = value.toPointF();
+        return isCoordinate(p.x()) && isCoordinate(p.y());
+    }
+    case QMetaType::QRectF: {
+        const QRectF r = value.toRectF();
+        return isCoordinate(r.x()) && isCoordinate(r.y()) && isCoordinate(r.width())
+            && isCoordinate(r.height());
+    }
+    default:
+        return true;
+    }
+}
+
+bool isPlausibleRecord(const QList<QVariant> &record, const char *layout)
+{
+    for (int i = 0; i < record.size() && layout[i]; ++i) {
+        if (!isPlausibleElement(record.at(i), layout[i]))
+            return false;
+    }
+    return true;
+}
+
+void setReason(QString *reason, const QString &text)
+{
+    if (reason)
+        *reason = text;
+}
+
+QString reasonForStatus(ReadStatus status)
+{
+    return status == ReadStatus::Truncated ? tr("Datei ist unvollständig")
+                                           : tr("Datei enthält unbekannte Daten");
+}
+
+// Reads the scene or probe record: it must be readable and complete.
+bool readFixedRecord(QDataStream &in, const char *layout, const char *shortReason,
+    QList<QVariant> *record, QString *reason)
+{
+    const ReadStatus status = readRecord(in, record);
+    if (status != ReadStatus::Ok) {
+        setReason(reason, reasonForStatus(status));
+        return false;
+    }
+    const int size = layoutSize(layout);
+    if (record->size() < size) {
+        setReason(reason, tr(shortReason));
+        return false;
+    }
+    // Elements beyond the layout are never applied.
+    *record = record->mid(0, size);
+    if (!isPlausibleRecord(*record, layout)) {
+        setReason(reason, tr("Datei enthält ungültige Zahlen"));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int fieldRecordKind(const QList<QVariant> &record)
+{
+    if (record.isEmpty())
+        return 0;
+    const QVariant &kind = record.at(0);
+    for (int type :
+        { int(HomoEFieldItem::Type), int(HomoBFieldItem::Type), int(StopperItem::Type) }) {
+        if (kind == QVariant(type))
+            return type;
+    }
+    return 0;
+}
+
+bool checkArrangementRecords(const ArrangementRecords &records, QString *reason)
+{
+    if (records.scene.size() != layoutSize(kSceneLayout)
+        || records.probe.size() != layoutSize(kProbeLayout)) {
+        setReason(reason, tr("Datensatz hat nicht die richtige Länge"));
+        return false;
+    }
+    if (!isPlausibleRecord(records.scene, kSceneLayout)
+        || !isPlausibleRecord(records.probe, kProbeLayout)) {
+        setReason(reason, tr("Datei enthält ungültige Zahlen"));
+        return false;
+    }
+    if (records.fields.size() > kMaxFieldRecords) {
+        setReason(reason, tr("Datei enthält zu viele Felder"));
+        return false;
+    }
+    for (const QList<QVariant> &field : records.fields) {
+        const char *layout = layoutOfKind(fieldRecordKind(field));
+        if (!layout) {
+            setReason(reason, tr("Feld unbekannter Art"));
+            return false;
+        }
+        if (field.size() != layoutSize(layout)) {
+            setReason(reason, tr("Datensatz hat nicht die richtige Länge"));
+            return false;
+        }
+        if (!isPlausibleRecord(field, layout)) {
+            setReason(reason, tr("Datei enthält ungültige Zahlen"));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool readArrangement(QIODevice *device, ArrangementRecords *records, QString *reason)
+{
+    if (!device || !device->isReadable()) {
+        setReason(reason, tr("Datei ist nicht lesbar"));
+        return false;
+    }
+    QDataStream in(device);
+    in.setVersion(QDataStream::Qt_4_4);
+
+    qint32 magic = 0;
+    qint32 version = 0;
+    in >> magic >> version;
+    if (in.status() != QDataStream::Ok || magic != kArrangementMagic) {
+        setReason(reason, tr("keine vemo-Datei"));
+        return false;
+    }
+    if (version != kArrangementVersion) {
+        setReason(reason, tr("unbekannte Version %1").arg(version));
+        return false;
+    }
+
+    ArrangementRecords read;
+    if (!readFixedRecord(in, kSceneLayout, "Datensatz der Szene ist zu kurz", &read.scene, reason)
+        || !readFixedRecord(
+            in, kProbeLayout, "Datensatz der Probeladung ist zu kurz", &read.probe, reason)) {
+        return false;
+    }
+
+    // Field records up to the end. A readable record of an unknown kind or
+    // shorter than its kind's layout is skipped; a record that cannot be read
+    // leaves no way to find the next one, so the file counts as damaged.
+    while (!in.atEnd()) {
+        QList<QVariant> record;
+        const ReadStatus status = readRecord(in, &record);
+        if (status != ReadStatus::Ok) {
+            setReason(reason, reasonForStatus(status));
+            return false;
+        }
+        const char *layout = layoutOfKind(fieldRecordKind(record));
+        if (!layout || record.size() < layoutSize(layout))
+            continue;
+        record = record.mid(0, layoutSize(layout));
+        if (!isPlausibleRecord(record, layout)) {
+            setReason(reason, tr("Datei enthält ungültige Zahlen"));
+            return false;
+        }
+        if (read.fields.size() >= kMaxFieldRecords) {
+            setReason(reason, tr("Datei enthält zu viele Felder"));
+            return false;
+        }
+        read.fields.append(record);
+    }
+
+    if (records)
+        *records = read;
+    return true;
+}
+
+void applyArrangement(SimulScene *scene, const ArrangementRecords &records)
+{
+    if (!scene)
+        return;
+    scene->fromData(records.scene);
+    scene->probeItem()->fromData(records.probe);
+    for (const QList<QVariant> &record : records.fields) {
+        FieldItem *item = nullptr;
+        switch (fieldRecordKind(record)) {
+        case HomoEFieldItem::Type:
+            item = new HomoEFieldItem(QRectF(0, 0, 0, 0));
+            break;
+        case HomoBFieldItem::Type:
+            item = new HomoBFieldItem(QRectF(0, 0, 0, 0));
+            break;
+        case StopperItem::Type:
+            item = new StopperItem(QPointF(0, 0), QPointF(0, 0));
+            break;
+        default:
+            continue;
+        }
+        scene->connectFieldItem(item);
+        scene->addItem(item);
+        // Each item's stacking value comes from its record, so the saved
+        // stacking order is restored exactly.
+        item->fromData(record);
+    }
+}
+
+bool writeArrangementRecords(QIODevice *device, const ArrangementRecords &records)
+{
+    // Only what the reader accepts is written, so that every saved file can
+    // be opened again; nothing is written otherwise.
+    if (!device || !device->isWritable() || !checkArrangementRecords(records))
+        return false;
+    QDataStream out(device);
+    out.setVersion(QDataStream::Qt_4_4);
+    out << kArrangementMagic << kArrangementVersion;
+    bool ok = writeRecord(out, records.scene) && writeRecord(out, records.probe);
+    for (int i = 0; ok && i < records.fields.size(); ++i)
+        ok = writeRecord(out, records.fields.at(i));
+    if (!ok || out.status() != QDataStream::Ok)
+        return false;
+    // A file buffers what it is given and meets a full disk only when it
+    // hands the data on; QSaveFile::commit() would not notice that.
+    if (auto *file = qobject_cast<QFileDevice *>(device))
+        return file->flush();
+    return true;
+}
+
+bool writeArrangement(QIODevice *device, SimulScene *scene)
+{
+    if (!scene)
+        return false;
+    ArrangementRecords records;
+    records.scene = scene->toData();
+    records.probe = scene->probeItem()->toData();
+    const QList<QGraphicsItem *> items = scene->sortedFieldItems();
+    for (QGraphicsItem *item : items) {
+        if (isFieldItem(item))
+            records.fields.append(static_cast<FieldItem *>(item)->toData());
+    }
+    return writeArrangementRecords(device, records);
+}

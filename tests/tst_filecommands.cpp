@@ -1,0 +1,464 @@
+#include "testsupport.h"
+
+#include "abouttext.h"
+#include "arrangementfile.h"
+#include "dialogs.h"
+#include "fielditem.h"
+#include "filenames.h"
+#include "graphicsellipseitem.h"
+#include "homobfielditem.h"
+#include "homoefielditem.h"
+#include "simulscene.h"
+#include "stopperitem.h"
+#include "vemo.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+struct DialogCall
+{
+    QString title;
+    QString text;
+};
+
+QList<FieldItem *> fieldItemsOf(const SimulScene *scene)
+{
+    QList<FieldItem *> out;
+    const QList<QGraphicsItem *> all = scene->items();
+    for (QGraphicsItem *item : all) {
+        if (isFieldItem(item))
+            out.append(static_cast<FieldItem *>(item));
+    }
+    return out;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
+}
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+QByteArray header(qint32 magic, qint32 version)
+{
+    QByteArray out;
+    QDataStream s(&out, QIODevice::WriteOnly);
+    s << magic << version;
+    return out;
+}
+
+// Makes every file write of this process fail beyond 'bytes' bytes, also
+// for root, whom file permissions do not stop.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit limited = m_saved;
+        limited.rlim_cur = bytes;
+        m_active = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    bool active() const { return m_active; }
+
+private:
+    rlimit m_saved {};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_active = false;
+};
+
+} // namespace
+
+class TestFileCommands : public QObject
+{
+    Q_OBJECT
+
+    Dialogs m_saved;
+    QString m_answer;
+    QList<DialogCall> m_fileDialogs;
+    QList<DialogCall> m_warnings;
+    QList<DialogCall> m_abouts;
+    QStringList m_unexpected;
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    void invoke(vemo &window, const char *slot)
+    {
+        QVERIFY(QMetaObject::invokeMethod(&window, slot, Qt::DirectConnection));
+    }
+
+    void expectOpenFailure()
+    {
+        QCOMPARE(m_warnings.size(), 1);
+        QCOMPARE(m_warnings.first().title, QStringLiteral("Öffnen Fehlgeschlagen"));
+        QCOMPARE(m_warnings.first().text,
+            QStringLiteral("Die Datei konnte leider nicht geöffnet werden"));
+    }
+
+    void expectSaveFailure()
+    {
+        QCOMPARE(m_warnings.size(), 1);
+        QCOMPARE(m_warnings.first().title, QStringLiteral("Speichern Fehlgeschlagen"));
+        QCOMPARE(m_warnings.first().text,
+            QStringLiteral("Die Datei konnte leider nicht gespeichert werden"));
+    }
+
+    // An arrangement with its own settings and probe values, a magnetic
+    // field and a plate.
+    static QByteArray arrangementBytes()
+    {
+        SimulScene source;
+        source.setSteps(4242);
+        source.setMeterPerPx(0.005);
+        source.probeItem()->setCharge(1.6e-19);
+        source.probeItem()->setPos(55.5, -20.25);
+        ArrangementRecords records;
+        records.scene = source.toData();
+        records.probe = source.probeItem()->toData();
+        HomoBFieldItem magnetic(QRectF(0, 0, 80, 40));
+        magnetic.setPos(100, 50);
+        magnetic.setZValue(10.5);
+        magnetic.setIsDirectionIntoPlane(false);
+        magnetic.setFluxDensity(0.125);
+        records.fields.append(magnetic.toData());
+        StopperItem plate(QPointF(0, 0), QPointF(60, 0));
+        plate.setPos(-30, 70);
+        plate.setZValue(10.25);
+        plate.setRotation(15);
+        records.fields.append(plate.toData());
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        return writeArrangementRecords(&buffer, records) ? buffer.data() : QByteArray();
+    }
+
+    QString writeArrangementFile(const QString &name)
+    {
+        const QByteArray data = arrangementBytes();
+        return !data.isEmpty() && writeFile(path(name), data) ? path(name) : QString();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_saved = Dialogs::current();
+        m_answer.clear();
+        m_fileDialogs.clear();
+        m_warnings.clear();
+        m_abouts.clear();
+        m_unexpected.clear();
+        Dialogs &d = Dialogs::current();
+        d.getSaveFileName = [this](QWidget *parent, const QString &caption, const QString &filter) {
+            if (!qobject_cast<vemo *>(parent))
+                m_unexpected << QStringLiteral("save dialog without the window as parent");
+            m_fileDialogs.append({ caption, filter });
+            return m_answer;
+        };
+        d.getOpenFileName = [this](QWidget *parent, const QString &caption, const QString &filter) {
+            if (!qobject_cast<vemo *>(parent))
+                m_unexpected << QStringLiteral("open dialog without the window as parent");
+            m_fileDialogs.append({ caption, filter });
+            return m_answer;
+        };
+        d.warning = [this](QWidget *parent, const QString &title, const QString &text) {
+            if (!qobject_cast<vemo *>(parent))
+                m_unexpected << QStringLiteral("warning without the window as parent");
+            m_warnings.append({ title, text });
+        };
+        d.about = [this](QWidget *parent, const QString &title, const QString &text) {
+            if (!qobject_cast<vemo *>(parent))
+                m_unexpected << QStringLiteral("about box without the window as parent");
+            m_abouts.append({ title, text });
+        };
+        d.critical = [this](QWidget *, const QString &title, const QString &) {
+            m_unexpected << QStringLiteral("critical: ") + title;
+        };
+        d.question = [this](QWidget *, const QString &title, const QString &,
+                         QMessageBox::StandardButtons, QMessageBox::StandardButton) {
+            m_unexpected << QStringLiteral("question: ") + title;
+            return QMessageBox::No;
+        };
+    }
+
+    void cleanup()
+    {
+        Dialogs::current() = m_saved;
+        m_dir.reset();
+        QVERIFY2(m_unexpected.isEmpty(), qPrintable(m_unexpected.join(QStringLiteral("; "))));
+    }
+
+    void extensionRule_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("bahn") << "bahn" << false << "bahn.vmo";
+        QTest::newRow("bahn.") << "bahn." << false << "bahn.vmo";
+        QTest::newRow("bahn.vmo") << "bahn.vmo" << false << "bahn.vmo";
+        QTest::newRow("case matters") << "bahn.VMO" << false << "bahn.VMO.vmo";
+        QTest::newRow("other extension") << "bahn.txt" << false << "bahn.txt.vmo";
+        QTest::newRow("existing bahn.txt") << "bahn.txt" << true << "bahn.txt";
+        QTest::newRow("existing without extension") << "/tmp/bahn" << true << "/tmp/bahn";
+        QTest::newRow("dot in the folder") << "daten.alt/bahn" << false << "daten.alt/bahn.vmo";
+        QTest::newRow("vmo as folder extension")
+            << "/home/a.vmo/bahn" << false << "/home/a.vmo/bahn.vmo";
+        QTest::newRow("two trailing dots") << "bahn.." << false << "bahn..vmo";
+    }
+    void extensionRule()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(bool, exists);
+        QFETCH(QString, written);
+        QCOMPARE(arrangementFileName(chosen, exists), written);
+    }
+
+    void save_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("new name gets the extension") << "bahn" << false << "bahn.vmo";
+        QTest::newRow("existing file kept as named") << "bahn.txt" << true << "bahn.txt";
+    }
+    void save()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(bool, existing);
+        QFETCH(QString, written);
+        if (existing)
+            QVERIFY(writeFile(path(chosen), QByteArray(500, 'x')));
+        vemo window;
+        m_answer = path(chosen);
+        invoke(window, "saveFileAs");
+
+        QCOMPARE(m_fileDialogs.size(), 1);
+        QCOMPARE(m_fileDialogs.first().title, QStringLiteral("Speichern unter..."));
+        QCOMPARE(
+            m_fileDialogs.first().text, QStringLiteral("vemo Dateien (*.vmo);;Alle Dateien (*)"));
+        QVERIFY(m_warnings.isEmpty());
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList { written });
+        const QByteArray data = readAll(path(written));
+        QCOMPARE(data.size(), 171);
+        ArrangementRecords read;
+        QFile file(path(written));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(readArrangement(&file, &read));
+        QCOMPARE(read.scene, window.simulScene()->toData());
+    }
+
+    void saveCancelled()
+    {
+        vemo window;
+        m_answer.clear();
+        invoke(window, "saveFileAs");
+        QCOMPARE(m_fileDialogs.size(), 1);
+        QVERIFY(m_warnings.isEmpty());
+        QVERIFY(QDir(m_dir->path()).isEmpty());
+    }
+
+    void saveFailure_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<int>("fileSizeLimit");
+        QTest::newRow("folder does not exist") << "fehlt/bahn" << 0;
+        QTest::newRow("name of a folder") << "ordner" << 0;
+        QTest::newRow("write fails half-way over an older file") << "alt.vmo" << 100;
+    }
+    void saveFailure()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(int, fileSizeLimit);
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("ordner")));
+        const QByteArray old("an older file that must survive");
+        QVERIFY(writeFile(path(QStringLiteral("alt.vmo")), old));
+        vemo window;
+        m_answer = path(chosen);
+        {
+            std::unique_ptr<FileSizeLimit> limit;
+            if (fileSizeLimit > 0) {
+                limit = std::make_unique<FileSizeLimit>(rlim_t(fileSizeLimit));
+                QVERIFY(limit->active());
+            }
+            invoke(window, "saveFileAs");
+        }
+        expectSaveFailure();
+        QCOMPARE(readAll(path(QStringLiteral("alt.vmo"))), old);
+        // Nothing else is left behind: no new file, no half-written copy.
+        QCOMPARE(
+            QDir(m_dir->path()).entryList(QDir::Files), QStringList { QStringLiteral("alt.vmo") });
+        QVERIFY(QDir(path(QStringLiteral("ordner"))).isEmpty());
+    }
+
+    void open()
+    {
+        const QString name = writeArrangementFile(QStringLiteral("bahn.vmo"));
+        QVERIFY(!name.isEmpty());
+        vemo window;
+        m_answer = name;
+        invoke(window, "openFile");
+        QCoreApplication::processEvents();
+
+        QCOMPARE(m_fileDialogs.size(), 1);
+        QCOMPARE(m_fileDialogs.first().title, QStringLiteral("Öffnen..."));
+        QCOMPARE(
+            m_fileDialogs.first().text, QStringLiteral("vemo Dateien (*.vmo);;Alle Dateien (*)"));
+        QVERIFY(m_warnings.isEmpty());
+        SimulScene *scene = window.simulScene();
+        QCOMPARE(scene->steps(), 4242);
+        QCOMPARE(scene->meterPerPx(), 0.005);
+        QCOMPARE(scene->probeItem()->charge(), 1.6e-19);
+        QCOMPARE(scene->probeItem()->pos(), QPointF(55.5, -20.25));
+        const QList<FieldItem *> items = fieldItemsOf(scene);
+        QCOMPARE(items.size(), 2);
+        for (FieldItem *item : items) {
+            if (auto *magnetic = qobject_cast<HomoBFieldItem *>(item)) {
+                QCOMPARE(magnetic->pos(), QPointF(100, 50));
+                QCOMPARE(magnetic->zValue(), 10.5);
+                QCOMPARE(magnetic->isDirectionIntoPlane(), false);
+                QCOMPARE(magnetic->fluxDensity(), 0.125);
+            } else {
+                QCOMPARE(item->type(), int(StopperItem::Type));
+                QCOMPARE(item->zValue(), 10.25);
+                QCOMPARE(item->rotation(), 15);
+            }
+        }
+        QCOMPARE(window.windowMode(), vemo::EditMode);
+    }
+
+    void openReplacesArrangement()
+    {
+        // Relies on the window's resetAll().
+        const QString name = writeArrangementFile(QStringLiteral("bahn.vmo"));
+        vemo window;
+        SimulScene *scene = window.simulScene();
+        scene->addItem(new HomoEFieldItem(QRectF(0, 0, 40, 40)));
+        scene->setTimePerStep(7e-9);
+        m_answer = name;
+        invoke(window, "openFile");
+        QVERIFY(m_warnings.isEmpty());
+        QCOMPARE(fieldItemsOf(scene).size(), 2);
+        QVERIFY(!hasElectricField(scene));
+        QCOMPARE(scene->timePerStep(), 1e-10);
+    }
+
+    void openFailureKeepsArrangement_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("exists");
+        const QByteArray good = arrangementBytes();
+        QVERIFY(good.size() > 171);
+        QTest::newRow("file missing") << QByteArray() << false;
+        QTest::newRow("wrong magic") << header(0x1F20D487, 1) + good.mid(8) << true;
+        QTest::newRow("version 2") << header(0x1F20D486, 2) + good.mid(8) << true;
+        QTest::newRow("shorter than the header") << good.left(5) << true;
+        QTest::newRow("truncated probe record") << good.left(170) << true;
+        QTest::newRow("not an arrangement at all") << QByteArray("Hallo Welt\n") << true;
+    }
+    void openFailureKeepsArrangement()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, exists);
+        const QString name = path(QStringLiteral("kaputt.vmo"));
+        if (exists)
+            QVERIFY(writeFile(name, content));
+        vemo window;
+        SimulScene *scene = window.simulScene();
+        auto *field = new HomoEFieldItem(QRectF(0, 0, 40, 40));
+        field->setFieldPower(42);
+        scene->addItem(field);
+        scene->setSteps(777);
+        scene->probeItem()->setCharge(2e-19);
+
+        m_answer = name;
+        invoke(window, "openFile");
+        expectOpenFailure();
+        QCOMPARE(fieldItemsOf(scene), QList<FieldItem *> { field });
+        QCOMPARE(field->fieldPower(), 42.0);
+        QCOMPARE(scene->steps(), 777);
+        QCOMPARE(scene->probeItem()->charge(), 2e-19);
+    }
+
+    void openCancelled()
+    {
+        vemo window;
+        window.simulScene()->setSteps(777);
+        m_answer.clear();
+        invoke(window, "openFile");
+        QCOMPARE(m_fileDialogs.size(), 1);
+        QVERIFY(m_warnings.isEmpty());
+        QCOMPARE(window.simulScene()->steps(), 777);
+    }
+
+    void aboutBox()
+    {
+        vemo window;
+        invoke(window, "about");
+        QCOMPARE(m_abouts.size(), 1);
+        QCOMPARE(m_abouts.first().title, QStringLiteral("Über vemo"));
+        const QStringList lines = m_abouts.first().text.split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 8);
+        QCOMPARE(lines.at(0),
+            QStringLiteral("vemo - Simulation von Bewegten Ladungen in "
+                           "elektrischen und magnetischen Feldern. "));
+        QVERIFY(lines.at(1).contains(QStringLiteral("vemo-Entwicklern")));
+        QVERIFY(lines.at(1).contains(QStringLiteral("Physikunterricht")));
+        QVERIFY(lines.at(3).contains(QStringLiteral("GNU General Public License, Version 3")));
+        QVERIFY(lines.at(3).contains(QStringLiteral("https://www.gnu.org/licenses/gpl-3.0.html")));
+        QVERIFY(lines.at(5).contains(QStringLiteral("Symbole")));
+        QVERIFY(lines.at(5).contains(QStringLiteral("https://")));
+        for (int empty : { 2, 4, 6 })
+            QCOMPARE(lines.at(empty), QString());
+        QCOMPARE(lines.at(7),
+            QStringLiteral("Dieses Binary wurde kompiliert am ") + buildDate()
+                + QStringLiteral(" um ") + buildTime() + QStringLiteral(" Uhr"));
+    }
+
+    void buildDateAndTimeFormat()
+    {
+        static const QRegularExpression date(
+            QStringLiteral("^(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) "
+                           "( [1-9]|[12][0-9]|3[01]) [0-9]{4}$"));
+        static const QRegularExpression time(
+            QStringLiteral("^([01][0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9]$"));
+        QVERIFY2(date.match(buildDate()).hasMatch(), qPrintable(buildDate()));
+        QVERIFY2(time.match(buildTime()).hasMatch(), qPrintable(buildTime()));
+        QCOMPARE(aboutText(QStringLiteral("Dec  2 2026"), QStringLiteral("09:05:01"))
+                     .section(QLatin1Char('\n'), -1),
+            QStringLiteral("Dieses Binary wurde kompiliert am Dec  2 2026 um 09:05:01 Uhr"));
+    }
+
+private:
+    static bool hasElectricField(const SimulScene *scene)
+    {
+        for (FieldItem *item : fieldItemsOf(scene)) {
+            if (item->type() == HomoEFieldItem::Type)
+                return true;
+        }
+        return false;
+    }
+};
+
+VEMO_TEST_MAIN(TestFileCommands)
+#include "tst_filecommands.moc"
