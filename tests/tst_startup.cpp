@@ -58,6 +58,10 @@ private Q_SLOTS:
                                              << QSize(922, 691) << false;
         QTest::newRow("frame margins subtracted") << QRect(0, 0, 1280, 1000) << 10 << 30
                                                   << QSize(1142, 870) << false;
+        QTest::newRow("products truncated") << QRect(0, 0, 1366, 768) << 0 << 0
+                                            << QSize(1229, 691) << false;
+        QTest::newRow("width decides, not height") << QRect(0, 0, 1024, 2000) << 0 << 0
+                                                   << QSize(921, 1800) << true;
     }
     void initialSize()
     {
@@ -81,6 +85,10 @@ private Q_SLOTS:
                                               << QPoint(60 + 61, 51);
         QTest::newRow("task bar at the top") << QRect(0, 40, 1280, 984) << QSize(1152, 885)
                                              << QPoint(64, 40 + 49);
+        QTest::newRow("screen left of the primary") << QRect(-1280, 0, 1280, 1024)
+                                                    << QSize(1152, 921) << QPoint(-1216, 51);
+        QTest::newRow("frame wider than the area truncates toward zero")
+            << QRect(0, 0, 1000, 800) << QSize(1003, 805) << QPoint(-1, -2);
     }
     void centredPosition()
     {
