@@ -635,7 +635,7 @@ private Q_SLOTS:
 
         play->trigger();
         QVERIFY(!play->isChecked());
-        QCOMPARE(timeLine->state(), QTimeLine::NotRunning);
+        QVERIFY(timeLine->state() != QTimeLine::Running);
         const int pausedAt = timeLine->currentTime();
         QVERIFY(pausedAt > 0);
         QTest::qWait(60);

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Starts the real program on the current X display, waits until its main
-# window is mapped, checks how it was placed, and quits it with Ctrl+Q as a
-# user would; the program has to end by itself with exit code 0.
+# window is mapped, checks how it was placed and that it carries the
+# application icon, and quits it with Ctrl+Q as a user would; the program
+# has to end by itself with exit code 0.
 #   program-shows-window.sh PROGRAM maximized
 #   program-shows-window.sh PROGRAM WIDTHxHEIGHT+X+Y
 set -u
@@ -35,6 +36,10 @@ field() { echo "$info" | awk -F: -v key="$1" '$1 ~ key { gsub(/ /, "", $2); prin
 geometry="$(field Width)x$(field Height)+$(field 'Absolute upper-left X')+$(field 'Absolute upper-left Y')"
 state=$(xprop -id "$id" _NET_WM_STATE)
 echo "window $id: $geometry, $state"
+
+# The application icon reaches the window system (resources registered,
+# SVG support present).
+xprop -id "$id" _NET_WM_ICON | grep -q '_NET_WM_ICON(CARDINAL) = ' || fail "window has no icon"
 
 case "$expect" in
 maximized)

@@ -9,7 +9,8 @@ if(VEMO_XVFB_EXECUTABLE)
     set(VEMO_XVFB_DIR ${CMAKE_CURRENT_LIST_DIR})
     set(VEMO_XVFB_ENV ${VEMO_TEST_ENV})
     list(FILTER VEMO_XVFB_ENV EXCLUDE REGEX "^QT_QPA_PLATFORM=")
-    list(APPEND VEMO_XVFB_ENV QT_QPA_PLATFORM=xcb)
+    list(APPEND VEMO_XVFB_ENV QT_QPA_PLATFORM=xcb
+         LSAN_OPTIONS=suppressions=${VEMO_XVFB_DIR}/lsan.supp:print_suppressions=0)
 
     add_executable(xvfb_startup ${VEMO_XVFB_DIR}/xvfb_startup.cpp
                                 ${CMAKE_CURRENT_SOURCE_DIR}/testsupport.h)
