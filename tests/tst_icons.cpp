@@ -15,27 +15,12 @@ class TestIcons : public QObject
 
     static QStringList namedIcons()
     {
-        return {"vemo.svg",
-                "view-fullscreen.svg",
-                "view-restore.svg",
-                "document-save.svg",
-                "document-open.svg",
-                "document-revert.svg",
-                "media-playback-stop.svg",
-                "media-playback-start.svg",
-                "media-playback-pause.svg",
-                "application-exit.svg",
-                "go-down.svg",
-                "go-up.svg",
-                "go-top.svg",
-                "go-bottom.svg",
-                "edit-scene.svg",
-                "insert-efield.svg",
-                "insert-bfield.svg",
-                "insert-stopper.svg",
-                "place-charge.svg",
-                "window-editmode.svg",
-                "window-simulmode.svg"};
+        return { "vemo.svg", "view-fullscreen.svg", "view-restore.svg", "document-save.svg",
+            "document-open.svg", "document-revert.svg", "media-playback-stop.svg",
+            "media-playback-start.svg", "media-playback-pause.svg", "application-exit.svg",
+            "go-down.svg", "go-up.svg", "go-top.svg", "go-bottom.svg", "edit-scene.svg",
+            "insert-efield.svg", "insert-bfield.svg", "insert-stopper.svg", "place-charge.svg",
+            "window-editmode.svg", "window-simulmode.svg" };
     }
 
 private Q_SLOTS:
@@ -43,7 +28,7 @@ private Q_SLOTS:
     {
         initVemoResources();
         QVERIFY2(QImageReader::supportedImageFormats().contains("svg"),
-                 "the SVG image-format plug-in is missing");
+            "the SVG image-format plug-in is missing");
     }
 
     void iconDraws_data()

@@ -1,15 +1,15 @@
-#include "testsupport.h"
 #include "dialogs.h"
+#include "expdoublespinbox.h"
 #include "fielditem.h"
 #include "graphicsellipseitem.h"
 #include "graphicsview.h"
 #include "homobfielditem.h"
 #include "homoefielditem.h"
+#include "probechargewidget.h"
 #include "simulscene.h"
 #include "stopperitem.h"
+#include "testsupport.h"
 #include "vemo.h"
-#include "expdoublespinbox.h"
-#include "probechargewidget.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -75,7 +75,8 @@ class TestMainWindow : public QObject
 {
     Q_OBJECT
 
-    struct DialogCall {
+    struct DialogCall
+    {
         QString kind;
         QWidget *parent;
         QString title;
@@ -127,9 +128,9 @@ class TestMainWindow : public QObject
     }
     QList<FieldItem *> addThreeFields()
     {
-        return {addField(new HomoEFieldItem(QRectF(0, 0, 60, 60)), 10 + 1e-10),
-                addField(new HomoBFieldItem(QRectF(100, 0, 60, 60)), 10 + 2e-10),
-                addField(new StopperItem(QPointF(0, 100), QPointF(80, 100)), 10 + 3e-10)};
+        return { addField(new HomoEFieldItem(QRectF(0, 0, 60, 60)), 10 + 1e-10),
+            addField(new HomoBFieldItem(QRectF(100, 0, 60, 60)), 10 + 2e-10),
+            addField(new StopperItem(QPointF(0, 100), QPointF(80, 100)), 10 + 3e-10) };
     }
     QWidget *fieldDockContent() const { return dock("fieldDock")->widget(); }
     bool fieldDockShowsHint() const
@@ -145,26 +146,26 @@ private Q_SLOTS:
         initVemoResources();
         Dialogs &d = Dialogs::current();
         d.getSaveFileName = [this](QWidget *p, const QString &c, const QString &) {
-            m_dialogs.append({"save", p, c, {}, {}, {}});
+            m_dialogs.append({ "save", p, c, {}, {}, {} });
             return QString();
         };
         d.getOpenFileName = [this](QWidget *p, const QString &c, const QString &) {
-            m_dialogs.append({"open", p, c, {}, {}, {}});
+            m_dialogs.append({ "open", p, c, {}, {}, {} });
             return QString();
         };
         d.question = [this](QWidget *p, const QString &t, const QString &x,
-                            QMessageBox::StandardButtons b, QMessageBox::StandardButton def) {
-            m_dialogs.append({"question", p, t, x, b, def});
+                         QMessageBox::StandardButtons b, QMessageBox::StandardButton def) {
+            m_dialogs.append({ "question", p, t, x, b, def });
             return m_answer;
         };
         d.critical = [this](QWidget *p, const QString &t, const QString &x) {
-            m_dialogs.append({"critical", p, t, x, {}, {}});
+            m_dialogs.append({ "critical", p, t, x, {}, {} });
         };
         d.warning = [this](QWidget *p, const QString &t, const QString &x) {
-            m_dialogs.append({"warning", p, t, x, {}, {}});
+            m_dialogs.append({ "warning", p, t, x, {}, {} });
         };
         d.about = [this](QWidget *p, const QString &t, const QString &x) {
-            m_dialogs.append({"about", p, t, x, {}, {}});
+            m_dialogs.append({ "about", p, t, x, {}, {} });
         };
     }
 
@@ -189,13 +190,14 @@ private Q_SLOTS:
     void stateAfterStart()
     {
         QVERIFY(act("sceneModeAct0")->isChecked());
-        for (const char *name : {"sceneModeAct1", "sceneModeAct2", "sceneModeAct3", "sceneModeAct4"})
+        for (const char *name :
+            { "sceneModeAct1", "sceneModeAct2", "sceneModeAct3", "sceneModeAct4" })
             QVERIFY2(!act(name)->isChecked(), name);
         QCOMPARE(scene()->sceneMode(), SimulScene::EditFields);
         QVERIFY(act("editModeAct")->isChecked());
         QVERIFY(!act("simulModeAct")->isChecked());
         QCOMPARE(w()->windowMode(), vemo::EditMode);
-        for (const char *name : {"downAct", "upAct", "topAct", "bottomAct"})
+        for (const char *name : { "downAct", "upAct", "topAct", "bottomAct" })
             QVERIFY2(!act(name)->isEnabled(), name);
         QCOMPARE(w()->statusBar()->currentMessage(), QStringLiteral("Willkommen zu vemo"));
         QVERIFY(!child<QGroupBox>("positionGroup")->isEnabled());
@@ -211,7 +213,7 @@ private Q_SLOTS:
         QVERIFY(onScreen(toolBar("editToolBar")));
         QVERIFY(onScreen(toolBar("orderToolBar")));
         QVERIFY(offScreen(toolBar("timerToolBar")));
-        for (const char *name : {"probeDock", "editSettingsDock", "fieldDock"})
+        for (const char *name : { "probeDock", "editSettingsDock", "fieldDock" })
             QVERIFY2(dockShown(dock(name)), name);
         QVERIFY(dock("simulSettingsDock")->isHidden());
         QVERIFY(dock("dataDock")->isHidden());
@@ -232,8 +234,8 @@ private Q_SLOTS:
         }
         QCOMPARE(extents.size(), 1);
         QGraphicsRectItem *extent = extents.first();
-        QCOMPARE(extent->rect(), QRectF(-screen.width(), -screen.height(), 2 * screen.width(),
-                                        2 * screen.height()));
+        QCOMPARE(extent->rect(),
+            QRectF(-screen.width(), -screen.height(), 2 * screen.width(), 2 * screen.height()));
         QVERIFY(!extent->isVisible());
         QVERIFY(!(extent->flags() & QGraphicsItem::ItemIsSelectable));
         QVERIFY(!isFieldItem(extent));
@@ -289,19 +291,19 @@ private Q_SLOTS:
             ic + "go-down.svg", {}, {}, false, {});
         row("upAct", "Eine Stufe nach oben", "Eine Stufe nach oben verschieben", ic + "go-up.svg",
             {}, {}, false, {});
-        row("topAct", "Nach ganz oben verschieben", "Nach ganz oben verschieben",
-            ic + "go-top.svg", {}, {}, false, {});
+        row("topAct", "Nach ganz oben verschieben", "Nach ganz oben verschieben", ic + "go-top.svg",
+            {}, {}, false, {});
         row("bottomAct", "Nach ganz unten verschieben", "Nach ganz unten verschieben",
             ic + "go-bottom.svg", {}, {}, false, {});
-        row("sceneModeAct0", "Felder Bearbeiten", "Die Anordnung verändern",
-            ic + "edit-scene.svg", {}, {}, true, QVariant(int(SimulScene::EditFields)));
+        row("sceneModeAct0", "Felder Bearbeiten", "Die Anordnung verändern", ic + "edit-scene.svg",
+            {}, {}, true, QVariant(int(SimulScene::EditFields)));
         row("sceneModeAct1", "Elektrisches Feld hizufügen", "Ein elekrisches Feld hizufügen",
             ic + "insert-efield.svg", {}, {}, true, QVariant(int(SimulScene::InsertHomoEField)));
         row("sceneModeAct2", "Magnetfeld hizufügen", "Ein magnetisches Feld hizufügen",
             ic + "insert-bfield.svg", {}, {}, true, QVariant(int(SimulScene::InsertHomoBField)));
         row("sceneModeAct3", "Metallplatte hizufügen",
-            "Eine Metallplatte Hizufügen, die die Ladung absorbiert", ic + "insert-stopper.svg",
-            {}, {}, true, QVariant(int(SimulScene::InsertStopper)));
+            "Eine Metallplatte Hizufügen, die die Ladung absorbiert", ic + "insert-stopper.svg", {},
+            {}, true, QVariant(int(SimulScene::InsertStopper)));
         row("sceneModeAct4", "Probeladung platzieren", "Die Probeladung neu platzieren",
             ic + "place-charge.svg", {}, {}, true, QVariant(int(SimulScene::PlaceProbeCharge)));
         row("editModeAct", "&Bearbeitungsmodus", "ermöglicht das Bearbeiten der Anordnung",
@@ -343,7 +345,7 @@ private Q_SLOTS:
         QCOMPARE(iconImage(a->icon(), QIcon::Normal, QIcon::Off), fileImage(icon));
         if (checkedIcon.isEmpty())
             return;
-        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
+        for (QIcon::Mode mode : { QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected })
             QCOMPARE(iconImage(a->icon(), mode, QIcon::On), fileImage(checkedIcon));
     }
 
@@ -354,12 +356,11 @@ private Q_SLOTS:
             if (a->objectName().contains(QLatin1String("Act")))
                 names << a->objectName();
         }
-        const QStringList expected{"fullScreenAct", "aboutAct", "saveAct", "openAct",
-                                   "aboutQtAct", "calculateAct", "resetAllAct", "centerProbeAct",
-                                   "stopAct", "playPauseAct", "exitAct", "downAct", "upAct",
-                                   "topAct", "bottomAct", "sceneModeAct0", "sceneModeAct1",
-                                   "sceneModeAct2", "sceneModeAct3", "sceneModeAct4",
-                                   "editModeAct", "simulModeAct"};
+        const QStringList expected { "fullScreenAct", "aboutAct", "saveAct", "openAct",
+            "aboutQtAct", "calculateAct", "resetAllAct", "centerProbeAct", "stopAct",
+            "playPauseAct", "exitAct", "downAct", "upAct", "topAct", "bottomAct", "sceneModeAct0",
+            "sceneModeAct1", "sceneModeAct2", "sceneModeAct3", "sceneModeAct4", "editModeAct",
+            "simulModeAct" };
         QCOMPARE(names, expected);
     }
 
@@ -370,10 +371,11 @@ private Q_SLOTS:
         QCOMPARE(sceneGroup->parent(), static_cast<QObject *>(w()));
         QVERIFY(sceneGroup->isExclusive());
         QCOMPARE(entryNames(sceneGroup->actions()),
-                 QStringList({"sceneModeAct0", "sceneModeAct1", "sceneModeAct2", "sceneModeAct3",
-                              "sceneModeAct4"}));
+            QStringList({ "sceneModeAct0", "sceneModeAct1", "sceneModeAct2", "sceneModeAct3",
+                "sceneModeAct4" }));
         QVERIFY(windowGroup->isExclusive());
-        QCOMPARE(entryNames(windowGroup->actions()), QStringList({"editModeAct", "simulModeAct"}));
+        QCOMPARE(
+            entryNames(windowGroup->actions()), QStringList({ "editModeAct", "simulModeAct" }));
 
         // Choosing a scene-mode action reaches the scene and unchecks the rest.
         act("sceneModeAct3")->trigger();
@@ -392,14 +394,14 @@ private Q_SLOTS:
         QStringList titles;
         for (QAction *a : bar)
             titles << a->text();
-        QCOMPARE(titles, QStringList({"&Datei", "&Ansicht", "&Hilfe"}));
+        QCOMPARE(titles, QStringList({ "&Datei", "&Ansicht", "&Hilfe" }));
         QCOMPARE(entryNames(bar.at(0)->menu()->actions()),
-                 QStringList({"resetAllAct", "openAct", "saveAct", "-", "exitAct"}));
+            QStringList({ "resetAllAct", "openAct", "saveAct", "-", "exitAct" }));
         QCOMPARE(entryNames(bar.at(1)->menu()->actions()),
-                 QStringList({"centerProbeAct", "-", "editModeAct", "simulModeAct", "-",
-                              "fullScreenAct"}));
-        QCOMPARE(entryNames(bar.at(2)->menu()->actions()),
-                 QStringList({"aboutAct", "aboutQtAct"}));
+            QStringList(
+                { "centerProbeAct", "-", "editModeAct", "simulModeAct", "-", "fullScreenAct" }));
+        QCOMPARE(
+            entryNames(bar.at(2)->menu()->actions()), QStringList({ "aboutAct", "aboutQtAct" }));
         QCOMPARE(bar.at(0)->menu(), child<QMenu>("fileMenu"));
         QCOMPARE(bar.at(1)->menu(), child<QMenu>("viewMenu"));
         QCOMPARE(bar.at(2)->menu(), child<QMenu>("helpMenu"));
@@ -413,15 +415,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("iconSize");
         QTest::addColumn<QStringList>("entries");
-        QTest::newRow("mode") << "modeToolBar" << "Modus" << 24
-                              << QStringList{"editModeAct", "simulModeAct"};
-        QTest::newRow("timer") << "timerToolBar" << "Timer" << 24
-                               << QStringList{"playPauseAct", "stopAct"};
-        QTest::newRow("edit") << "editToolBar" << "Edit" << 24
-                              << QStringList{"sceneModeAct0", "sceneModeAct1", "sceneModeAct2",
-                                             "sceneModeAct3", "sceneModeAct4"};
-        QTest::newRow("order") << "orderToolBar" << "Feldanordnungsreihenfolge" << 21
-                               << QStringList{"bottomAct", "downAct", "upAct", "topAct"};
+        QTest::newRow("mode") << "modeToolBar"
+                              << "Modus" << 24 << QStringList { "editModeAct", "simulModeAct" };
+        QTest::newRow("timer") << "timerToolBar"
+                               << "Timer" << 24 << QStringList { "playPauseAct", "stopAct" };
+        QTest::newRow("edit") << "editToolBar"
+                              << "Edit" << 24
+                              << QStringList { "sceneModeAct0", "sceneModeAct1", "sceneModeAct2",
+                                     "sceneModeAct3", "sceneModeAct4" };
+        QTest::newRow("order") << "orderToolBar"
+                               << "Feldanordnungsreihenfolge" << 21
+                               << QStringList { "bottomAct", "downAct", "upAct", "topAct" };
     }
     void toolBars()
     {
@@ -465,8 +469,8 @@ private Q_SLOTS:
         QVERIFY(dockShown(dock("simulSettingsDock")));
         QVERIFY(dockShown(dock("dataDock")));
         QCOMPARE(w()->tabifiedDockWidgets(dock("dataDock")),
-                 QList<QDockWidget *>{dock("simulSettingsDock")});
-        for (const char *name : {"probeDock", "editSettingsDock", "fieldDock"})
+            QList<QDockWidget *> { dock("simulSettingsDock") });
+        for (const char *name : { "probeDock", "editSettingsDock", "fieldDock" })
             QVERIFY2(dock(name)->isHidden(), name);
         QCOMPARE(scene()->sceneMode(), SimulScene::EditFields);
         QVERIFY(act("sceneModeAct0")->isChecked());
@@ -500,8 +504,8 @@ private Q_SLOTS:
             messages << w()->statusBar()->currentMessage();
         });
         enterSimulationMode();
-        QCOMPARE(cursors, QList<int>{int(Qt::WaitCursor)});
-        QCOMPARE(messages, QStringList{QStringLiteral("Berechne Flugbahn. Bitte Warten ...")});
+        QCOMPARE(cursors, QList<int> { int(Qt::WaitCursor) });
+        QCOMPARE(messages, QStringList { QStringLiteral("Berechne Flugbahn. Bitte Warten ...") });
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(w()->statusBar()->currentMessage().isEmpty());
         QVERIFY(!scene()->flightPathItem()->path().isEmpty());
@@ -517,8 +521,8 @@ private Q_SLOTS:
             << 0.0 << 0.0 << 0.01 << "Die Weglänge pro Pixel darf nicht 0 sein!";
         QTest::newRow("mass 0") << 0.01 << 0.0 << 0.01
                                 << "Die Masse der Probeladung darf nicht 0 sein!";
-        QTest::newRow("step length 0") << 0.01 << 9.1e-31 << 0.0
-                                       << "Die Schrittweite darf nicht 0 sein!";
+        QTest::newRow("step length 0")
+            << 0.01 << 9.1e-31 << 0.0 << "Die Schrittweite darf nicht 0 sein!";
         QTest::newRow("negative zero counts as 0")
             << -0.0 << 9.1e-31 << 0.01 << "Die Weglänge pro Pixel darf nicht 0 sein!";
     }
@@ -570,7 +574,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("fieldCount");
         QTest::addColumn<int>("selected"); // index in ascending z, -1 for none
-        QTest::addColumn<QString>("then");  // order action triggered afterwards, or empty
+        QTest::addColumn<QString>("then"); // order action triggered afterwards, or empty
         QTest::addColumn<bool>("upEnabled");
         QTest::addColumn<bool>("downEnabled");
         QTest::newRow("top item") << 3 << 2 << "" << false << true;
@@ -612,13 +616,13 @@ private Q_SLOTS:
         const QList<FieldItem *> f = addThreeFields();
         f.at(0)->setSelected(true);
         act("upAct")->trigger();
-        QCOMPARE(scene()->sortedFieldItems(), (QList<QGraphicsItem *>{f[1], f[0], f[2]}));
+        QCOMPARE(scene()->sortedFieldItems(), (QList<QGraphicsItem *> { f[1], f[0], f[2] }));
         act("topAct")->trigger();
-        QCOMPARE(scene()->sortedFieldItems(), (QList<QGraphicsItem *>{f[1], f[2], f[0]}));
+        QCOMPARE(scene()->sortedFieldItems(), (QList<QGraphicsItem *> { f[1], f[2], f[0] }));
         act("downAct")->trigger();
-        QCOMPARE(scene()->sortedFieldItems(), (QList<QGraphicsItem *>{f[1], f[0], f[2]}));
+        QCOMPARE(scene()->sortedFieldItems(), (QList<QGraphicsItem *> { f[1], f[0], f[2] }));
         act("bottomAct")->trigger();
-        QCOMPARE(scene()->sortedFieldItems(), (QList<QGraphicsItem *>{f[0], f[1], f[2]}));
+        QCOMPARE(scene()->sortedFieldItems(), (QList<QGraphicsItem *> { f[0], f[1], f[2] }));
     }
 
     // Needs the scene's time-line slots.
@@ -670,15 +674,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QKeySequence>("keys");
         QTest::addColumn<bool>("simulation");
-        const QList<QPair<const char *, QKeySequence>> table{
-            {"fullScreenAct", QKeySequence(Qt::Key_F11)},
-            {"centerProbeAct", QKeySequence(Qt::CTRL | Qt::Key_M)},
-            {"editModeAct", QKeySequence(Qt::CTRL | Qt::Key_E)},
-            {"simulModeAct", QKeySequence(Qt::CTRL | Qt::Key_R)},
-            {"exitAct", QKeySequence(Qt::CTRL | Qt::Key_Q)},
-            {"openAct", QKeySequence(QKeySequence::Open)},
-            {"saveAct", QKeySequence(QKeySequence::Save)}};
-        for (bool simulation : {false, true}) {
+        const QList<QPair<const char *, QKeySequence>> table { { "fullScreenAct",
+                                                                   QKeySequence(Qt::Key_F11) },
+            { "centerProbeAct", QKeySequence(Qt::CTRL | Qt::Key_M) },
+            { "editModeAct", QKeySequence(Qt::CTRL | Qt::Key_E) },
+            { "simulModeAct", QKeySequence(Qt::CTRL | Qt::Key_R) },
+            { "exitAct", QKeySequence(Qt::CTRL | Qt::Key_Q) },
+            { "openAct", QKeySequence(QKeySequence::Open) },
+            { "saveAct", QKeySequence(QKeySequence::Save) } };
+        for (bool simulation : { false, true }) {
             for (const auto &entry : table) {
                 const QByteArray row = QByteArray(entry.first)
                     + (simulation ? " in simulation mode" : " in edit mode");
@@ -839,7 +843,7 @@ private Q_SLOTS:
         const QPointF centre = view->mapToScene(view->viewport()->rect().center());
         if (yes) {
             QVERIFY2(qAbs(centre.x()) <= 1 && qAbs(centre.y()) <= 1,
-                     qPrintable(QString("centre %1, %2").arg(centre.x()).arg(centre.y())));
+                qPrintable(QString("centre %1, %2").arg(centre.x()).arg(centre.y())));
             QVERIFY(fieldDockShowsHint());
         } else {
             QVERIFY(qAbs(centre.x()) > 1);
@@ -863,13 +867,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("areas");
-        const int sides = Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea
-            | Qt::BottomDockWidgetArea;
-        QTest::newRow("field") << "fieldDock" << "Feldeinstellungen" << sides;
-        QTest::newRow("probe") << "probeDock" << "Probleladung" << int(Qt::AllDockWidgetAreas);
-        QTest::newRow("edit settings") << "editSettingsDock" << "Allgemeines" << sides;
-        QTest::newRow("simulation settings") << "simulSettingsDock" << "Allgemeines" << sides;
-        QTest::newRow("data") << "dataDock" << "Daten" << sides;
+        const int sides
+            = Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea;
+        QTest::newRow("field") << "fieldDock"
+                               << "Feldeinstellungen" << sides;
+        QTest::newRow("probe") << "probeDock"
+                               << "Probleladung" << int(Qt::AllDockWidgetAreas);
+        QTest::newRow("edit settings") << "editSettingsDock"
+                                       << "Allgemeines" << sides;
+        QTest::newRow("simulation settings") << "simulSettingsDock"
+                                             << "Allgemeines" << sides;
+        QTest::newRow("data") << "dataDock"
+                              << "Daten" << sides;
     }
     void docks()
     {
@@ -880,15 +889,15 @@ private Q_SLOTS:
         QCOMPARE(d->parent(), static_cast<QObject *>(w()));
         QCOMPARE(d->windowTitle(), title);
         QCOMPARE(int(d->allowedAreas()), areas);
-        QCOMPARE(d->features(), QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
-                                    | QDockWidget::DockWidgetFloatable);
+        QCOMPARE(d->features(),
+            QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
+                | QDockWidget::DockWidgetFloatable);
         QCOMPARE(w()->dockOptions(), QMainWindow::VerticalTabs);
     }
 
     void probeDockShowsProbeEditor()
     {
-        QCOMPARE(dock("probeDock")->widget(),
-                 static_cast<QWidget *>(scene()->probeChargeWidget()));
+        QCOMPARE(dock("probeDock")->widget(), static_cast<QWidget *>(scene()->probeChargeWidget()));
     }
 
     void settingsFields_data()
@@ -904,14 +913,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("tracking");
         QTest::addColumn<double>("initial");
         const double tiny = 1e-100;
-        QTest::newRow("steps") << "stepsField" << 0 << "Maximale Schrittanzahl:" << 1.0
-                               << 5000000.0 << 0 << -1 << "" << false << 2000.0;
+        QTest::newRow("steps") << "stepsField" << 0 << "Maximale Schrittanzahl:" << 1.0 << 5000000.0
+                               << 0 << -1 << "" << false << 2000.0;
         QTest::newRow("time per step") << "timePerStepField" << 1 << "Zeit pro Schritt:" << -tiny
                                        << 1e66 << 100 << 3 << " s" << false << 1e-10;
         QTest::newRow("step length") << "adaptiveStepLengthField" << 3 << "Schrittlänge:" << tiny
                                      << 1e66 << 100 << 3 << " px" << false << 0.01;
-        QTest::newRow("scale") << "meterPerPxField" << 4 << "Ein Pixel entspricht:" << tiny
-                               << 1e66 << 100 << 3 << " m" << false << 0.01;
+        QTest::newRow("scale") << "meterPerPxField" << 4 << "Ein Pixel entspricht:" << tiny << 1e66
+                               << 100 << 3 << " m" << false << 0.01;
         QTest::newRow("duration") << "durationField" << 1 << "Dauer der Animation:" << 1.0 << 1e10
                                   << 3 << -1 << " s" << true << 30.0;
         QTest::newRow("speed") << "pxPerSecField" << 2 << "Simulationsgeschwindigkeit:" << 0.0
@@ -1029,8 +1038,9 @@ private Q_SLOTS:
                             << "0,00 m/s";
         QTest::newRow("v") << true << QByteArray("probeSpeedChanged") << "speedLabel"
                            << "0,00 m/s";
-        QTest::newRow("real time") << true << QByteArray("realSimulTimeChanged")
-                                   << "realSimulTimeLabel" << "keine Daten";
+        QTest::newRow("real time")
+            << true << QByteArray("realSimulTimeChanged") << "realSimulTimeLabel"
+            << "keine Daten";
     }
     void dataDisplay()
     {
@@ -1043,7 +1053,7 @@ private Q_SLOTS:
         QVERIFY(l->textInteractionFlags() & Qt::TextSelectableByMouse);
         QObject *sender = fromScene ? static_cast<QObject *>(scene()) : probe();
         QVERIFY(QMetaObject::invokeMethod(sender, signal.constData(), Qt::DirectConnection,
-                                          Q_ARG(QString, QStringLiteral("4.2 x"))));
+            Q_ARG(QString, QStringLiteral("4.2 x"))));
         QCOMPARE(l->text(), QStringLiteral("4.2 x"));
     }
 

@@ -1,10 +1,10 @@
-#include "testsupport.h"
 #include "fielditem.h"
 #include "graphicsellipseitem.h"
 #include "homobfielditem.h"
 #include "homoefielditem.h"
 #include "simulscene.h"
 #include "stopperitem.h"
+#include "testsupport.h"
 
 #include <QGraphicsRectItem>
 #include <QPointer>
@@ -28,23 +28,21 @@ class TestStacking : public QObject
 
     // A scene with the three kinds A (electric), B (magnetic), C (plate) at
     // z 10 + 1e-10, 10 + 2e-10, 10 + 3e-10.
-    struct Abc {
+    struct Abc
+    {
         SimulScene scene;
         FieldItem *a = new HomoEFieldItem(QRectF(0, 0, 50, 50));
         FieldItem *b = new HomoBFieldItem(QRectF(0, 0, 50, 50));
         FieldItem *c = new StopperItem(QPointF(0, 0), QPointF(50, 0));
         Abc()
         {
-            const QList<FieldItem *> all{a, b, c};
+            const QList<FieldItem *> all { a, b, c };
             for (int i = 0; i < 3; ++i) {
                 scene.addItem(all[i]);
                 all[i]->setZValue(zAt(i + 1));
             }
         }
-        QGraphicsItem *byName(QChar name) const
-        {
-            return name == 'A' ? a : name == 'B' ? b : c;
-        }
+        QGraphicsItem *byName(QChar name) const { return name == 'A' ? a : name == 'B' ? b : c; }
         QString order() const
         {
             QString s;
@@ -62,18 +60,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("order");
         QTest::addColumn<QList<int>>("zSteps"); // z of A, B, C as 10 + k * 1e-10
 
-        QTest::newRow("bottom C") << "bottom" << QChar('C') << "CAB" << QList<int>{1, 2, 0};
-        QTest::newRow("top A") << "top" << QChar('A') << "BCA" << QList<int>{2, 0, 1};
-        QTest::newRow("up B swaps with C") << "up" << QChar('B') << "ACB" << QList<int>{1, 3, 2};
+        QTest::newRow("bottom C") << "bottom" << QChar('C') << "CAB" << QList<int> { 1, 2, 0 };
+        QTest::newRow("top A") << "top" << QChar('A') << "BCA" << QList<int> { 2, 0, 1 };
+        QTest::newRow("up B swaps with C") << "up" << QChar('B') << "ACB" << QList<int> { 1, 3, 2 };
         QTest::newRow("down B swaps with A")
-            << "down" << QChar('B') << "BAC" << QList<int>{2, 1, 3};
-        QTest::newRow("up on top item") << "up" << QChar('C') << "ABC" << QList<int>{1, 2, 3};
+            << "down" << QChar('B') << "BAC" << QList<int> { 2, 1, 3 };
+        QTest::newRow("up on top item") << "up" << QChar('C') << "ABC" << QList<int> { 1, 2, 3 };
         QTest::newRow("down on bottom item")
-            << "down" << QChar('A') << "ABC" << QList<int>{1, 2, 3};
+            << "down" << QChar('A') << "ABC" << QList<int> { 1, 2, 3 };
         QTest::newRow("top on top item renumbers")
-            << "top" << QChar('C') << "ABC" << QList<int>{0, 1, 2};
+            << "top" << QChar('C') << "ABC" << QList<int> { 0, 1, 2 };
         QTest::newRow("bottom on bottom item renumbers")
-            << "bottom" << QChar('A') << "ABC" << QList<int>{0, 1, 2};
+            << "bottom" << QChar('A') << "ABC" << QList<int> { 0, 1, 2 };
     }
     void moves()
     {
@@ -103,10 +101,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("move");
         QTest::addColumn<QString>("order");
-        QTest::newRow("up") << "up" << "ACB";
-        QTest::newRow("down") << "down" << "BAC";
-        QTest::newRow("top") << "top" << "ACB";
-        QTest::newRow("bottom") << "bottom" << "BAC";
+        QTest::newRow("up") << "up"
+                            << "ACB";
+        QTest::newRow("down") << "down"
+                              << "BAC";
+        QTest::newRow("top") << "top"
+                             << "ACB";
+        QTest::newRow("bottom") << "bottom"
+                                << "BAC";
     }
     void selectedVariantsActOnFirstSelected()
     {
@@ -115,10 +117,9 @@ private Q_SLOTS:
 
         Abc f;
         // No selection: nothing moves.
-        for (auto slot : {&SimulScene::moveSelectedFieldItemUp,
-                          &SimulScene::moveSelectedFieldItemDown,
-                          &SimulScene::moveSelectedFieldItemOnTop,
-                          &SimulScene::moveSelectedFieldItemOnBottom})
+        for (auto slot : { &SimulScene::moveSelectedFieldItemUp,
+                 &SimulScene::moveSelectedFieldItemDown, &SimulScene::moveSelectedFieldItemOnTop,
+                 &SimulScene::moveSelectedFieldItemOnBottom })
             (f.scene.*slot)();
         QCOMPARE(f.order(), QString("ABC"));
         QCOMPARE(f.b->zValue(), zAt(2));
@@ -168,7 +169,7 @@ private Q_SLOTS:
     void sortIsStableInListingOrder()
     {
         SimulScene scene;
-        const QList<double> zs{3, 1, 3, 2, 1, 3};
+        const QList<double> zs { 3, 1, 3, 2, 1, 3 };
         for (double z : zs) {
             auto *item = new HomoBFieldItem(QRectF(0, 0, 40, 40));
             scene.addItem(item);
@@ -180,7 +181,7 @@ private Q_SLOTS:
                 expected.append(item);
         }
         std::stable_sort(expected.begin(), expected.end(),
-                         [](QGraphicsItem *l, QGraphicsItem *r) { return l->zValue() < r->zValue(); });
+            [](QGraphicsItem *l, QGraphicsItem *r) { return l->zValue() < r->zValue(); });
         QCOMPARE(scene.sortedFieldItems(), expected);
         // Decorations and the probe are never listed.
         QCOMPARE(scene.sortedFieldItems().size(), zs.size());
@@ -213,10 +214,9 @@ private Q_SLOTS:
         rect->setZValue(10.5);
         HomoEFieldItem stranger(QRectF(0, 0, 10, 10)); // in no scene
         stranger.setZValue(5);
-        for (QGraphicsItem *item : {static_cast<QGraphicsItem *>(nullptr),
-                                    static_cast<QGraphicsItem *>(f.scene.probeItem()),
-                                    static_cast<QGraphicsItem *>(rect),
-                                    static_cast<QGraphicsItem *>(&stranger)}) {
+        for (QGraphicsItem *item : { static_cast<QGraphicsItem *>(nullptr),
+                 static_cast<QGraphicsItem *>(f.scene.probeItem()),
+                 static_cast<QGraphicsItem *>(rect), static_cast<QGraphicsItem *>(&stranger) }) {
             f.scene.moveFieldItemOnTop(item);
             f.scene.moveFieldItemOnBottom(item);
             f.scene.moveFieldItemUp(item);
@@ -235,10 +235,10 @@ private Q_SLOTS:
         QTest::addColumn<QList<double>>("zs");
         QTest::addColumn<double>("lowest");
         QTest::addColumn<double>("highest");
-        QTest::newRow("no field items") << QList<double>{} << 10.0 << 10.0;
-        QTest::newRow("three") << QList<double>{10.3, 10.1, 10.2} << 10.1 << 10.3;
-        QTest::newRow("below the base") << QList<double>{5.0, 7.0} << 5.0 << 7.0;
-        QTest::newRow("one") << QList<double>{10.25} << 10.25 << 10.25;
+        QTest::newRow("no field items") << QList<double> {} << 10.0 << 10.0;
+        QTest::newRow("three") << QList<double> { 10.3, 10.1, 10.2 } << 10.1 << 10.3;
+        QTest::newRow("below the base") << QList<double> { 5.0, 7.0 } << 5.0 << 7.0;
+        QTest::newRow("one") << QList<double> { 10.25 } << 10.25 << 10.25;
     }
     void lowestAndHighest()
     {
@@ -274,8 +274,8 @@ private Q_SLOTS:
         QVERIFY(b);
         QVERIFY(!c);
         QVERIFY(f.scene.items().contains(rect));
-        QCOMPARE(f.scene.selectedItems(), QList<QGraphicsItem *>{rect});
-        QCOMPARE(f.scene.sortedFieldItems(), QList<QGraphicsItem *>{f.b});
+        QCOMPARE(f.scene.selectedItems(), QList<QGraphicsItem *> { rect });
+        QCOMPARE(f.scene.sortedFieldItems(), QList<QGraphicsItem *> { f.b });
     }
 };
 

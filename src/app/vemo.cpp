@@ -13,7 +13,6 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-
 // Outside any namespace, as Q_INIT_RESOURCE requires.
 static void registerIconResources()
 {
@@ -27,7 +26,8 @@ void initVemoResources()
     registerIconResources();
 }
 
-vemo::vemo() : QMainWindow(nullptr)
+vemo::vemo()
+    : QMainWindow(nullptr)
 {
     statusBar();
     view = new GraphicsView(this, statusBar());
@@ -42,7 +42,7 @@ vemo::vemo() : QMainWindow(nullptr)
     createDockWindows();
     setWindowMode(EditMode);
     connect(scene, &SimulScene::timeLineDurationChanged, this,
-            &vemo::timeLineDurationChangeWrapperToSec);
+        &vemo::timeLineDurationChangeWrapperToSec);
 }
 
 vemo::~vemo()
@@ -56,7 +56,7 @@ vemo::~vemo()
     delete scene;
     scene = nullptr;
     // A tool bar that was never put into the window has no parent.
-    for (QToolBar *bar : {timerToolBar, editToolBar, orderToolBar, modeToolBar}) {
+    for (QToolBar *bar : { timerToolBar, editToolBar, orderToolBar, modeToolBar }) {
         if (bar && !bar->parent())
             delete bar;
     }
@@ -105,11 +105,10 @@ int runVemo(int argc, char *argv[])
     if (!versionSufficient(required, found)) {
         if (!QCoreApplication::instance())
             new QApplication(argc, argv);
-        const QString text =
-            QStringLiteral("Executable '%1' requires Qt %2, found Qt %3.")
-                .arg(QCoreApplication::applicationName(), required, found);
-        QMessageBox::critical(nullptr, QStringLiteral("Incompatible Qt Library Error"), text,
-                              QMessageBox::Abort);
+        const QString text = QStringLiteral("Executable '%1' requires Qt %2, found Qt %3.")
+                                 .arg(QCoreApplication::applicationName(), required, found);
+        QMessageBox::critical(
+            nullptr, QStringLiteral("Incompatible Qt Library Error"), text, QMessageBox::Abort);
         qFatal("%s", qPrintable(text));
     }
 

@@ -1,6 +1,6 @@
-#include "vemo.h"
 #include "graphicsview.h"
 #include "simulscene.h"
+#include "vemo.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -17,13 +17,13 @@ namespace {
 QIcon twoStateIcon(const QString &file, const QString &checkedFile)
 {
     QIcon icon(file);
-    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
+    for (QIcon::Mode mode : { QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected })
         icon.addFile(checkedFile, QSize(), mode, QIcon::On);
     return icon;
 }
 
 QAction *makeAction(QObject *parent, const char *name, const QString &text,
-                    const QString &statusTip, const QIcon &icon = QIcon())
+    const QString &statusTip, const QIcon &icon = QIcon())
 {
     auto *action = new QAction(icon, text, parent);
     action->setObjectName(QLatin1String(name));
@@ -43,10 +43,10 @@ QToolBar *makeToolBar(const QString &title, const char *name, int iconSize)
 
 void vemo::createActions()
 {
-    fullScreenAct = makeAction(this, "fullScreenAct", tr("&Vollbild"),
-                               tr("In den Vollbildmodus Wechseln"),
-                               twoStateIcon(QStringLiteral(":icons/view-fullscreen.svg"),
-                                            QStringLiteral(":icons/view-restore.svg")));
+    fullScreenAct
+        = makeAction(this, "fullScreenAct", tr("&Vollbild"), tr("In den Vollbildmodus Wechseln"),
+            twoStateIcon(QStringLiteral(":icons/view-fullscreen.svg"),
+                QStringLiteral(":icons/view-restore.svg")));
     fullScreenAct->setShortcut(QKeySequence(Qt::Key_F11));
     fullScreenAct->setCheckable(true);
     connect(fullScreenAct, &QAction::toggled, this, &vemo::goToFullscreen);
@@ -56,105 +56,101 @@ void vemo::createActions()
     connect(aboutAct, &QAction::triggered, this, &vemo::about);
 
     saveAct = makeAction(this, "saveAct", tr("&Speichern..."), tr("Die Anordnung speichern"),
-                         QIcon(QStringLiteral(":icons/document-save.svg")));
+        QIcon(QStringLiteral(":icons/document-save.svg")));
     saveAct->setShortcut(QKeySequence::Save);
     connect(saveAct, &QAction::triggered, this, &vemo::saveFileAs);
 
     openAct = makeAction(this, "openAct", tr("&Öffnen..."), tr("Die Anordnung öffnen"),
-                         QIcon(QStringLiteral(":icons/document-open.svg")));
+        QIcon(QStringLiteral(":icons/document-open.svg")));
     openAct->setShortcut(QKeySequence::Open);
     connect(openAct, &QAction::triggered, this, &vemo::openFile);
 
-    aboutQtAct = makeAction(this, "aboutQtAct", tr("Über &Qt"),
-                            tr("Show the Qt library's About box"));
+    aboutQtAct
+        = makeAction(this, "aboutQtAct", tr("Über &Qt"), tr("Show the Qt library's About box"));
     connect(aboutQtAct, &QAction::triggered, qApp, &QApplication::aboutQt);
 
     calculateAct = makeAction(this, "calculateAct", tr("Berechnen"), tr("Flugbahn berechnen"));
     connect(calculateAct, &QAction::triggered, this, &vemo::startCalculation);
 
     resetAllAct = makeAction(this, "resetAllAct", tr("Alles Zurücksetzen"),
-                             tr("Alle Werte Zurücksetzen und alle Felder Löschen"),
-                             QIcon(QStringLiteral(":icons/document-revert.svg")));
+        tr("Alle Werte Zurücksetzen und alle Felder Löschen"),
+        QIcon(QStringLiteral(":icons/document-revert.svg")));
     connect(resetAllAct, &QAction::triggered, this, &vemo::resetAllActionSlot);
 
-    centerProbeAct = makeAction(this, "centerProbeAct", tr("Ladungsträger Zentrieren"),
-                                tr("Den Ladungsträger Zentrieren"));
+    centerProbeAct = makeAction(
+        this, "centerProbeAct", tr("Ladungsträger Zentrieren"), tr("Den Ladungsträger Zentrieren"));
     centerProbeAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     connect(centerProbeAct, &QAction::triggered, view, &GraphicsView::centerOnProbe);
 
     stopAct = makeAction(this, "stopAct", tr("Animation stoppen"),
-                         tr("Die Animation stoppen und Ladung an den Anfang zurücksetzen"),
-                         QIcon(QStringLiteral(":icons/media-playback-stop.svg")));
+        tr("Die Animation stoppen und Ladung an den Anfang zurücksetzen"),
+        QIcon(QStringLiteral(":icons/media-playback-stop.svg")));
     connect(stopAct, &QAction::triggered, scene, &SimulScene::stopTimer);
 
     playPauseAct = makeAction(this, "playPauseAct", tr("Animation starten und pausieren"),
-                              tr("Animation starten oder unterwegs anhalten"),
-                              twoStateIcon(QStringLiteral(":icons/media-playback-start.svg"),
-                                           QStringLiteral(":icons/media-playback-pause.svg")));
+        tr("Animation starten oder unterwegs anhalten"),
+        twoStateIcon(QStringLiteral(":icons/media-playback-start.svg"),
+            QStringLiteral(":icons/media-playback-pause.svg")));
     playPauseAct->setCheckable(true);
     connect(playPauseAct, &QAction::toggled, scene, &SimulScene::startPauseTimer);
     connect(scene, &SimulScene::timeLineInRunningState, playPauseAct, &QAction::setChecked);
     connect(playPauseAct, &QAction::toggled, this, &vemo::clearAnyFocus);
 
     exitAct = makeAction(this, "exitAct", tr("Beenden"), tr("vemo beenden"),
-                         QIcon(QStringLiteral(":icons/application-exit.svg")));
+        QIcon(QStringLiteral(":icons/application-exit.svg")));
     exitAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exitAct, &QAction::triggered, qApp, &QCoreApplication::quit);
 
     downAct = makeAction(this, "downAct", tr("Eine Stufe nach unten"),
-                         tr("Eine Stufe nach unten verschieben"),
-                         QIcon(QStringLiteral(":icons/go-down.svg")));
+        tr("Eine Stufe nach unten verschieben"), QIcon(QStringLiteral(":icons/go-down.svg")));
     downAct->setEnabled(false);
     connect(downAct, &QAction::triggered, scene, &SimulScene::moveSelectedFieldItemDown);
     connect(downAct, &QAction::triggered, this, &vemo::handleUpDownActionChanges);
 
     upAct = makeAction(this, "upAct", tr("Eine Stufe nach oben"),
-                       tr("Eine Stufe nach oben verschieben"),
-                       QIcon(QStringLiteral(":icons/go-up.svg")));
+        tr("Eine Stufe nach oben verschieben"), QIcon(QStringLiteral(":icons/go-up.svg")));
     upAct->setEnabled(false);
     connect(upAct, &QAction::triggered, scene, &SimulScene::moveSelectedFieldItemUp);
     connect(upAct, &QAction::triggered, this, &vemo::handleUpDownActionChanges);
 
     topAct = makeAction(this, "topAct", tr("Nach ganz oben verschieben"),
-                        tr("Nach ganz oben verschieben"),
-                        QIcon(QStringLiteral(":icons/go-top.svg")));
+        tr("Nach ganz oben verschieben"), QIcon(QStringLiteral(":icons/go-top.svg")));
     topAct->setEnabled(false);
     connect(topAct, &QAction::triggered, scene, &SimulScene::moveSelectedFieldItemOnTop);
     connect(topAct, &QAction::triggered, this, &vemo::handleUpDownActionChanges);
 
     bottomAct = makeAction(this, "bottomAct", tr("Nach ganz unten verschieben"),
-                           tr("Nach ganz unten verschieben"),
-                           QIcon(QStringLiteral(":icons/go-bottom.svg")));
+        tr("Nach ganz unten verschieben"), QIcon(QStringLiteral(":icons/go-bottom.svg")));
     bottomAct->setEnabled(false);
     connect(bottomAct, &QAction::triggered, scene, &SimulScene::moveSelectedFieldItemOnBottom);
     connect(bottomAct, &QAction::triggered, this, &vemo::handleUpDownActionChanges);
 
     connect(scene, &QGraphicsScene::selectionChanged, this, &vemo::handleUpDownActionChanges);
 
-    struct SceneModeEntry {
+    struct SceneModeEntry
+    {
         const char *text;
         const char *statusTip;
         const char *icon;
         SimulScene::SceneMode mode;
     };
     const SceneModeEntry sceneModes[5] = {
-        {QT_TR_NOOP("Felder Bearbeiten"), QT_TR_NOOP("Die Anordnung verändern"),
-         ":icons/edit-scene.svg", SimulScene::EditFields},
-        {QT_TR_NOOP("Elektrisches Feld hizufügen"), QT_TR_NOOP("Ein elekrisches Feld hizufügen"),
-         ":icons/insert-efield.svg", SimulScene::InsertHomoEField},
-        {QT_TR_NOOP("Magnetfeld hizufügen"), QT_TR_NOOP("Ein magnetisches Feld hizufügen"),
-         ":icons/insert-bfield.svg", SimulScene::InsertHomoBField},
-        {QT_TR_NOOP("Metallplatte hizufügen"),
-         QT_TR_NOOP("Eine Metallplatte Hizufügen, die die Ladung absorbiert"),
-         ":icons/insert-stopper.svg", SimulScene::InsertStopper},
-        {QT_TR_NOOP("Probeladung platzieren"), QT_TR_NOOP("Die Probeladung neu platzieren"),
-         ":icons/place-charge.svg", SimulScene::PlaceProbeCharge},
+        { QT_TR_NOOP("Felder Bearbeiten"), QT_TR_NOOP("Die Anordnung verändern"),
+            ":icons/edit-scene.svg", SimulScene::EditFields },
+        { QT_TR_NOOP("Elektrisches Feld hizufügen"), QT_TR_NOOP("Ein elekrisches Feld hizufügen"),
+            ":icons/insert-efield.svg", SimulScene::InsertHomoEField },
+        { QT_TR_NOOP("Magnetfeld hizufügen"), QT_TR_NOOP("Ein magnetisches Feld hizufügen"),
+            ":icons/insert-bfield.svg", SimulScene::InsertHomoBField },
+        { QT_TR_NOOP("Metallplatte hizufügen"),
+            QT_TR_NOOP("Eine Metallplatte Hizufügen, die die Ladung absorbiert"),
+            ":icons/insert-stopper.svg", SimulScene::InsertStopper },
+        { QT_TR_NOOP("Probeladung platzieren"), QT_TR_NOOP("Die Probeladung neu platzieren"),
+            ":icons/place-charge.svg", SimulScene::PlaceProbeCharge },
     };
     for (int i = 0; i < 5; ++i) {
         const QByteArray name = "sceneModeAct" + QByteArray::number(i);
         sceneModeActs[i] = makeAction(this, name.constData(), tr(sceneModes[i].text),
-                                      tr(sceneModes[i].statusTip),
-                                      QIcon(QLatin1String(sceneModes[i].icon)));
+            tr(sceneModes[i].statusTip), QIcon(QLatin1String(sceneModes[i].icon)));
         sceneModeActs[i]->setCheckable(true);
         sceneModeActs[i]->setData(int(sceneModes[i].mode));
     }
@@ -167,15 +163,15 @@ void vemo::createActions()
     connect(scene, &SimulScene::sceneModeChanged, this, &vemo::setSceneMode);
 
     editModeAct = makeAction(this, "editModeAct", tr("&Bearbeitungsmodus"),
-                             tr("ermöglicht das Bearbeiten der Anordnung"),
-                             QIcon(QStringLiteral(":icons/window-editmode.svg")));
+        tr("ermöglicht das Bearbeiten der Anordnung"),
+        QIcon(QStringLiteral(":icons/window-editmode.svg")));
     editModeAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     editModeAct->setCheckable(true);
     editModeAct->setData(int(EditMode));
 
     simulModeAct = makeAction(this, "simulModeAct", tr("&Simulationsmodus"),
-                              tr("Berechnet die Flugbahn und wechselt in den Simulationsmodus"),
-                              QIcon(QStringLiteral(":icons/window-simulmode.svg")));
+        tr("Berechnet die Flugbahn und wechselt in den Simulationsmodus"),
+        QIcon(QStringLiteral(":icons/window-simulmode.svg")));
     simulModeAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     simulModeAct->setCheckable(true);
     simulModeAct->setData(int(SimulMode));

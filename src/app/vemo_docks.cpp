@@ -1,9 +1,9 @@
-#include "vemo.h"
 #include "expdoublespinbox.h"
 #include "fielditem.h"
 #include "graphicsellipseitem.h"
 #include "probechargewidget.h"
 #include "simulscene.h"
+#include "vemo.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -31,8 +31,8 @@ QWidget *stackedForm(const QList<QGroupBox *> &groups)
     return form;
 }
 
-QDockWidget *makeDock(const QString &title, const char *name, Qt::DockWidgetAreas areas,
-                      QWidget *parent)
+QDockWidget *makeDock(
+    const QString &title, const char *name, Qt::DockWidgetAreas areas, QWidget *parent)
 {
     auto *dock = new QDockWidget(title, parent);
     dock->setObjectName(QLatin1String(name));
@@ -76,8 +76,8 @@ QCheckBox *checkField(const char *name, bool checked)
 
 void vemo::createDockWindows()
 {
-    const Qt::DockWidgetAreas sides =
-        Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea;
+    const Qt::DockWidgetAreas sides
+        = Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea;
     GraphicsEllipseItem *probe = scene->probeItem();
     const double tiny = std::pow(10.0, -100);
 
@@ -100,35 +100,36 @@ void vemo::createDockWindows()
         connect(scene, &SimulScene::stepsChanged, stepsField, &QSpinBox::setValue);
         addRow(0, tr("Maximale Schrittanzahl:"), stepsField);
 
-        ExpDoubleSpinBox *timeField =
-            expField("timePerStepField", -tiny, QStringLiteral(" s"), scene->timePerStep());
+        ExpDoubleSpinBox *timeField
+            = expField("timePerStepField", -tiny, QStringLiteral(" s"), scene->timePerStep());
         connect(timeField, &QDoubleSpinBox::valueChanged, scene, &SimulScene::setTimePerStep);
         connect(scene, &SimulScene::timePerStepChanged, timeField, &QDoubleSpinBox::setValue);
         addRow(1, tr("Zeit pro Schritt:"), timeField);
 
-        QCheckBox *adaptiveBox = checkField("adaptiveStepControlField", probe->adaptiveStepControl());
+        QCheckBox *adaptiveBox
+            = checkField("adaptiveStepControlField", probe->adaptiveStepControl());
         ExpDoubleSpinBox *stepLengthField = expField(
             "adaptiveStepLengthField", tiny, QStringLiteral(" px"), probe->adaptiveStepLength());
-        connect(adaptiveBox, &QCheckBox::toggled, probe,
-                &GraphicsEllipseItem::setAdaptiveStepControl);
+        connect(
+            adaptiveBox, &QCheckBox::toggled, probe, &GraphicsEllipseItem::setAdaptiveStepControl);
         connect(adaptiveBox, &QCheckBox::toggled, stepLengthField, &QWidget::setEnabled);
         connect(probe, &GraphicsEllipseItem::adaptiveStepControlChanged, adaptiveBox,
-                &QCheckBox::setChecked);
+            &QCheckBox::setChecked);
         connect(stepLengthField, &QDoubleSpinBox::valueChanged, probe,
-                &GraphicsEllipseItem::setAdaptiveStepLength);
+            &GraphicsEllipseItem::setAdaptiveStepLength);
         connect(probe, &GraphicsEllipseItem::adaptiveStepLengthChanged, stepLengthField,
-                &QDoubleSpinBox::setValue);
+            &QDoubleSpinBox::setValue);
         addRow(2, tr("Automatische Schrittlänge:"), adaptiveBox);
         addRow(3, tr("Schrittlänge:"), stepLengthField);
 
-        ExpDoubleSpinBox *meterField =
-            expField("meterPerPxField", tiny, QStringLiteral(" m"), scene->meterPerPx());
+        ExpDoubleSpinBox *meterField
+            = expField("meterPerPxField", tiny, QStringLiteral(" m"), scene->meterPerPx());
         connect(meterField, &QDoubleSpinBox::valueChanged, scene, &SimulScene::setMeterPerPx);
         connect(scene, &SimulScene::meterPerPxChanged, meterField, &QDoubleSpinBox::setValue);
         addRow(4, tr("Ein Pixel entspricht:"), meterField);
 
         group->setLayout(grid);
-        editSettingsDock->setWidget(stackedForm({group}));
+        editSettingsDock->setWidget(stackedForm({ group }));
     }
 
     // Animation settings.
@@ -143,7 +144,7 @@ void vemo::createDockWindows()
 
         QCheckBox *pathBox = checkField("flightPathVisibleField", scene->isFlightPathVisible());
         connect(pathBox, &QCheckBox::toggled, scene,
-                qOverload<bool>(&SimulScene::setFlightPathVisible));
+            qOverload<bool>(&SimulScene::setFlightPathVisible));
         connect(scene, &SimulScene::flightPathVisibilityChanged, pathBox, &QCheckBox::setChecked);
         addRow(0, tr("Flugbahn anzeigen:"), pathBox);
 
@@ -155,7 +156,7 @@ void vemo::createDockWindows()
         durationField->setSuffix(QStringLiteral(" s"));
         durationField->setValue(scene->timeLineDuration() / 1000.0);
         connect(durationField, &QDoubleSpinBox::valueChanged, this,
-                &vemo::timeLineDurationSetWrapperToMsec);
+            &vemo::timeLineDurationSetWrapperToMsec);
         connect(durationField, &QDoubleSpinBox::valueChanged, stopAct, &QAction::trigger);
         connect(this, &vemo::timeLineDurationChangedSec, durationField, &QDoubleSpinBox::setValue);
         addRow(1, tr("Dauer der Animation:"), durationField);
@@ -175,7 +176,7 @@ void vemo::createDockWindows()
         addRow(3, tr("\"Reale\" Simulationsdauer:"), realTime);
 
         group->setLayout(grid);
-        simulSettingsDock->setWidget(stackedForm({group}));
+        simulSettingsDock->setWidget(stackedForm({ group }));
     }
 
     // Live data.
@@ -231,10 +232,9 @@ void vemo::createDockWindows()
         connect(activeBox, &QCheckBox::toggled, scene, &SimulScene::setScenePosLablesActive);
         connect(activeBox, &QCheckBox::toggled, positionGroup, &QWidget::setEnabled);
         connect(activeBox, &QCheckBox::toggled, speedGroup, &QWidget::setEnabled);
-        connect(scene, &SimulScene::scenePosLablesActiveChanged, activeBox,
-                &QCheckBox::setChecked);
+        connect(scene, &SimulScene::scenePosLablesActiveChanged, activeBox, &QCheckBox::setChecked);
 
-        dataDock->setWidget(stackedForm({switchGroup, positionGroup, speedGroup}));
+        dataDock->setWidget(stackedForm({ switchGroup, positionGroup, speedGroup }));
     }
 
     // The editor of the selected field.

@@ -1,8 +1,8 @@
-#include "vemo.h"
 #include "dialogs.h"
 #include "graphicsellipseitem.h"
 #include "graphicsview.h"
 #include "simulscene.h"
+#include "vemo.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -50,7 +50,8 @@ void vemo::initWindowMode(vemo::WindowMode newMode)
     removeToolBar(timerToolBar);
     removeToolBar(editToolBar);
     removeToolBar(orderToolBar);
-    for (QDockWidget *dock : {fieldDock, probeDock, editSettingsDock, simulSettingsDock, dataDock})
+    for (QDockWidget *dock :
+        { fieldDock, probeDock, editSettingsDock, simulSettingsDock, dataDock })
         removeDockWidget(dock);
     view->setDragMode(QGraphicsView::NoDrag);
     view->setInteractive(true);
@@ -132,12 +133,12 @@ void vemo::startCalculation()
 void vemo::handleUpDownActionChanges()
 {
     const QList<QGraphicsItem *> selected = scene->selectedItems();
-    const bool atTop = selected.isEmpty()
-        || selected.first()->zValue() == scene->highestFieldZValue();
+    const bool atTop
+        = selected.isEmpty() || selected.first()->zValue() == scene->highestFieldZValue();
     upAct->setEnabled(!atTop);
     topAct->setEnabled(!atTop);
-    const bool atBottom = selected.isEmpty()
-        || selected.first()->zValue() == scene->lowestFieldZValue();
+    const bool atBottom
+        = selected.isEmpty() || selected.first()->zValue() == scene->lowestFieldZValue();
     downAct->setEnabled(!atBottom);
     bottomAct->setEnabled(!atBottom);
 }
@@ -157,9 +158,8 @@ void vemo::resetAll()
 
 void vemo::resetAllActionSlot()
 {
-    const QMessageBox::StandardButton answer =
-        Dialogs::current().question(this, tr("Frage"), tr("Wirklich Zurücksetzen?"),
-                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+    const QMessageBox::StandardButton answer = Dialogs::current().question(this, tr("Frage"),
+        tr("Wirklich Zurücksetzen?"), QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
     if (answer == QMessageBox::Yes)
         resetAll();
 }

@@ -1,5 +1,5 @@
-#include "simulscene.h"
 #include "fielditem.h"
+#include "simulscene.h"
 
 namespace {
 

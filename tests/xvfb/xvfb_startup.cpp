@@ -17,7 +17,8 @@ private Q_SLOTS:
         const QSize screen = QGuiApplication::primaryScreen()->size();
         const QString wanted = qEnvironmentVariable("VEMO_XVFB_SCREEN");
         QCOMPARE(QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()), wanted);
-        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(QPoint(0, 0), screen));
+        QCOMPARE(
+            QGuiApplication::primaryScreen()->availableGeometry(), QRect(QPoint(0, 0), screen));
     }
 
     void firstSizeAndPlace_data()
