@@ -52,12 +52,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("fh");
         QTest::addColumn<QSize>("client");
         QTest::addColumn<bool>("maximized");
-        QTest::newRow("1024 wide is maximized") << QRect(0, 0, 1024, 768) << 0 << 0
-                                                << QSize(921, 691) << true;
-        QTest::newRow("1025 wide is normal") << QRect(0, 0, 1025, 768) << 0 << 0
-                                             << QSize(922, 691) << false;
-        QTest::newRow("frame margins subtracted") << QRect(0, 0, 1280, 1000) << 10 << 30
-                                                  << QSize(1142, 870) << false;
+        QTest::newRow("1024 wide is maximized")
+            << QRect(0, 0, 1024, 768) << 0 << 0 << QSize(921, 691) << true;
+        QTest::newRow("1025 wide is normal")
+            << QRect(0, 0, 1025, 768) << 0 << 0 << QSize(922, 691) << false;
+        QTest::newRow("frame margins subtracted")
+            << QRect(0, 0, 1280, 1000) << 10 << 30 << QSize(1142, 870) << false;
+        QTest::newRow("products truncated")
+            << QRect(0, 0, 1366, 768) << 0 << 0 << QSize(1229, 691) << false;
+        QTest::newRow("width decides, not height")
+            << QRect(0, 0, 1024, 2000) << 0 << 0 << QSize(921, 1800) << true;
     }
     void initialSize()
     {
@@ -77,10 +81,14 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("frame");
         QTest::addColumn<QPoint>("topLeft");
         QTest::newRow("plain") << QRect(0, 0, 1280, 1000) << QSize(1152, 900) << QPoint(64, 50);
-        QTest::newRow("task bar at the left") << QRect(60, 0, 1220, 1024) << QSize(1098, 921)
-                                              << QPoint(60 + 61, 51);
-        QTest::newRow("task bar at the top") << QRect(0, 40, 1280, 984) << QSize(1152, 885)
-                                             << QPoint(64, 40 + 49);
+        QTest::newRow("task bar at the left")
+            << QRect(60, 0, 1220, 1024) << QSize(1098, 921) << QPoint(60 + 61, 51);
+        QTest::newRow("task bar at the top")
+            << QRect(0, 40, 1280, 984) << QSize(1152, 885) << QPoint(64, 40 + 49);
+        QTest::newRow("screen left of the primary")
+            << QRect(-1280, 0, 1280, 1024) << QSize(1152, 921) << QPoint(-1216, 51);
+        QTest::newRow("frame wider than the area truncates toward zero")
+            << QRect(0, 0, 1000, 800) << QSize(1003, 805) << QPoint(-1, -2);
     }
     void centredPosition()
     {

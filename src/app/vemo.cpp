@@ -1,39 +1,121 @@
 #include "vemo.h"
 #include "graphicsview.h"
 #include "simulscene.h"
+#include "versioncheck.h"
+#include "windowgeometry.h"
 
 #include <QApplication>
+#include <QDockWidget>
+#include <QGraphicsRectItem>
+#include <QIcon>
+#include <QMessageBox>
+#include <QScreen>
 #include <QStatusBar>
+#include <QToolBar>
 
-vemo::vemo() : QMainWindow(nullptr)
+// Outside any namespace, as Q_INIT_RESOURCE requires.
+static void registerIconResources()
+{
+    Q_INIT_RESOURCE(icons);
+}
+
+void initVemoResources()
+{
+    // The icons are compiled into the static library; the registration has
+    // to be called explicitly, or the linker may drop it.
+    registerIconResources();
+}
+
+vemo::vemo()
+    : QMainWindow(nullptr)
 {
     statusBar();
     view = new GraphicsView(this, statusBar());
+    view->setObjectName(QStringLiteral("view"));
     setCentralWidget(view);
     createScene();
     createActions();
+    scene->setSceneMode(SimulScene::EditFields);
     createMenus();
     createToolBars();
     createStatusBar();
     createDockWindows();
+    setWindowMode(EditMode);
+    connect(scene, &SimulScene::timeLineDurationChanged, this,
+        &vemo::timeLineDurationChangeWrapperToSec);
 }
 
-vemo::~vemo() {}
+vemo::~vemo()
+{
+    // The scene has no parent object; it goes here, after the view and the
+    // window stopped listening, so that its items (and the editors they own)
+    // are freed before the docks that may show an editor.
+    disconnect(scene, nullptr, this, nullptr);
+    view->setScene(nullptr);
+    takeFieldEditorOutOfDock();
+    delete scene;
+    scene = nullptr;
+    // A tool bar that was never put into the window has no parent.
+    for (QToolBar *bar : { timerToolBar, editToolBar, orderToolBar, modeToolBar }) {
+        if (bar && !bar->parent())
+            delete bar;
+    }
+}
 
 void vemo::createScene()
 {
-    scene = new SimulScene(this);
+    scene = new SimulScene(nullptr);
+    scene->setObjectName(QStringLiteral("scene"));
     view->setScene(scene);
+    // Gives the scene an extent of at least one screen in every direction
+    // from the origin; never shown, never a field item.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QGraphicsRectItem *extent = scene->addRect(
+        QRectF(-screen.width(), -screen.height(), 2.0 * screen.width(), 2.0 * screen.height()));
+    extent->setVisible(false);
 }
 
-void vemo::createStatusBar() { statusBar()->showMessage(tr("Willkommen zu vemo")); }
+void vemo::createStatusBar()
+{
+    statusBar()->showMessage(tr("Willkommen zu vemo"));
+}
+
+void placeAndShowMainWindow(QWidget *window)
+{
+    QScreen *screen = window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    const InitialWindowGeometry first = initialWindowSize(
+        available, frame.width() - client.width(), frame.height() - client.height());
+    window->resize(first.clientSize);
+    window->move(centredFramePosition(available, window->frameGeometry().size()));
+    if (first.maximized)
+        window->showMaximized();
+    else
+        window->show();
+}
 
 int runVemo(int argc, char *argv[])
 {
+    const QString required = QStringLiteral("4.4.0");
+    const QString found = QString::fromLatin1(qVersion());
+    if (!versionSufficient(required, found)) {
+        if (!QCoreApplication::instance())
+            new QApplication(argc, argv);
+        const QString text = QStringLiteral("Executable '%1' requires Qt %2, found Qt %3.")
+                                 .arg(QCoreApplication::applicationName(), required, found);
+        QMessageBox::critical(
+            nullptr, QStringLiteral("Incompatible Qt Library Error"), text, QMessageBox::Abort);
+        qFatal("%s", qPrintable(text));
+    }
+
+    initVemoResources();
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":icons/vemo.svg")));
     vemo window;
     placeAndShowMainWindow(&window);
     return app.exec();
 }
-
-void placeAndShowMainWindow(QWidget *window) { window->show(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QAction;
 class QActionGroup;
@@ -60,6 +61,8 @@ private:
     void createToolBars();
     void createStatusBar();
     void createDockWindows();
+    void takeFieldEditorOutOfDock();
+    void showFieldDockHint();
 
     GraphicsView *view = nullptr;
     QMenu *fileMenu = nullptr;
@@ -97,8 +100,20 @@ private:
     QDockWidget *&dataDock = docks[4];
     SimulScene *scene = nullptr;
     WindowMode m_windowMode = EditMode;
+    // What the field dock shows: a field item's editor (owned by its item)
+    // or the hint label (owned by the dock). Guarded, because an item may
+    // destroy its editor while it is shown.
+    QPointer<QWidget> m_fieldDockContent;
+    bool m_fieldDockShowsEditor = false;
 };
 
+// The animation duration between the seconds of the duration field and the
+// milliseconds of the scene: truncated toward zero, saturated at the int range.
+int durationSecToMsec(double seconds);
+double durationMsecToSec(int milliseconds);
+
+// Registers the compiled-in icons (they live in the static library).
+void initVemoResources();
 // The program entry after the platform's start-up code: version check,
 // resources, application, icon, main window, first size and place, event
 // loop.

@@ -1,5 +1,233 @@
+#include "graphicsview.h"
+#include "simulscene.h"
 #include "vemo.h"
 
-void vemo::createActions() {}
-void vemo::createMenus() {}
-void vemo::createToolBars() {}
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace {
+
+// An icon that shows 'checkedFile' while its action is checked, in every
+// mode (normal, disabled, active, selected).
+QIcon twoStateIcon(const QString &file, const QString &checkedFile)
+{
+    QIcon icon(file);
+    for (QIcon::Mode mode : { QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected })
+        icon.addFile(checkedFile, QSize(), mode, QIcon::On);
+    return icon;
+}
+
+QAction *makeAction(QObject *parent, const char *name, const QString &text,
+    const QString &statusTip, const QIcon &icon = QIcon())
+{
+    auto *action = new QAction(icon, text, parent);
+    action->setObjectName(QLatin1String(name));
+    action->setStatusTip(statusTip);
+    return action;
+}
+
+QToolBar *makeToolBar(const QString &title, const char *name, int iconSize)
+{
+    auto *bar = new QToolBar(title);
+    bar->setObjectName(QLatin1String(name));
+    bar->setIconSize(QSize(iconSize, iconSize));
+    return bar;
+}
+
+} // namespace
+
+void vemo::createActions()
+{
+    fullScreenAct
+        = makeAction(this, "fullScreenAct", tr("&Vollbild"), tr("In den Vollbildmodus Wechseln"),
+            twoStateIcon(QStringLiteral(":icons/view-fullscreen.svg"),
+                QStringLiteral(":icons/view-restore.svg")));
+    fullScreenAct->setShortcut(QKeySequence(Qt::Key_F11));
+    fullScreenAct->setCheckable(true);
+    connect(fullScreenAct, &QAction::toggled, this, &vemo::goToFullscreen);
+    connect(this, &vemo::fullScreenModeChanged, fullScreenAct, &QAction::setChecked);
+
+    aboutAct = makeAction(this, "aboutAct", tr("&Über vemo"), QString());
+    connect(aboutAct, &QAction::triggered, this, &vemo::about);
+
+    saveAct = makeAction(this, "saveAct", tr("&Speichern..."), tr("Die Anordnung speichern"),
+        QIcon(QStringLiteral(":icons/document-save.svg")));
+    saveAct->setShortcut(QKeySequence::Save);
+    connect(saveAct, &QAction::triggered, this, &vemo::saveFileAs);
+
+    openAct = makeAction(this, "openAct", tr("&Öffnen..."), tr("Die Anordnung öffnen"),
+        QIcon(QStringLiteral(":icons/document-open.svg")));
+    openAct->setShortcut(QKeySequence::Open);
+    connect(openAct, &QAction::triggered, this, &vemo::openFile);
+
+    aboutQtAct
+        = makeAction(this, "aboutQtAct", tr("Über &Qt"), tr("Show the Qt library's About box"));
+    connect(aboutQtAct, &QAction::triggered, qApp, &QApplication::aboutQt);
+
+    calculateAct = makeAction(this, "calculateAct", tr("Berechnen"), tr("Flugbahn berechnen"));
+    connect(calculateAct, &QAction::triggered, this, &vemo::startCalculation);
+
+    resetAllAct = makeAction(this, "resetAllAct", tr("Alles Zurücksetzen"),
+        tr("Alle Werte Zurücksetzen und alle Felder Löschen"),
+        QIcon(QStringLiteral(":icons/document-revert.svg")));
+    connect(resetAllAct, &QAction::triggered, this, &vemo::resetAllActionSlot);
+
+    centerProbeAct = makeAction(
+        this, "centerProbeAct", tr("Ladungsträger Zentrieren"), tr("Den Ladungsträger Zentrieren"));
+    centerProbeAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    connect(centerProbeAct, &QAction::triggered, view, &GraphicsView::centerOnProbe);
+
+    stopAct = makeAction(this, "stopAct", tr("Animation stoppen"),
+        tr("Die Animation stoppen und Ladung an den Anfang zurücksetzen"),
+        QIcon(QStringLiteral(":icons/media-playback-stop.svg")));
+    connect(stopAct, &QAction::triggered, scene, &SimulScene::stopTimer);
+
+    playPauseAct = makeAction(this, "playPauseAct", tr("Animation starten und pausieren"),
+        tr("Animation starten oder unterwegs anhalten"),
+        twoStateIcon(QStringLiteral(":icons/media-playback-start.svg"),
+            QStringLiteral(":icons/media-playback-pause.svg")));
+    playPauseAct->setCheckable(true);
+    connect(playPauseAct, &QAction::toggled, scene, &SimulScene::startPauseTimer);
+    connect(scene, &SimulScene::timeLineInRunningState, playPauseAct, &QAction::setChecked);
+    connect(playPauseAct, &QAction::toggled, this, &vemo::clearAnyFocus);
+
+    exitAct = makeAction(this, "exitAct", tr("Beenden"), tr("vemo beenden"),
+        QIcon(QStringLiteral(":icons/application-exit.svg")));
+    exitAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(exitAct, &QAction::triggered, qApp, &QCoreApplication::quit);
+
+    downAct = makeAction(this, "downAct", tr("Eine Stufe nach unten"),
+        tr("Eine Stufe nach unten verschieben"), QIcon(QStringLiteral(":icons/go-down.svg")));
+    downAct->setEnabled(false);
+    connect(downAct, &QAction::triggered, scene, &SimulScene::moveSelectedFieldItemDown);
+    connect(downAct, &QAction::triggered, this, &vemo::handleUpDownActionChanges);
+
+    upAct = makeAction(this, "upAct", tr("Eine Stufe nach oben"),
+        tr("Eine Stufe nach oben verschieben"), QIcon(QStringLiteral(":icons/go-up.svg")));
+    upAct->setEnabled(false);
+    connect(upAct, &QAction::triggered, scene, &SimulScene::moveSelectedFieldItemUp);
+    connect(upAct, &QAction::triggered, this, &vemo::handleUpDownActionChanges);
+
+    topAct = makeAction(this, "topAct", tr("Nach ganz oben verschieben"),
+        tr("Nach ganz oben verschieben"), QIcon(QStringLiteral(":icons/go-top.svg")));
+    topAct->setEnabled(false);
+    connect(topAct, &QAction::triggered, scene, &SimulScene::moveSelectedFieldItemOnTop);
+    connect(topAct, &QAction::triggered, this, &vemo::handleUpDownActionChanges);
+
+    bottomAct = makeAction(this, "bottomAct", tr("Nach ganz unten verschieben"),
+        tr("Nach ganz unten verschieben"), QIcon(QStringLiteral(":icons/go-bottom.svg")));
+    bottomAct->setEnabled(false);
+    connect(bottomAct, &QAction::triggered, scene, &SimulScene::moveSelectedFieldItemOnBottom);
+    connect(bottomAct, &QAction::triggered, this, &vemo::handleUpDownActionChanges);
+
+    connect(scene, &QGraphicsScene::selectionChanged, this, &vemo::handleUpDownActionChanges);
+
+    struct SceneModeEntry
+    {
+        const char *text;
+        const char *statusTip;
+        const char *icon;
+        SimulScene::SceneMode mode;
+    };
+    const SceneModeEntry sceneModes[5] = {
+        { QT_TR_NOOP("Felder Bearbeiten"), QT_TR_NOOP("Die Anordnung verändern"),
+            ":icons/edit-scene.svg", SimulScene::EditFields },
+        { QT_TR_NOOP("Elektrisches Feld hizufügen"), QT_TR_NOOP("Ein elekrisches Feld hizufügen"),
+            ":icons/insert-efield.svg", SimulScene::InsertHomoEField },
+        { QT_TR_NOOP("Magnetfeld hizufügen"), QT_TR_NOOP("Ein magnetisches Feld hizufügen"),
+            ":icons/insert-bfield.svg", SimulScene::InsertHomoBField },
+        { QT_TR_NOOP("Metallplatte hizufügen"),
+            QT_TR_NOOP("Eine Metallplatte Hizufügen, die die Ladung absorbiert"),
+            ":icons/insert-stopper.svg", SimulScene::InsertStopper },
+        { QT_TR_NOOP("Probeladung platzieren"), QT_TR_NOOP("Die Probeladung neu platzieren"),
+            ":icons/place-charge.svg", SimulScene::PlaceProbeCharge },
+    };
+    for (int i = 0; i < 5; ++i) {
+        const QByteArray name = "sceneModeAct" + QByteArray::number(i);
+        sceneModeActs[i] = makeAction(this, name.constData(), tr(sceneModes[i].text),
+            tr(sceneModes[i].statusTip), QIcon(QLatin1String(sceneModes[i].icon)));
+        sceneModeActs[i]->setCheckable(true);
+        sceneModeActs[i]->setData(int(sceneModes[i].mode));
+    }
+    sceneModeGroup = new QActionGroup(this);
+    sceneModeGroup->setObjectName(QStringLiteral("sceneModeGroup"));
+    sceneModeGroup->setExclusive(true);
+    for (QAction *action : sceneModeActs)
+        sceneModeGroup->addAction(action);
+    connect(sceneModeGroup, &QActionGroup::triggered, this, &vemo::actModeSwitcher);
+    connect(scene, &SimulScene::sceneModeChanged, this, &vemo::setSceneMode);
+
+    editModeAct = makeAction(this, "editModeAct", tr("&Bearbeitungsmodus"),
+        tr("ermöglicht das Bearbeiten der Anordnung"),
+        QIcon(QStringLiteral(":icons/window-editmode.svg")));
+    editModeAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    editModeAct->setCheckable(true);
+    editModeAct->setData(int(EditMode));
+
+    simulModeAct = makeAction(this, "simulModeAct", tr("&Simulationsmodus"),
+        tr("Berechnet die Flugbahn und wechselt in den Simulationsmodus"),
+        QIcon(QStringLiteral(":icons/window-simulmode.svg")));
+    simulModeAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    simulModeAct->setCheckable(true);
+    simulModeAct->setData(int(SimulMode));
+
+    windowModeGroup = new QActionGroup(this);
+    windowModeGroup->setObjectName(QStringLiteral("windowModeGroup"));
+    windowModeGroup->setExclusive(true);
+    windowModeGroup->addAction(editModeAct);
+    windowModeGroup->addAction(simulModeAct);
+    connect(windowModeGroup, &QActionGroup::triggered, this, &vemo::actWindowModeSwitcher);
+}
+
+void vemo::createMenus()
+{
+    fileMenu = menuBar()->addMenu(tr("&Datei"));
+    fileMenu->setObjectName(QStringLiteral("fileMenu"));
+    fileMenu->addAction(resetAllAct);
+    fileMenu->addAction(openAct);
+    fileMenu->addAction(saveAct);
+    fileMenu->addSeparator();
+    fileMenu->addAction(exitAct);
+
+    viewMenu = menuBar()->addMenu(tr("&Ansicht"));
+    viewMenu->setObjectName(QStringLiteral("viewMenu"));
+    viewMenu->addAction(centerProbeAct);
+    viewMenu->addSeparator();
+    viewMenu->addAction(editModeAct);
+    viewMenu->addAction(simulModeAct);
+    viewMenu->addSeparator();
+    viewMenu->addAction(fullScreenAct);
+
+    helpMenu = menuBar()->addMenu(tr("&Hilfe"));
+    helpMenu->setObjectName(QStringLiteral("helpMenu"));
+    helpMenu->addAction(aboutAct);
+    helpMenu->addAction(aboutQtAct);
+}
+
+void vemo::createToolBars()
+{
+    modeToolBar = makeToolBar(tr("Modus"), "modeToolBar", 24);
+    modeToolBar->addAction(editModeAct);
+    modeToolBar->addAction(simulModeAct);
+
+    timerToolBar = makeToolBar(tr("Timer"), "timerToolBar", 24);
+    timerToolBar->addAction(playPauseAct);
+    timerToolBar->addAction(stopAct);
+
+    editToolBar = makeToolBar(tr("Edit"), "editToolBar", 24);
+    for (QAction *action : sceneModeActs)
+        editToolBar->addAction(action);
+
+    orderToolBar = makeToolBar(tr("Feldanordnungsreihenfolge"), "orderToolBar", 21);
+    orderToolBar->addAction(bottomAct);
+    orderToolBar->addAction(downAct);
+    orderToolBar->addAction(upAct);
+    orderToolBar->addAction(topAct);
+
+    addToolBar(modeToolBar);
+}

@@ -1,15 +1,184 @@
+#include "dialogs.h"
+#include "graphicsellipseitem.h"
+#include "graphicsview.h"
+#include "simulscene.h"
 #include "vemo.h"
 
-void vemo::setWindowMode(WindowMode mode) { m_windowMode = mode; }
-void vemo::goToFullscreen(bool) {}
-void vemo::actModeSwitcher(QAction *) {}
-void vemo::actWindowModeSwitcher(QAction *) {}
-void vemo::setSceneMode(int) {}
-void vemo::startCalculation() {}
-void vemo::handleUpDownActionChanges() {}
-void vemo::initWindowMode(vemo::WindowMode) {}
-void vemo::clearAnyFocus() {}
-void vemo::resetAll() {}
-void vemo::resetAllActionSlot() {}
-void vemo::timeLineDurationChangeWrapperToSec(int) {}
-void vemo::timeLineDurationSetWrapperToMsec(double) {}
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QDockWidget>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include <cmath>
+#include <limits>
+
+int durationSecToMsec(double seconds)
+{
+    // Truncated toward zero. Beyond the int range (the duration field goes
+    // up to 1e10 s) the conversion would be undefined: saturate instead.
+    const double ms = seconds * 1000.0;
+    if (std::isnan(ms))
+        return 0;
+    if (ms >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (ms <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return int(ms);
+}
+
+double durationMsecToSec(int milliseconds)
+{
+    return milliseconds / 1000.0;
+}
+
+void vemo::setWindowMode(WindowMode mode)
+{
+    m_windowMode = mode;
+    initWindowMode(mode);
+    // The mode may have changed meanwhile: a refused calculation falls back
+    // to edit mode from inside initWindowMode.
+    const QList<QAction *> actions = windowModeGroup->actions();
+    for (QAction *action : actions)
+        action->setChecked(action->data().toInt() == int(m_windowMode));
+    Q_EMIT windowModeChanged(mode);
+}
+
+void vemo::initWindowMode(vemo::WindowMode newMode)
+{
+    removeToolBar(timerToolBar);
+    removeToolBar(editToolBar);
+    removeToolBar(orderToolBar);
+    for (QDockWidget *dock :
+        { fieldDock, probeDock, editSettingsDock, simulSettingsDock, dataDock })
+        removeDockWidget(dock);
+    view->setDragMode(QGraphicsView::NoDrag);
+    view->setInteractive(true);
+
+    if (newMode == EditMode) {
+        scene->clearFlightPath();
+        stopAct->trigger();
+        addToolBar(editToolBar);
+        addToolBar(orderToolBar);
+        addDockWidget(Qt::LeftDockWidgetArea, probeDock);
+        addDockWidget(Qt::LeftDockWidgetArea, editSettingsDock);
+        addDockWidget(Qt::LeftDockWidgetArea, fieldDock);
+        tabifyDockWidget(probeDock, editSettingsDock);
+        tabifyDockWidget(editSettingsDock, fieldDock);
+        editSettingsDock->show();
+        editToolBar->show();
+        orderToolBar->show();
+        fieldDock->show();
+        probeDock->show();
+        editSettingsDock->show();
+    } else {
+        addToolBar(timerToolBar);
+        timerToolBar->show();
+        view->setDragMode(QGraphicsView::ScrollHandDrag);
+        view->setInteractive(false);
+        addDockWidget(Qt::LeftDockWidgetArea, simulSettingsDock);
+        addDockWidget(Qt::LeftDockWidgetArea, dataDock);
+        simulSettingsDock->show();
+        dataDock->show();
+        tabifyDockWidget(dataDock, simulSettingsDock);
+        sceneModeActs[0]->trigger();
+        scene->clearSelection();
+        calculateAct->trigger();
+    }
+    view->centerOnProbe();
+}
+
+void vemo::actWindowModeSwitcher(QAction *action)
+{
+    setWindowMode(WindowMode(action->data().toInt()));
+}
+
+void vemo::actModeSwitcher(QAction *action)
+{
+    scene->setSceneMode(SimulScene::SceneMode(action->data().toInt()));
+}
+
+void vemo::setSceneMode(int mode)
+{
+    const QList<QAction *> actions = sceneModeGroup->actions();
+    for (QAction *action : actions)
+        action->setChecked(action->data().toInt() == mode);
+}
+
+void vemo::startCalculation()
+{
+    clearAnyFocus();
+    const QString title = tr("Böser Fehler!");
+    QString refusal;
+    if (scene->meterPerPx() == 0)
+        refusal = tr("Die Weglänge pro Pixel darf nicht 0 sein!");
+    else if (scene->probeItem()->masse(0) == 0)
+        refusal = tr("Die Masse der Probeladung darf nicht 0 sein!");
+    else if (scene->probeItem()->adaptiveStepLength() == 0)
+        refusal = tr("Die Schrittweite darf nicht 0 sein!");
+    if (!refusal.isEmpty()) {
+        Dialogs::current().critical(this, title, refusal);
+        setWindowMode(EditMode);
+        return;
+    }
+
+    statusBar()->showMessage(tr("Berechne Flugbahn. Bitte Warten ..."));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    scene->startCalculation();
+    QApplication::restoreOverrideCursor();
+    statusBar()->clearMessage();
+}
+
+void vemo::handleUpDownActionChanges()
+{
+    const QList<QGraphicsItem *> selected = scene->selectedItems();
+    const bool atTop
+        = selected.isEmpty() || selected.first()->zValue() == scene->highestFieldZValue();
+    upAct->setEnabled(!atTop);
+    topAct->setEnabled(!atTop);
+    const bool atBottom
+        = selected.isEmpty() || selected.first()->zValue() == scene->lowestFieldZValue();
+    downAct->setEnabled(!atBottom);
+    bottomAct->setEnabled(!atBottom);
+}
+
+void vemo::clearAnyFocus()
+{
+    if (QWidget *focused = QApplication::focusWidget())
+        focused->clearFocus();
+}
+
+void vemo::resetAll()
+{
+    setWindowMode(EditMode);
+    scene->resetScene();
+    view->centerOn(0, 0);
+}
+
+void vemo::resetAllActionSlot()
+{
+    const QMessageBox::StandardButton answer = Dialogs::current().question(this, tr("Frage"),
+        tr("Wirklich Zurücksetzen?"), QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+    if (answer == QMessageBox::Yes)
+        resetAll();
+}
+
+void vemo::goToFullscreen(bool yesno)
+{
+    const bool fullScreen = windowState().testFlag(Qt::WindowFullScreen);
+    if (yesno == fullScreen)
+        return;
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+    Q_EMIT fullScreenModeChanged(windowState().testFlag(Qt::WindowFullScreen));
+}
+
+void vemo::timeLineDurationChangeWrapperToSec(int length)
+{
+    Q_EMIT timeLineDurationChangedSec(durationMsecToSec(length));
+}
+
+void vemo::timeLineDurationSetWrapperToMsec(double length)
+{
+    scene->setTimeLineDuration(durationSecToMsec(length));
+}
