@@ -266,20 +266,24 @@ private Q_SLOTS:
         probe->setAdaptiveStepLength(0.05);
         probe->setAdaptiveStepControl(false);
 
-        auto *e = new HomoEFieldItem(QRectF(0, 0, 200.5, 80.25));
+        // Each editor shows the item's scene position rounded to 2 decimals
+        // and sends it back; rotations and sizes are chosen so that the
+        // turned items' scene positions are already such values, and the
+        // comparison below is of the file alone.
+        auto *e = new HomoEFieldItem(QRectF(0, 0, 198, 78));
         e->setPos(-300.75, 25.5);
         e->setZValue(10.2);
-        e->setRotation(30);
+        e->setRotation(90);
         e->setFieldPower(1500.5);
         auto *m = new HomoBFieldItem(QRectF(0, 0, 90, 60));
         m->setPos(10, 20);
         m->setZValue(10.0);
         m->setIsDirectionIntoPlane(false);
         m->setFluxDensity(0.0025);
-        auto *s = new StopperItem(QPointF(0, 0), QPointF(150.5, 0));
+        auto *s = new StopperItem(QPointF(0, 0), QPointF(150, 0));
         s->setPos(44.25, -12.75);
         s->setZValue(10.1);
-        s->setRotation(345);
+        s->setRotation(180);
         for (FieldItem *item : { static_cast<FieldItem *>(e), static_cast<FieldItem *>(m),
                  static_cast<FieldItem *>(s) }) {
             source.addItem(item);
@@ -596,7 +600,7 @@ private Q_SLOTS:
         // What the reader would refuse is not written either, so a saved
         // file can always be opened again.
         SimulScene scene;
-        scene.probeItem()->setMasse(std::numeric_limits<double>::quiet_NaN());
+        scene.setTimePerStep(std::numeric_limits<double>::quiet_NaN());
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         QVERIFY(!writeArrangement(&buffer, &scene));

@@ -176,8 +176,10 @@ private Q_SLOTS:
         QTest::newRow("1 degree") << 1 << false;
         QTest::newRow("90") << 90 << false;
         QTest::newRow("180") << 180 << false;
-        // A full turn leaves only rounding noise in the translation.
-        QTest::newRow("360") << 360 << true;
+        // The item's editor holds at most 359 degrees and sends that back.
+        QTest::newRow("360") << 360 << false;
+        // A full turn leaves only rounding noise in the translation (the
+        // editor shows 0 and sends nothing back).
         QTest::newRow("-360") << -360 << true;
     }
     void rotationAngles()
@@ -200,7 +202,7 @@ private Q_SLOTS:
             QCOMPARE(h->zValue(), 200 + 1e-06);
 
         // Shown again while shown: they count themselves.
-        f.field->setRotation(360);
+        f.field->setRotation(-360);
         QCOMPARE(f.handle(7)->zValue(), (200 + 1e-06) + 1e-06);
 
         f.scene.clearSelection();
