@@ -1,4 +1,14 @@
 #include "stopperitem.h"
 
-QList<QVariant> StopperItem::toData() { return {}; }
-void StopperItem::fromData(QList<QVariant>) {}
+QList<QVariant> StopperItem::toData()
+{
+    return {int(Type), pos(), rectF(), zValue(), rotation()};
+}
+
+void StopperItem::fromData(QList<QVariant> record)
+{
+    setPos(record.value(1).toPointF());
+    setRectF(record.value(2).toRectF());
+    setZValue(record.value(3).toDouble());
+    setRotation(record.value(4).toInt());
+}
