@@ -81,6 +81,11 @@ class JsonReader
 public:
     QString error;
 
+    static QString keyPath(const QString &where, const char *key)
+    {
+        return where.isEmpty() ? QString::fromLatin1(key) : where + QLatin1Char('.') + QLatin1String(key);
+    }
+
     void fail(const QString &where, const char *what)
     {
         if (error.isEmpty())
@@ -91,7 +96,7 @@ public:
     {
         const QJsonValue value = object.value(QLatin1String(key));
         if (value.isUndefined())
-            fail(where + QLatin1Char('.') + QLatin1String(key), "fehlt");
+            fail(keyPath(where, key), "fehlt");
         return value;
     }
 
@@ -103,7 +108,7 @@ public:
             for (const char *key : known)
                 isKnown = isKnown || it.key() == QLatin1String(key);
             if (!isKnown)
-                fail(where + QLatin1Char('.') + it.key(), "ist unbekannt");
+                fail(where.isEmpty() ? it.key() : where + QLatin1Char('.') + it.key(), "ist unbekannt");
         }
     }
 
@@ -121,7 +126,7 @@ public:
 
     double number(const QJsonObject &object, const QString &where, const char *key)
     {
-        return number(take(object, where, key), where + QLatin1Char('.') + QLatin1String(key));
+        return number(take(object, where, key), keyPath(where, key));
     }
 
     int integer(const QJsonObject &object, const QString &where, const char *key)
@@ -131,7 +136,7 @@ public:
             return 0;
         const double d = value.toDouble(0.5);
         if (!value.isDouble() || d != std::floor(d) || d < -2147483648.0 || d > 2147483647.0) {
-            fail(where + QLatin1Char('.') + QLatin1String(key),
+            fail(keyPath(where, key),
                  "ist keine ganze Zahl von -2147483648 bis 2147483647");
             return 0;
         }
@@ -142,14 +147,14 @@ public:
     {
         const QJsonValue value = take(object, where, key);
         if (!value.isUndefined() && !value.isBool())
-            fail(where + QLatin1Char('.') + QLatin1String(key), "ist nicht true oder false");
+            fail(keyPath(where, key), "ist nicht true oder false");
         return value.toBool();
     }
 
     QList<double> numbers(const QJsonObject &object, const QString &where, const char *key,
                           int count, const char *what)
     {
-        const QString path = where + QLatin1Char('.') + QLatin1String(key);
+        const QString path = keyPath(where, key);
         const QJsonValue value = take(object, where, key);
         QList<double> result(count, 0.0);
         if (value.isUndefined())
@@ -220,12 +225,15 @@ QList<QVariant> readField(JsonReader &in, const QJsonValue &value, const QString
 }
 
 // The shortest text that reads back as the same double, in the default
-// locale without group separators.
+// locale without group separators; plain decimals for everyday magnitudes,
+// exponent notation for the very small and very large.
 QString text(double value)
 {
     QLocale locale;
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return formatGeneral(value, QLocale::FloatingPointShortest, locale);
+    const double magnitude = std::abs(value);
+    const bool plain = magnitude == 0 || (magnitude >= 1e-4 && magnitude < 1e9);
+    return formatFixedOrExp(value, plain ? 'f' : 'e', QLocale::FloatingPointShortest, locale);
 }
 
 QString yesNo(bool value)

@@ -119,6 +119,13 @@ int renderCommand(const CommandLine &line)
     view.resize(size);
     view.show();
     view.fitInView(renderFrame(scene), Qt::KeepAspectRatio);
+    // Zoomed out, the path's one-pixel pen would shrink below a pixel and
+    // fade into the background; it keeps at least one image pixel instead.
+    if (view.transform().m11() < 1.0) {
+        QPen pen = scene.flightPathItem()->pen();
+        pen.setCosmetic(true);
+        scene.flightPathItem()->setPen(pen);
+    }
 
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
