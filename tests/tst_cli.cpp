@@ -765,6 +765,54 @@ private Q_SLOTS:
         QCOMPARE(pathPixels, 0);
     }
 
+    // Arrangements that cannot be framed as a whole still give a picture of
+    // what can be shown.
+    void renderOddArrangements_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::newRow("flight of two billion pixels") << 0;
+        QTest::newRow("field far beyond the coordinate range") << 1;
+        QTest::newRow("field of infinite width") << 2;
+        QTest::newRow("probe at a non-number") << 3;
+    }
+    void renderOddArrangements()
+    {
+        QFETCH(int, variant);
+        ArrangementRecords records = defaultRecords();
+        records.probe[2] = 1e7;   // along +x
+        const QList<QVariant> plate{65539, QPointF(200, -50), QRectF(0, 0, 10, 100), 10.0, 0};
+        records.fields << plate;
+        if (variant == 0) {
+            records.fields.clear();
+            records.scene[0] = 1.0;          // one second per step
+            records.probe[6] = false;        // no adaptive step
+        } else if (variant == 1) {
+            records.fields << QList<QVariant>{65537, QPointF(1e300, -1e300), QRectF(0, 0, 50, 50), 10.1, 0, 1.0};
+        } else if (variant == 2) {
+            records.fields << QList<QVariant>{65538, QPointF(0, 0), QRectF(0, 0, qInf(), 50), 10.1, true, 0.0};
+        } else {
+            records.probe[4] = QPointF(qQNaN(), 0);
+        }
+        const QString path = temp(QStringLiteral("seltsam.vmo"));
+        const QString png = temp(QStringLiteral("seltsam.png"));
+        QVERIFY(writeBytes(path, fileOf(records)));
+        const CliResult r = runCli({QStringLiteral("render"), path, png, QStringLiteral("--size"),
+                                    QStringLiteral("400x300")});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(QImage(png, "PNG").size(), QSize(400, 300));
+        static const QRegularExpression area(
+            QStringLiteral("x von (\\S+) bis (\\S+) px, y von (\\S+) bis (\\S+) px"));
+        const QRegularExpressionMatch m = area.match(QString::fromUtf8(r.out));
+        QVERIFY(m.hasMatch());
+        const QRectF shown(QPointF(m.captured(1).toDouble(), m.captured(3).toDouble()),
+                           QPointF(m.captured(2).toDouble(), m.captured(4).toDouble()));
+        if (variant == 0)
+            QVERIFY2(shown.right() > 1e9, qPrintable(m.captured(0)));
+        else
+            QVERIFY2(shown.contains(QRectF(200, -50, 10, 100)), qPrintable(m.captured(0)));
+        QVERIFY(shown.width() < 1e10);
+    }
+
     // ---- the physics the examples show -----------------------------------------
 
     void fineBeamTubeCircle()

@@ -45,19 +45,40 @@ protected:
     }
 };
 
+// A rectangle that can be framed: finite and within the coordinate range
+// the flight itself keeps to.
+bool frameable(const QRectF &r)
+{
+    constexpr double limit = 2147483647.0;
+    for (double v : {r.left(), r.top(), r.right(), r.bottom()}) {
+        if (!(std::abs(v) <= limit))
+            return false;
+    }
+    return true;
+}
+
 // What the picture must show: every field item, the probe and the drawn
-// path, with a margin around them and never less than 100 px across.
+// path, with a margin around them and never less than 100 px across. What
+// lies beyond any sensible coordinate is left out rather than shrinking
+// everything else to nothing.
 QRectF renderFrame(const SimulScene &scene)
 {
-    QRectF frame = scene.probeItem()->sceneBoundingRect();
+    QList<QRectF> parts{scene.probeItem()->sceneBoundingRect()};
     const QList<QGraphicsItem *> items = scene.items();
     for (const QGraphicsItem *item : items) {
         if (isFieldItem(item))
-            frame |= item->sceneBoundingRect();
+            parts << item->sceneBoundingRect();
     }
     const QGraphicsPathItem *path = scene.flightPathItem();
     if (path->isVisible() && !path->path().isEmpty())
-        frame |= path->sceneBoundingRect();
+        parts << path->sceneBoundingRect();
+    QRectF frame;
+    for (const QRectF &part : parts) {
+        if (frameable(part))
+            frame = frame.isNull() ? part : frame | part;
+    }
+    if (frame.isNull())
+        frame = QRectF(-50, -50, 100, 100);
     const double margin = std::max(20.0, 0.05 * std::max(frame.width(), frame.height()));
     frame.adjust(-margin, -margin, margin, margin);
     const QPointF centre = frame.center();
@@ -116,9 +137,13 @@ int renderCommand(const CommandLine &line)
     view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view.setScene(&scene);
+    // The view scrolls within the frame only: items far away (or at
+    // non-number places) would make the scene's own rectangle unusable.
+    const QRectF frame = renderFrame(scene);
+    view.setSceneRect(frame);
     view.resize(size);
     view.show();
-    view.fitInView(renderFrame(scene), Qt::KeepAspectRatio);
+    view.fitInView(frame, Qt::KeepAspectRatio);
     // Zoomed out, the path's one-pixel pen would shrink below a pixel and
     // fade into the background; it keeps at least one image pixel instead.
     if (view.transform().m11() < 1.0) {
