@@ -594,6 +594,8 @@ private Q_SLOTS:
         QFETCH(QString, reason);
         SimulScene scene;
         calculated(name, &scene);
+        if (QTest::currentTestFailed())
+            return;
         const GraphicsEllipseItem *probe = scene.probeItem();
         // The child runs in the C locale (set by the test environment).
         const QLocale c = QLocale::c();
@@ -629,6 +631,8 @@ private Q_SLOTS:
         QFETCH(int, every);
         SimulScene scene;
         calculated(name, &scene);
+        if (QTest::currentTestFailed())
+            return;
         const GraphicsEllipseItem *probe = scene.probeItem();
         const int n = int(probe->pathPositions().size());
         const double mpp = scene.meterPerPx();
@@ -703,6 +707,8 @@ private Q_SLOTS:
         QFETCH(QSize, expected);
         SimulScene scene;
         calculated(name, &scene);
+        if (QTest::currentTestFailed())
+            return;
 
         const QString png = temp(name + QStringLiteral(".png"));
         QStringList arguments{QStringLiteral("render"), example(name), png};
@@ -819,6 +825,8 @@ private Q_SLOTS:
     {
         SimulScene scene;
         calculated(QStringLiteral("fadenstrahlrohr"), &scene);
+        if (QTest::currentTestFailed())
+            return;
         const GraphicsEllipseItem *probe = scene.probeItem();
         QCOMPARE(probe->stopReason(), GraphicsEllipseItem::StopReason::MaxSteps);
         const HomoBFieldItem *field = itemsOf<HomoBFieldItem>(scene).first();
@@ -844,6 +852,8 @@ private Q_SLOTS:
     {
         SimulScene scene;
         calculated(QStringLiteral("braunsche-roehre"), &scene);
+        if (QTest::currentTestFailed())
+            return;
         const GraphicsEllipseItem *probe = scene.probeItem();
         QCOMPARE(probe->stopReason(), GraphicsEllipseItem::StopReason::Stopper);
         const HomoEFieldItem *plates = itemsOf<HomoEFieldItem>(scene).first();
@@ -878,6 +888,8 @@ private Q_SLOTS:
         QFETCH(int, side);
         SimulScene scene;
         calculated(name, &scene);
+        if (QTest::currentTestFailed())
+            return;
         const GraphicsEllipseItem *probe = scene.probeItem();
         QCOMPARE(probe->stopReason(), GraphicsEllipseItem::StopReason::Stopper);
         const HomoEFieldItem *e = itemsOf<HomoEFieldItem>(scene).first();
@@ -906,6 +918,8 @@ private Q_SLOTS:
         for (int i = 0; i < 2; ++i) {
             SimulScene scene;
             calculated(isotopes.at(i), &scene);
+            if (QTest::currentTestFailed())
+                return;
             const GraphicsEllipseItem *probe = scene.probeItem();
             QCOMPARE(probe->stopReason(), GraphicsEllipseItem::StopReason::Stopper);
             const HomoBFieldItem *field = itemsOf<HomoBFieldItem>(scene).first();
@@ -930,6 +944,8 @@ private Q_SLOTS:
     {
         SimulScene scene;
         calculated(QStringLiteral("zyklotron"), &scene);
+        if (QTest::currentTestFailed())
+            return;
         const GraphicsEllipseItem *probe = scene.probeItem();
         QCOMPARE(probe->stopReason(), GraphicsEllipseItem::StopReason::Stopper);
         const QList<HomoEFieldItem *> gaps = itemsOf<HomoEFieldItem>(scene);
@@ -974,6 +990,8 @@ private Q_SLOTS:
     {
         SimulScene scene;
         calculated(QStringLiteral("exb-drift"), &scene);
+        if (QTest::currentTestFailed())
+            return;
         const GraphicsEllipseItem *probe = scene.probeItem();
         QCOMPARE(probe->stopReason(), GraphicsEllipseItem::StopReason::Stopper);
         const HomoEFieldItem *e = itemsOf<HomoEFieldItem>(scene).first();
