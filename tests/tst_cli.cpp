@@ -31,14 +31,15 @@ const QString kCli = QStringLiteral(VEMO_CLI_PATH);
 const QString kExamples = QStringLiteral(VEMO_EXAMPLES_DIR);
 const QString kExampleSources = QStringLiteral(VEMO_EXAMPLE_SOURCES_DIR);
 
-struct CliResult {
+struct CliResult
+{
     int status = -1;
     QByteArray out;
     QByteArray err;
 };
 
 CliResult runCli(const QStringList &arguments,
-                 const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -98,8 +99,7 @@ QByteArray fileOf(const ArrangementRecords &records)
     return bytes;
 }
 
-template <typename T>
-QList<T *> itemsOf(const SimulScene &scene)
+template<typename T> QList<T *> itemsOf(const SimulScene &scene)
 {
     QList<T *> list;
     const QList<QGraphicsItem *> all = scene.items();
@@ -122,12 +122,11 @@ QStringList stderrLines(const CliResult &r)
     return QString::fromUtf8(r.err).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-const QStringList kExampleNames{
-    QStringLiteral("fadenstrahlrohr"),           QStringLiteral("braunsche-roehre"),
-    QStringLiteral("wienfilter"),                QStringLiteral("wienfilter-langsam"),
-    QStringLiteral("wienfilter-schnell"),        QStringLiteral("massenspektrometer-neon20"),
-    QStringLiteral("massenspektrometer-neon22"), QStringLiteral("zyklotron"),
-    QStringLiteral("exb-drift")};
+const QStringList kExampleNames { QStringLiteral("fadenstrahlrohr"),
+    QStringLiteral("braunsche-roehre"), QStringLiteral("wienfilter"),
+    QStringLiteral("wienfilter-langsam"), QStringLiteral("wienfilter-schnell"),
+    QStringLiteral("massenspektrometer-neon20"), QStringLiteral("massenspektrometer-neon22"),
+    QStringLiteral("zyklotron"), QStringLiteral("exb-drift") };
 
 } // namespace
 
@@ -168,18 +167,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         const double nan = std::numeric_limits<double>::quiet_NaN();
         QTest::newRow("defaults") << 0.01 << 9.1e-31 << 0.01 << QString();
-        QTest::newRow("length scale 0") << 0.0 << 9.1e-31 << 0.01
-                                        << "Die Weglänge pro Pixel darf nicht 0 sein!";
+        QTest::newRow("length scale 0")
+            << 0.0 << 9.1e-31 << 0.01 << "Die Weglänge pro Pixel darf nicht 0 sein!";
         QTest::newRow("mass 0") << 0.01 << 0.0 << 0.01
                                 << "Die Masse der Probeladung darf nicht 0 sein!";
-        QTest::newRow("step length 0") << 0.01 << 9.1e-31 << 0.0
-                                       << "Die Schrittweite darf nicht 0 sein!";
-        QTest::newRow("all 0: the length scale first") << 0.0 << 0.0 << 0.0
-                                                      << "Die Weglänge pro Pixel darf nicht 0 sein!";
-        QTest::newRow("mass and step 0: the mass first") << 0.01 << 0.0 << 0.0
-                                                         << "Die Masse der Probeladung darf nicht 0 sein!";
-        QTest::newRow("negative zero is 0") << -0.0 << 9.1e-31 << 0.01
-                                            << "Die Weglänge pro Pixel darf nicht 0 sein!";
+        QTest::newRow("step length 0")
+            << 0.01 << 9.1e-31 << 0.0 << "Die Schrittweite darf nicht 0 sein!";
+        QTest::newRow("all 0: the length scale first")
+            << 0.0 << 0.0 << 0.0 << "Die Weglänge pro Pixel darf nicht 0 sein!";
+        QTest::newRow("mass and step 0: the mass first")
+            << 0.01 << 0.0 << 0.0 << "Die Masse der Probeladung darf nicht 0 sein!";
+        QTest::newRow("negative zero is 0")
+            << -0.0 << 9.1e-31 << 0.01 << "Die Weglänge pro Pixel darf nicht 0 sein!";
         QTest::newRow("negative and non-number values pass") << -0.01 << nan << -1.0 << QString();
     }
     void calculationCheck()
@@ -203,23 +202,31 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fragment");
         const QString file = example(QStringLiteral("wienfilter"));
         QTest::newRow("nothing") << QStringList() << "kein Befehl";
-        QTest::newRow("unknown command") << QStringList{"zeige", file} << "unbekannter Befehl „zeige“";
-        QTest::newRow("option of another command") << QStringList{"info", file, "--csv", "a.csv"}
+        QTest::newRow("unknown command")
+            << QStringList { "zeige", file } << "unbekannter Befehl „zeige“";
+        QTest::newRow("option of another command") << QStringList { "info", file, "--csv", "a.csv" }
                                                    << "„--csv“ ist keine Option von „info“";
-        QTest::newRow("flag with a value") << QStringList{"info", file, "--json=ja"} << "--json=ja";
-        QTest::newRow("value missing") << QStringList{"run", file, "--csv"} << "„--csv“ braucht einen Wert";
-        QTest::newRow("two files for info") << QStringList{"info", file, file} << "„info“ erwartet 1";
-        QTest::newRow("one file for render") << QStringList{"render", file} << "„render“ erwartet 2";
-        QTest::newRow("no file for convert") << QStringList{"convert"} << "„convert“ erwartet 2";
-        QTest::newRow("every 0") << QStringList{"run", file, "--csv", "-", "--every", "0"} << "--every";
+        QTest::newRow("flag with a value")
+            << QStringList { "info", file, "--json=ja" } << "--json=ja";
+        QTest::newRow("value missing")
+            << QStringList { "run", file, "--csv" } << "„--csv“ braucht einen Wert";
+        QTest::newRow("two files for info")
+            << QStringList { "info", file, file } << "„info“ erwartet 1";
+        QTest::newRow("one file for render")
+            << QStringList { "render", file } << "„render“ erwartet 2";
+        QTest::newRow("no file for convert") << QStringList { "convert" } << "„convert“ erwartet 2";
+        QTest::newRow("every 0") << QStringList { "run", file, "--csv", "-", "--every", "0" }
+                                 << "--every";
         QTest::newRow("every not a number")
-            << QStringList{"run", file, "--csv", "-", "--every=zwei"} << "--every";
-        QTest::newRow("every without csv") << QStringList{"run", file, "--every", "5"} << "--csv";
-        QTest::newRow("size without height") << QStringList{"render", file, "b.png", "--size", "12x"}
-                                             << "--size";
-        QTest::newRow("size 0 wide") << QStringList{"render", file, "b.png", "--size", "0x10"} << "--size";
-        QTest::newRow("size too large") << QStringList{"render", file, "b.png", "--size=9000x10"}
-                                        << "--size";
+            << QStringList { "run", file, "--csv", "-", "--every=zwei" } << "--every";
+        QTest::newRow("every without csv")
+            << QStringList { "run", file, "--every", "5" } << "--csv";
+        QTest::newRow("size without height")
+            << QStringList { "render", file, "b.png", "--size", "12x" } << "--size";
+        QTest::newRow("size 0 wide")
+            << QStringList { "render", file, "b.png", "--size", "0x10" } << "--size";
+        QTest::newRow("size too large")
+            << QStringList { "render", file, "b.png", "--size=9000x10" } << "--size";
     }
     void wrongUsage()
     {
@@ -236,9 +243,9 @@ private Q_SLOTS:
     void help_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::newRow("--help") << QStringList{"--help"};
-        QTest::newRow("-h") << QStringList{"-h"};
-        QTest::newRow("after a command") << QStringList{"run", "--help"};
+        QTest::newRow("--help") << QStringList { "--help" };
+        QTest::newRow("-h") << QStringList { "-h" };
+        QTest::newRow("after a command") << QStringList { "run", "--help" };
     }
     void help()
     {
@@ -248,9 +255,10 @@ private Q_SLOTS:
         QVERIFY(r.err.isEmpty());
         const QString text = QString::fromUtf8(r.out);
         QVERIFY(text.startsWith(QStringLiteral("Aufruf: vemo-cli")));
-        for (const char *usage : {"info DATEI.vmo [--json]", "run DATEI.vmo [--csv AUSGABE.csv] [--every N]",
-                                  "render DATEI.vmo BILD.png [--size BREITExHOEHE] [--no-path]",
-                                  "convert EIN.json AUS.vmo", "convert EIN.vmo AUS.json", "Rückgabewerte"})
+        for (const char *usage :
+            { "info DATEI.vmo [--json]", "run DATEI.vmo [--csv AUSGABE.csv] [--every N]",
+                "render DATEI.vmo BILD.png [--size BREITExHOEHE] [--no-path]",
+                "convert EIN.json AUS.vmo", "convert EIN.vmo AUS.json", "Rückgabewerte" })
             QVERIFY2(text.contains(QString::fromUtf8(usage)), usage);
     }
 
@@ -258,11 +266,12 @@ private Q_SLOTS:
     void choosesOffscreenItself()
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        for (const char *name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
             environment.remove(QString::fromLatin1(name));
-        const CliResult r = runCli({QStringLiteral("render"), example(QStringLiteral("wienfilter")),
-                                    temp(QStringLiteral("ohne-anzeige.png"))},
-                                   environment);
+        const CliResult r
+            = runCli({ QStringLiteral("render"), example(QStringLiteral("wienfilter")),
+                         temp(QStringLiteral("ohne-anzeige.png")) },
+                environment);
         QCOMPARE(r.status, 0);
         QVERIFY(r.err.isEmpty());
         QCOMPARE(QImage(temp(QStringLiteral("ohne-anzeige.png"))).size(), QSize(1200, 800));
@@ -274,8 +283,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("kind");
-        for (const char *command : {"info", "run", "render", "convert"}) {
-            for (const char *kind : {"missing", "folder", "text", "short header", "version 2"})
+        for (const char *command : { "info", "run", "render", "convert" }) {
+            for (const char *kind : { "missing", "folder", "text", "short header", "version 2" })
                 QTest::addRow("%s, %s", command, kind) << command << kind;
         }
     }
@@ -296,7 +305,7 @@ private Q_SLOTS:
         else if (kind == QLatin1String("version 2"))
             QVERIFY(writeBytes(path, version2));
 
-        QStringList arguments{command, path};
+        QStringList arguments { command, path };
         const QString output = temp(QStringLiteral("ausgabe-") + command);
         if (command == QLatin1String("render") || command == QLatin1String("convert"))
             arguments << output;
@@ -309,7 +318,8 @@ private Q_SLOTS:
         QVERIFY2(lines.first().startsWith(prefix), qPrintable(lines.first()));
         QVERIFY(lines.first().size() > prefix.size() + 5);
         if (kind == QLatin1String("missing") || kind == QLatin1String("folder"))
-            QVERIFY(lines.first().contains(QStringLiteral("Die Datei konnte leider nicht geöffnet werden")));
+            QVERIFY(lines.first().contains(
+                QStringLiteral("Die Datei konnte leider nicht geöffnet werden")));
         QVERIFY(!QFile::exists(output));
     }
 
@@ -318,24 +328,45 @@ private Q_SLOTS:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("fragment");
-        QTest::addColumn<bool>("toEnd");   // replace from the match to the end of the text
-        QTest::newRow("not JSON") << "\"scene\": {" << "" << "kein gültiges JSON" << false;
-        QTest::newRow("truncated") << "\"fields\": [" << "\"fields\": [ {" << "kein gültiges JSON" << false;
-        QTest::newRow("key missing") << "\"steps\": 4000," << "" << "„scene.steps“ fehlt" << false;
-        QTest::newRow("misspelt key") << "\"masse\":" << "\"mass\":" << "„probe.mass“ ist unbekannt" << false;
-        QTest::newRow("steps not whole") << "\"steps\": 4000" << "\"steps\": 4000.5" << "„scene.steps“" << false;
-        QTest::newRow("steps beyond int") << "\"steps\": 4000" << "\"steps\": 3000000000" << "„scene.steps“" << false;
-        QTest::newRow("number as text") << "\"charge\": -1.6e-19" << "\"charge\": \"-1.6e-19\""
+        QTest::addColumn<bool>("toEnd"); // replace from the match to the end of the text
+        QTest::newRow("not JSON") << "\"scene\": {"
+                                  << ""
+                                  << "kein gültiges JSON" << false;
+        QTest::newRow("truncated") << "\"fields\": ["
+                                   << "\"fields\": [ {"
+                                   << "kein gültiges JSON" << false;
+        QTest::newRow("key missing") << "\"steps\": 4000,"
+                                     << ""
+                                     << "„scene.steps“ fehlt" << false;
+        QTest::newRow("misspelt key") << "\"masse\":"
+                                      << "\"mass\":"
+                                      << "„probe.mass“ ist unbekannt" << false;
+        QTest::newRow("steps not whole") << "\"steps\": 4000"
+                                         << "\"steps\": 4000.5"
+                                         << "„scene.steps“" << false;
+        QTest::newRow("steps beyond int") << "\"steps\": 4000"
+                                          << "\"steps\": 3000000000"
+                                          << "„scene.steps“" << false;
+        QTest::newRow("number as text") << "\"charge\": -1.6e-19"
+                                        << "\"charge\": \"-1.6e-19\""
                                         << "„probe.charge“ ist keine Zahl" << false;
         QTest::newRow("bool as number") << "\"adaptiveStepControl\": true"
-                                        << "\"adaptiveStepControl\": 1" << "„probe.adaptiveStepControl“" << false;
-        QTest::newRow("point of three") << "\"pos\": [0, 0]" << "\"pos\": [0, 0, 0]" << "„probe.pos“" << false;
-        QTest::newRow("unknown kind") << "\"type\": 65538" << "\"type\": 65540" << "„fields[0].type“" << false;
-        QTest::newRow("key of another kind") << "\"directionIntoPlane\"" << "\"rotation\""
+                                        << "\"adaptiveStepControl\": 1"
+                                        << "„probe.adaptiveStepControl“" << false;
+        QTest::newRow("point of three") << "\"pos\": [0, 0]"
+                                        << "\"pos\": [0, 0, 0]"
+                                        << "„probe.pos“" << false;
+        QTest::newRow("unknown kind") << "\"type\": 65538"
+                                      << "\"type\": 65540"
+                                      << "„fields[0].type“" << false;
+        QTest::newRow("key of another kind") << "\"directionIntoPlane\""
+                                             << "\"rotation\""
                                              << "„fields[0].rotation“ ist unbekannt" << false;
-        QTest::newRow("fields not a list") << "\"fields\": [" << "\"fields\": 3}" << "„fields“ ist keine Liste"
-                                           << true;
-        QTest::newRow("unknown top-level key") << "\"fields\": [" << "\"x\": 1, \"fields\": ["
+        QTest::newRow("fields not a list") << "\"fields\": ["
+                                           << "\"fields\": 3}"
+                                           << "„fields“ ist keine Liste" << true;
+        QTest::newRow("unknown top-level key") << "\"fields\": ["
+                                               << "\"x\": 1, \"fields\": ["
                                                << "„x“ ist unbekannt" << false;
     }
     void badJson()
@@ -344,19 +375,20 @@ private Q_SLOTS:
         QFETCH(QString, to);
         QFETCH(QString, fragment);
         QFETCH(bool, toEnd);
-        QString json = QString::fromUtf8(readAll(kExampleSources + QStringLiteral("/fadenstrahlrohr.json")));
+        QString json
+            = QString::fromUtf8(readAll(kExampleSources + QStringLiteral("/fadenstrahlrohr.json")));
         const int at = json.indexOf(from);
         QVERIFY(at >= 0);
         json.replace(at, toEnd ? json.size() - at : from.size(), to);
         const QString in = temp(QStringLiteral("fehler.json"));
         const QString out = temp(QStringLiteral("fehler.vmo"));
         QVERIFY(writeBytes(in, json.toUtf8()));
-        const CliResult r = runCli({QStringLiteral("convert"), in, out});
+        const CliResult r = runCli({ QStringLiteral("convert"), in, out });
         QCOMPARE(r.status, 1);
         const QStringList lines = stderrLines(r);
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines.first().startsWith(QStringLiteral("vemo-cli: ") + in + QStringLiteral(": ")),
-                 qPrintable(lines.first()));
+            qPrintable(lines.first()));
         QVERIFY2(lines.first().contains(fragment), qPrintable(lines.first()));
         QVERIFY(!QFile::exists(out));
     }
@@ -366,9 +398,9 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("arguments");
         const QString file = example(QStringLiteral("wienfilter"));
         const QString nowhere = QStringLiteral("/nonexistent-folder/ausgabe");
-        QTest::newRow("convert") << QStringList{"convert", file, nowhere};
-        QTest::newRow("render") << QStringList{"render", file, nowhere};
-        QTest::newRow("run --csv") << QStringList{"run", file, "--csv", nowhere};
+        QTest::newRow("convert") << QStringList { "convert", file, nowhere };
+        QTest::newRow("render") << QStringList { "render", file, nowhere };
+        QTest::newRow("run --csv") << QStringList { "run", file, "--csv", nowhere };
     }
     void unwritableOutput()
     {
@@ -377,8 +409,8 @@ private Q_SLOTS:
         QCOMPARE(r.status, 1);
         QVERIFY(r.out.isEmpty());
         QCOMPARE(stderrLines(r),
-                 QStringList{"vemo-cli: /nonexistent-folder/ausgabe: Die Datei konnte leider nicht "
-                             "gespeichert werden"});
+            QStringList { "vemo-cli: /nonexistent-folder/ausgabe: Die Datei konnte leider nicht "
+                          "gespeichert werden" });
     }
 
     void refusedCalculation_data()
@@ -387,7 +419,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("sceneIndex");
         QTest::addColumn<int>("probeIndex");
         QTest::addColumn<QString>("message");
-        for (const char *command : {"run", "render"}) {
+        for (const char *command : { "run", "render" }) {
             QTest::addRow("%s, length scale 0", command)
                 << command << 2 << -1 << "Die Weglänge pro Pixel darf nicht 0 sein!";
             QTest::addRow("%s, mass 0", command)
@@ -412,17 +444,18 @@ private Q_SLOTS:
         const QString path = temp(QStringLiteral("verweigert.vmo"));
         const QString image = temp(QStringLiteral("verweigert.png"));
         QVERIFY(writeBytes(path, fileOf(records)));
-        QStringList arguments{command, path};
+        QStringList arguments { command, path };
         if (command == QLatin1String("render"))
             arguments << image;
         const CliResult r = runCli(arguments);
         QCOMPARE(r.status, 2);
         QVERIFY(r.out.isEmpty());
-        QCOMPARE(stderrLines(r), QStringList{QStringLiteral("vemo-cli: ") + path + QStringLiteral(": ") + message});
+        QCOMPARE(stderrLines(r),
+            QStringList { QStringLiteral("vemo-cli: ") + path + QStringLiteral(": ") + message });
         QVERIFY(!QFile::exists(image));
         // Drawing without a path needs no calculation.
         if (command == QLatin1String("render")) {
-            QCOMPARE(runCli({command, path, image, QStringLiteral("--no-path")}).status, 0);
+            QCOMPARE(runCli({ command, path, image, QStringLiteral("--no-path") }).status, 0);
             QVERIFY(QFile::remove(image));
         }
     }
@@ -438,14 +471,15 @@ private Q_SLOTS:
     void infoJsonEqualsSource()
     {
         QFETCH(QString, name);
-        const CliResult r = runCli({QStringLiteral("info"), example(name), QStringLiteral("--json")});
+        const CliResult r
+            = runCli({ QStringLiteral("info"), example(name), QStringLiteral("--json") });
         QCOMPARE(r.status, 0);
         QVERIFY(r.err.isEmpty());
         QJsonParseError error;
         const QJsonDocument printed = QJsonDocument::fromJson(r.out, &error);
         QCOMPARE(error.error, QJsonParseError::NoError);
-        const QJsonDocument source =
-            QJsonDocument::fromJson(readAll(kExampleSources + QLatin1Char('/') + name + QStringLiteral(".json")));
+        const QJsonDocument source = QJsonDocument::fromJson(
+            readAll(kExampleSources + QLatin1Char('/') + name + QStringLiteral(".json")));
         QVERIFY(source.isObject());
         QCOMPARE(printed, source);
     }
@@ -456,32 +490,35 @@ private Q_SLOTS:
     {
         ArrangementRecords records = defaultRecords();
         records.probe[2] = -0.0;
-        records.fields << QList<QVariant>{65539, QPointF(5, 6), QRectF(0, 0, 40, 10), 10.2, -30}
-                       << QList<QVariant>{65538, QPointF(-1, 2), QRectF(0, 0, 7, 8), 10.0, false, 0.5}
-                       << QList<QVariant>{65537, QPointF(3, 4), QRectF(1, 2, 3, 4), 10.1, 45, -7.5};
+        records.fields << QList<QVariant> { 65539, QPointF(5, 6), QRectF(0, 0, 40, 10), 10.2,
+            -30 } << QList<QVariant> { 65538, QPointF(-1, 2), QRectF(0, 0, 7, 8), 10.0, false, 0.5 }
+                       << QList<QVariant> { 65537, QPointF(3, 4), QRectF(1, 2, 3, 4), 10.1, 45,
+                              -7.5 };
         const QString path = temp(QStringLiteral("ungeordnet.vmo"));
         QVERIFY(writeBytes(path, fileOf(records)));
 
-        const CliResult info = runCli({QStringLiteral("info"), path, QStringLiteral("--json")});
+        const CliResult info = runCli({ QStringLiteral("info"), path, QStringLiteral("--json") });
         QCOMPARE(info.status, 0);
         const QJsonObject shown = QJsonDocument::fromJson(info.out).object();
         QList<int> kinds;
         for (const QJsonValue &field : shown.value(QStringLiteral("fields")).toArray())
             kinds << field.toObject().value(QStringLiteral("type")).toInt();
-        QCOMPARE(kinds, (QList<int>{65538, 65537, 65539}));
+        QCOMPARE(kinds, (QList<int> { 65538, 65537, 65539 }));
         // The probe's setter takes -0 as no change from 0.
-        QCOMPARE(shown.value(QStringLiteral("probe")).toObject().value(QStringLiteral("startSpeedX")),
-                 QJsonValue(0));
+        QCOMPARE(
+            shown.value(QStringLiteral("probe")).toObject().value(QStringLiteral("startSpeedX")),
+            QJsonValue(0));
 
         const QString json = temp(QStringLiteral("ungeordnet.json"));
-        QCOMPARE(runCli({QStringLiteral("convert"), path, json}).status, 0);
+        QCOMPARE(runCli({ QStringLiteral("convert"), path, json }).status, 0);
         const QJsonObject kept = QJsonDocument::fromJson(readAll(json)).object();
         kinds.clear();
         for (const QJsonValue &field : kept.value(QStringLiteral("fields")).toArray())
             kinds << field.toObject().value(QStringLiteral("type")).toInt();
-        QCOMPARE(kinds, (QList<int>{65539, 65538, 65537}));
-        QCOMPARE(kept.value(QStringLiteral("probe")).toObject().value(QStringLiteral("startSpeedX")),
-                 QJsonValue(QStringLiteral("-0")));
+        QCOMPARE(kinds, (QList<int> { 65539, 65538, 65537 }));
+        QCOMPARE(
+            kept.value(QStringLiteral("probe")).toObject().value(QStringLiteral("startSpeedX")),
+            QJsonValue(QStringLiteral("-0")));
     }
 
     void infoText_data()
@@ -489,18 +526,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("C") << "C.UTF-8"
-                           << QStringList{"  Maximale Schrittanzahl: 4000", "  Ein Pixel entspricht: 0.0005 m",
-                                          "  Masse: 9.10938188e-31 kg", "  Startgeschwindigkeit x: 10000000 m/s",
-                                          "Felder: 1", "  1. Magnetfeld (65538)",
-                                          "     Position: x: -160 px, y: -60 px",
-                                          "     Rechteck: x: 0 px, y: 0 px, Breite: 320 px, Höhe: 320 px",
-                                          "     Feldrichtung: in die Ebene hinein",
-                                          "     Flussdichte(B): 0.0011386727 T",
-                                          "  Automatische Schrittlänge: ja"};
+                           << QStringList { "  Maximale Schrittanzahl: 4000",
+                                  "  Ein Pixel entspricht: 0.0005 m", "  Masse: 9.10938188e-31 kg",
+                                  "  Startgeschwindigkeit x: 10000000 m/s", "Felder: 1",
+                                  "  1. Magnetfeld (65538)", "     Position: x: -160 px, y: -60 px",
+                                  "     Rechteck: x: 0 px, y: 0 px, Breite: 320 px, Höhe: 320 px",
+                                  "     Feldrichtung: in die Ebene hinein",
+                                  "     Flussdichte(B): 0.0011386727 T",
+                                  "  Automatische Schrittlänge: ja" };
         QTest::newRow("German") << "de_DE.UTF-8"
-                                << QStringList{"  Ein Pixel entspricht: 0,0005 m",
-                                               "  Ladung: -1,6e-19 As", "  Schrittlänge: 0,2 px",
-                                               "     Flussdichte(B): 0,0011386727 T"};
+                                << QStringList { "  Ein Pixel entspricht: 0,0005 m",
+                                       "  Ladung: -1,6e-19 As", "  Schrittlänge: 0,2 px",
+                                       "     Flussdichte(B): 0,0011386727 T" };
     }
     void infoText()
     {
@@ -510,7 +547,7 @@ private Q_SLOTS:
         environment.insert(QStringLiteral("LC_ALL"), locale);
         environment.insert(QStringLiteral("LANG"), locale);
         const QString file = example(QStringLiteral("fadenstrahlrohr"));
-        const CliResult r = runCli({QStringLiteral("info"), file}, environment);
+        const CliResult r = runCli({ QStringLiteral("info"), file }, environment);
         QCOMPARE(r.status, 0);
         QVERIFY(r.err.isEmpty());
         const QStringList printed = QString::fromUtf8(r.out).split(QLatin1Char('\n'));
@@ -528,13 +565,15 @@ private Q_SLOTS:
         const double nan = std::numeric_limits<double>::quiet_NaN();
         const double inf = std::numeric_limits<double>::infinity();
         ArrangementRecords odd = defaultRecords();
-        odd.scene = {nan, -7, 5e-324, -inf, 0, false};
-        odd.probe = {std::numeric_limits<double>::max(), -0.0, inf, 0.1, QPointF(-0.0, 1e300),
-                     1.0 / 3.0, false};
-        odd.fields << QList<QVariant>{65537, QPointF(nan, -inf), QRectF(-1, -2, -3, -4), -0.0,
-                                      -2147483647 - 1, 1e-310}
-                   << QList<QVariant>{65538, QPointF(0.1, 0.2), QRectF(0, 0, 0, 0), 1e17, false, nan}
-                   << QList<QVariant>{65539, QPointF(1, 2), QRectF(0.5, 0.25, 1e-5, 10), 10.0, 2147483647};
+        odd.scene = { nan, -7, 5e-324, -inf, 0, false };
+        odd.probe = { std::numeric_limits<double>::max(), -0.0, inf, 0.1, QPointF(-0.0, 1e300),
+            1.0 / 3.0, false };
+        odd.fields << QList<QVariant> { 65537, QPointF(nan, -inf), QRectF(-1, -2, -3, -4), -0.0,
+            -2147483647 - 1, 1e-310 }
+                   << QList<QVariant> { 65538, QPointF(0.1, 0.2), QRectF(0, 0, 0, 0), 1e17, false,
+                          nan }
+                   << QList<QVariant> { 65539, QPointF(1, 2), QRectF(0.5, 0.25, 1e-5, 10), 10.0,
+                          2147483647 };
         QTest::newRow("unusual values") << fileOf(odd);
         QTest::newRow("no field items") << fileOf(defaultRecords());
     }
@@ -546,25 +585,29 @@ private Q_SLOTS:
         const QString vmoBack = temp(QStringLiteral("zurueck.vmo"));
         const QString jsonBack = temp(QStringLiteral("zurueck.json"));
         QVERIFY(writeBytes(vmo, file));
-        QCOMPARE(runCli({QStringLiteral("convert"), vmo, json}).status, 0);
-        QCOMPARE(runCli({QStringLiteral("convert"), json, vmoBack}).status, 0);
+        QCOMPARE(runCli({ QStringLiteral("convert"), vmo, json }).status, 0);
+        QCOMPARE(runCli({ QStringLiteral("convert"), json, vmoBack }).status, 0);
         QCOMPARE(readAll(vmoBack), file);
-        QCOMPARE(runCli({QStringLiteral("convert"), vmoBack, jsonBack}).status, 0);
+        QCOMPARE(runCli({ QStringLiteral("convert"), vmoBack, jsonBack }).status, 0);
         QCOMPARE(readAll(jsonBack), readAll(json));
     }
 
     // The special texts of the JSON form are the values themselves.
     void specialNumbersReachTheFile()
     {
-        QString json = QString::fromUtf8(readAll(kExampleSources + QStringLiteral("/wienfilter.json")));
-        json.replace(QStringLiteral("\"startSpeedY\": 0"), QStringLiteral("\"startSpeedY\": \"-inf\""));
-        json.replace(QStringLiteral("\"fieldPower\": 2000"), QStringLiteral("\"fieldPower\": \"nan\""));
-        json.replace(QStringLiteral("\"timePerStep\": 1e-10"), QStringLiteral("\"timePerStep\": \"inf\""));
+        QString json
+            = QString::fromUtf8(readAll(kExampleSources + QStringLiteral("/wienfilter.json")));
+        json.replace(
+            QStringLiteral("\"startSpeedY\": 0"), QStringLiteral("\"startSpeedY\": \"-inf\""));
+        json.replace(
+            QStringLiteral("\"fieldPower\": 2000"), QStringLiteral("\"fieldPower\": \"nan\""));
+        json.replace(
+            QStringLiteral("\"timePerStep\": 1e-10"), QStringLiteral("\"timePerStep\": \"inf\""));
         json.replace(QStringLiteral("\"pos\": [0, 0]"), QStringLiteral("\"pos\": [\"-0\", 0]"));
         const QString in = temp(QStringLiteral("besonders.json"));
         const QString out = temp(QStringLiteral("besonders.vmo"));
         QVERIFY(writeBytes(in, json.toUtf8()));
-        QCOMPARE(runCli({QStringLiteral("convert"), in, out}).status, 0);
+        QCOMPARE(runCli({ QStringLiteral("convert"), in, out }).status, 0);
         QFile file(out);
         QVERIFY(file.open(QIODevice::ReadOnly));
         ArrangementRecords records;
@@ -584,7 +627,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
         const QString absorbed = QStringLiteral("von einer Metallplatte absorbiert");
-        QTest::newRow("fadenstrahlrohr") << "fadenstrahlrohr" << "maximale Schrittanzahl erreicht";
+        QTest::newRow("fadenstrahlrohr") << "fadenstrahlrohr"
+                                         << "maximale Schrittanzahl erreicht";
         for (const QString &name : kExampleNames.mid(1))
             QTest::newRow(qPrintable(name)) << name << absorbed;
     }
@@ -600,20 +644,23 @@ private Q_SLOTS:
         // The child runs in the C locale (set by the test environment).
         const QLocale c = QLocale::c();
 
-        const CliResult r = runCli({QStringLiteral("run"), example(name)});
+        const CliResult r = runCli({ QStringLiteral("run"), example(name) });
         QCOMPARE(r.status, 0);
         QVERIFY(r.err.isEmpty());
         const QStringList lines = QString::fromUtf8(r.out).split(QLatin1Char('\n'));
         QVERIFY2(lines.contains(QStringLiteral("Ende der Flugbahn: ") + reason), r.out.constData());
-        QVERIFY(lines.contains(QStringLiteral("Berechnete Punkte: %1").arg(probe->pathPositions().size())));
+        QVERIFY(lines.contains(
+            QStringLiteral("Berechnete Punkte: %1").arg(probe->pathPositions().size())));
         QVERIFY(lines.contains(QStringLiteral("Simulierte Flugzeit: ")
-                               + formatGeneral(probe->pathTimes().last(), 6, c) + QStringLiteral(" s")));
-        QVERIFY(lines.contains(QStringLiteral("Dauer der Animation: %1 ms").arg(scene.timeLineDuration())));
+            + formatGeneral(probe->pathTimes().last(), 6, c) + QStringLiteral(" s")));
+        QVERIFY(lines.contains(
+            QStringLiteral("Dauer der Animation: %1 ms").arg(scene.timeLineDuration())));
         const QPointF end = probe->pathPositions().last();
-        QVERIFY(lines.contains(QStringLiteral("Endposition: x: %1 px = %2 m, y: %3 px = %4 m")
-                                   .arg(formatGeneral(end.x(), 6, c), formatGeneral(end.x() * scene.meterPerPx(), 6, c),
-                                        formatGeneral(end.y(), 6, c),
-                                        formatGeneral(end.y() * scene.meterPerPx(), 6, c))));
+        QVERIFY(lines.contains(
+            QStringLiteral("Endposition: x: %1 px = %2 m, y: %3 px = %4 m")
+                .arg(formatGeneral(end.x(), 6, c),
+                    formatGeneral(end.x() * scene.meterPerPx(), 6, c), formatGeneral(end.y(), 6, c),
+                    formatGeneral(end.y() * scene.meterPerPx(), 6, c))));
     }
 
     void runCsv_data()
@@ -638,7 +685,8 @@ private Q_SLOTS:
         const double mpp = scene.meterPerPx();
 
         const QString csv = temp(QStringLiteral("flug.csv"));
-        QStringList arguments{QStringLiteral("run"), example(name), QStringLiteral("--csv"), csv};
+        QStringList arguments { QStringLiteral("run"), example(name), QStringLiteral("--csv"),
+            csv };
         if (every != 1)
             arguments << QStringLiteral("--every") << QString::number(every);
         const CliResult r = runCli(arguments);
@@ -647,7 +695,7 @@ private Q_SLOTS:
 
         const QList<QByteArray> rows = readAll(csv).split('\n');
         QCOMPARE(rows.first(), QByteArray("t_s,x_px,y_px,x_m,y_m,vx_m_s,vy_m_s,v_m_s"));
-        QCOMPARE(rows.last(), QByteArray());   // the last line ends too
+        QCOMPARE(rows.last(), QByteArray()); // the last line ends too
         QList<int> indices;
         for (int j = 0; j < n; ++j) {
             if (j % every == 0 || j == n - 1)
@@ -661,15 +709,17 @@ private Q_SLOTS:
             const QPointF p = probe->pathPositions().at(j);
             const double vx = probe->pathSpeedsX().at(j);
             const double vy = probe->pathSpeedsY().at(j);
-            const double expected[8] = {probe->pathTimes().at(j), p.x(), p.y(), p.x() * mpp, p.y() * mpp,
-                                        vx, vy, std::sqrt(vx * vx + vy * vy)};
+            const double expected[8] = { probe->pathTimes().at(j), p.x(), p.y(), p.x() * mpp,
+                p.y() * mpp, vx, vy, std::sqrt(vx * vx + vy * vy) };
             for (int c = 0; c < 8; ++c) {
                 bool ok = false;
                 const double value = cells.at(c).toDouble(&ok);
                 QVERIFY(ok);
                 if (value != expected[c])
                     QFAIL(qPrintable(QStringLiteral("row %1 column %2: %3 instead of %4")
-                                         .arg(j).arg(c).arg(QString::fromLatin1(cells.at(c)))
+                                         .arg(j)
+                                         .arg(c)
+                                         .arg(QString::fromLatin1(cells.at(c)))
                                          .arg(expected[c], 0, 'g', 17)));
             }
         }
@@ -679,9 +729,9 @@ private Q_SLOTS:
     {
         const QString file = example(QStringLiteral("braunsche-roehre"));
         const QString csv = temp(QStringLiteral("datei.csv"));
-        QCOMPARE(runCli({QStringLiteral("run"), file, QStringLiteral("--csv"), csv}).status, 0);
-        const CliResult r = runCli({QStringLiteral("run"), file, QStringLiteral("--csv=-"),
-                                    QStringLiteral("--every"), QStringLiteral("1")});
+        QCOMPARE(runCli({ QStringLiteral("run"), file, QStringLiteral("--csv"), csv }).status, 0);
+        const CliResult r = runCli({ QStringLiteral("run"), file, QStringLiteral("--csv=-"),
+            QStringLiteral("--every"), QStringLiteral("1") });
         QCOMPARE(r.status, 0);
         QCOMPARE(r.out, readAll(csv));
         QVERIFY(r.err.startsWith("Anordnung: "));
@@ -696,9 +746,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("size");
         QTest::addColumn<QSize>("expected");
         QTest::newRow("circle, default size") << "fadenstrahlrohr" << QString() << QSize(1200, 800);
-        QTest::newRow("spectrometer, wide") << "massenspektrometer-neon22" << "640x200" << QSize(640, 200);
-        QTest::newRow("drift, tall") << "exb-drift" << "300X700" << QSize(300, 700);
-        QTest::newRow("cyclotron") << "zyklotron" << "800x800" << QSize(800, 800);
+        QTest::newRow("spectrometer, wide") << "massenspektrometer-neon22"
+                                            << "640x200" << QSize(640, 200);
+        QTest::newRow("drift, tall") << "exb-drift"
+                                     << "300X700" << QSize(300, 700);
+        QTest::newRow("cyclotron") << "zyklotron"
+                                   << "800x800" << QSize(800, 800);
     }
     void render()
     {
@@ -711,7 +764,7 @@ private Q_SLOTS:
             return;
 
         const QString png = temp(name + QStringLiteral(".png"));
-        QStringList arguments{QStringLiteral("render"), example(name), png};
+        QStringList arguments { QStringLiteral("render"), example(name), png };
         if (!size.isEmpty())
             arguments << QStringLiteral("--size") << size;
         const CliResult r = runCli(arguments);
@@ -720,20 +773,21 @@ private Q_SLOTS:
         const QImage image(png, "PNG");
         QCOMPARE(image.size(), expected);
 
-        static const QRegularExpression area(
-            QStringLiteral("Sichtbarer Bereich: x von (\\S+) bis (\\S+) px, y von (\\S+) bis (\\S+) px"));
+        static const QRegularExpression area(QStringLiteral(
+            "Sichtbarer Bereich: x von (\\S+) bis (\\S+) px, y von (\\S+) bis (\\S+) px"));
         const QRegularExpressionMatch m = area.match(QString::fromUtf8(r.out));
         QVERIFY2(m.hasMatch(), r.out.constData());
         const QRectF shown(QPointF(m.captured(1).toDouble(), m.captured(3).toDouble()),
-                           QPointF(m.captured(2).toDouble(), m.captured(4).toDouble()));
+            QPointF(m.captured(2).toDouble(), m.captured(4).toDouble()));
         auto pixelOf = [&](QPointF p) {
             return QPoint(int(std::floor((p.x() - shown.left()) / shown.width() * image.width())),
-                          int(std::floor((p.y() - shown.top()) / shown.height() * image.height())));
+                int(std::floor((p.y() - shown.top()) / shown.height() * image.height())));
         };
 
         // Every field and the whole path are in the picture.
         for (const QGraphicsItem *item : scene.items()) {
-            if (item->type() >= QGraphicsItem::UserType + 1 && item->type() <= QGraphicsItem::UserType + 3)
+            if (item->type() >= QGraphicsItem::UserType + 1
+                && item->type() <= QGraphicsItem::UserType + 3)
                 QVERIFY(shown.contains(item->sceneBoundingRect()));
         }
         const QRgb pathColour = qRgb(255, 137, 11);
@@ -745,11 +799,12 @@ private Q_SLOTS:
             const QPoint pixel = pixelOf(points.at(j));
             QVERIFY(QRect(QPoint(0, 0), image.size()).contains(pixel));
             if (QLineF(pixelOf(start), pixel).length() < 6)
-                continue;   // under the probe
+                continue; // under the probe
             bool found = false;
             for (int dy = -2; dy <= 2 && !found; ++dy) {
                 for (int dx = -2; dx <= 2 && !found; ++dx)
-                    found = image.valid(pixel + QPoint(dx, dy)) && image.pixel(pixel + QPoint(dx, dy)) == pathColour;
+                    found = image.valid(pixel + QPoint(dx, dy))
+                        && image.pixel(pixel + QPoint(dx, dy)) == pathColour;
             }
             QVERIFY2(found, qPrintable(QStringLiteral("no path colour near point %1").arg(j)));
             ++checked;
@@ -757,10 +812,11 @@ private Q_SLOTS:
         QVERIFY(checked > 50);
 
         // Without the path the colour is nowhere.
-        QCOMPARE(runCli({QStringLiteral("render"), example(name), png, QStringLiteral("--no-path"),
-                         QStringLiteral("--size"), QStringLiteral("%1x%2").arg(expected.width()).arg(expected.height())})
+        QCOMPARE(runCli({ QStringLiteral("render"), example(name), png, QStringLiteral("--no-path"),
+                            QStringLiteral("--size"),
+                            QStringLiteral("%1x%2").arg(expected.width()).arg(expected.height()) })
                      .status,
-                 0);
+            0);
         const QImage bare(png, "PNG");
         QCOMPARE(bare.size(), expected);
         int pathPixels = 0;
@@ -785,25 +841,27 @@ private Q_SLOTS:
     {
         QFETCH(int, variant);
         ArrangementRecords records = defaultRecords();
-        records.probe[2] = 1e7;   // along +x
-        const QList<QVariant> plate{65539, QPointF(200, -50), QRectF(0, 0, 10, 100), 10.0, 0};
+        records.probe[2] = 1e7; // along +x
+        const QList<QVariant> plate { 65539, QPointF(200, -50), QRectF(0, 0, 10, 100), 10.0, 0 };
         records.fields << plate;
         if (variant == 0) {
             records.fields.clear();
-            records.scene[0] = 1.0;          // one second per step
-            records.probe[6] = false;        // no adaptive step
+            records.scene[0] = 1.0; // one second per step
+            records.probe[6] = false; // no adaptive step
         } else if (variant == 1) {
-            records.fields << QList<QVariant>{65537, QPointF(1e300, -1e300), QRectF(0, 0, 50, 50), 10.1, 0, 1.0};
+            records.fields << QList<QVariant> { 65537, QPointF(1e300, -1e300), QRectF(0, 0, 50, 50),
+                10.1, 0, 1.0 };
         } else if (variant == 2) {
-            records.fields << QList<QVariant>{65538, QPointF(0, 0), QRectF(0, 0, qInf(), 50), 10.1, true, 0.0};
+            records.fields << QList<QVariant> { 65538, QPointF(0, 0), QRectF(0, 0, qInf(), 50),
+                10.1, true, 0.0 };
         } else {
             records.probe[4] = QPointF(qQNaN(), 0);
         }
         const QString path = temp(QStringLiteral("seltsam.vmo"));
         const QString png = temp(QStringLiteral("seltsam.png"));
         QVERIFY(writeBytes(path, fileOf(records)));
-        const CliResult r = runCli({QStringLiteral("render"), path, png, QStringLiteral("--size"),
-                                    QStringLiteral("400x300")});
+        const CliResult r = runCli({ QStringLiteral("render"), path, png, QStringLiteral("--size"),
+            QStringLiteral("400x300") });
         QCOMPARE(r.status, 0);
         QCOMPARE(QImage(png, "PNG").size(), QSize(400, 300));
         static const QRegularExpression area(
@@ -811,7 +869,7 @@ private Q_SLOTS:
         const QRegularExpressionMatch m = area.match(QString::fromUtf8(r.out));
         QVERIFY(m.hasMatch());
         const QRectF shown(QPointF(m.captured(1).toDouble(), m.captured(3).toDouble()),
-                           QPointF(m.captured(2).toDouble(), m.captured(4).toDouble()));
+            QPointF(m.captured(2).toDouble(), m.captured(4).toDouble()));
         if (variant == 0)
             QVERIFY2(shown.right() > 1e9, qPrintable(m.captured(0)));
         else
@@ -831,9 +889,9 @@ private Q_SLOTS:
         QCOMPARE(probe->stopReason(), GraphicsEllipseItem::StopReason::MaxSteps);
         const HomoBFieldItem *field = itemsOf<HomoBFieldItem>(scene).first();
         const double v = std::hypot(probe->startSpeedX(), probe->startSpeedY());
-        const double radiusPx = probe->masse(0) * v / (std::abs(probe->charge()) * field->fluxDensity())
-            / scene.meterPerPx();
-        QVERIFY(std::abs(radiusPx - 100) < 1);   // as the description says: 5 cm
+        const double radiusPx = probe->masse(0) * v
+            / (std::abs(probe->charge()) * field->fluxDensity()) / scene.meterPerPx();
+        QVERIFY(std::abs(radiusPx - 100) < 1); // as the description says: 5 cm
         // An electron moving along +x in a field into the plane turns clockwise
         // on the screen: the centre lies one radius below the start.
         const QPointF centre = probe->pos() + QPointF(0, radiusPx);
@@ -845,7 +903,7 @@ private Q_SLOTS:
             const double r = QLineF(centre, p).length();
             QVERIFY2(std::abs(r - radiusPx) < 0.01 * radiusPx, qPrintable(QString::number(r)));
         }
-        QVERIFY(travelled >= circumference);   // a whole turn was drawn
+        QVERIFY(travelled >= circumference); // a whole turn was drawn
     }
 
     void braunTubeDeflection()
@@ -864,10 +922,11 @@ private Q_SLOTS:
         const double drift = (hit.x() - plates->pos().x()) * mpp - length;
         // Parabola between the plates, then a straight line to the screen.
         const double a = probe->charge() * plates->fieldPower() / probe->masse(0);
-        const double expectedY = probe->pos().y() + a * length / (v * v) * (length / 2 + drift) / mpp;
-        QVERIFY(expectedY < -50);   // a deflection the screen shows clearly, upwards
+        const double expectedY
+            = probe->pos().y() + a * length / (v * v) * (length / 2 + drift) / mpp;
+        QVERIFY(expectedY < -50); // a deflection the screen shows clearly, upwards
         QVERIFY2(std::abs(hit.y() - expectedY) < 0.02 * std::abs(expectedY),
-                 qPrintable(QStringLiteral("%1 vs %2").arg(hit.y()).arg(expectedY)));
+            qPrintable(QStringLiteral("%1 vs %2").arg(hit.y()).arg(expectedY)));
         // The screen is the only plate, and the flight ends just before it.
         const StopperItem *screen = itemsOf<StopperItem>(scene).first();
         QVERIFY(screen->sceneBoundingRect().left() - hit.x() < 1.0);
@@ -899,7 +958,7 @@ private Q_SLOTS:
         QCOMPARE(v == passSpeed, side == 0);
         QCOMPARE(v < passSpeed, side < 0);
         const QPointF hit = probe->pathPositions().last();
-        QVERIFY(hit.x() > e->sceneBoundingRect().right());   // through the whole filter
+        QVERIFY(hit.x() > e->sceneBoundingRect().right()); // through the whole filter
         const double offset = hit.y() - probe->pos().y();
         if (side == 0) {
             for (const QPointF &p : probe->pathPositions())
@@ -913,8 +972,8 @@ private Q_SLOTS:
     {
         double landing[2];
         double mass[2];
-        const QStringList isotopes{QStringLiteral("massenspektrometer-neon20"),
-                                   QStringLiteral("massenspektrometer-neon22")};
+        const QStringList isotopes { QStringLiteral("massenspektrometer-neon20"),
+            QStringLiteral("massenspektrometer-neon22") };
         for (int i = 0; i < 2; ++i) {
             SimulScene scene;
             calculated(isotopes.at(i), &scene);
@@ -925,18 +984,19 @@ private Q_SLOTS:
             const HomoBFieldItem *field = itemsOf<HomoBFieldItem>(scene).first();
             const double v = std::hypot(probe->startSpeedX(), probe->startSpeedY());
             mass[i] = probe->masse(0);
-            const double radiusPx = mass[i] * v / (probe->charge() * field->fluxDensity()) / scene.meterPerPx();
+            const double radiusPx
+                = mass[i] * v / (probe->charge() * field->fluxDensity()) / scene.meterPerPx();
             const QPointF hit = probe->pathPositions().last();
             landing[i] = hit.x() - probe->pos().x();
             // A half circle: it lands two radii beside the entry, on the plate
             // above the field.
             QVERIFY2(std::abs(landing[i] - 2 * radiusPx) < 0.01 * 2 * radiusPx,
-                     qPrintable(QStringLiteral("%1 vs %2").arg(landing[i]).arg(2 * radiusPx)));
+                qPrintable(QStringLiteral("%1 vs %2").arg(landing[i]).arg(2 * radiusPx)));
             const StopperItem *detector = itemsOf<StopperItem>(scene).first();
             QVERIFY(hit.y() > detector->sceneBoundingRect().bottom());
             QVERIFY(hit.y() - detector->sceneBoundingRect().bottom() < 1.0);
         }
-        QVERIFY(landing[1] - landing[0] > 30);   // clearly apart on the detector
+        QVERIFY(landing[1] - landing[0] > 30); // clearly apart on the detector
         QVERIFY(std::abs(landing[1] / landing[0] - mass[1] / mass[0]) < 0.005);
     }
 
@@ -957,17 +1017,19 @@ private Q_SLOTS:
         };
         const QRectF gap = acting(gaps.first()) | acting(gaps.last());
         QCOMPARE(gap.width(), 20.0);
-        const double gain = probe->charge() * gaps.first()->fieldPower() * gap.width() * scene.meterPerPx();
+        const double gain
+            = probe->charge() * gaps.first()->fieldPower() * gap.width() * scene.meterPerPx();
 
         const QList<QPointF> &points = probe->pathPositions();
         auto inGap = [&](int j) {
             const QPointF p = points.at(j);
-            return p.x() > gap.left() && p.x() < gap.right() && p.y() > gap.top() && p.y() < gap.bottom();
+            return p.x() > gap.left() && p.x() < gap.right() && p.y() > gap.top()
+                && p.y() < gap.bottom();
         };
         int crossings = 0;
         int j = 0;
         while (j < points.size() && inGap(j))
-            ++j;   // the start lies in the gap: the first pass is a part only
+            ++j; // the start lies in the gap: the first pass is a part only
         while (j < points.size()) {
             while (j < points.size() && !inGap(j))
                 ++j;
@@ -978,7 +1040,10 @@ private Q_SLOTS:
                 break;
             const double gained = kinetic(probe, j) - kinetic(probe, before);
             QVERIFY2(std::abs(gained - gain) < 0.03 * gain,
-                     qPrintable(QStringLiteral("crossing %1: %2 J instead of %3 J").arg(crossings).arg(gained).arg(gain)));
+                qPrintable(QStringLiteral("crossing %1: %2 J instead of %3 J")
+                               .arg(crossings)
+                               .arg(gained)
+                               .arg(gain)));
             ++crossings;
         }
         QVERIFY2(crossings >= 10, qPrintable(QString::number(crossings)));
@@ -1000,7 +1065,7 @@ private Q_SLOTS:
         const double mpp = scene.meterPerPx();
 
         // The electron comes to rest at every cusp of the cycloid.
-        QList<int> cusps{0};
+        QList<int> cusps { 0 };
         const QList<double> &vx = probe->pathSpeedsX();
         const QList<double> &vy = probe->pathSpeedsY();
         auto speed = [&](int j) { return std::hypot(vx.at(j), vy.at(j)); };
@@ -1022,7 +1087,7 @@ private Q_SLOTS:
         const double height = 2 * probe->masse(0) * e->fieldPower()
             / (std::abs(probe->charge()) * b->fluxDensity() * b->fluxDensity()) / mpp;
         QVERIFY2(std::abs(highest - height) < 0.02 * height,
-                 qPrintable(QStringLiteral("%1 vs %2").arg(highest).arg(height)));
+            qPrintable(QStringLiteral("%1 vs %2").arg(highest).arg(height)));
     }
 };
 

@@ -57,10 +57,10 @@ QString member(const char *key, const QString &value)
 QString fieldJson(const QList<QVariant> &r)
 {
     const int kind = r.value(0).toInt();
-    QStringList parts{member("type", QString::number(kind)),
-                      member("pos", jsonPoint(r.value(1).toPointF())),
-                      member("rect", jsonRect(r.value(2).toRectF())),
-                      member("z", jsonNumber(r.value(3).toDouble()))};
+    QStringList parts { member("type", QString::number(kind)),
+        member("pos", jsonPoint(r.value(1).toPointF())),
+        member("rect", jsonRect(r.value(2).toRectF())),
+        member("z", jsonNumber(r.value(3).toDouble())) };
     if (kind == kEField) {
         parts << member("rotation", QString::number(r.value(4).toInt()))
               << member("fieldPower", jsonNumber(r.value(5).toDouble()));
@@ -83,13 +83,15 @@ public:
 
     static QString keyPath(const QString &where, const char *key)
     {
-        return where.isEmpty() ? QString::fromLatin1(key) : where + QLatin1Char('.') + QLatin1String(key);
+        return where.isEmpty() ? QString::fromLatin1(key)
+                               : where + QLatin1Char('.') + QLatin1String(key);
     }
 
     void fail(const QString &where, const char *what)
     {
         if (error.isEmpty())
-            error = QStringLiteral("„%1“ %2").arg(where, QCoreApplication::translate("vemo-cli", what));
+            error = QStringLiteral("„%1“ %2").arg(
+                where, QCoreApplication::translate("vemo-cli", what));
     }
 
     QJsonValue take(const QJsonObject &object, const QString &where, const char *key)
@@ -100,15 +102,16 @@ public:
         return value;
     }
 
-    void refuseUnknownKeys(const QJsonObject &object, const QString &where,
-                           std::initializer_list<const char *> known)
+    void refuseUnknownKeys(
+        const QJsonObject &object, const QString &where, std::initializer_list<const char *> known)
     {
         for (auto it = object.begin(); it != object.end(); ++it) {
             bool isKnown = false;
             for (const char *key : known)
                 isKnown = isKnown || it.key() == QLatin1String(key);
             if (!isKnown)
-                fail(where.isEmpty() ? it.key() : where + QLatin1Char('.') + it.key(), "ist unbekannt");
+                fail(where.isEmpty() ? it.key() : where + QLatin1Char('.') + it.key(),
+                    "ist unbekannt");
         }
     }
 
@@ -136,8 +139,7 @@ public:
             return 0;
         const double d = value.toDouble(0.5);
         if (!value.isDouble() || d != std::floor(d) || d < -2147483648.0 || d > 2147483647.0) {
-            fail(keyPath(where, key),
-                 "ist keine ganze Zahl von -2147483648 bis 2147483647");
+            fail(keyPath(where, key), "ist keine ganze Zahl von -2147483648 bis 2147483647");
             return 0;
         }
         return int(d);
@@ -152,7 +154,7 @@ public:
     }
 
     QList<double> numbers(const QJsonObject &object, const QString &where, const char *key,
-                          int count, const char *what)
+        int count, const char *what)
     {
         const QString path = keyPath(where, key);
         const QJsonValue value = take(object, where, key);
@@ -208,17 +210,17 @@ QList<QVariant> readField(JsonReader &in, const QJsonValue &value, const QString
     const int kind = in.integer(o, where, "type");
     if (in.error.isEmpty() && kind != kEField && kind != kBField && kind != kStopper)
         in.fail(where + QStringLiteral(".type"), "ist keine der Arten 65537, 65538 und 65539");
-    QList<QVariant> record{kind, in.point(o, where, "pos"), in.rect(o, where, "rect"),
-                           in.number(o, where, "z")};
+    QList<QVariant> record { kind, in.point(o, where, "pos"), in.rect(o, where, "rect"),
+        in.number(o, where, "z") };
     if (kind == kEField) {
-        in.refuseUnknownKeys(o, where, {"type", "pos", "rect", "z", "rotation", "fieldPower"});
+        in.refuseUnknownKeys(o, where, { "type", "pos", "rect", "z", "rotation", "fieldPower" });
         record << in.integer(o, where, "rotation") << in.number(o, where, "fieldPower");
     } else if (kind == kBField) {
-        in.refuseUnknownKeys(o, where,
-                             {"type", "pos", "rect", "z", "directionIntoPlane", "fluxDensity"});
+        in.refuseUnknownKeys(
+            o, where, { "type", "pos", "rect", "z", "directionIntoPlane", "fluxDensity" });
         record << in.boolean(o, where, "directionIntoPlane") << in.number(o, where, "fluxDensity");
     } else {
-        in.refuseUnknownKeys(o, where, {"type", "pos", "rect", "z", "rotation"});
+        in.refuseUnknownKeys(o, where, { "type", "pos", "rect", "z", "rotation" });
         record << in.integer(o, where, "rotation");
     }
     return record;
@@ -252,19 +254,19 @@ QByteArray arrangementToJson(const ArrangementRecords &records)
 {
     const QList<QVariant> &s = records.scene;
     const QList<QVariant> &p = records.probe;
-    QStringList sceneLines{member("timePerStep", jsonNumber(s.value(0).toDouble())),
-                           member("steps", QString::number(s.value(1).toInt())),
-                           member("meterPerPx", jsonNumber(s.value(2).toDouble())),
-                           member("pxPerSec", jsonNumber(s.value(3).toDouble())),
-                           member("timeLineDuration", QString::number(s.value(4).toInt())),
-                           member("flightPathVisible", jsonBool(s.value(5).toBool()))};
-    QStringList probeLines{member("masse", jsonNumber(p.value(0).toDouble())),
-                           member("charge", jsonNumber(p.value(1).toDouble())),
-                           member("startSpeedX", jsonNumber(p.value(2).toDouble())),
-                           member("startSpeedY", jsonNumber(p.value(3).toDouble())),
-                           member("pos", jsonPoint(p.value(4).toPointF())),
-                           member("adaptiveStepLength", jsonNumber(p.value(5).toDouble())),
-                           member("adaptiveStepControl", jsonBool(p.value(6).toBool()))};
+    QStringList sceneLines { member("timePerStep", jsonNumber(s.value(0).toDouble())),
+        member("steps", QString::number(s.value(1).toInt())),
+        member("meterPerPx", jsonNumber(s.value(2).toDouble())),
+        member("pxPerSec", jsonNumber(s.value(3).toDouble())),
+        member("timeLineDuration", QString::number(s.value(4).toInt())),
+        member("flightPathVisible", jsonBool(s.value(5).toBool())) };
+    QStringList probeLines { member("masse", jsonNumber(p.value(0).toDouble())),
+        member("charge", jsonNumber(p.value(1).toDouble())),
+        member("startSpeedX", jsonNumber(p.value(2).toDouble())),
+        member("startSpeedY", jsonNumber(p.value(3).toDouble())),
+        member("pos", jsonPoint(p.value(4).toPointF())),
+        member("adaptiveStepLength", jsonNumber(p.value(5).toDouble())),
+        member("adaptiveStepControl", jsonBool(p.value(6).toBool())) };
     QStringList fieldLines;
     for (const QList<QVariant> &field : records.fields)
         fieldLines << fieldJson(field);
@@ -293,28 +295,26 @@ bool arrangementFromJson(const QByteArray &json, ArrangementRecords *records, QS
     }
     const QJsonObject root = document.object();
     JsonReader in;
-    in.refuseUnknownKeys(root, QString(), {"scene", "probe", "fields"});
+    in.refuseUnknownKeys(root, QString(), { "scene", "probe", "fields" });
     const QJsonObject scene = in.object(root, "scene");
     const QJsonObject probe = in.object(root, "probe");
     const QString sw = QStringLiteral("scene");
     const QString pw = QStringLiteral("probe");
 
     ArrangementRecords read;
-    in.refuseUnknownKeys(scene, sw, {"timePerStep", "steps", "meterPerPx", "pxPerSec",
-                                     "timeLineDuration", "flightPathVisible"});
-    read.scene = {in.number(scene, sw, "timePerStep"), in.integer(scene, sw, "steps"),
-                  in.number(scene, sw, "meterPerPx"), in.number(scene, sw, "pxPerSec"),
-                  in.integer(scene, sw, "timeLineDuration"),
-                  in.boolean(scene, sw, "flightPathVisible")};
-    in.refuseUnknownKeys(probe, pw, {"masse", "charge", "startSpeedX", "startSpeedY", "pos",
-                                     "adaptiveStepLength", "adaptiveStepControl"});
-    read.probe = {in.number(probe, pw, "masse"),
-                  in.number(probe, pw, "charge"),
-                  in.number(probe, pw, "startSpeedX"),
-                  in.number(probe, pw, "startSpeedY"),
-                  in.point(probe, pw, "pos"),
-                  in.number(probe, pw, "adaptiveStepLength"),
-                  in.boolean(probe, pw, "adaptiveStepControl")};
+    in.refuseUnknownKeys(scene, sw,
+        { "timePerStep", "steps", "meterPerPx", "pxPerSec", "timeLineDuration",
+            "flightPathVisible" });
+    read.scene = { in.number(scene, sw, "timePerStep"), in.integer(scene, sw, "steps"),
+        in.number(scene, sw, "meterPerPx"), in.number(scene, sw, "pxPerSec"),
+        in.integer(scene, sw, "timeLineDuration"), in.boolean(scene, sw, "flightPathVisible") };
+    in.refuseUnknownKeys(probe, pw,
+        { "masse", "charge", "startSpeedX", "startSpeedY", "pos", "adaptiveStepLength",
+            "adaptiveStepControl" });
+    read.probe = { in.number(probe, pw, "masse"), in.number(probe, pw, "charge"),
+        in.number(probe, pw, "startSpeedX"), in.number(probe, pw, "startSpeedY"),
+        in.point(probe, pw, "pos"), in.number(probe, pw, "adaptiveStepLength"),
+        in.boolean(probe, pw, "adaptiveStepControl") };
 
     const QJsonValue fields = in.take(root, QString(), "fields");
     if (!fields.isUndefined() && !fields.isArray())
@@ -362,15 +362,18 @@ QString arrangementToText(const ArrangementRecords &records)
     out += line(2, tr("Maximale Schrittanzahl:"), QString::number(s.value(1).toInt()));
     out += line(2, tr("Ein Pixel entspricht:"), text(s.value(2).toDouble()) + QStringLiteral(" m"));
     out += line(2, tr("Simulationsgeschwindigkeit:"),
-                text(s.value(3).toDouble()) + QStringLiteral(" px/s"));
-    out += line(2, tr("Dauer der Animation:"), QString::number(s.value(4).toInt()) + QStringLiteral(" ms"));
+        text(s.value(3).toDouble()) + QStringLiteral(" px/s"));
+    out += line(
+        2, tr("Dauer der Animation:"), QString::number(s.value(4).toInt()) + QStringLiteral(" ms"));
     out += line(2, tr("Flugbahn anzeigen:"), yesNo(s.value(5).toBool()));
 
     out += tr("Probeladung") + QLatin1Char('\n');
     out += line(2, tr("Masse:"), text(p.value(0).toDouble()) + QStringLiteral(" kg"));
     out += line(2, tr("Ladung:"), text(p.value(1).toDouble()) + QStringLiteral(" As"));
-    out += line(2, tr("Startgeschwindigkeit x:"), text(p.value(2).toDouble()) + QStringLiteral(" m/s"));
-    out += line(2, tr("Startgeschwindigkeit y:"), text(p.value(3).toDouble()) + QStringLiteral(" m/s"));
+    out += line(
+        2, tr("Startgeschwindigkeit x:"), text(p.value(2).toDouble()) + QStringLiteral(" m/s"));
+    out += line(
+        2, tr("Startgeschwindigkeit y:"), text(p.value(3).toDouble()) + QStringLiteral(" m/s"));
     out += line(2, tr("Position:"), pointText(p.value(4).toPointF()));
     out += line(2, tr("Schrittlänge:"), text(p.value(5).toDouble()) + px);
     out += line(2, tr("Automatische Schrittlänge:"), yesNo(p.value(6).toBool()));
@@ -386,19 +389,21 @@ QString arrangementToText(const ArrangementRecords &records)
         const QRectF r = f.value(2).toRectF();
         out += line(5, tr("Position:"), pointText(f.value(1).toPointF()));
         out += line(5, tr("Rechteck:"),
-                    QStringLiteral("x: %1 px, y: %2 px, %3 %4 px, %5 %6 px")
-                        .arg(text(r.x()), text(r.y()), tr("Breite:"), text(r.width()),
-                             tr("Höhe:"), text(r.height())));
+            QStringLiteral("x: %1 px, y: %2 px, %3 %4 px, %5 %6 px")
+                .arg(text(r.x()), text(r.y()), tr("Breite:"), text(r.width()), tr("Höhe:"),
+                    text(r.height())));
         out += line(5, QStringLiteral("z:"), text(f.value(3).toDouble()));
         if (kind == kBField) {
             out += line(5, tr("Feldrichtung:"),
-                        f.value(4).toBool() ? tr("in die Ebene hinein") : tr("aus der Ebene heraus"));
-            out += line(5, tr("Flussdichte(B):"), text(f.value(5).toDouble()) + QStringLiteral(" T"));
+                f.value(4).toBool() ? tr("in die Ebene hinein") : tr("aus der Ebene heraus"));
+            out += line(
+                5, tr("Flussdichte(B):"), text(f.value(5).toDouble()) + QStringLiteral(" T"));
         } else {
-            out += line(5, tr("Rotation:"), QString::number(f.value(4).toInt()) + QStringLiteral("°"));
+            out += line(
+                5, tr("Rotation:"), QString::number(f.value(4).toInt()) + QStringLiteral("°"));
             if (kind == kEField)
-                out += line(5, tr("Feldstärke(E):"),
-                            text(f.value(5).toDouble()) + QStringLiteral(" V/m"));
+                out += line(
+                    5, tr("Feldstärke(E):"), text(f.value(5).toDouble()) + QStringLiteral(" V/m"));
         }
     }
     return out;

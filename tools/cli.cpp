@@ -46,21 +46,22 @@ const char *const kHelp = QT_TRANSLATE_NOOP("vemo-cli",
     "  1  eine Datei ist nicht lesbar, keine Anordnung oder nicht schreibbar\n"
     "  2  falscher Aufruf, oder vemo verweigert die Berechnung\n");
 
-struct CommandSpec {
+struct CommandSpec
+{
     const char *name;
     int positionalCount;
-    QStringList flags;          // options without a value
-    QStringList valueOptions;   // options with a value
+    QStringList flags; // options without a value
+    QStringList valueOptions; // options with a value
     int (*run)(const CommandLine &);
 };
 
 const QList<CommandSpec> &commands()
 {
-    static const QList<CommandSpec> list{
-        {"info", 1, {QStringLiteral("json")}, {}, infoCommand},
-        {"run", 1, {}, {QStringLiteral("csv"), QStringLiteral("every")}, runCommand},
-        {"render", 2, {QStringLiteral("no-path")}, {QStringLiteral("size")}, renderCommand},
-        {"convert", 2, {}, {}, convertCommand},
+    static const QList<CommandSpec> list {
+        { "info", 1, { QStringLiteral("json") }, {}, infoCommand },
+        { "run", 1, {}, { QStringLiteral("csv"), QStringLiteral("every") }, runCommand },
+        { "render", 2, { QStringLiteral("no-path") }, { QStringLiteral("size") }, renderCommand },
+        { "convert", 2, {}, {}, convertCommand },
     };
     return list;
 }
@@ -68,7 +69,7 @@ const QList<CommandSpec> &commands()
 int usageError(const QString &message)
 {
     printErr(QStringLiteral("vemo-cli: ") + message + QLatin1Char('\n')
-             + tr("Hilfe: vemo-cli --help") + QLatin1Char('\n'));
+        + tr("Hilfe: vemo-cli --help") + QLatin1Char('\n'));
     return CliRefused;
 }
 
@@ -142,8 +143,8 @@ int runCli(const QStringList &arguments)
         }
     }
     if (line.positional.size() != spec->positionalCount)
-        return usageError(QCoreApplication::translate("vemo-cli", "„%1“ erwartet %n Dateinamen",
-                                                      nullptr, spec->positionalCount)
+        return usageError(QCoreApplication::translate(
+            "vemo-cli", "„%1“ erwartet %n Dateinamen", nullptr, spec->positionalCount)
                               .arg(word));
     return spec->run(line);
 }

@@ -11,8 +11,8 @@ class SimulScene;
 // Exit statuses of vemo-cli.
 enum CliStatus {
     CliSuccess = 0,
-    CliFileError = 1,   // a file cannot be read, is no arrangement, or cannot be written
-    CliRefused = 2      // wrong usage, or vemo refuses the calculation
+    CliFileError = 1, // a file cannot be read, is no arrangement, or cannot be written
+    CliRefused = 2 // wrong usage, or vemo refuses the calculation
 };
 
 // Runs one command line (without the program name) and returns the status.
@@ -26,7 +26,8 @@ void complain(const QString &subject, const QString &message);
 
 // The command line of one command after the command word: positional
 // arguments and options ("--name value", "--name=value", or a bare flag).
-struct CommandLine {
+struct CommandLine
+{
     QStringList positional;
     QMap<QString, QString> options;
     bool has(const QString &name) const { return options.contains(name); }

@@ -60,14 +60,9 @@ QByteArray flightCsv(const GraphicsEllipseItem *probe, double meterPerPx, int st
             continue;
         const QPointF p = positions.at(j);
         const double speed = std::sqrt(vx.at(j) * vx.at(j) + vy.at(j) * vy.at(j));
-        const QStringList row{exactNumber(t.at(j)),
-                              exactNumber(p.x()),
-                              exactNumber(p.y()),
-                              exactNumber(p.x() * meterPerPx),
-                              exactNumber(p.y() * meterPerPx),
-                              exactNumber(vx.at(j)),
-                              exactNumber(vy.at(j)),
-                              exactNumber(speed)};
+        const QStringList row { exactNumber(t.at(j)), exactNumber(p.x()), exactNumber(p.y()),
+            exactNumber(p.x() * meterPerPx), exactNumber(p.y() * meterPerPx), exactNumber(vx.at(j)),
+            exactNumber(vy.at(j)), exactNumber(speed) };
         csv += row.join(QLatin1Char(',')).toLatin1();
         csv += '\n';
     }
@@ -168,8 +163,9 @@ int convertCommand(const CommandLine &line)
     QFile in(inPath);
     const QFileInfo info(inPath);
     if (!info.isFile() || !in.open(QIODevice::ReadOnly)) {
-        complain(inPath, tr("Die Datei konnte leider nicht geöffnet werden")
-                             + (info.exists() ? tr(" (keine lesbare Datei)") : tr(" (nicht vorhanden)")));
+        complain(inPath,
+            tr("Die Datei konnte leider nicht geöffnet werden")
+                + (info.exists() ? tr(" (keine lesbare Datei)") : tr(" (nicht vorhanden)")));
         return CliFileError;
     }
     const QByteArray bytes = in.readAll();
@@ -189,8 +185,8 @@ int convertCommand(const CommandLine &line)
         buffer.setData(bytes);
         buffer.open(QIODevice::ReadOnly);
         if (!readArrangement(&buffer, &records, &reason)) {
-            complain(inPath, reason.isEmpty() ? tr("Die Datei konnte leider nicht geöffnet werden")
-                                              : reason);
+            complain(inPath,
+                reason.isEmpty() ? tr("Die Datei konnte leider nicht geöffnet werden") : reason);
             return CliFileError;
         }
         converted = arrangementToJson(records);

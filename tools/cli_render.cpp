@@ -30,7 +30,9 @@ constexpr int kLargestSide = 8192;
 class RenderView : public GraphicsView
 {
 public:
-    RenderView() : GraphicsView(nullptr, nullptr) {}
+    RenderView()
+        : GraphicsView(nullptr, nullptr)
+    { }
 
 protected:
     void drawBackground(QPainter *painter, const QRectF &rect) override
@@ -50,7 +52,7 @@ protected:
 bool frameable(const QRectF &r)
 {
     constexpr double limit = 2147483647.0;
-    for (double v : {r.left(), r.top(), r.right(), r.bottom()}) {
+    for (double v : { r.left(), r.top(), r.right(), r.bottom() }) {
         if (!(std::abs(v) <= limit))
             return false;
     }
@@ -63,7 +65,7 @@ bool frameable(const QRectF &r)
 // everything else to nothing.
 QRectF renderFrame(const SimulScene &scene)
 {
-    QList<QRectF> parts{scene.probeItem()->sceneBoundingRect()};
+    QList<QRectF> parts { scene.probeItem()->sceneBoundingRect() };
     const QList<QGraphicsItem *> items = scene.items();
     for (const QGraphicsItem *item : items) {
         if (isFieldItem(item))
@@ -171,9 +173,10 @@ int renderCommand(const CommandLine &line)
     // The scene area the picture shows, so that a reader can map scene
     // points to image pixels.
     const QRectF shown = view.viewportTransform().inverted().mapRect(QRectF(QPointF(0, 0), size));
-    printOut(tr("Bild: %1 (%2x%3 Bildpunkte)\n").arg(imagePath).arg(size.width()).arg(size.height()));
+    printOut(
+        tr("Bild: %1 (%2x%3 Bildpunkte)\n").arg(imagePath).arg(size.width()).arg(size.height()));
     printOut(tr("Sichtbarer Bereich: x von %1 bis %2 px, y von %3 bis %4 px\n")
                  .arg(exactNumber(shown.left()), exactNumber(shown.right()),
-                      exactNumber(shown.top()), exactNumber(shown.bottom())));
+                     exactNumber(shown.top()), exactNumber(shown.bottom())));
     return CliSuccess;
 }
