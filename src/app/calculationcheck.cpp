@@ -1,0 +1,17 @@
+#include "calculationcheck.h"
+#include "graphicsellipseitem.h"
+#include "simulscene.h"
+
+#include <QCoreApplication>
+
+QString calculationRefusal(const SimulScene *scene)
+{
+    if (scene->meterPerPx() == 0)
+        return QCoreApplication::translate("vemo", "Die Weglänge pro Pixel darf nicht 0 sein!");
+    const GraphicsEllipseItem *probe = scene->probeItem();
+    if (probe->masse(0) == 0)
+        return QCoreApplication::translate("vemo", "Die Masse der Probeladung darf nicht 0 sein!");
+    if (probe->adaptiveStepLength() == 0)
+        return QCoreApplication::translate("vemo", "Die Schrittweite darf nicht 0 sein!");
+    return QString();
+}

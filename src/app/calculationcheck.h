@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+class SimulScene;
+
+// Why a flight-path calculation must not start for this arrangement, as the
+// German message shown to the user; empty when it can start. The three
+// values would divide by zero in the integration; they are compared with 0
+// exactly, so negative and non-number values pass.
+QString calculationRefusal(const SimulScene *scene);

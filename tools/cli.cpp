@@ -1,0 +1,200 @@
+#include "cli.h"
+#include "calculationcheck.h"
+#include "simulscene.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cstdio>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("vemo-cli", text);
+}
+
+const char *const kHelp = QT_TRANSLATE_NOOP("vemo-cli",
+    "Aufruf: vemo-cli BEFEHL ARGUMENTE\n"
+    "\n"
+    "vemo-cli liest Anordnungen von vemo (.vmo-Dateien), berechnet ihre Flugbahn\n"
+    "genau wie vemo und gibt die Ergebnisse im Terminal, als Tabelle oder als Bild aus.\n"
+    "\n"
+    "Befehle:\n"
+    "  info DATEI.vmo [--json]\n"
+    "      Zeigt die Einstellungen, die Probeladung und alle Felder (nach\n"
+    "      aufsteigendem z-Wert). Mit --json als ein JSON-Objekt.\n"
+    "  run DATEI.vmo [--csv AUSGABE.csv] [--every N]\n"
+    "      Berechnet die Flugbahn wie beim Wechsel in den Simulationsmodus und\n"
+    "      zeigt eine Zusammenfassung. --csv schreibt alle berechneten Punkte als\n"
+    "      CSV-Tabelle, mit --every N nur jeden N-ten und immer den letzten;\n"
+    "      \"-\" schreibt die Tabelle auf die Standardausgabe (die Zusammenfassung\n"
+    "      geht dann auf die Standardfehlerausgabe).\n"
+    "  render DATEI.vmo BILD.png [--size BREITExHOEHE] [--no-path]\n"
+    "      Zeichnet die Anordnung mit der berechneten Flugbahn als PNG-Bild, so\n"
+    "      dass alle Felder und die ganze Flugbahn zu sehen sind (Standardgröße\n"
+    "      1200x800). --no-path zeichnet sie ohne Flugbahn.\n"
+    "  convert EIN.json AUS.vmo\n"
+    "  convert EIN.vmo AUS.json\n"
+    "      Wandelt zwischen der JSON-Form von \"info --json\" und dem Dateiformat\n"
+    "      um; die Richtung folgt aus dem Inhalt der Eingabedatei.\n"
+    "\n"
+    "Rückgabewerte:\n"
+    "  0  Erfolg\n"
+    "  1  eine Datei ist nicht lesbar, keine Anordnung oder nicht schreibbar\n"
+    "  2  falscher Aufruf, oder vemo verweigert die Berechnung\n");
+
+struct CommandSpec
+{
+    const char *name;
+    int positionalCount;
+    QStringList flags; // options without a value
+    QStringList valueOptions; // options with a value
+    int (*run)(const CommandLine &);
+};
+
+const QList<CommandSpec> &commands()
+{
+    static const QList<CommandSpec> list {
+        { "info", 1, { QStringLiteral("json") }, {}, infoCommand },
+        { "run", 1, {}, { QStringLiteral("csv"), QStringLiteral("every") }, runCommand },
+        { "render", 2, { QStringLiteral("no-path") }, { QStringLiteral("size") }, renderCommand },
+        { "convert", 2, {}, {}, convertCommand },
+    };
+    return list;
+}
+
+int usageError(const QString &message)
+{
+    printErr(QStringLiteral("vemo-cli: ") + message + QLatin1Char('\n')
+        + tr("Hilfe: vemo-cli --help") + QLatin1Char('\n'));
+    return CliRefused;
+}
+
+} // namespace
+
+void printOut(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+void printErr(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    std::fflush(stderr);
+}
+
+void complain(const QString &subject, const QString &message)
+{
+    printErr(QStringLiteral("vemo-cli: %1: %2\n").arg(subject, message));
+}
+
+int runCli(const QStringList &arguments)
+{
+    for (const QString &argument : arguments) {
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            printOut(tr(kHelp));
+            return CliSuccess;
+        }
+    }
+    if (arguments.isEmpty())
+        return usageError(tr("kein Befehl angegeben"));
+
+    const QString word = arguments.first();
+    const CommandSpec *spec = nullptr;
+    for (const CommandSpec &candidate : commands()) {
+        if (word == QLatin1String(candidate.name))
+            spec = &candidate;
+    }
+    if (!spec)
+        return usageError(tr("unbekannter Befehl „%1“").arg(word));
+
+    CommandLine line;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (!argument.startsWith(QLatin1String("--"))) {
+            line.positional << argument;
+            continue;
+        }
+        QString name = argument.mid(2);
+        QString value;
+        const int equals = name.indexOf(QLatin1Char('='));
+        const bool inlineValue = equals >= 0;
+        if (inlineValue) {
+            value = name.mid(equals + 1);
+            name.truncate(equals);
+        }
+        if (spec->flags.contains(name) && !inlineValue) {
+            line.options.insert(name, QString());
+        } else if (spec->valueOptions.contains(name)) {
+            if (!inlineValue) {
+                if (i + 1 >= arguments.size())
+                    return usageError(tr("„--%1“ braucht einen Wert").arg(name));
+                value = arguments.at(++i);
+            }
+            line.options.insert(name, value);
+        } else {
+            return usageError(tr("„%1“ ist keine Option von „%2“").arg(argument, word));
+        }
+    }
+    if (line.positional.size() != spec->positionalCount)
+        return usageError(QCoreApplication::translate(
+            "vemo-cli", "„%1“ erwartet %n Dateinamen", nullptr, spec->positionalCount)
+                              .arg(word));
+    return spec->run(line);
+}
+
+bool loadArrangement(const QString &path, SimulScene *scene, ArrangementRecords *records)
+{
+    const QString cannotOpen = tr("Die Datei konnte leider nicht geöffnet werden");
+    const QFileInfo info(path);
+    QFile file(path);
+    if (!info.exists()) {
+        complain(path, cannotOpen + tr(" (nicht vorhanden)"));
+        return false;
+    }
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        complain(path, cannotOpen + tr(" (keine lesbare Datei)"));
+        return false;
+    }
+    ArrangementRecords read;
+    QString reason;
+    if (!readArrangement(&file, &read, &reason)) {
+        complain(path, reason.isEmpty() ? cannotOpen : reason);
+        return false;
+    }
+    applyArrangement(scene, read);
+    if (records)
+        *records = read;
+    return true;
+}
+
+bool calculate(const QString &path, SimulScene *scene)
+{
+    const QString refusal = calculationRefusal(scene);
+    if (!refusal.isEmpty()) {
+        complain(path, refusal);
+        return false;
+    }
+    scene->startCalculation();
+    return true;
+}
+
+bool writeOutput(const QString &path, const QByteArray &bytes)
+{
+    if (path == QLatin1String("-")) {
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+        return std::fflush(stdout) == 0;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        complain(path, tr("Die Datei konnte leider nicht gespeichert werden"));
+        return false;
+    }
+    return true;
+}

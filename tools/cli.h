@@ -1,0 +1,52 @@
+#pragma once
+
+#include "arrangementfile.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+class SimulScene;
+
+// Exit statuses of vemo-cli.
+enum CliStatus {
+    CliSuccess = 0,
+    CliFileError = 1, // a file cannot be read, is no arrangement, or cannot be written
+    CliRefused = 2 // wrong usage, or vemo refuses the calculation
+};
+
+// Runs one command line (without the program name) and returns the status.
+int runCli(const QStringList &arguments);
+
+// Terminal output, UTF-8.
+void printOut(const QString &text);
+void printErr(const QString &text);
+// One line "vemo-cli: <subject>: <message>" on standard error.
+void complain(const QString &subject, const QString &message);
+
+// The command line of one command after the command word: positional
+// arguments and options ("--name value", "--name=value", or a bare flag).
+struct CommandLine
+{
+    QStringList positional;
+    QMap<QString, QString> options;
+    bool has(const QString &name) const { return options.contains(name); }
+};
+
+// Opens and reads an arrangement file as the window's Open does and applies
+// it to the fresh scene; on failure reports the file and the reason and
+// returns false.
+bool loadArrangement(const QString &path, SimulScene *scene, ArrangementRecords *records = nullptr);
+
+// The calculation that entering simulation mode performs, after the window's
+// checks; false (reported) when vemo refuses it.
+bool calculate(const QString &path, SimulScene *scene);
+
+// Writes bytes to a file, or to standard output for "-". The file is
+// replaced only when everything was written.
+bool writeOutput(const QString &path, const QByteArray &bytes);
+
+int infoCommand(const CommandLine &line);
+int runCommand(const CommandLine &line);
+int renderCommand(const CommandLine &line);
+int convertCommand(const CommandLine &line);

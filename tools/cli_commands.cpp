@@ -1,0 +1,195 @@
+#include "arrangementjson.h"
+#include "cli.h"
+#include "exactnumber.h"
+#include "graphicsellipseitem.h"
+#include "numbertext.h"
+#include "simulscene.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <cmath>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("vemo-cli", text);
+}
+
+QString stopReasonText(GraphicsEllipseItem::StopReason reason)
+{
+    switch (reason) {
+    case GraphicsEllipseItem::StopReason::MaxSteps:
+        return tr("maximale Schrittanzahl erreicht");
+    case GraphicsEllipseItem::StopReason::Stopper:
+        return tr("von einer Metallplatte absorbiert");
+    case GraphicsEllipseItem::StopReason::OutOfRange:
+        return tr("Koordinatenbereich verlassen");
+    case GraphicsEllipseItem::StopReason::NotFinite:
+        return tr("keine endliche Zahl");
+    case GraphicsEllipseItem::StopReason::None:
+        break;
+    }
+    return tr("nicht berechnet");
+}
+
+// Six significant digits in the default locale, as vemo shows the flight
+// time, but without group separators, which read like a decimal comma.
+QString shown(double value)
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return formatGeneral(value, 6, locale);
+}
+
+// The recorded points as CSV: every stride-th point and always the last.
+QByteArray flightCsv(const GraphicsEllipseItem *probe, double meterPerPx, int stride)
+{
+    const QList<QPointF> &positions = probe->pathPositions();
+    const QList<double> &vx = probe->pathSpeedsX();
+    const QList<double> &vy = probe->pathSpeedsY();
+    const QList<double> &t = probe->pathTimes();
+    const qsizetype n = positions.size();
+    QByteArray csv("t_s,x_px,y_px,x_m,y_m,vx_m_s,vy_m_s,v_m_s\n");
+    for (qsizetype j = 0; j < n; ++j) {
+        if (j % stride != 0 && j != n - 1)
+            continue;
+        const QPointF p = positions.at(j);
+        const double speed = std::sqrt(vx.at(j) * vx.at(j) + vy.at(j) * vy.at(j));
+        const QStringList row { exactNumber(t.at(j)), exactNumber(p.x()), exactNumber(p.y()),
+            exactNumber(p.x() * meterPerPx), exactNumber(p.y() * meterPerPx), exactNumber(vx.at(j)),
+            exactNumber(vy.at(j)), exactNumber(speed) };
+        csv += row.join(QLatin1Char(',')).toLatin1();
+        csv += '\n';
+    }
+    return csv;
+}
+
+QString flightSummary(const QString &path, const SimulScene &scene)
+{
+    const GraphicsEllipseItem *probe = scene.probeItem();
+    const qsizetype n = probe->pathPositions().size();
+    QString out = tr("Anordnung: %1\n").arg(path);
+    out += tr("Berechnete Punkte: %1\n").arg(n);
+    out += tr("Ende der Flugbahn: %1\n").arg(stopReasonText(probe->stopReason()));
+    if (n > 0 && probe->pathTimes().size() == n && probe->pathSpeedsX().size() == n
+        && probe->pathSpeedsY().size() == n) {
+        const double mpp = scene.meterPerPx();
+        const QPointF end = probe->pathPositions().last();
+        const double vx = probe->pathSpeedsX().last();
+        const double vy = probe->pathSpeedsY().last();
+        out += tr("Simulierte Flugzeit: %1 s\n").arg(shown(probe->pathTimes().last()));
+        out += tr("Endposition: x: %1 px = %2 m, y: %3 px = %4 m\n")
+                   .arg(shown(end.x()), shown(end.x() * mpp), shown(end.y()), shown(end.y() * mpp));
+        out += tr("Endgeschwindigkeit: x: %1 m/s, y: %2 m/s, Betrag gesamt: %3 m/s\n")
+                   .arg(shown(vx), shown(vy), shown(std::sqrt(vx * vx + vy * vy)));
+    }
+    out += tr("Dauer der Animation: %1 ms\n").arg(scene.timeLineDuration());
+    return out;
+}
+
+bool startsLikeJson(const QByteArray &bytes)
+{
+    for (char c : bytes) {
+        if (c == '{')
+            return true;
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
+            return false;
+    }
+    return false;
+}
+
+} // namespace
+
+int infoCommand(const CommandLine &line)
+{
+    const QString path = line.positional.at(0);
+    SimulScene scene;
+    if (!loadArrangement(path, &scene))
+        return CliFileError;
+    const ArrangementRecords records = recordsOfScene(&scene);
+    if (line.has(QStringLiteral("json")))
+        printOut(QString::fromUtf8(arrangementToJson(records)));
+    else
+        printOut(tr("Anordnung: %1\n").arg(path) + arrangementToText(records));
+    return CliSuccess;
+}
+
+int runCommand(const CommandLine &line)
+{
+    const QString path = line.positional.at(0);
+    int stride = 1;
+    if (line.has(QStringLiteral("every"))) {
+        bool ok = false;
+        stride = line.options.value(QStringLiteral("every")).toInt(&ok);
+        if (!ok || stride < 1) {
+            printErr(tr("vemo-cli: „--every“ braucht eine ganze Zahl ab 1\n"));
+            return CliRefused;
+        }
+        if (!line.has(QStringLiteral("csv"))) {
+            printErr(tr("vemo-cli: „--every“ gilt nur zusammen mit „--csv“\n"));
+            return CliRefused;
+        }
+    }
+    SimulScene scene;
+    if (!loadArrangement(path, &scene))
+        return CliFileError;
+    if (!calculate(path, &scene))
+        return CliRefused;
+
+    const QString summary = flightSummary(path, scene);
+    if (line.has(QStringLiteral("csv"))) {
+        const QString csvPath = line.options.value(QStringLiteral("csv"));
+        if (!writeOutput(csvPath, flightCsv(scene.probeItem(), scene.meterPerPx(), stride)))
+            return CliFileError;
+        // The table owns standard output when it goes there.
+        if (csvPath == QLatin1String("-")) {
+            printErr(summary);
+            return CliSuccess;
+        }
+    }
+    printOut(summary);
+    return CliSuccess;
+}
+
+int convertCommand(const CommandLine &line)
+{
+    const QString inPath = line.positional.at(0);
+    const QString outPath = line.positional.at(1);
+    QFile in(inPath);
+    const QFileInfo info(inPath);
+    if (!info.isFile() || !in.open(QIODevice::ReadOnly)) {
+        complain(inPath,
+            tr("Die Datei konnte leider nicht geöffnet werden")
+                + (info.exists() ? tr(" (keine lesbare Datei)") : tr(" (nicht vorhanden)")));
+        return CliFileError;
+    }
+    const QByteArray bytes = in.readAll();
+    ArrangementRecords records;
+    QString reason;
+    QByteArray converted;
+    if (startsLikeJson(bytes)) {
+        if (!arrangementFromJson(bytes, &records, &reason)) {
+            complain(inPath, reason);
+            return CliFileError;
+        }
+        QBuffer buffer(&converted);
+        buffer.open(QIODevice::WriteOnly);
+        writeArrangementRecords(&buffer, records);
+    } else {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        if (!readArrangement(&buffer, &records, &reason)) {
+            complain(inPath,
+                reason.isEmpty() ? tr("Die Datei konnte leider nicht geöffnet werden") : reason);
+            return CliFileError;
+        }
+        converted = arrangementToJson(records);
+    }
+    return writeOutput(outPath, converted) ? CliSuccess : CliFileError;
+}
