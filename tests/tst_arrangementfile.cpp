@@ -462,13 +462,10 @@ private Q_SLOTS:
         QTest::newRow("user type element")
             << header() + scene + probe + record({ element(127, plain(QByteArray("QFont"))) })
             << unknown;
-        QTest::newRow("NaN mass") << header() + scene
-                + record(QList<QByteArray> { d(std::numeric_limits<double>::quiet_NaN()) }
-                    + defaultProbe().mid(1))
-                                  << invalid;
-        QTest::newRow("infinite time per step")
-            << header() + record(QList<QByteArray> { d(HUGE_VAL) } + defaultScene().mid(1)) + probe
-            << invalid;
+        QTest::newRow("NaN stacking value") << defaultFile()
+                + record({ i(65539), pt(0, 0), rc(0, 0, 40, 10),
+                    d(std::numeric_limits<double>::quiet_NaN()), i(0) })
+                                            << invalid;
         QTest::newRow("steps beyond the int range")
             << header() + record({ d(1e-10), d(1e10), d(0.01), d(90), i(30000), b(true) }) + probe
             << invalid;
@@ -502,6 +499,27 @@ private Q_SLOTS:
             QCOMPARE(given, reason);
         QCOMPARE(records.scene, (QList<QVariant> { QStringLiteral("untouched") }));
         QVERIFY(records.fields.isEmpty());
+    }
+
+    // Physical values and settings are taken as they are, whatever number a
+    // file brings; only geometry must be finite.
+    void physicalValuesReadAsTheyAre()
+    {
+        using namespace bytes;
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const QByteArray file = header()
+            // 1e10 px/s is the settings dock's maximum, far beyond the int range.
+            + record({ d(HUGE_VAL), i(300000), d(0.01), d(1e10), i(30000), b(true) })
+            + record({ d(nan), d(-HUGE_VAL), d(0), d(0), pt(0, 0), d(0.01), b(true) })
+            + record({ i(65537), pt(0, 0), rc(0, 0, 40, 50), d(10), i(0), d(nan) });
+        ArrangementRecords records;
+        QString reason;
+        QVERIFY2(readBytes(file, &records, &reason), qPrintable(reason));
+        QVERIFY(std::isinf(records.scene.at(0).toDouble()));
+        QCOMPARE(records.scene.at(3).toDouble(), 1e10);
+        QVERIFY(std::isnan(records.probe.at(0).toDouble()));
+        QCOMPARE(records.fields.size(), 1);
+        QVERIFY(std::isnan(records.fields.at(0).at(5).toDouble()));
     }
 
     void fieldRecordsSkipped_data()
@@ -600,7 +618,9 @@ private Q_SLOTS:
         // What the reader would refuse is not written either, so a saved
         // file can always be opened again.
         SimulScene scene;
-        scene.setTimePerStep(std::numeric_limits<double>::quiet_NaN());
+        auto *plate = new StopperItem(QPointF(0, 0), QPointF(40, 0));
+        scene.addItem(plate);
+        plate->setZValue(std::numeric_limits<double>::infinity());
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         QVERIFY(!writeArrangement(&buffer, &scene));

@@ -566,9 +566,11 @@ private Q_SLOTS:
         const double inf = std::numeric_limits<double>::infinity();
         ArrangementRecords odd = defaultRecords();
         odd.scene = { nan, -7, 5e-324, -inf, 0, false };
-        odd.probe = { std::numeric_limits<double>::max(), -0.0, inf, 0.1, QPointF(-0.0, 1e300),
+        odd.probe = { std::numeric_limits<double>::max(), -0.0, inf, 0.1, QPointF(-0.0, 1e9),
             1.0 / 3.0, false };
-        odd.fields << QList<QVariant> { 65537, QPointF(nan, -inf), QRectF(-1, -2, -3, -4), -0.0,
+        // Geometry stays within what the reader accepts; every other number
+        // may be anything.
+        odd.fields << QList<QVariant> { 65537, QPointF(-1e9, 5e-324), QRectF(-1, -2, -3, -4), -0.0,
             -2147483647 - 1, 1e-310 }
                    << QList<QVariant> { 65538, QPointF(0.1, 0.2), QRectF(0, 0, 0, 0), 1e17, false,
                           nan }
@@ -832,10 +834,12 @@ private Q_SLOTS:
     void renderOddArrangements_data()
     {
         QTest::addColumn<int>("variant");
-        QTest::newRow("flight of two billion pixels") << 0;
-        QTest::newRow("field far beyond the coordinate range") << 1;
-        QTest::newRow("field of infinite width") << 2;
-        QTest::newRow("probe at a non-number") << 3;
+        QTest::addColumn<int>("status");
+        QTest::newRow("flight of two billion pixels") << 0 << 0;
+        // Geometry the scene cannot hold is refused as the window's Open does.
+        QTest::newRow("field far beyond the coordinate range") << 1 << 1;
+        QTest::newRow("field of infinite width") << 2 << 1;
+        QTest::newRow("probe at a non-number") << 3 << 1;
     }
     void renderOddArrangements()
     {
@@ -862,7 +866,12 @@ private Q_SLOTS:
         QVERIFY(writeBytes(path, fileOf(records)));
         const CliResult r = runCli({ QStringLiteral("render"), path, png, QStringLiteral("--size"),
             QStringLiteral("400x300") });
-        QCOMPARE(r.status, 0);
+        QFETCH(int, status);
+        QCOMPARE(r.status, status);
+        if (status != 0) {
+            QVERIFY(r.err.contains("seltsam.vmo"));
+            return;
+        }
         QCOMPARE(QImage(png, "PNG").size(), QSize(400, 300));
         static const QRegularExpression area(
             QStringLiteral("x von (\\S+) bis (\\S+) px, y von (\\S+) bis (\\S+) px"));

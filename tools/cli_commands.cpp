@@ -179,7 +179,11 @@ int convertCommand(const CommandLine &line)
         }
         QBuffer buffer(&converted);
         buffer.open(QIODevice::WriteOnly);
-        writeArrangementRecords(&buffer, records);
+        // What the reader would refuse (geometry out of range) is not written.
+        if (!writeArrangementRecords(&buffer, records)) {
+            complain(inPath, tr("Die Datei konnte leider nicht gespeichert werden"));
+            return CliFileError;
+        }
     } else {
         QBuffer buffer;
         buffer.setData(bytes);

@@ -40,13 +40,14 @@ enum VariantTypeId : quint32 {
     TypePointF = 26
 };
 
-// Record layouts, one letter per element: d double, i int, b bool,
-// p point, r rectangle.
-constexpr const char *kSceneLayout = "didiib";
+// Record layouts, one letter per element: d double (a physical value or
+// setting, any number), z the stacking value, i int, b bool, p point,
+// r rectangle.
+constexpr const char *kSceneLayout = "diddib";
 constexpr const char *kProbeLayout = "ddddpdb";
-constexpr const char *kEFieldLayout = "iprdid";
-constexpr const char *kBFieldLayout = "iprdbd";
-constexpr const char *kStopperLayout = "iprdi";
+constexpr const char *kEFieldLayout = "iprzid";
+constexpr const char *kBFieldLayout = "iprzbd";
+constexpr const char *kStopperLayout = "iprzi";
 
 const char *layoutOfKind(int kind)
 {
@@ -216,15 +217,22 @@ bool inIntRange(double v)
         && v <= double(std::numeric_limits<int>::max());
 }
 
-// Every number of the element is finite, coordinates are within the bound,
-// and an element that the layout reads as int fits into one (the variant's
-// own conversion of a larger number would be meaningless).
+// Geometry (positions, rectangles, stacking values) is finite and within the
+// bound, since the toolkit's item index and sorting cannot cope with anything
+// else; an element that the layout reads as int fits into one (the variant's
+// own conversion of a larger number would be meaningless). Physical values
+// and settings may be any number: the setters take them as they are, and the
+// calculation ends on a value that is not finite.
 bool isPlausibleElement(const QVariant &value, char slot)
 {
     switch (value.typeId()) {
     case QMetaType::Double: {
         const double d = value.toDouble();
-        return std::isfinite(d) && (slot != 'i' || inIntRange(d));
+        if (slot == 'i')
+            return inIntRange(d);
+        if (slot == 'z')
+            return std::isfinite(d);
+        return true;
     }
     case QMetaType::UInt:
     case QMetaType::LongLong:
