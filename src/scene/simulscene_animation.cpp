@@ -82,16 +82,12 @@ void SimulScene::pauseTimer(bool yesno)
     }
     if (state == QTimeLine::Running)
         return;
-    // A time line that stands at its end plays again from the start.
-    if (m_timeLine->currentTime() >= m_timeLine->duration()) {
-        if (state == QTimeLine::Paused)
-            m_timeLine->stop();
+    // A time line that stands at its end plays again from the start;
+    // otherwise it goes on from where it was paused or stopped.
+    if (m_timeLine->currentTime() >= m_timeLine->duration())
         m_timeLine->start();
-    } else if (state == QTimeLine::Paused) {
-        m_timeLine->setPaused(false);
-    } else {
+    else
         m_timeLine->resume();
-    }
 }
 
 void SimulScene::startPauseTimer(bool yesno)
