@@ -13,19 +13,16 @@ namespace {
 // lists as it goes.
 constexpr qsizetype kReserveLimit = qsizetype(1) << 23;
 
-// mapFromScene of a translate-only item subtracts its scene offset; the
-// inverse transform holds the negated offset, and x + (-d) is x - d exactly.
-inline QPointF mapToItem(const QTransform &toItem, bool translateOnly, QPointF p)
+// Room needed around a plate's scene bounds to cover the rounding of the
+// mappings both ways, for coordinates of the given magnitude.
+inline double roundingMargin(double magnitude)
 {
-    if (translateOnly)
-        return QPointF(p.x() + toItem.dx(), p.y() + toItem.dy());
-    return toItem.map(p);
+    return 1e-3 + 1e-9 * magnitude;
 }
 
-// The regions' own point test: edges count as inside.
-inline bool inRegion(QPointF local, double width, double height)
+inline double magnitude(double a, double b, double c, double d)
 {
-    return local.x() >= 0 && local.x() <= width && local.y() >= 0 && local.y() <= height;
+    return std::max(std::max(std::abs(a), std::abs(b)), std::max(std::abs(c), std::abs(d)));
 }
 
 template <typename List>
@@ -37,19 +34,42 @@ void trimList(List &list)
 
 } // namespace
 
+MapKind mapKind(const QTransform &t)
+{
+    switch (t.type()) {
+    case QTransform::TxNone:
+    case QTransform::TxTranslate:
+        return MapKind::Translate;
+    case QTransform::TxRotate:
+    case QTransform::TxShear:
+        return MapKind::Affine;
+    default:
+        return MapKind::General;
+    }
+}
+
+template <typename List>
+void prepareList(List &list, qsizetype room)
+{
+    // The previous run's memory is used again when it fits the new run;
+    // otherwise it is freed before the new room is taken, so two runs never
+    // sit in memory at once.
+    const qsizetype capacity = list.capacity();
+    if (list.isDetached() && capacity >= room && capacity - room <= room / 8) {
+        list.clear();
+        return;
+    }
+    list = List();
+    list.reserve(room);
+}
+
 void preparePathLists(PathLists lists, int steps)
 {
-    // Assigning empty lists frees the previous run's points before the new
-    // room is taken, so two runs never sit in memory at once.
-    lists.positions = QList<QPointF>();
-    lists.speedsX = QList<double>();
-    lists.speedsY = QList<double>();
-    lists.times = QList<double>();
     const qsizetype room = std::clamp<qsizetype>(steps, 1, kReserveLimit);
-    lists.positions.reserve(room);
-    lists.speedsX.reserve(room);
-    lists.speedsY.reserve(room);
-    lists.times.reserve(room);
+    prepareList(lists.positions, room);
+    prepareList(lists.speedsX, room);
+    prepareList(lists.speedsY, room);
+    prepareList(lists.times, room);
 }
 
 void trimPathLists(PathLists lists)
@@ -58,6 +78,35 @@ void trimPathLists(PathLists lists)
     trimList(lists.speedsX);
     trimList(lists.speedsY);
     trimList(lists.times);
+}
+
+PathWriter::PathWriter(PathLists lists, qsizetype maxPoints)
+    : m_lists(lists), m_maxPoints(std::max<qsizetype>(maxPoints, 1))
+{
+}
+
+void PathWriter::grow()
+{
+    // Chunks small enough that a run that ends early touches little memory
+    // beyond its points; within the reserved room nothing is reallocated.
+    constexpr qsizetype kChunk = 16384;
+    m_room = std::min(m_used + kChunk, std::max(m_maxPoints, m_used + 1));
+    m_lists.positions.resize(m_room);
+    m_lists.speedsX.resize(m_room);
+    m_lists.speedsY.resize(m_room);
+    m_lists.times.resize(m_room);
+    m_positions = m_lists.positions.data();
+    m_speedsX = m_lists.speedsX.data();
+    m_speedsY = m_lists.speedsY.data();
+    m_times = m_lists.times.data();
+}
+
+void PathWriter::finish()
+{
+    m_lists.positions.resize(m_used);
+    m_lists.speedsX.resize(m_used);
+    m_lists.speedsY.resize(m_used);
+    m_lists.times.resize(m_used);
 }
 
 int flightPathStride(qsizetype n)
@@ -143,7 +192,7 @@ EFieldSample makeEFieldSample(const QTransform &sceneTransform, const QRectF &bo
 {
     EFieldSample e;
     e.toItem = sceneTransform.inverted();
-    e.translateOnly = e.toItem.type() <= QTransform::TxTranslate;
+    e.mapKind = mapKind(e.toItem);
     e.width = boundingRect.width();
     e.height = boundingRect.height();
     e.fieldPower = fieldPower;
@@ -159,7 +208,7 @@ BFieldSample makeBFieldSample(const QTransform &sceneTransform, const QRectF &bo
 {
     BFieldSample b;
     b.toItem = sceneTransform.inverted();
-    b.translateOnly = b.toItem.type() <= QTransform::TxTranslate;
+    b.mapKind = mapKind(b.toItem);
     b.width = boundingRect.width();
     b.height = boundingRect.height();
     b.fluxDensity = fluxDensity;
@@ -167,99 +216,31 @@ BFieldSample makeBFieldSample(const QTransform &sceneTransform, const QRectF &bo
     return b;
 }
 
-void FieldSnapshot::forces(QPointF point, double charge, double speedX, double speedY,
-                           double &fx, double &fy) const
-{
-    double sumX = 0;
-    double sumY = 0;
-    for (const EFieldSample &e : eFields) {
-        if (!inRegion(mapToItem(e.toItem, e.translateOnly, point), e.width, e.height))
-            continue;
-        const double f = e.fieldPower * charge;
-        // At exactly 180, 90 and 270 degrees the sine or cosine would leave a
-        // rounding residue where the force has no component.
-        if (e.rotation != 180)
-            sumX -= f * e.sinTheta;
-        if (e.rotation != 90 && e.rotation != 270)
-            sumY += f * e.cosTheta;
-    }
-
-    // The direction terms depend only on the velocity: worked out once, when
-    // the first region contains the point.
-    bool haveMotion = false;
-    double v = 0;
-    double phi = 0;
-    bool haveInto = false;
-    bool haveOut = false;
-    double cosInto = 0, sinInto = 0, cosOut = 0, sinOut = 0;
-    for (const BFieldSample &b : bFields) {
-        if (!inRegion(mapToItem(b.toItem, b.translateOnly, point), b.width, b.height))
-            continue;
-        if (!haveMotion) {
-            v = std::sqrt(speedX * speedX + speedY * speedY);
-            phi = std::atan2(speedY, speedX);
-            haveMotion = true;
-        }
-        const double f = charge * v * b.fluxDensity;
-        if (b.intoPlane) {
-            if (!haveInto) {
-                const double angle = phi - pi * 0.5;
-                cosInto = std::cos(angle);
-                sinInto = std::sin(angle);
-                haveInto = true;
-            }
-            sumX += f * cosInto;
-            sumY += f * sinInto;
-        } else {
-            if (!haveOut) {
-                const double angle = pi * 0.5 + phi;
-                cosOut = std::cos(angle);
-                sinOut = std::sin(angle);
-                haveOut = true;
-            }
-            sumX += f * cosOut;
-            sumY += f * sinOut;
-        }
-    }
-    fx = sumX;
-    fy = sumY;
-}
-
 bool segmentTouchesItem(const QGraphicsItem *item, const QPainterPath &segment)
 {
     return item->collidesWithPath(item->mapFromScene(segment), Qt::IntersectsItemShape);
 }
 
-bool FieldSnapshot::stopperHit(QPointF from, QPointF to) const
+bool FieldSnapshot::stopperHitNearPlates(QPointF from, QPointF to) const
 {
-    if (stoppers.isEmpty())
-        return false;
     const double minX = std::min(from.x(), to.x());
     const double maxX = std::max(from.x(), to.x());
     const double minY = std::min(from.y(), to.y());
     const double maxY = std::max(from.y(), to.y());
     // Rejection by bounding boxes is only trusted for finite steps; anything
-    // else goes to the toolkit's test.
+    // else goes to the toolkit's test. The plate's share of the margin is in
+    // its reach already.
     const bool finite = std::isfinite(from.x()) && std::isfinite(from.y())
         && std::isfinite(to.x()) && std::isfinite(to.y());
-    const double segmentScale = std::max(std::max(std::abs(minX), std::abs(maxX)),
-                                         std::max(std::abs(minY), std::abs(maxY)));
+    const double margin = roundingMargin(magnitude(minX, maxX, minY, maxY));
 
     QPainterPath segment;
     bool built = false;
     for (const StopperSample &s : stoppers) {
-        if (finite) {
-            const QRectF &r = s.sceneBounds;
-            const double scale = std::max(
-                segmentScale,
-                std::max(std::max(std::abs(r.left()), std::abs(r.right())),
-                         std::max(std::abs(r.top()), std::abs(r.bottom()))));
-            // Wide enough to cover the rounding of the mappings both ways.
-            const double margin = 1e-3 + 1e-9 * scale;
-            if (maxX < r.left() - margin || minX > r.right() + margin
-                || maxY < r.top() - margin || minY > r.bottom() + margin)
-                continue;
-        }
+        if (finite
+            && (maxX < s.reach.left() - margin || minX > s.reach.right() + margin
+                || maxY < s.reach.top() - margin || minY > s.reach.bottom() + margin))
+            continue;
         if (!built) {
             segment = QPainterPath(from);
             segment.lineTo(to);
@@ -268,7 +249,41 @@ bool FieldSnapshot::stopperHit(QPointF from, QPointF to) const
         if (segmentTouchesItem(s.item, segment))
             return true;
     }
+
+    // A new free square around the step's end, half as wide as the gap to
+    // the nearest plate (at most kFreeHalf), with the margin for its own
+    // coordinates taken off.
+    m_haveFreeBox = false;
+    if (finite) {
+        constexpr double kFreeHalf = 512;
+        const QPointF c = to;
+        const double boxMargin =
+            roundingMargin(magnitude(c.x(), c.y(), 0, 0) + kFreeHalf) + 1e-3;
+        double gap = 2 * kFreeHalf;
+        for (const StopperSample &s : stoppers) {
+            const double d = std::max(std::max(s.reach.left() - c.x(), c.x() - s.reach.right()),
+                                      std::max(s.reach.top() - c.y(), c.y() - s.reach.bottom()));
+            gap = std::min(gap, d);
+        }
+        const double half = std::min(kFreeHalf, gap / 2 - boxMargin);
+        // Not for NaN in a plate's geometry: the comparison fails then.
+        if (half > 0) {
+            m_freeBox = QRectF(c.x() - half, c.y() - half, 2 * half, 2 * half);
+            m_haveFreeBox = true;
+        }
+    }
     return false;
+}
+
+StopperSample makeStopperSample(const QGraphicsItem *item, const QRectF &sceneBounds)
+{
+    StopperSample s;
+    s.item = item;
+    s.sceneBounds = sceneBounds;
+    const double m = roundingMargin(magnitude(sceneBounds.left(), sceneBounds.right(),
+                                              sceneBounds.top(), sceneBounds.bottom()));
+    s.reach = sceneBounds.adjusted(-m, -m, m, m);
+    return s;
 }
 
 } // namespace Integration

@@ -75,11 +75,9 @@ Integration::FieldSnapshot SimulScene::fieldSnapshot() const
     }
     snapshot.stoppers.reserve(m_stopperItems.size());
     for (const StopperItem *item : m_stopperItems) {
-        Integration::StopperSample s;
-        s.item = item;
         // The corners' hull, whatever the sign of the rectangle's size.
-        s.sceneBounds = item->sceneTransform().map(QPolygonF(item->boundingRect())).boundingRect();
-        snapshot.stoppers.append(s);
+        snapshot.stoppers.append(Integration::makeStopperSample(
+            item, item->sceneTransform().map(QPolygonF(item->boundingRect())).boundingRect()));
     }
     return snapshot;
 }
