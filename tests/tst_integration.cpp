@@ -658,6 +658,23 @@ private Q_SLOTS:
         QCOMPARE(probe.stopReason(), StopReason::None);
     }
 
+    // A copy of the results taken before a new run keeps the old values.
+    void heldCopySurvivesNextRun()
+    {
+        Lab lab;
+        lab.particle(kElectronMass, -kE, 1e6, 0);
+        lab.run(500);
+        const QList<QPointF> before = lab.points();
+        const QList<double> times = lab.times();
+        lab.probe()->setPos(100, 0);
+        lab.probe()->calculateProbePath(lab.probe()->pos());
+        QCOMPARE(before.size(), 500);
+        QVERIFY(before.first() == QPointF(0, 0));
+        QVERIFY(lab.points().first() == QPointF(100, 0));
+        QCOMPARE(lab.times(), times);
+        QVERIFY(std::abs(before.last().x() - 4.99) < 1e-9);
+    }
+
     // A run that ends early gives back what it reserved.
     void capacityFollowsRun()
     {
