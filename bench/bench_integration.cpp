@@ -127,7 +127,7 @@ void BM_Path(benchmark::State &state, Arrangement arrangement, bool snapshot)
     state.counters["s_per_step"] = benchmark::Counter(
         double(steps), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     Measured &m = g_results[std::string(arrangementName(arrangement))
-                            + (snapshot ? "/snapshot" : "/direct")];
+        + (snapshot ? "/snapshot" : "/direct")];
     m.points = probe->pathPositions().size();
     m.reason = probe->stopReason();
 }
@@ -148,8 +148,8 @@ public:
             if (options != std::string::npos)
                 name = name.substr(0, options);
             Measured &m = g_results[name];
-            const double ns = run.GetAdjustedCPUTime()
-                * (run.time_unit == benchmark::kMillisecond ? 1e6 : 1.0);
+            const double ns
+                = run.GetAdjustedCPUTime() * (run.time_unit == benchmark::kMillisecond ? 1e6 : 1.0);
             m.nsPerStep = ns / double(std::max<qsizetype>(m.points - 1, 1));
         }
         ConsoleReporter::ReportRuns(runs);
@@ -158,7 +158,7 @@ public:
 
 long maxRssKiB()
 {
-    rusage usage{};
+    rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
 }
@@ -177,27 +177,27 @@ void measureMemory()
     const double n = double(probe->pathPositions().size());
     const double capacityBytes = double(probe->pathPositions().capacity()) * sizeof(QPointF)
         + double(probe->pathSpeedsX().capacity() + probe->pathSpeedsY().capacity()
-                 + probe->pathTimes().capacity())
+              + probe->pathTimes().capacity())
             * sizeof(double);
     std::printf("memory, %d-step run: %.0f points, peak RSS delta %.1f bytes/point, "
                 "list capacity %.1f bytes/point (goal < 64)\n",
-                steps, n, double(after - before) * 1024.0 / n, capacityBytes / n);
+        steps, n, double(after - before) * 1024.0 / n, capacityBytes / n);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                      : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+        qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     std::printf("cores (nproc): %u\n", std::thread::hardware_concurrency());
     measureMemory();
 
-    for (Arrangement a : {Arrangement::Empty, Arrangement::WienFilter, Arrangement::Lab}) {
-        for (bool snapshot : {true, false}) {
-            const std::string name = std::string("path/") + arrangementName(a)
-                + (snapshot ? "/snapshot" : "/direct");
+    for (Arrangement a : { Arrangement::Empty, Arrangement::WienFilter, Arrangement::Lab }) {
+        for (bool snapshot : { true, false }) {
+            const std::string name
+                = std::string("path/") + arrangementName(a) + (snapshot ? "/snapshot" : "/direct");
             benchmark::RegisterBenchmark(name.c_str(), BM_Path, a, snapshot)
                 ->Unit(benchmark::kMillisecond)
                 ->MinTime(0.5);
@@ -209,17 +209,16 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
 
     std::printf("\n%-8s %14s %14s %10s %8s  %s\n", "arrange", "snapshot ns", "direct ns",
-                "speed-up", "points", "end");
+        "speed-up", "points", "end");
     const double empty = g_results["empty/snapshot"].nsPerStep;
-    for (const char *a : {"empty", "wien", "lab"}) {
+    for (const char *a : { "empty", "wien", "lab" }) {
         const Measured &s = g_results[std::string(a) + "/snapshot"];
         const Measured &d = g_results[std::string(a) + "/direct"];
         std::printf("%-8s %14.1f %14.1f %9.1fx %8lld  %d\n", a, s.nsPerStep, d.nsPerStep,
-                    s.nsPerStep > 0 ? d.nsPerStep / s.nsPerStep : 0.0, qlonglong(s.points),
-                    int(s.reason));
+            s.nsPerStep > 0 ? d.nsPerStep / s.nsPerStep : 0.0, qlonglong(s.points), int(s.reason));
     }
     if (empty > 0)
         std::printf("lab / empty per step (snapshot): %.2fx (goal <= 5)\n",
-                    g_results["lab/snapshot"].nsPerStep / empty);
+            g_results["lab/snapshot"].nsPerStep / empty);
     return 0;
 }

@@ -89,7 +89,7 @@ private Q_SLOTS:
 
     void keyFrameIndicesDegenerate()
     {
-        QCOMPARE(Integration::keyFrameIndices(1), QList<qsizetype>{0});
+        QCOMPARE(Integration::keyFrameIndices(1), QList<qsizetype> { 0 });
         QVERIFY(Integration::keyFrameIndices(0).isEmpty());
     }
 
@@ -165,8 +165,8 @@ private Q_SLOTS:
                                << "1.23457e-08 s";
         QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << 1.234567e-9
                                << "1,23457e-08 s";
-        QTest::newRow("no time passes") << QLocale(QLocale::English, QLocale::UnitedStates) << 0.0
-                                        << "0 s";
+        QTest::newRow("no time passes")
+            << QLocale(QLocale::English, QLocale::UnitedStates) << 0.0 << "0 s";
     }
     void totalTimeText()
     {
@@ -209,7 +209,7 @@ private Q_SLOTS:
             QVERIFY(s >= 0 && s <= 1);
         scene.setScenePosLablesActive(true);
         QSignalSpy speed(&scene, &SimulScene::probeSpeedXChanged);
-        for (int ms : {1000, 15000, 30000}) {
+        for (int ms : { 1000, 15000, 30000 }) {
             scene.timeLine()->setCurrentTime(ms);
             QCOMPARE(scene.probeItem()->pos(), QPointF(7, 8));
         }
@@ -248,7 +248,7 @@ private Q_SLOTS:
         scene.setTimeLineDuration(30);
         QList<bool> received;
         connect(&scene, &SimulScene::timeLineInRunningState, this,
-                [&received](bool yesno) { received << yesno; });
+            [&received](bool yesno) { received << yesno; });
         scene.startTimer();
         QCOMPARE(scene.timeLine()->state(), QTimeLine::Running);
         QTRY_COMPARE(received.size(), 1);
@@ -323,7 +323,7 @@ private Q_SLOTS:
         QTest::addColumn<double>("value");
         QTest::addColumn<int>("n");
         QTest::addColumn<qsizetype>("index");
-        const QList<double> seven{0, 0.1, 0.2, 0.4, 0.6, 0.8, 1};
+        const QList<double> seven { 0, 0.1, 0.2, 0.4, 0.6, 0.8, 1 };
         QTest::newRow("start") << seven << 0.0 << 7 << qsizetype(0);
         QTest::newRow("inside (0.2, 0.4)") << seven << 0.3 << 7 << qsizetype(2);
         QTest::newRow("on key frame 3") << seven << 0.4 << 7 << qsizetype(3);
@@ -337,7 +337,8 @@ private Q_SLOTS:
             many << i / 2500.0;
         QTest::newRow("large, inside the last interval")
             << many << (2499.5 / 2500.0) << 5000000 << qsizetype(2499LL * 5000000 / 2501);
-        QTest::newRow("large, on key frame 1") << many << (1 / 2500.0) << 5000000 << qsizetype(2000);
+        QTest::newRow("large, on key frame 1")
+            << many << (1 / 2500.0) << 5000000 << qsizetype(2000);
         QTest::newRow("large, end") << many << 1.0 << 5000000 << qsizetype(4999999);
     }
     void readOutIndex()
@@ -373,11 +374,14 @@ private Q_SLOTS:
         const double value = keyFrame >= 0 ? keys[keyFrame] : (keys[2] + keys[3]) / 2;
 
         QStringList order;
-        connect(&scene, &SimulScene::probeSpeedXChanged, this, [&](QString t) { order << "x " + t; });
-        connect(&scene, &SimulScene::probespeedYChanged, this, [&](QString t) { order << "y " + t; });
-        connect(&scene, &SimulScene::probeSpeedChanged, this, [&](QString t) { order << "v " + t; });
+        connect(
+            &scene, &SimulScene::probeSpeedXChanged, this, [&](QString t) { order << "x " + t; });
+        connect(
+            &scene, &SimulScene::probespeedYChanged, this, [&](QString t) { order << "y " + t; });
+        connect(
+            &scene, &SimulScene::probeSpeedChanged, this, [&](QString t) { order << "v " + t; });
         connect(scene.probeItem(), &GraphicsEllipseItem::ScenePosXChangedPixel, this,
-                [&](QString) { order << "position"; });
+            [&](QString) { order << "position"; });
         scene.handleTimeLineValueChange(value);
 
         // Every entry reads differently, so the text tells which one is shown.
@@ -386,8 +390,9 @@ private Q_SLOTS:
             distinct << formatGeneral(v, 3);
         QCOMPARE(distinct.size(), 7);
         const double vy = scene.probeItem()->pathSpeedsY()[entry];
-        QCOMPARE(order, (QStringList{"x 0 m/s", "y " + formatGeneral(vy, 3) + " m/s",
-                                     "v " + formatGeneral(vy, 3) + " m/s", "position"}));
+        QCOMPARE(order,
+            (QStringList { "x 0 m/s", "y " + formatGeneral(vy, 3) + " m/s",
+                "v " + formatGeneral(vy, 3) + " m/s", "position" }));
     }
 
     void readOutTexts_data()
@@ -398,11 +403,11 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("texts");
         const QLocale en(QLocale::English, QLocale::UnitedStates);
         QTest::newRow("plain") << en << 300.0 << -400.0
-                               << QStringList{"300 m/s", "-400 m/s", "500 m/s"};
+                               << QStringList { "300 m/s", "-400 m/s", "500 m/s" };
         QTest::newRow("exponent") << en << 1234.5 << 0.0
-                                  << QStringList{"1.23e+03 m/s", "0 m/s", "1.23e+03 m/s"};
+                                  << QStringList { "1.23e+03 m/s", "0 m/s", "1.23e+03 m/s" };
         QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << 1.5 << 2.0
-                                << QStringList{"1,5 m/s", "2 m/s", "2,5 m/s"};
+                                << QStringList { "1,5 m/s", "2 m/s", "2,5 m/s" };
     }
     void readOutTexts()
     {
@@ -423,9 +428,9 @@ private Q_SLOTS:
         QSignalSpy v(&scene, &SimulScene::probeSpeedChanged);
         scene.handleTimeLineValueChange(0.5);
         QCOMPARE(x.count(), 1);
-        QCOMPARE((QStringList{x.at(0).at(0).toString(), y.at(0).at(0).toString(),
-                              v.at(0).at(0).toString()}),
-                 texts);
+        QCOMPARE((QStringList { x.at(0).at(0).toString(), y.at(0).at(0).toString(),
+                     v.at(0).at(0).toString() }),
+            texts);
     }
 
     // The run sorts the field items by kind in items() order, afresh each
@@ -438,8 +443,9 @@ private Q_SLOTS:
         auto *b1 = new HomoBFieldItem(QRectF(0, 0, 10, 10));
         auto *s1 = new StopperItem(QPointF(200, 0), QPointF(210, 0));
         auto *e2 = new HomoEFieldItem(QRectF(0, 0, 10, 10));
-        for (QGraphicsItem *item : {static_cast<QGraphicsItem *>(e1), static_cast<QGraphicsItem *>(b1),
-                                    static_cast<QGraphicsItem *>(s1), static_cast<QGraphicsItem *>(e2)})
+        for (QGraphicsItem *item :
+            { static_cast<QGraphicsItem *>(e1), static_cast<QGraphicsItem *>(b1),
+                static_cast<QGraphicsItem *>(s1), static_cast<QGraphicsItem *>(e2) })
             scene.addItem(item);
         e1->setZValue(10.5);
         e2->setZValue(10.2);
@@ -455,13 +461,13 @@ private Q_SLOTS:
                 expected << static_cast<HomoEFieldItem *>(item);
         }
         QCOMPARE(scene.eFieldItems(), expected);
-        QCOMPARE(scene.eFieldItems(), (QList<HomoEFieldItem *>{e1, e2}));
-        QCOMPARE(scene.bFieldItems(), QList<HomoBFieldItem *>{b1});
-        QCOMPARE(scene.stopperItems(), QList<StopperItem *>{s1});
+        QCOMPARE(scene.eFieldItems(), (QList<HomoEFieldItem *> { e1, e2 }));
+        QCOMPARE(scene.bFieldItems(), QList<HomoBFieldItem *> { b1 });
+        QCOMPARE(scene.stopperItems(), QList<StopperItem *> { s1 });
 
         delete e1;
         scene.startCalculation();
-        QCOMPARE(scene.eFieldItems(), QList<HomoEFieldItem *>{e2});
+        QCOMPARE(scene.eFieldItems(), QList<HomoEFieldItem *> { e2 });
     }
 };
 

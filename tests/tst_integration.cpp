@@ -153,8 +153,8 @@ private Q_SLOTS:
         for (int j = 0; j < 1000; ++j) {
             const QPointF expected(12.5 + j * vx * dt / mpp, -7.25 + j * vy * dt / mpp);
             QVERIFY2(std::abs(lab.points()[j].x() - expected.x()) < 1e-9
-                         && std::abs(lab.points()[j].y() - expected.y()) < 1e-9,
-                     qPrintable(QString::number(j)));
+                    && std::abs(lab.points()[j].y() - expected.y()) < 1e-9,
+                qPrintable(QString::number(j)));
             QVERIFY(std::abs(lab.times()[j] - j * dt) <= 1e-12 * j * dt);
             QVERIFY(lab.probe()->pathSpeedsX()[j] == vx);
             QVERIFY(lab.probe()->pathSpeedsY()[j] == vy);
@@ -175,9 +175,9 @@ private Q_SLOTS:
         lab.particle(kElectronMass, -kE, 1e6, 0);
         lab.probe()->setPos(3, 4);
         lab.run(steps);
-        QCOMPARE(lab.points(), QList<QPointF>{QPointF(3, 4)});
-        QCOMPARE(lab.times(), QList<double>{0.0});
-        QCOMPARE(lab.probe()->pathSpeedsX(), QList<double>{1e6});
+        QCOMPARE(lab.points(), QList<QPointF> { QPointF(3, 4) });
+        QCOMPARE(lab.times(), QList<double> { 0.0 });
+        QCOMPARE(lab.probe()->pathSpeedsX(), QList<double> { 1e6 });
         const QPainterPath path = lab.probe()->flightPath();
         QCOMPARE(path.elementCount(), 1);
         QCOMPARE(QPointF(path.elementAt(0)), QPointF(3, 4));
@@ -303,12 +303,11 @@ private Q_SLOTS:
         }
         const double tolerance = 4 * M_PI * stepLength;
         QVERIFY2(std::abs(farthest - 2 * r) < tolerance,
-                 qPrintable(QStringLiteral("diameter %1, expected %2").arg(farthest).arg(2 * r)));
+            qPrintable(QStringLiteral("diameter %1, expected %2").arg(farthest).arg(2 * r)));
         const QPointF closing = lab.points()[turn];
         QVERIFY2(std::hypot(closing.x(), closing.y()) < tolerance,
-                 qPrintable(QStringLiteral("after one period at %1, %2")
-                                .arg(closing.x())
-                                .arg(closing.y())));
+            qPrintable(
+                QStringLiteral("after one period at %1, %2").arg(closing.x()).arg(closing.y())));
         const double area = signedArea(lab.points(), turn + 1);
         QCOMPARE(area > 0 ? 1 : -1, orientation);
         QVERIFY(std::abs(std::abs(area) - M_PI * r * r) < 0.01 * M_PI * r * r);
@@ -524,8 +523,9 @@ private Q_SLOTS:
     void snapshotMatchesItems()
     {
         QRandomGenerator rng(20240611);
-        const int angles[] = {0, 90, 180, 270, -90, 360, 45, 1, -179};
-        auto uniform = [&rng](double lo, double hi) { return lo + (hi - lo) * rng.generateDouble(); };
+        const int angles[] = { 0, 90, 180, 270, -90, 360, 45, 1, -179 };
+        auto uniform
+            = [&rng](double lo, double hi) { return lo + (hi - lo) * rng.generateDouble(); };
         auto angle = [&]() {
             return rng.bounded(3) == 0 ? int(rng.bounded(1441)) - 720
                                        : angles[rng.bounded(int(std::size(angles)))];
@@ -536,16 +536,15 @@ private Q_SLOTS:
             const int ne = rng.bounded(5), nb = rng.bounded(5), ns = rng.bounded(5);
             for (int i = 0; i < ne; ++i)
                 lab.eField(QRectF(0, 0, uniform(0, 200), uniform(0, 200)),
-                           QPointF(uniform(-300, 300), uniform(-300, 300)), angle(),
-                           uniform(-1e3, 1e3));
+                    QPointF(uniform(-300, 300), uniform(-300, 300)), angle(), uniform(-1e3, 1e3));
             for (int i = 0; i < nb; ++i)
                 lab.bField(QRectF(0, 0, uniform(0, 200), uniform(0, 200)),
-                           QPointF(uniform(-300, 300), uniform(-300, 300)), uniform(-1, 1),
-                           rng.bounded(2) == 0, rng.bounded(2) == 0 ? 0 : angle());
+                    QPointF(uniform(-300, 300), uniform(-300, 300)), uniform(-1, 1),
+                    rng.bounded(2) == 0, rng.bounded(2) == 0 ? 0 : angle());
             for (int i = 0; i < ns; ++i) {
                 const QPointF a(uniform(-20, 20), uniform(-20, 20));
                 lab.stopper(a, a + QPointF(uniform(-100, 150), 0),
-                            QPointF(uniform(-300, 300), uniform(-300, 300)), angle());
+                    QPointF(uniform(-300, 300), uniform(-300, 300)), angle());
             }
             lab.run(1);
             const Integration::FieldSnapshot snapshot = lab.scene->fieldSnapshot();
@@ -556,8 +555,8 @@ private Q_SLOTS:
                 if (!isFieldItem(item))
                     continue;
                 const QRectF b = item->boundingRect();
-                for (const QPointF &c : {QPointF(0, 0), QPointF(b.width(), b.height()),
-                                         QPointF(b.width(), 0), QPointF(0, b.height())})
+                for (const QPointF &c : { QPointF(0, 0), QPointF(b.width(), b.height()),
+                         QPointF(b.width(), 0), QPointF(0, b.height()) })
                     probes << item->mapToScene(c)
                            << item->mapToScene(c + QPointF(uniform(-1, 1), uniform(-1, 1)));
             }

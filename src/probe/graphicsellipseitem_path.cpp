@@ -40,8 +40,8 @@ void GraphicsEllipseItem::calculateProbePath(QPointF startPoint)
     in.adaptiveStepControl = m_adaptiveStepControl;
     in.adaptiveStepLength = m_adaptiveStepLength;
 
-    const Integration::PathLists lists{m_pathPositions, m_pathSpeedsX, m_pathSpeedsY,
-                                       m_pathTimes};
+    const Integration::PathLists lists { m_pathPositions, m_pathSpeedsX, m_pathSpeedsY,
+        m_pathTimes };
     Integration::preparePathLists(lists, in.steps);
 
     const auto mass = [this](double speed) { return masse(speed); };
@@ -56,8 +56,7 @@ void GraphicsEllipseItem::calculateProbePath(QPointF startPoint)
             [&snapshot, charge](QPointF p, double vx, double vy, double &fx, double &fy) {
                 snapshot.forces(p, charge, vx, vy, fx, fy);
             },
-            [&snapshot](QPointF from, QPointF to) { return snapshot.stopperHit(from, to); },
-            lists);
+            [&snapshot](QPointF from, QPointF to) { return snapshot.stopperHit(from, to); }, lists);
     } else {
         end = Integration::integratePath(
             in, mass,

@@ -9,28 +9,27 @@ namespace Integration {
 
 namespace {
 
-// Up to this many points are reserved before a run; a longer run grows its
-// lists as it goes.
-constexpr qsizetype kReserveLimit = qsizetype(1) << 23;
+    // Up to this many points are reserved before a run; a longer run grows its
+    // lists as it goes.
+    constexpr qsizetype kReserveLimit = qsizetype(1) << 23;
 
-// Room needed around a plate's scene bounds to cover the rounding of the
-// mappings both ways, for coordinates of the given magnitude.
-inline double roundingMargin(double magnitude)
-{
-    return 1e-3 + 1e-9 * magnitude;
-}
+    // Room needed around a plate's scene bounds to cover the rounding of the
+    // mappings both ways, for coordinates of the given magnitude.
+    inline double roundingMargin(double magnitude)
+    {
+        return 1e-3 + 1e-9 * magnitude;
+    }
 
-inline double magnitude(double a, double b, double c, double d)
-{
-    return std::max(std::max(std::abs(a), std::abs(b)), std::max(std::abs(c), std::abs(d)));
-}
+    inline double magnitude(double a, double b, double c, double d)
+    {
+        return std::max(std::max(std::abs(a), std::abs(b)), std::max(std::abs(c), std::abs(d)));
+    }
 
-template <typename List>
-void trimList(List &list)
-{
-    if (list.capacity() - list.size() > list.size() / 8)
-        list.squeeze();
-}
+    template<typename List> void trimList(List &list)
+    {
+        if (list.capacity() - list.size() > list.size() / 8)
+            list.squeeze();
+    }
 
 } // namespace
 
@@ -48,8 +47,7 @@ MapKind mapKind(const QTransform &t)
     }
 }
 
-template <typename List>
-void prepareList(List &list, qsizetype room)
+template<typename List> void prepareList(List &list, qsizetype room)
 {
     // The previous run's memory is used again when it fits the new run;
     // otherwise it is freed before the new room is taken, so two runs never
@@ -81,9 +79,9 @@ void trimPathLists(PathLists lists)
 }
 
 PathWriter::PathWriter(PathLists lists, qsizetype maxPoints)
-    : m_lists(lists), m_maxPoints(std::max<qsizetype>(maxPoints, 1))
-{
-}
+    : m_lists(lists)
+    , m_maxPoints(std::max<qsizetype>(maxPoints, 1))
+{ }
 
 void PathWriter::grow()
 {
@@ -187,8 +185,8 @@ qsizetype readOutIndex(const QList<double> &keySteps, double value, qsizetype n)
     return value < keySteps.first() ? 0 : n - 1;
 }
 
-EFieldSample makeEFieldSample(const QTransform &sceneTransform, const QRectF &boundingRect,
-                              double fieldPower, int rotation)
+EFieldSample makeEFieldSample(
+    const QTransform &sceneTransform, const QRectF &boundingRect, double fieldPower, int rotation)
 {
     EFieldSample e;
     e.toItem = sceneTransform.inverted();
@@ -204,7 +202,7 @@ EFieldSample makeEFieldSample(const QTransform &sceneTransform, const QRectF &bo
 }
 
 BFieldSample makeBFieldSample(const QTransform &sceneTransform, const QRectF &boundingRect,
-                              double fluxDensity, bool intoPlane)
+    double fluxDensity, bool intoPlane)
 {
     BFieldSample b;
     b.toItem = sceneTransform.inverted();
@@ -230,8 +228,8 @@ bool FieldSnapshot::stopperHitNearPlates(QPointF from, QPointF to) const
     // Rejection by bounding boxes is only trusted for finite steps; anything
     // else goes to the toolkit's test. The plate's share of the margin is in
     // its reach already.
-    const bool finite = std::isfinite(from.x()) && std::isfinite(from.y())
-        && std::isfinite(to.x()) && std::isfinite(to.y());
+    const bool finite = std::isfinite(from.x()) && std::isfinite(from.y()) && std::isfinite(to.x())
+        && std::isfinite(to.y());
     const double margin = roundingMargin(magnitude(minX, maxX, minY, maxY));
 
     QPainterPath segment;
@@ -257,12 +255,11 @@ bool FieldSnapshot::stopperHitNearPlates(QPointF from, QPointF to) const
     if (finite) {
         constexpr double kFreeHalf = 512;
         const QPointF c = to;
-        const double boxMargin =
-            roundingMargin(magnitude(c.x(), c.y(), 0, 0) + kFreeHalf) + 1e-3;
+        const double boxMargin = roundingMargin(magnitude(c.x(), c.y(), 0, 0) + kFreeHalf) + 1e-3;
         double gap = 2 * kFreeHalf;
         for (const StopperSample &s : stoppers) {
             const double d = std::max(std::max(s.reach.left() - c.x(), c.x() - s.reach.right()),
-                                      std::max(s.reach.top() - c.y(), c.y() - s.reach.bottom()));
+                std::max(s.reach.top() - c.y(), c.y() - s.reach.bottom()));
             gap = std::min(gap, d);
         }
         const double half = std::min(kFreeHalf, gap / 2 - boxMargin);
@@ -280,8 +277,8 @@ StopperSample makeStopperSample(const QGraphicsItem *item, const QRectF &sceneBo
     StopperSample s;
     s.item = item;
     s.sceneBounds = sceneBounds;
-    const double m = roundingMargin(magnitude(sceneBounds.left(), sceneBounds.right(),
-                                              sceneBounds.top(), sceneBounds.bottom()));
+    const double m = roundingMargin(magnitude(
+        sceneBounds.left(), sceneBounds.right(), sceneBounds.top(), sceneBounds.bottom()));
     s.reach = sceneBounds.adjusted(-m, -m, m, m);
     return s;
 }

@@ -39,8 +39,8 @@ struct StepResult
 // One step with the force taken at the old point: forward Euler for the
 // velocity, constant acceleration for the position (metres turned into
 // pixels with mpp).
-inline StepResult advance(QPointF p, double vx, double vy, double fx, double fy, double mass,
-                          double dt, double mpp)
+inline StepResult advance(
+    QPointF p, double vx, double vy, double fx, double fy, double mass, double dt, double mpp)
 {
     StepResult r;
     r.vx = vx + (fx / mass) * dt;
@@ -82,20 +82,14 @@ struct PathLists
     QList<double> &times;
 };
 
-// Empties the lists, releasing their memory, and reserves room for a run of
-// at most 'steps' points (bounded, so that a huge setting does not claim
-// memory up front; beyond the bound the lists grow as needed).
+// Empties the lists for a run of at most 'steps' points: their memory is kept
+// when it fits, else released before room is reserved (bounded, so that a
+// huge setting does not claim memory up front; beyond the bound the lists
+// grow as needed).
 void preparePathLists(PathLists lists, int steps);
 // Gives back the capacity a run that ended early did not use.
 void trimPathLists(PathLists lists);
 
-// Integrates from in.start until 'steps' points are recorded, a step hits a
-// plate, the next point would leave the pixel range, or the next point or
-// speed is not a finite number; the offending point is never recorded.
-//   mass(speed) -> kg
-//   forces(point, vx, vy, double &fx, double &fy) -> N, at the old point
-//   hit(from, to) -> whether the straight step touches a plate
-// The lists must be empty (preparePathLists).
 // Appends the recorded entries of a run without a call per entry: the
 // lists grow in chunks and get their final size from finish().
 class PathWriter
@@ -127,9 +121,15 @@ private:
     double *m_times = nullptr;
 };
 
-template <typename Mass, typename Forces, typename Hit>
-PathEnd integratePath(const PathInputs &in, Mass &&mass, Forces &&forces, Hit &&hit,
-                      PathLists out)
+// Integrates from in.start until 'steps' points are recorded, a step hits a
+// plate, the next point would leave the pixel range, or the next point or
+// speed is not a finite number; the offending point is never recorded.
+//   mass(speed) -> kg
+//   forces(point, vx, vy, double &fx, double &fy) -> N, at the old point
+//   hit(from, to) -> whether the straight step touches a plate
+// The lists must be empty (preparePathLists).
+template<typename Mass, typename Forces, typename Hit>
+PathEnd integratePath(const PathInputs &in, Mass &&mass, Forces &&forces, Hit &&hit, PathLists out)
 {
     PathWriter writer(out, in.steps);
     QPointF p = in.start;
@@ -209,10 +209,12 @@ enum class MapKind { Translate, Affine, General };
 // What one electric region offers the integration, taken once per run.
 struct EFieldSample
 {
-    QTransform toItem;   // the inverse scene transform, as mapFromScene uses it
+    QTransform toItem; // the inverse scene transform, as mapFromScene uses it
     MapKind mapKind = MapKind::Translate;
-    double width = 0;    // bounding rectangle's size: the region in item
-    double height = 0;   // coordinates is [0, width] x [0, height]
+    // The bounding rectangle's size: the region in item coordinates is
+    // [0, width] x [0, height].
+    double width = 0;
+    double height = 0;
     double fieldPower = 0;
     int rotation = 0;
     double sinTheta = 0;
@@ -233,7 +235,7 @@ struct StopperSample
 {
     const QGraphicsItem *item = nullptr;
     QRectF sceneBounds; // the hull of the plate's corners in the scene
-    QRectF reach;       // sceneBounds widened by the rounding margin
+    QRectF reach; // sceneBounds widened by the rounding margin
 };
 
 // The field items of one run, in list order. Its results are bit for bit
@@ -247,8 +249,8 @@ public:
 
     // Both force components in N at a scene point, summed in list order,
     // electric regions first.
-    inline void forces(QPointF point, double charge, double speedX, double speedY, double &fx,
-                double &fy) const;
+    inline void forces(
+        QPointF point, double charge, double speedX, double speedY, double &fx, double &fy) const;
     // Whether the straight step touches a plate: plates the step's bounding
     // box cannot reach are passed over, the others get the toolkit's test.
     bool stopperHit(QPointF from, QPointF to) const;
@@ -266,30 +268,30 @@ MapKind mapKind(const QTransform &t);
 
 namespace Detail {
 
-// mapFromScene of a translate-only item subtracts its scene offset; the
-// inverse transform holds the negated offset, and x + (-d) is x - d exactly.
-// A turned item's point is mapped as QTransform::map does for an affine
-// transform, term by term in the same order; anything else goes through
-// QTransform::map itself.
-inline QPointF mapToItem(const QTransform &toItem, MapKind kind, QPointF p)
-{
-    switch (kind) {
-    case MapKind::Translate:
-        return QPointF(p.x() + toItem.dx(), p.y() + toItem.dy());
-    case MapKind::Affine:
-        return QPointF(toItem.m11() * p.x() + toItem.m21() * p.y() + toItem.dx(),
-                       toItem.m12() * p.x() + toItem.m22() * p.y() + toItem.dy());
-    case MapKind::General:
-        break;
+    // mapFromScene of a translate-only item subtracts its scene offset; the
+    // inverse transform holds the negated offset, and x + (-d) is x - d exactly.
+    // A turned item's point is mapped as QTransform::map does for an affine
+    // transform, term by term in the same order; anything else goes through
+    // QTransform::map itself.
+    inline QPointF mapToItem(const QTransform &toItem, MapKind kind, QPointF p)
+    {
+        switch (kind) {
+        case MapKind::Translate:
+            return QPointF(p.x() + toItem.dx(), p.y() + toItem.dy());
+        case MapKind::Affine:
+            return QPointF(toItem.m11() * p.x() + toItem.m21() * p.y() + toItem.dx(),
+                toItem.m12() * p.x() + toItem.m22() * p.y() + toItem.dy());
+        case MapKind::General:
+            break;
+        }
+        return toItem.map(p);
     }
-    return toItem.map(p);
-}
 
-// The regions' own point test: edges count as inside.
-inline bool inRegion(QPointF local, double width, double height)
-{
-    return local.x() >= 0 && local.x() <= width && local.y() >= 0 && local.y() <= height;
-}
+    // The regions' own point test: edges count as inside.
+    inline bool inRegion(QPointF local, double width, double height)
+    {
+        return local.x() >= 0 && local.x() <= width && local.y() >= 0 && local.y() <= height;
+    }
 
 } // namespace Detail
 
@@ -299,14 +301,14 @@ inline bool FieldSnapshot::stopperHit(QPointF from, QPointF to) const
         return false;
     if (m_haveFreeBox && m_freeBox.left() <= from.x() && from.x() <= m_freeBox.right()
         && m_freeBox.top() <= from.y() && from.y() <= m_freeBox.bottom()
-        && m_freeBox.left() <= to.x() && to.x() <= m_freeBox.right()
-        && m_freeBox.top() <= to.y() && to.y() <= m_freeBox.bottom())
+        && m_freeBox.left() <= to.x() && to.x() <= m_freeBox.right() && m_freeBox.top() <= to.y()
+        && to.y() <= m_freeBox.bottom())
         return false;
     return stopperHitNearPlates(from, to);
 }
 
-Q_ALWAYS_INLINE void FieldSnapshot::forces(QPointF point, double charge, double speedX, double speedY,
-                                  double &fx, double &fy) const
+Q_ALWAYS_INLINE void FieldSnapshot::forces(
+    QPointF point, double charge, double speedX, double speedY, double &fx, double &fy) const
 {
     double sumX = 0;
     double sumY = 0;
@@ -363,10 +365,10 @@ Q_ALWAYS_INLINE void FieldSnapshot::forces(QPointF point, double charge, double 
     fy = sumY;
 }
 
-EFieldSample makeEFieldSample(const QTransform &sceneTransform, const QRectF &boundingRect,
-                              double fieldPower, int rotation);
+EFieldSample makeEFieldSample(
+    const QTransform &sceneTransform, const QRectF &boundingRect, double fieldPower, int rotation);
 BFieldSample makeBFieldSample(const QTransform &sceneTransform, const QRectF &boundingRect,
-                              double fluxDensity, bool intoPlane);
+    double fluxDensity, bool intoPlane);
 
 StopperSample makeStopperSample(const QGraphicsItem *item, const QRectF &sceneBounds);
 

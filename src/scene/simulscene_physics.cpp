@@ -9,8 +9,8 @@
 
 #include <cmath>
 
-double SimulScene::fieldForce(QPointF point, double charge, double speedX, double speedY,
-                              char axis) const
+double SimulScene::fieldForce(
+    QPointF point, double charge, double speedX, double speedY, char axis) const
 {
     if (axis != 'x' && axis != 'y')
         return 0;
@@ -69,9 +69,7 @@ Integration::FieldSnapshot SimulScene::fieldSnapshot() const
     snapshot.bFields.reserve(m_bFieldItems.size());
     for (const HomoBFieldItem *item : m_bFieldItems) {
         snapshot.bFields.append(Integration::makeBFieldSample(item->sceneTransform(),
-                                                              item->boundingRect(),
-                                                              item->fluxDensity(),
-                                                              item->isDirectionIntoPlane()));
+            item->boundingRect(), item->fluxDensity(), item->isDirectionIntoPlane()));
     }
     snapshot.stoppers.reserve(m_stopperItems.size());
     for (const StopperItem *item : m_stopperItems) {
