@@ -1,3 +1,73 @@
 #include "graphicsellipseitem.h"
+#include "integration.h"
+#include "simulscene.h"
 
-void GraphicsEllipseItem::calculateProbePath(QPointF) {}
+namespace {
+
+GraphicsEllipseItem::StopReason toStopReason(Integration::PathEnd end)
+{
+    switch (end) {
+    case Integration::PathEnd::MaxSteps:
+        return GraphicsEllipseItem::StopReason::MaxSteps;
+    case Integration::PathEnd::Stopper:
+        return GraphicsEllipseItem::StopReason::Stopper;
+    case Integration::PathEnd::OutOfRange:
+        return GraphicsEllipseItem::StopReason::OutOfRange;
+    case Integration::PathEnd::NotFinite:
+        return GraphicsEllipseItem::StopReason::NotFinite;
+    }
+    return GraphicsEllipseItem::StopReason::None;
+}
+
+} // namespace
+
+void GraphicsEllipseItem::calculateProbePath(QPointF startPoint)
+{
+    const double vx0 = m_startSpeedX;
+    const double vy0 = m_startSpeedY;
+    const auto *simulScene = qobject_cast<SimulScene *>(scene());
+    if (!simulScene)
+        return;
+
+    Integration::PathInputs in;
+    in.start = startPoint;
+    in.startSpeedX = vx0;
+    in.startSpeedY = vy0;
+    in.timePerStep = simulScene->timePerStep();
+    in.steps = simulScene->steps();
+    in.meterPerPx = simulScene->meterPerPx();
+    in.charge = m_charge;
+    in.adaptiveStepControl = m_adaptiveStepControl;
+    in.adaptiveStepLength = m_adaptiveStepLength;
+
+    const Integration::PathLists lists { m_pathPositions, m_pathSpeedsX, m_pathSpeedsY,
+        m_pathTimes };
+    Integration::preparePathLists(lists, in.steps);
+
+    const auto mass = [this](double speed) { return masse(speed); };
+    const double charge = m_charge;
+    Integration::PathEnd end;
+    if (simulScene->useFieldSnapshot()) {
+        // Nothing can change the arrangement while the run blocks the event
+        // loop, so the items are read once.
+        const Integration::FieldSnapshot snapshot = simulScene->fieldSnapshot();
+        end = Integration::integratePath(
+            in, mass,
+            [&snapshot, charge](QPointF p, double vx, double vy, double &fx, double &fy) {
+                snapshot.forces(p, charge, vx, vy, fx, fy);
+            },
+            [&snapshot](QPointF from, QPointF to) { return snapshot.stopperHit(from, to); }, lists);
+    } else {
+        end = Integration::integratePath(
+            in, mass,
+            [simulScene, charge](QPointF p, double vx, double vy, double &fx, double &fy) {
+                fx = simulScene->fieldForce(p, charge, vx, vy, 'x');
+                fy = simulScene->fieldForce(p, charge, vx, vy, 'y');
+            },
+            [simulScene](QPointF from, QPointF to) { return simulScene->stopperHit(from, to); },
+            lists);
+    }
+    Integration::trimPathLists(lists);
+    m_stopReason = toStopReason(end);
+    m_flightPath = Integration::thinnedFlightPath(m_pathPositions);
+}

@@ -20,6 +20,9 @@ class HomoBFieldItem;
 class HomoEFieldItem;
 class ProbeChargeWidget;
 class StopperItem;
+namespace Integration {
+class FieldSnapshot;
+}
 
 // Duration in ms of an animation that covers a path of the given length at
 // pxPerSec pixels per second; 0 when no positive finite duration results.
@@ -76,6 +79,14 @@ public:
                       char axis) const;
     // Whether the straight step from 'from' to 'to' touches a metal plate.
     bool stopperHit(QPointF from, QPointF to) const;
+    // The items of the three lists as one calculation reads them: transforms,
+    // sizes and values taken now. Gives the same results as the two calls
+    // above, without asking every item at every step.
+    Integration::FieldSnapshot fieldSnapshot() const;
+    // Whether the calculation reads such a snapshot (the default) or calls
+    // fieldForce and stopperHit at every step.
+    void setUseFieldSnapshot(bool on) { m_useFieldSnapshot = on; }
+    bool useFieldSnapshot() const { return m_useFieldSnapshot; }
 
     const QList<HomoEFieldItem *> &eFieldItems() const { return m_eFieldItems; }
     const QList<HomoBFieldItem *> &bFieldItems() const { return m_bFieldItems; }
@@ -183,4 +194,5 @@ private:
     QList<HomoEFieldItem *> m_eFieldItems;
     QList<HomoBFieldItem *> m_bFieldItems;
     QList<StopperItem *> m_stopperItems;
+    bool m_useFieldSnapshot = true;
 };

@@ -1,8 +1,123 @@
+#include "fielditem.h"
+#include "graphicsellipseitem.h"
+#include "homobfielditem.h"
+#include "homoefielditem.h"
+#include "integration.h"
+#include "numbertext.h"
 #include "simulscene.h"
+#include "stopperitem.h"
 
-void SimulScene::startCalculation() {}
-void SimulScene::startTimer() {}
-void SimulScene::stopTimer() {}
-void SimulScene::pauseTimer(bool) {}
-void SimulScene::startPauseTimer(bool) {}
-void SimulScene::handleTimeLineValueChange(qreal) {}
+#include <QGraphicsItemAnimation>
+#include <QGraphicsPathItem>
+#include <QTimeLine>
+
+#include <cmath>
+
+void SimulScene::startCalculation()
+{
+    stopTimer();
+    clearFlightPath();
+
+    m_eFieldItems.clear();
+    m_bFieldItems.clear();
+    m_stopperItems.clear();
+    const QList<QGraphicsItem *> all = items();
+    for (QGraphicsItem *item : all) {
+        switch (item->type()) {
+        case HomoEFieldItem::Type:
+            m_eFieldItems.append(static_cast<HomoEFieldItem *>(item));
+            break;
+        case HomoBFieldItem::Type:
+            m_bFieldItems.append(static_cast<HomoBFieldItem *>(item));
+            break;
+        case StopperItem::Type:
+            m_stopperItems.append(static_cast<StopperItem *>(item));
+            break;
+        default:
+            break;
+        }
+    }
+
+    m_probeItem->calculateProbePath(m_probeItem->pos());
+    const QPainterPath path = m_probeItem->flightPath();
+    m_flightPathItem->setPath(path);
+
+    m_animation->clear();
+    const QList<QPointF> &positions = m_probeItem->pathPositions();
+    const QList<double> &times = m_probeItem->pathTimes();
+    const qsizetype n = qMin(positions.size(), times.size());
+    const QList<qsizetype> indices = Integration::keyFrameIndices(n);
+    const QList<double> steps = Integration::keyFrameSteps(times, indices);
+    for (qsizetype i = 0; i < indices.size(); ++i)
+        m_animation->setPosAt(steps.at(i), positions.at(indices.at(i)));
+
+    const double total = times.isEmpty() ? 0.0 : times.last();
+    Q_EMIT realSimulTimeChanged(formatGeneral(total, 6) + QStringLiteral(" s"));
+
+    setTimeLineDuration(animationDurationMs(path.length(), m_pxPerSec));
+}
+
+void SimulScene::startTimer()
+{
+    m_timeLine->setCurrentTime(0);
+    // Already running: the time line now counts from 0 again.
+    if (m_timeLine->state() != QTimeLine::Running)
+        m_timeLine->start();
+}
+
+void SimulScene::stopTimer()
+{
+    m_timeLine->setCurrentTime(0);
+    m_timeLine->stop();
+    Q_EMIT timeLineInRunningState(false);
+}
+
+void SimulScene::pauseTimer(bool yesno)
+{
+    const QTimeLine::State state = m_timeLine->state();
+    if (yesno) {
+        if (state == QTimeLine::Running)
+            m_timeLine->setPaused(true);
+        return;
+    }
+    if (state == QTimeLine::Running)
+        return;
+    // A time line that stands at its end plays again from the start;
+    // otherwise it goes on from where it was paused or stopped.
+    if (m_timeLine->currentTime() >= m_timeLine->duration())
+        m_timeLine->start();
+    else
+        m_timeLine->resume();
+}
+
+void SimulScene::startPauseTimer(bool yesno)
+{
+    pauseTimer(!yesno);
+}
+
+void SimulScene::handleTimeLineValueChange(qreal value)
+{
+    if (!m_scenePosLablesActive)
+        return;
+
+    const QList<QPair<qreal, QPointF>> keyFrames = m_animation->posList();
+    QList<double> keySteps;
+    keySteps.reserve(keyFrames.size());
+    for (const auto &frame : keyFrames)
+        keySteps.append(frame.first);
+
+    const QList<double> &speedsX = m_probeItem->pathSpeedsX();
+    const QList<double> &speedsY = m_probeItem->pathSpeedsY();
+    const qsizetype n = qMin(speedsX.size(), speedsY.size());
+    const qsizetype d = Integration::readOutIndex(keySteps, value, n);
+    if (d >= 0) {
+        const double vx = speedsX.at(d);
+        const double vy = speedsY.at(d);
+        const double v = std::sqrt(vx * vx + vy * vy);
+        const QString unit = QStringLiteral(" m/s");
+        Q_EMIT probeSpeedXChanged(formatGeneral(vx, 3) + unit);
+        Q_EMIT probespeedYChanged(formatGeneral(vy, 3) + unit);
+        Q_EMIT probeSpeedChanged(formatGeneral(v, 3) + unit);
+    }
+    m_probeItem->updateScenePosLabels();
+}

@@ -1,0 +1,286 @@
+#include "integration.h"
+
+#include <QGraphicsItem>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Integration {
+
+namespace {
+
+    // Up to this many points are reserved before a run; a longer run grows its
+    // lists as it goes.
+    constexpr qsizetype kReserveLimit = qsizetype(1) << 23;
+
+    // Room needed around a plate's scene bounds to cover the rounding of the
+    // mappings both ways, for coordinates of the given magnitude.
+    inline double roundingMargin(double magnitude)
+    {
+        return 1e-3 + 1e-9 * magnitude;
+    }
+
+    inline double magnitude(double a, double b, double c, double d)
+    {
+        return std::max(std::max(std::abs(a), std::abs(b)), std::max(std::abs(c), std::abs(d)));
+    }
+
+    template<typename List> void trimList(List &list)
+    {
+        if (list.capacity() - list.size() > list.size() / 8)
+            list.squeeze();
+    }
+
+} // namespace
+
+MapKind mapKind(const QTransform &t)
+{
+    switch (t.type()) {
+    case QTransform::TxNone:
+    case QTransform::TxTranslate:
+        return MapKind::Translate;
+    case QTransform::TxRotate:
+    case QTransform::TxShear:
+        return MapKind::Affine;
+    default:
+        return MapKind::General;
+    }
+}
+
+template<typename List> void prepareList(List &list, qsizetype room)
+{
+    // The previous run's memory is used again when it fits the new run;
+    // otherwise it is freed before the new room is taken, so two runs never
+    // sit in memory at once.
+    const qsizetype capacity = list.capacity();
+    if (list.isDetached() && capacity >= room && capacity - room <= room / 8) {
+        list.clear();
+        return;
+    }
+    list = List();
+    list.reserve(room);
+}
+
+void preparePathLists(PathLists lists, int steps)
+{
+    const qsizetype room = std::clamp<qsizetype>(steps, 1, kReserveLimit);
+    prepareList(lists.positions, room);
+    prepareList(lists.speedsX, room);
+    prepareList(lists.speedsY, room);
+    prepareList(lists.times, room);
+}
+
+void trimPathLists(PathLists lists)
+{
+    trimList(lists.positions);
+    trimList(lists.speedsX);
+    trimList(lists.speedsY);
+    trimList(lists.times);
+}
+
+PathWriter::PathWriter(PathLists lists, qsizetype maxPoints)
+    : m_lists(lists)
+    , m_maxPoints(std::max<qsizetype>(maxPoints, 1))
+{ }
+
+void PathWriter::grow()
+{
+    // Chunks small enough that a run that ends early touches little memory
+    // beyond its points; within the reserved room nothing is reallocated.
+    constexpr qsizetype kChunk = 16384;
+    m_room = std::min(m_used + kChunk, std::max(m_maxPoints, m_used + 1));
+    m_lists.positions.resize(m_room);
+    m_lists.speedsX.resize(m_room);
+    m_lists.speedsY.resize(m_room);
+    m_lists.times.resize(m_room);
+    m_positions = m_lists.positions.data();
+    m_speedsX = m_lists.speedsX.data();
+    m_speedsY = m_lists.speedsY.data();
+    m_times = m_lists.times.data();
+}
+
+void PathWriter::finish()
+{
+    m_lists.positions.resize(m_used);
+    m_lists.speedsX.resize(m_used);
+    m_lists.speedsY.resize(m_used);
+    m_lists.times.resize(m_used);
+}
+
+int flightPathStride(qsizetype n)
+{
+    return int(std::max<qsizetype>(n / 5000, 1));
+}
+
+QPainterPath thinnedFlightPath(const QList<QPointF> &positions)
+{
+    if (positions.isEmpty())
+        return QPainterPath();
+    QPainterPath path(positions.first());
+    const qsizetype n = positions.size();
+    const int k = flightPathStride(n);
+    for (qsizetype j = 1; j < n; ++j) {
+        if (j % k == 0 || j == n - 1)
+            path.lineTo(positions.at(j));
+    }
+    return path;
+}
+
+int keyFrameStride(qsizetype n)
+{
+    const double s = std::ceil(double(n) / 2500.0);
+    return s < 1 ? 1 : int(s);
+}
+
+QList<qsizetype> keyFrameIndices(qsizetype n)
+{
+    QList<qsizetype> indices;
+    if (n <= 0)
+        return indices;
+    const int s = keyFrameStride(n);
+    indices.reserve(n / s + 2);
+    for (qsizetype j = 0; j < n; j += s)
+        indices.append(j);
+    if (indices.last() != n - 1)
+        indices.append(n - 1);
+    return indices;
+}
+
+QList<double> keyFrameSteps(const QList<double> &times, const QList<qsizetype> &indices)
+{
+    QList<double> steps;
+    steps.reserve(indices.size());
+    if (times.isEmpty())
+        return steps;
+    const double total = times.last();
+    const bool byTime = total != 0 && std::isfinite(total);
+    const qsizetype n = times.size();
+    for (qsizetype j : indices) {
+        double step = 0;
+        if (byTime)
+            step = times.at(j) / total;
+        else if (n > 1)
+            step = double(j) / double(n - 1);
+        // The animation accepts steps in 0 .. 1 only.
+        steps.append(std::clamp(step, 0.0, 1.0));
+    }
+    return steps;
+}
+
+qsizetype readOutIndex(const QList<double> &keySteps, double value, qsizetype n)
+{
+    const qsizetype m = keySteps.size();
+    if (n <= 0 || m == 0)
+        return -1;
+    for (qsizetype i = 1; i < m; ++i) {
+        if (keySteps.at(i - 1) < value && value < keySteps.at(i))
+            return std::min<qsizetype>((qint64(i - 1) * qint64(n)) / qint64(m), n - 1);
+    }
+    // On a key frame the probe stands exactly at that key frame's point.
+    const int s = keyFrameStride(n);
+    for (qsizetype i = 0; i < m; ++i) {
+        if (value == keySteps.at(i))
+            return i == m - 1 ? n - 1 : std::min<qsizetype>(qint64(i) * s, n - 1);
+    }
+    return value < keySteps.first() ? 0 : n - 1;
+}
+
+EFieldSample makeEFieldSample(
+    const QTransform &sceneTransform, const QRectF &boundingRect, double fieldPower, int rotation)
+{
+    EFieldSample e;
+    e.toItem = sceneTransform.inverted();
+    e.mapKind = mapKind(e.toItem);
+    e.width = boundingRect.width();
+    e.height = boundingRect.height();
+    e.fieldPower = fieldPower;
+    e.rotation = rotation;
+    const double theta = rotation / 180.0 * pi;
+    e.sinTheta = std::sin(theta);
+    e.cosTheta = std::cos(theta);
+    return e;
+}
+
+BFieldSample makeBFieldSample(const QTransform &sceneTransform, const QRectF &boundingRect,
+    double fluxDensity, bool intoPlane)
+{
+    BFieldSample b;
+    b.toItem = sceneTransform.inverted();
+    b.mapKind = mapKind(b.toItem);
+    b.width = boundingRect.width();
+    b.height = boundingRect.height();
+    b.fluxDensity = fluxDensity;
+    b.intoPlane = intoPlane;
+    return b;
+}
+
+bool segmentTouchesItem(const QGraphicsItem *item, const QPainterPath &segment)
+{
+    return item->collidesWithPath(item->mapFromScene(segment), Qt::IntersectsItemShape);
+}
+
+bool FieldSnapshot::stopperHitNearPlates(QPointF from, QPointF to) const
+{
+    const double minX = std::min(from.x(), to.x());
+    const double maxX = std::max(from.x(), to.x());
+    const double minY = std::min(from.y(), to.y());
+    const double maxY = std::max(from.y(), to.y());
+    // Rejection by bounding boxes is only trusted for finite steps; anything
+    // else goes to the toolkit's test. The plate's share of the margin is in
+    // its reach already.
+    const bool finite = std::isfinite(from.x()) && std::isfinite(from.y()) && std::isfinite(to.x())
+        && std::isfinite(to.y());
+    const double margin = roundingMargin(magnitude(minX, maxX, minY, maxY));
+
+    QPainterPath segment;
+    bool built = false;
+    for (const StopperSample &s : stoppers) {
+        if (finite
+            && (maxX < s.reach.left() - margin || minX > s.reach.right() + margin
+                || maxY < s.reach.top() - margin || minY > s.reach.bottom() + margin))
+            continue;
+        if (!built) {
+            segment = QPainterPath(from);
+            segment.lineTo(to);
+            built = true;
+        }
+        if (segmentTouchesItem(s.item, segment))
+            return true;
+    }
+
+    // A new free square around the step's end, half as wide as the gap to
+    // the nearest plate (at most kFreeHalf), with the margin for its own
+    // coordinates taken off.
+    m_haveFreeBox = false;
+    if (finite) {
+        constexpr double kFreeHalf = 512;
+        const QPointF c = to;
+        const double boxMargin = roundingMargin(magnitude(c.x(), c.y(), 0, 0) + kFreeHalf) + 1e-3;
+        double gap = 2 * kFreeHalf;
+        for (const StopperSample &s : stoppers) {
+            const double d = std::max(std::max(s.reach.left() - c.x(), c.x() - s.reach.right()),
+                std::max(s.reach.top() - c.y(), c.y() - s.reach.bottom()));
+            gap = std::min(gap, d);
+        }
+        const double half = std::min(kFreeHalf, gap / 2 - boxMargin);
+        // Not for NaN in a plate's geometry: the comparison fails then.
+        if (half > 0) {
+            m_freeBox = QRectF(c.x() - half, c.y() - half, 2 * half, 2 * half);
+            m_haveFreeBox = true;
+        }
+    }
+    return false;
+}
+
+StopperSample makeStopperSample(const QGraphicsItem *item, const QRectF &sceneBounds)
+{
+    StopperSample s;
+    s.item = item;
+    s.sceneBounds = sceneBounds;
+    const double m = roundingMargin(magnitude(
+        sceneBounds.left(), sceneBounds.right(), sceneBounds.top(), sceneBounds.bottom()));
+    s.reach = sceneBounds.adjusted(-m, -m, m, m);
+    return s;
+}
+
+} // namespace Integration

@@ -1,0 +1,378 @@
+#pragma once
+
+// The arithmetic of the flight-path integration over plain values: one step,
+// the adaptive step rule, the range test, the thinning of the drawn path, the
+// key frames of the animation, and a snapshot of the field items that the
+// integration reads instead of asking every item twice per step.
+
+#include <QList>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QTransform>
+
+#include <cmath>
+
+class QGraphicsItem;
+
+namespace Integration {
+
+// Degrees to radians use this value, computed once.
+inline const double pi = std::acos(-1.0);
+
+// Time in s that covers stepLength metres at the speed the particle would
+// have after accelerating over that distance: s / sqrt(v^2 + 2 a s).
+inline double adaptiveTimeStep(double stepLength, double force, double mass, double speed)
+{
+    const double a = force / mass;
+    return stepLength / std::sqrt(speed * speed + 2 * a * stepLength);
+}
+
+struct StepResult
+{
+    double x;
+    double y;
+    double vx;
+    double vy;
+};
+
+// One step with the force taken at the old point: forward Euler for the
+// velocity, constant acceleration for the position (metres turned into
+// pixels with mpp).
+inline StepResult advance(
+    QPointF p, double vx, double vy, double fx, double fy, double mass, double dt, double mpp)
+{
+    StepResult r;
+    r.vx = vx + (fx / mass) * dt;
+    r.vy = vy + (fy / mass) * dt;
+    r.x = p.x() + (dt * vx + (0.5 * fx / mass) * dt * dt) / mpp;
+    r.y = p.y() + (dt * vy + (0.5 * fy / mass) * dt * dt) / mpp;
+    return r;
+}
+
+// Whether a point lies too close to the limits of the 32-bit pixel range to
+// be recorded.
+inline bool leavesRange(double x, double y)
+{
+    return x + 10 > 2147483647.0 || x - 10 < -2147483648.0 || y + 10 > 2147483647.0
+        || y - 10 < -2147483648.0;
+}
+
+enum class PathEnd { MaxSteps, Stopper, OutOfRange, NotFinite };
+
+struct PathInputs
+{
+    QPointF start;
+    double startSpeedX = 0;
+    double startSpeedY = 0;
+    double timePerStep = 0;
+    int steps = 0;
+    double meterPerPx = 0;
+    double charge = 0;
+    bool adaptiveStepControl = false;
+    double adaptiveStepLength = 0;
+};
+
+// The four recorded lists, owned elsewhere.
+struct PathLists
+{
+    QList<QPointF> &positions;
+    QList<double> &speedsX;
+    QList<double> &speedsY;
+    QList<double> &times;
+};
+
+// Empties the lists for a run of at most 'steps' points: their memory is kept
+// when it fits, else released before room is reserved (bounded, so that a
+// huge setting does not claim memory up front; beyond the bound the lists
+// grow as needed).
+void preparePathLists(PathLists lists, int steps);
+// Gives back the capacity a run that ended early did not use.
+void trimPathLists(PathLists lists);
+
+// Appends the recorded entries of a run without a call per entry: the
+// lists grow in chunks and get their final size from finish().
+class PathWriter
+{
+public:
+    PathWriter(PathLists lists, qsizetype maxPoints);
+    void append(QPointF p, double vx, double vy, double t)
+    {
+        if (m_used == m_room)
+            grow();
+        m_positions[m_used] = p;
+        m_speedsX[m_used] = vx;
+        m_speedsY[m_used] = vy;
+        m_times[m_used] = t;
+        ++m_used;
+    }
+    void finish();
+
+private:
+    void grow();
+
+    PathLists m_lists;
+    qsizetype m_maxPoints;
+    qsizetype m_used = 0;
+    qsizetype m_room = 0;
+    QPointF *m_positions = nullptr;
+    double *m_speedsX = nullptr;
+    double *m_speedsY = nullptr;
+    double *m_times = nullptr;
+};
+
+// Integrates from in.start until 'steps' points are recorded, a step hits a
+// plate, the next point would leave the pixel range, or the next point or
+// speed is not a finite number; the offending point is never recorded.
+//   mass(speed) -> kg
+//   forces(point, vx, vy, double &fx, double &fy) -> N, at the old point
+//   hit(from, to) -> whether the straight step touches a plate
+// The lists must be empty (preparePathLists).
+template<typename Mass, typename Forces, typename Hit>
+PathEnd integratePath(const PathInputs &in, Mass &&mass, Forces &&forces, Hit &&hit, PathLists out)
+{
+    PathWriter writer(out, in.steps);
+    QPointF p = in.start;
+    double vx = in.startSpeedX;
+    double vy = in.startSpeedY;
+    double t = 0.0;
+    writer.append(p, vx, vy, t);
+
+    double dt = in.timePerStep;
+    const double stepLength = in.adaptiveStepLength * in.meterPerPx;
+    const double mpp = in.meterPerPx;
+    PathEnd end = PathEnd::MaxSteps;
+    for (int i = 1; i < in.steps; ++i) {
+        const double v = std::sqrt(vx * vx + vy * vy);
+        const double m = mass(v);
+        double fx = 0;
+        double fy = 0;
+        forces(p, vx, vy, fx, fy);
+        const double f = std::sqrt(fx * fx + fy * fy);
+        if (in.adaptiveStepControl && (f != 0 || v != 0))
+            dt = adaptiveTimeStep(stepLength, f, m, v);
+
+        const StepResult r = advance(p, vx, vy, fx, fy, m, dt, mpp);
+        if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.vx)
+            || !std::isfinite(r.vy)) {
+            end = PathEnd::NotFinite;
+            break;
+        }
+        if (leavesRange(r.x, r.y)) {
+            end = PathEnd::OutOfRange;
+            break;
+        }
+        const QPointF next(r.x, r.y);
+        if (hit(p, next)) {
+            end = PathEnd::Stopper;
+            break;
+        }
+
+        p = next;
+        vx = r.vx;
+        vy = r.vy;
+        t = t + dt;
+        writer.append(p, vx, vy, t);
+    }
+    writer.finish();
+    return end;
+}
+
+// Every k-th recorded point goes into the drawn path, k = n / 5000 but at
+// least 1, so the path has at most about 10000 segments.
+int flightPathStride(qsizetype n);
+// The drawn path: starts at the first position, straight lines through every
+// k-th position and always to the last one.
+QPainterPath thinnedFlightPath(const QList<QPointF> &positions);
+
+// Distance in recorded points between two key frames of the animation:
+// ceil(n / 2500), at least 1.
+int keyFrameStride(qsizetype n);
+// Recorded indices that become key frames: every stride-th and the last.
+QList<qsizetype> keyFrameIndices(qsizetype n);
+// Animation steps (0 .. 1) of the key frames: recorded time over total time.
+// A path whose total time is 0 or not finite (a single point, or a time step
+// of 0) is spread evenly by index instead, so the animation stays defined.
+QList<double> keyFrameSteps(const QList<double> &times, const QList<qsizetype> &indices);
+
+// The recorded entry to show for the time-line value 'value', given the
+// ascending steps of the key frames and the number of recorded points.
+// Inside an open interval between key frames k and k + 1 it is k * n / m
+// (m key frames); on a key frame's own step it is the point of that key
+// frame, so that the read-out matches where the probe stands. -1 when there
+// is nothing recorded.
+qsizetype readOutIndex(const QList<double> &keySteps, double value, qsizetype n);
+
+// How a scene point is taken into an item's coordinates.
+enum class MapKind { Translate, Affine, General };
+
+// What one electric region offers the integration, taken once per run.
+struct EFieldSample
+{
+    QTransform toItem; // the inverse scene transform, as mapFromScene uses it
+    MapKind mapKind = MapKind::Translate;
+    // The bounding rectangle's size: the region in item coordinates is
+    // [0, width] x [0, height].
+    double width = 0;
+    double height = 0;
+    double fieldPower = 0;
+    int rotation = 0;
+    double sinTheta = 0;
+    double cosTheta = 1;
+};
+
+struct BFieldSample
+{
+    QTransform toItem;
+    MapKind mapKind = MapKind::Translate;
+    double width = 0;
+    double height = 0;
+    double fluxDensity = 0;
+    bool intoPlane = true;
+};
+
+struct StopperSample
+{
+    const QGraphicsItem *item = nullptr;
+    QRectF sceneBounds; // the hull of the plate's corners in the scene
+    QRectF reach; // sceneBounds widened by the rounding margin
+};
+
+// The field items of one run, in list order. Its results are bit for bit
+// those of asking the items themselves at every step.
+class FieldSnapshot
+{
+public:
+    QList<EFieldSample> eFields;
+    QList<BFieldSample> bFields;
+    QList<StopperSample> stoppers;
+
+    // Both force components in N at a scene point, summed in list order,
+    // electric regions first.
+    inline void forces(
+        QPointF point, double charge, double speedX, double speedY, double &fx, double &fy) const;
+    // Whether the straight step touches a plate: plates the step's bounding
+    // box cannot reach are passed over, the others get the toolkit's test.
+    bool stopperHit(QPointF from, QPointF to) const;
+
+private:
+    bool stopperHitNearPlates(QPointF from, QPointF to) const;
+
+    // A square around a recent point that no plate reaches: steps inside it
+    // need no test at all. Found again when a step leaves it.
+    mutable QRectF m_freeBox;
+    mutable bool m_haveFreeBox = false;
+};
+
+MapKind mapKind(const QTransform &t);
+
+namespace Detail {
+
+    // mapFromScene of a translate-only item subtracts its scene offset; the
+    // inverse transform holds the negated offset, and x + (-d) is x - d exactly.
+    // A turned item's point is mapped as QTransform::map does for an affine
+    // transform, term by term in the same order; anything else goes through
+    // QTransform::map itself.
+    inline QPointF mapToItem(const QTransform &toItem, MapKind kind, QPointF p)
+    {
+        switch (kind) {
+        case MapKind::Translate:
+            return QPointF(p.x() + toItem.dx(), p.y() + toItem.dy());
+        case MapKind::Affine:
+            return QPointF(toItem.m11() * p.x() + toItem.m21() * p.y() + toItem.dx(),
+                toItem.m12() * p.x() + toItem.m22() * p.y() + toItem.dy());
+        case MapKind::General:
+            break;
+        }
+        return toItem.map(p);
+    }
+
+    // The regions' own point test: edges count as inside.
+    inline bool inRegion(QPointF local, double width, double height)
+    {
+        return local.x() >= 0 && local.x() <= width && local.y() >= 0 && local.y() <= height;
+    }
+
+} // namespace Detail
+
+inline bool FieldSnapshot::stopperHit(QPointF from, QPointF to) const
+{
+    if (stoppers.isEmpty())
+        return false;
+    if (m_haveFreeBox && m_freeBox.left() <= from.x() && from.x() <= m_freeBox.right()
+        && m_freeBox.top() <= from.y() && from.y() <= m_freeBox.bottom()
+        && m_freeBox.left() <= to.x() && to.x() <= m_freeBox.right() && m_freeBox.top() <= to.y()
+        && to.y() <= m_freeBox.bottom())
+        return false;
+    return stopperHitNearPlates(from, to);
+}
+
+Q_ALWAYS_INLINE void FieldSnapshot::forces(
+    QPointF point, double charge, double speedX, double speedY, double &fx, double &fy) const
+{
+    double sumX = 0;
+    double sumY = 0;
+    for (const EFieldSample &e : eFields) {
+        if (!Detail::inRegion(Detail::mapToItem(e.toItem, e.mapKind, point), e.width, e.height))
+            continue;
+        const double f = e.fieldPower * charge;
+        // At exactly 180, 90 and 270 degrees the sine or cosine would leave a
+        // rounding residue where the force has no component.
+        if (e.rotation != 180)
+            sumX -= f * e.sinTheta;
+        if (e.rotation != 90 && e.rotation != 270)
+            sumY += f * e.cosTheta;
+    }
+
+    // The direction terms depend only on the velocity: worked out once, when
+    // the first region contains the point.
+    bool haveMotion = false;
+    double v = 0;
+    double phi = 0;
+    bool haveInto = false;
+    bool haveOut = false;
+    double cosInto = 0, sinInto = 0, cosOut = 0, sinOut = 0;
+    for (const BFieldSample &b : bFields) {
+        if (!Detail::inRegion(Detail::mapToItem(b.toItem, b.mapKind, point), b.width, b.height))
+            continue;
+        if (!haveMotion) {
+            v = std::sqrt(speedX * speedX + speedY * speedY);
+            phi = std::atan2(speedY, speedX);
+            haveMotion = true;
+        }
+        const double f = charge * v * b.fluxDensity;
+        if (b.intoPlane) {
+            if (!haveInto) {
+                const double angle = phi - pi * 0.5;
+                cosInto = std::cos(angle);
+                sinInto = std::sin(angle);
+                haveInto = true;
+            }
+            sumX += f * cosInto;
+            sumY += f * sinInto;
+        } else {
+            if (!haveOut) {
+                const double angle = pi * 0.5 + phi;
+                cosOut = std::cos(angle);
+                sinOut = std::sin(angle);
+                haveOut = true;
+            }
+            sumX += f * cosOut;
+            sumY += f * sinOut;
+        }
+    }
+    fx = sumX;
+    fy = sumY;
+}
+
+EFieldSample makeEFieldSample(
+    const QTransform &sceneTransform, const QRectF &boundingRect, double fieldPower, int rotation);
+BFieldSample makeBFieldSample(const QTransform &sceneTransform, const QRectF &boundingRect,
+    double fluxDensity, bool intoPlane);
+
+StopperSample makeStopperSample(const QGraphicsItem *item, const QRectF &sceneBounds);
+
+// The toolkit's own segment test against one plate, as the reference form.
+bool segmentTouchesItem(const QGraphicsItem *item, const QPainterPath &segment);
+
+} // namespace Integration
