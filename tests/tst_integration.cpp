@@ -420,8 +420,9 @@ private Q_SLOTS:
     {
         QFETCH(bool, adaptive);
         Lab lab;
-        lab.eField(QRectF(0, 0, 100, 100), QPointF(4.5, -50), 0, 1e308);
-        lab.particle(kElectronMass, -kE, 1e6, 0);
+        // The editors' largest strength and charge: their product overflows.
+        lab.eField(QRectF(0, 0, 100, 100), QPointF(4.5, -50), 0, 1e200);
+        lab.particle(kElectronMass, -1e200, 1e6, 0);
         lab.probe()->setAdaptiveStepControl(adaptive);
         lab.probe()->setAdaptiveStepLength(1);
         lab.scene->setTimePerStep(1e-8); // 1 px per step at 1e6 m/s
@@ -519,7 +520,8 @@ private Q_SLOTS:
     }
 
     // The snapshot's results are those of asking the items, bit for bit, on
-    // random arrangements of turned fields and plates.
+    // random arrangements of turned fields and plates (strengths within the
+    // editors' range, which would clamp anything else).
     void snapshotMatchesItems()
     {
         QRandomGenerator rng(20240611);
@@ -536,10 +538,10 @@ private Q_SLOTS:
             const int ne = rng.bounded(5), nb = rng.bounded(5), ns = rng.bounded(5);
             for (int i = 0; i < ne; ++i)
                 lab.eField(QRectF(0, 0, uniform(0, 200), uniform(0, 200)),
-                    QPointF(uniform(-300, 300), uniform(-300, 300)), angle(), uniform(-1e3, 1e3));
+                    QPointF(uniform(-300, 300), uniform(-300, 300)), angle(), uniform(0, 1e3));
             for (int i = 0; i < nb; ++i)
                 lab.bField(QRectF(0, 0, uniform(0, 200), uniform(0, 200)),
-                    QPointF(uniform(-300, 300), uniform(-300, 300)), uniform(-1, 1),
+                    QPointF(uniform(-300, 300), uniform(-300, 300)), uniform(0, 1),
                     rng.bounded(2) == 0, rng.bounded(2) == 0 ? 0 : angle());
             for (int i = 0; i < ns; ++i) {
                 const QPointF a(uniform(-20, 20), uniform(-20, 20));
