@@ -413,6 +413,20 @@ private Q_SLOTS:
                           "gespeichert werden" });
     }
 
+    // A file may ask for any number of steps; the companion computes at most
+    // what the window's settings field lets through.
+    void stepsLimitedAsInTheWindow()
+    {
+        ArrangementRecords records = defaultRecords();
+        records.scene[1] = 2147483647;
+        records.probe[6] = false; // fixed steps, the probe at rest: no stop before
+        const QString path = temp(QStringLiteral("schritte.vmo"));
+        QVERIFY(writeBytes(path, fileOf(records)));
+        const CliResult r = runCli({ QStringLiteral("run"), path });
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.out.contains("Berechnete Punkte: 5000000\n"), r.out.constData());
+    }
+
     void refusedCalculation_data()
     {
         QTest::addColumn<QString>("command");

@@ -1,3 +1,4 @@
+#include "calculationcheck.h"
 #include "dialogs.h"
 #include "graphicsellipseitem.h"
 #include "graphicsview.h"
@@ -110,13 +111,7 @@ void vemo::startCalculation()
 {
     clearAnyFocus();
     const QString title = tr("Böser Fehler!");
-    QString refusal;
-    if (scene->meterPerPx() == 0)
-        refusal = tr("Die Weglänge pro Pixel darf nicht 0 sein!");
-    else if (scene->probeItem()->masse(0) == 0)
-        refusal = tr("Die Masse der Probeladung darf nicht 0 sein!");
-    else if (scene->probeItem()->adaptiveStepLength() == 0)
-        refusal = tr("Die Schrittweite darf nicht 0 sein!");
+    const QString refusal = calculationRefusal(scene);
     if (!refusal.isEmpty()) {
         Dialogs::current().critical(this, title, refusal);
         setWindowMode(EditMode);
