@@ -10,6 +10,9 @@ CMAKE_FLAGS ?=
 run: build
 	./$(BUILD)/vemo
 
+# The whole suite includes the install and package checks, whose tools
+# come with --package.
+test: DEPS_FLAGS = --package
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
@@ -18,7 +21,7 @@ build: deps
 	cmake --build $(BUILD) -j $(JOBS)
 
 deps:
-	./scripts/install-deps
+	./scripts/install-deps $(DEPS_FLAGS)
 
 clean:
 	rm -rf $(BUILD)
