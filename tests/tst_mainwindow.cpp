@@ -1,3 +1,4 @@
+#include "arrangementfile.h"
 #include "dialogs.h"
 #include "expdoublespinbox.h"
 #include "fielditem.h"
@@ -6,6 +7,7 @@
 #include "homobfielditem.h"
 #include "homoefielditem.h"
 #include "probechargewidget.h"
+#include "scenemouse.h"
 #include "simulscene.h"
 #include "stopperitem.h"
 #include "testsupport.h"
@@ -16,7 +18,9 @@
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QGraphicsRectItem>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -27,6 +31,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTimeLine>
 #include <QToolBar>
 
@@ -88,6 +93,7 @@ class TestMainWindow : public QObject
     std::unique_ptr<vemo> m_window;
     QList<DialogCall> m_dialogs;
     QMessageBox::StandardButton m_answer = QMessageBox::No;
+    QString m_openName; // what the open dialog answers
 
     vemo *w() const { return m_window.get(); }
     SimulScene *scene() const { return m_window->simulScene(); }
@@ -151,7 +157,7 @@ private Q_SLOTS:
         };
         d.getOpenFileName = [this](QWidget *p, const QString &c, const QString &) {
             m_dialogs.append({ "open", p, c, {}, {}, {} });
-            return QString();
+            return m_openName;
         };
         d.question = [this](QWidget *p, const QString &t, const QString &x,
                          QMessageBox::StandardButtons b, QMessageBox::StandardButton def) {
@@ -173,6 +179,7 @@ private Q_SLOTS:
     {
         m_dialogs.clear();
         m_answer = QMessageBox::No;
+        m_openName.clear();
         m_window = std::make_unique<vemo>();
         // A short, moving flight keeps each calculation small.
         scene()->setSteps(2000);
@@ -1112,13 +1119,38 @@ private Q_SLOTS:
         QVERIFY(fieldDockShowsHint());
     }
 
+    // A field drawn with the mouse ends selected, with its handles and its
+    // editor in the field dock.
+    void drawnFieldShownInDock()
+    {
+        act("sceneModeAct2")->trigger(); // "Magnetfeld hizufügen"
+        QCOMPARE(scene()->sceneMode(), SimulScene::InsertHomoBField);
+        SceneMouse mouse(scene());
+        mouse.drag(QPointF(100, 100), { QPointF(120, 130) }, QPointF(140, 160));
+        const QList<QGraphicsItem *> fields = scene()->sortedFieldItems();
+        QCOMPARE(fields.size(), 1);
+        auto *field = static_cast<FieldItem *>(fields.first());
+        QCOMPARE(field->type(), int(HomoBFieldItem::Type));
+        QCOMPARE(field->pos(), QPointF(100, 100));
+        QCOMPARE(field->rectF(), QRectF(0, 0, 40, 60));
+        QVERIFY(field->isSelected());
+        QCOMPARE(scene()->sceneMode(), SimulScene::EditFields);
+        QVERIFY(act("sceneModeAct0")->isChecked());
+        QVERIFY(scene()->resizeHandles().first()->isVisible());
+        QCOMPARE(fieldDockContent(), field->editorWidget());
+        QVERIFY(field->editorWidget()->isVisible());
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
     void fieldDockSurvivesDeletion_data()
     {
         QTest::addColumn<QString>("how");
         QTest::newRow("context menu's deleteMe") << "deleteMe";
         QTest::newRow("delete item") << "delete";
         QTest::newRow("delete selection") << "deleteSelected";
+        QTest::newRow("Delete key") << "deleteKey";
         QTest::newRow("reset all") << "resetAll";
+        QTest::newRow("opening a file") << "open";
         QTest::newRow("reset scene") << "resetScene";
         QTest::newRow("window closed while shown") << "window";
     }
@@ -1145,6 +1177,19 @@ private Q_SLOTS:
         } else if (how == "resetAll") {
             m_answer = QMessageBox::Yes;
             act("resetAllAct")->trigger();
+        } else if (how == "deleteKey") {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+            QCoreApplication::sendEvent(scene(), &press);
+        } else if (how == "open") {
+            QTemporaryDir dir;
+            m_openName = dir.filePath(QStringLiteral("anordnung.vmo"));
+            SimulScene other;
+            other.addItem(new StopperItem(QPointF(0, 0), QPointF(40, 0)));
+            QFile file(m_openName);
+            QVERIFY(file.open(QIODevice::WriteOnly) && writeArrangement(&file, &other));
+            file.close();
+            act("openAct")->trigger();
+            QCOMPARE(scene()->sortedFieldItems().size(), 1);
         } else if (how == "resetScene") {
             scene()->resetScene();
         } else {
@@ -1156,7 +1201,8 @@ private Q_SLOTS:
         QVERIFY(!shown);
         QVERIFY(fieldDockShowsHint());
         QVERIFY(fieldDockContent()->isVisible());
-        QCOMPARE(bool(returned), how == "deleteMe" || how == "delete" || how == "deleteSelected");
+        QCOMPARE(bool(returned),
+            how == "deleteMe" || how == "delete" || how == "deleteSelected" || how == "deleteKey");
         // The dock keeps working afterwards.
         auto *fresh = new HomoBFieldItem(QRectF(0, 0, 50, 50));
         addField(fresh, 10.5);
