@@ -46,7 +46,7 @@ const char *const kHelp = QT_TRANSLATE_NOOP("vemo-cli",
     "  1  eine Datei ist nicht lesbar, keine Anordnung oder nicht schreibbar\n"
     "  2  falscher Aufruf, oder vemo verweigert die Berechnung\n");
 
-struct CommandSpec
+struct CommandEntry
 {
     const char *name;
     int positionalCount;
@@ -55,9 +55,9 @@ struct CommandSpec
     int (*run)(const CommandLine &);
 };
 
-const QList<CommandSpec> &commands()
+const QList<CommandEntry> &commands()
 {
-    static const QList<CommandSpec> list {
+    static const QList<CommandEntry> list {
         { "info", 1, { QStringLiteral("json") }, {}, infoCommand },
         { "run", 1, {}, { QStringLiteral("csv"), QStringLiteral("every") }, runCommand },
         { "render", 2, { QStringLiteral("no-path") }, { QStringLiteral("size") }, renderCommand },
@@ -106,12 +106,12 @@ int runCli(const QStringList &arguments)
         return usageError(tr("kein Befehl angegeben"));
 
     const QString word = arguments.first();
-    const CommandSpec *spec = nullptr;
-    for (const CommandSpec &candidate : commands()) {
+    const CommandEntry *entry = nullptr;
+    for (const CommandEntry &candidate : commands()) {
         if (word == QLatin1String(candidate.name))
-            spec = &candidate;
+            entry = &candidate;
     }
-    if (!spec)
+    if (!entry)
         return usageError(tr("unbekannter Befehl „%1“").arg(word));
 
     CommandLine line;
@@ -129,9 +129,9 @@ int runCli(const QStringList &arguments)
             value = name.mid(equals + 1);
             name.truncate(equals);
         }
-        if (spec->flags.contains(name) && !inlineValue) {
+        if (entry->flags.contains(name) && !inlineValue) {
             line.options.insert(name, QString());
-        } else if (spec->valueOptions.contains(name)) {
+        } else if (entry->valueOptions.contains(name)) {
             if (!inlineValue) {
                 if (i + 1 >= arguments.size())
                     return usageError(tr("„--%1“ braucht einen Wert").arg(name));
@@ -142,11 +142,11 @@ int runCli(const QStringList &arguments)
             return usageError(tr("„%1“ ist keine Option von „%2“").arg(argument, word));
         }
     }
-    if (line.positional.size() != spec->positionalCount)
+    if (line.positional.size() != entry->positionalCount)
         return usageError(QCoreApplication::translate(
-            "vemo-cli", "„%1“ erwartet %n Dateinamen", nullptr, spec->positionalCount)
+            "vemo-cli", "„%1“ erwartet %n Dateinamen", nullptr, entry->positionalCount)
                               .arg(word));
-    return spec->run(line);
+    return entry->run(line);
 }
 
 bool loadArrangement(const QString &path, SimulScene *scene, ArrangementRecords *records)
