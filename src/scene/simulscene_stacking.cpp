@@ -39,115 +39,115 @@ QList<QGraphicsItem *> SimulScene::sortedFieldItems() const
     return sorted;
 }
 
-double SimulScene::lowestFieldZValue() const
+namespace {
+
+// The first field item in listing order gives the start value; a later one
+// replaces it only when strictly beyond it. 10 without field items.
+template<typename Beyond> double extremeFieldZ(const QList<QGraphicsItem *> &all, Beyond beyond)
 {
     bool found = false;
-    double lowest = kFieldBaseZ;
-    const QList<QGraphicsItem *> all = items();
+    double extreme = kFieldBaseZ;
     for (QGraphicsItem *item : all) {
         if (!isFieldItem(item))
             continue;
-        if (!found || item->zValue() < lowest)
-            lowest = item->zValue();
+        if (!found || beyond(item->zValue(), extreme))
+            extreme = item->zValue();
         found = true;
     }
-    return lowest;
+    return extreme;
+}
+
+} // namespace
+
+double SimulScene::lowestFieldZValue() const
+{
+    return extremeFieldZ(items(), [](double z, double lowest) { return z < lowest; });
 }
 
 double SimulScene::highestFieldZValue() const
 {
-    bool found = false;
-    double highest = kFieldBaseZ;
-    const QList<QGraphicsItem *> all = items();
-    for (QGraphicsItem *item : all) {
-        if (!isFieldItem(item))
-            continue;
-        if (!found || item->zValue() > highest)
-            highest = item->zValue();
-        found = true;
-    }
-    return highest;
+    return extremeFieldZ(items(), [](double z, double highest) { return z > highest; });
 }
 
 // The order operations act only on field items of this scene; anything else
 // (null, the probe, decorations, an item of another scene) is ignored.
 
+namespace {
+
+// One step up (+1) or down (-1): the item swaps z values with its neighbour
+// in the sorted order; at that end already, nothing changes.
+void swapWithNeighbour(QGraphicsItem *item, const QList<QGraphicsItem *> &sorted, int offset)
+{
+    const qsizetype i = sorted.indexOf(item);
+    const qsizetype j = i + offset;
+    if (i < 0 || j < 0 || j >= sorted.size())
+        return;
+    const double z = item->zValue();
+    item->setZValue(sorted.at(j)->zValue());
+    sorted.at(j)->setZValue(z);
+}
+
+// To the very top or bottom: the others keep their order, all are renumbered.
+void moveToEnd(QGraphicsItem *item, QList<QGraphicsItem *> sorted, bool top)
+{
+    sorted.removeOne(item);
+    if (top)
+        sorted.append(item);
+    else
+        sorted.prepend(item);
+    renumber(sorted);
+}
+
+QGraphicsItem *firstSelected(const QGraphicsScene *scene)
+{
+    const QList<QGraphicsItem *> selected = scene->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+} // namespace
+
 void SimulScene::moveFieldItemDown(QGraphicsItem *fieldItem)
 {
-    if (!isFieldItem(fieldItem) || fieldItem->scene() != this)
-        return;
-    const double z = fieldItem->zValue();
-    const QList<QGraphicsItem *> sorted = sortedFieldItems();
-    for (qsizetype i = 1; i < sorted.size(); ++i) {
-        if (sorted.at(i) == fieldItem) {
-            fieldItem->setZValue(sorted.at(i - 1)->zValue());
-            sorted.at(i - 1)->setZValue(z);
-            return;
-        }
-    }
+    if (isFieldItem(fieldItem) && fieldItem->scene() == this)
+        swapWithNeighbour(fieldItem, sortedFieldItems(), -1);
 }
 
 void SimulScene::moveSelectedFieldItemDown()
 {
-    const QList<QGraphicsItem *> selected = selectedItems();
-    if (!selected.isEmpty())
-        moveFieldItemDown(selected.first());
+    moveFieldItemDown(firstSelected(this));
 }
 
 void SimulScene::moveFieldItemUp(QGraphicsItem *fieldItem)
 {
-    if (!isFieldItem(fieldItem) || fieldItem->scene() != this)
-        return;
-    const double z = fieldItem->zValue();
-    const QList<QGraphicsItem *> sorted = sortedFieldItems();
-    for (qsizetype i = 0; i + 1 < sorted.size(); ++i) {
-        if (sorted.at(i) == fieldItem) {
-            fieldItem->setZValue(sorted.at(i + 1)->zValue());
-            sorted.at(i + 1)->setZValue(z);
-            return;
-        }
-    }
+    if (isFieldItem(fieldItem) && fieldItem->scene() == this)
+        swapWithNeighbour(fieldItem, sortedFieldItems(), +1);
 }
 
 void SimulScene::moveSelectedFieldItemUp()
 {
-    const QList<QGraphicsItem *> selected = selectedItems();
-    if (!selected.isEmpty())
-        moveFieldItemUp(selected.first());
+    moveFieldItemUp(firstSelected(this));
 }
 
 void SimulScene::moveFieldItemOnTop(QGraphicsItem *fieldItem)
 {
-    if (!isFieldItem(fieldItem) || fieldItem->scene() != this)
-        return;
-    QList<QGraphicsItem *> sorted = sortedFieldItems();
-    sorted.removeOne(fieldItem);
-    sorted.append(fieldItem);
-    renumber(sorted);
+    if (isFieldItem(fieldItem) && fieldItem->scene() == this)
+        moveToEnd(fieldItem, sortedFieldItems(), true);
 }
 
 void SimulScene::moveSelectedFieldItemOnTop()
 {
-    const QList<QGraphicsItem *> selected = selectedItems();
-    if (!selected.isEmpty())
-        moveFieldItemOnTop(selected.first());
+    moveFieldItemOnTop(firstSelected(this));
 }
 
 void SimulScene::moveFieldItemOnBottom(QGraphicsItem *fieldItem)
 {
-    if (!isFieldItem(fieldItem) || fieldItem->scene() != this)
-        return;
-    QList<QGraphicsItem *> sorted = sortedFieldItems();
-    sorted.removeOne(fieldItem);
-    sorted.prepend(fieldItem);
-    renumber(sorted);
+    if (isFieldItem(fieldItem) && fieldItem->scene() == this)
+        moveToEnd(fieldItem, sortedFieldItems(), false);
 }
 
 void SimulScene::moveSelectedFieldItemOnBottom()
 {
-    const QList<QGraphicsItem *> selected = selectedItems();
-    if (!selected.isEmpty())
-        moveFieldItemOnBottom(selected.first());
+    moveFieldItemOnBottom(firstSelected(this));
 }
 
 void SimulScene::deleteSelectedFieldItems()
