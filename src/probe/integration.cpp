@@ -185,14 +185,26 @@ qsizetype readOutIndex(const QList<double> &keySteps, double value, qsizetype n)
     return value < keySteps.first() ? 0 : n - 1;
 }
 
+namespace {
+
+    // The region part both kinds share: how a scene point reaches item
+    // coordinates, and the extent [0, width] x [0, height] there.
+    template<typename Sample>
+    void setRegion(Sample &sample, const QTransform &sceneTransform, const QRectF &boundingRect)
+    {
+        sample.toItem = sceneTransform.inverted();
+        sample.mapKind = mapKind(sample.toItem);
+        sample.width = boundingRect.width();
+        sample.height = boundingRect.height();
+    }
+
+} // namespace
+
 EFieldSample makeEFieldSample(
     const QTransform &sceneTransform, const QRectF &boundingRect, double fieldPower, int rotation)
 {
     EFieldSample e;
-    e.toItem = sceneTransform.inverted();
-    e.mapKind = mapKind(e.toItem);
-    e.width = boundingRect.width();
-    e.height = boundingRect.height();
+    setRegion(e, sceneTransform, boundingRect);
     e.fieldPower = fieldPower;
     e.rotation = rotation;
     const double theta = rotation / 180.0 * pi;
@@ -205,10 +217,7 @@ BFieldSample makeBFieldSample(const QTransform &sceneTransform, const QRectF &bo
     double fluxDensity, bool intoPlane)
 {
     BFieldSample b;
-    b.toItem = sceneTransform.inverted();
-    b.mapKind = mapKind(b.toItem);
-    b.width = boundingRect.width();
-    b.height = boundingRect.height();
+    setRegion(b, sceneTransform, boundingRect);
     b.fluxDensity = fluxDensity;
     b.intoPlane = intoPlane;
     return b;
