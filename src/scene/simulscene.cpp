@@ -20,6 +20,15 @@ QPen decorationPen(const QColor &color)
     return QPen(QBrush(color), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }
 
+// Stores value and tells whether it really changed (exact comparison).
+template<typename T> bool storeIfChanged(T &member, T value)
+{
+    if (value == member)
+        return false;
+    member = value;
+    return true;
+}
+
 } // namespace
 
 SimulScene::SimulScene(QObject *parent) : QGraphicsScene(parent)
@@ -120,34 +129,26 @@ void SimulScene::applyDefaultSettings()
 
 void SimulScene::setSceneMode(SimulScene::SceneMode mode)
 {
-    if (mode == m_sceneMode)
-        return;
-    m_sceneMode = mode;
-    Q_EMIT sceneModeChanged(mode);
+    if (storeIfChanged(m_sceneMode, mode))
+        Q_EMIT sceneModeChanged(mode);
 }
 
 void SimulScene::setTimePerStep(double time)
 {
-    if (time == m_timePerStep)
-        return;
-    m_timePerStep = time;
-    Q_EMIT timePerStepChanged(time);
+    if (storeIfChanged(m_timePerStep, time))
+        Q_EMIT timePerStepChanged(time);
 }
 
 void SimulScene::setSteps(int steps)
 {
-    if (steps == m_steps)
-        return;
-    m_steps = steps;
-    Q_EMIT stepsChanged(steps);
+    if (storeIfChanged(m_steps, steps))
+        Q_EMIT stepsChanged(steps);
 }
 
 void SimulScene::setMeterPerPx(double theValue)
 {
-    if (theValue == m_meterPerPx)
-        return;
-    m_meterPerPx = theValue;
-    Q_EMIT meterPerPxChanged(theValue);
+    if (storeIfChanged(m_meterPerPx, theValue))
+        Q_EMIT meterPerPxChanged(theValue);
 }
 
 int animationDurationMs(double pathLengthPx, double pxPerSec)
@@ -165,9 +166,8 @@ int animationDurationMs(double pathLengthPx, double pxPerSec)
 
 void SimulScene::setPxPerSec(double theValue)
 {
-    if (theValue == m_pxPerSec)
+    if (!storeIfChanged(m_pxPerSec, theValue))
         return;
-    m_pxPerSec = theValue;
     setTimeLineDuration(animationDurationMs(m_probeItem->flightPath().length(), m_pxPerSec));
     Q_EMIT pxPerSecChanged(theValue);
 }
@@ -200,14 +200,9 @@ void SimulScene::resetScene()
         if (isFieldItem(item))
             fieldItems.append(item);
     }
-    // Nothing may keep pointing at the deleted items: a drawing or resizing
-    // in progress ends, and the next calculation sorts the items anew.
-    m_newEField = nullptr;
-    m_newBField = nullptr;
-    m_newStopper = nullptr;
-    m_resizedEField = nullptr;
-    m_resizedBField = nullptr;
-    m_resizedStopper = nullptr;
+    // Nothing may keep pointing at the deleted items: a gesture in progress
+    // ends, and the next calculation sorts the items anew.
+    abandonGesture();
     m_eFieldItems.clear();
     m_bFieldItems.clear();
     m_stopperItems.clear();
