@@ -650,6 +650,31 @@ private Q_SLOTS:
         }
     }
 
+    // Without a start point the run starts at the scene origin, wherever the
+    // probe stands; through the slot's argument-less form as well.
+    void defaultStartIsOrigin_data()
+    {
+        QTest::addColumn<bool>("throughMetaObject");
+        QTest::newRow("call") << false;
+        QTest::newRow("slot without argument") << true;
+    }
+    void defaultStartIsOrigin()
+    {
+        QFETCH(bool, throughMetaObject);
+        Lab lab;
+        lab.particle(kElectronMass, -kE, 1e6, 0);
+        lab.scene->setSteps(4);
+        lab.probe()->setPos(30, 40);
+        if (throughMetaObject)
+            QVERIFY(QMetaObject::invokeMethod(lab.probe(), "calculateProbePath"));
+        else
+            lab.probe()->calculateProbePath();
+        QCOMPARE(lab.points().size(), 4);
+        QCOMPARE(lab.points().first(), QPointF(0, 0));
+        QCOMPARE(lab.points().last(), QPointF(0.03, 0));
+        QCOMPARE(lab.probe()->pos(), QPointF(30, 40));
+    }
+
     void notInSceneChangesNothing()
     {
         GraphicsEllipseItem probe;

@@ -1,5 +1,6 @@
 #include "graphicsellipseitem.h"
 #include "probechargewidget.h"
+#include "scenemouse.h"
 #include "simulscene.h"
 #include "testsupport.h"
 
@@ -173,6 +174,34 @@ private Q_SLOTS:
         QCOMPARE(spies.stepControl.count(), 1);
         QCOMPARE(probe.flightPath(), path); // results are kept
         scene.removeItem(&probe);
+    }
+
+    // A press on the probe ends with the probe, also above a selectable item
+    // that would otherwise take it; beside the probe that item gets it.
+    void pressStaysWithProbe_data()
+    {
+        QTest::addColumn<QPointF>("at");
+        QTest::addColumn<bool>("itemBelowSelected");
+        QTest::newRow("on the probe") << QPointF(0.5, 0.5) << false;
+        QTest::newRow("beside the probe") << QPointF(30, 30) << true;
+    }
+    void pressStaysWithProbe()
+    {
+        QFETCH(QPointF, at);
+        QFETCH(bool, itemBelowSelected);
+        QGraphicsScene scene;
+        QGraphicsRectItem *below = scene.addRect(-50, -50, 100, 100);
+        below->setFlag(QGraphicsItem::ItemIsSelectable);
+        auto *probe = new Probe;
+        probe->setRect(-2, -2, 5, 5);
+        probe->setZValue(200);
+        scene.addItem(probe);
+        SceneMouse mouse(&scene);
+        mouse.press(at);
+        QCOMPARE(below->isSelected(), itemBelowSelected);
+        QCOMPARE(scene.mouseGrabberItem(),
+            itemBelowSelected ? static_cast<QGraphicsItem *>(below) : probe);
+        mouse.release(at);
     }
 
     void scenePosSlots()
