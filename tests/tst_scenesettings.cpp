@@ -6,7 +6,9 @@
 #include "testsupport.h"
 
 #include <QGraphicsItemAnimation>
+#include <QGraphicsLineItem>
 #include <QGraphicsPathItem>
+#include <QGraphicsSimpleTextItem>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTimeLine>
@@ -63,6 +65,51 @@ private Q_SLOTS:
         QVERIFY(scene.flightPathItem()->path().isEmpty());
         QCOMPARE(scene.flightPathItem()->zValue(), 100.0);
         QCOMPARE(scene.flightPathItem()->pen().color(), QColor(255, 137, 11));
+    }
+
+    // The axis cross: six cached lines and two labels in dark magenta at z 0;
+    // the flight path's pen beside it.
+    void decorations()
+    {
+        SimulScene scene;
+        QList<QLineF> lines;
+        QMap<QString, QPointF> labels;
+        for (QGraphicsItem *item : scene.items()) {
+            if (auto *line = qgraphicsitem_cast<QGraphicsLineItem *>(item)) {
+                lines << line->line();
+                QCOMPARE(line->pen().color(), QColor(Qt::darkMagenta));
+                QCOMPARE(line->pen().widthF(), 1.0);
+                QCOMPARE(line->pen().capStyle(), Qt::SquareCap);
+                QCOMPARE(line->pen().joinStyle(), Qt::BevelJoin);
+                QCOMPARE(line->cacheMode(), QGraphicsItem::DeviceCoordinateCache);
+                QCOMPARE(line->zValue(), 0.0);
+            } else if (auto *label = qgraphicsitem_cast<QGraphicsSimpleTextItem *>(item)) {
+                labels.insert(label->text(), label->pos());
+                QCOMPARE(label->pen().color(), QColor(Qt::darkMagenta));
+                QCOMPARE(label->pen().widthF(), 1.0);
+                QCOMPARE(label->zValue(), 0.0);
+            }
+        }
+        const QList<QLineF> expected { QLineF(0, 0, 100, 0), QLineF(90, -5, 100, 0),
+            QLineF(90, 5, 100, 0), QLineF(0, 0, 0, 100), QLineF(-5, 90, 0, 100),
+            QLineF(5, 90, 0, 100) };
+        QCOMPARE(lines.size(), expected.size());
+        for (const QLineF &line : expected)
+            QVERIFY2(lines.contains(line),
+                qPrintable(QStringLiteral("missing line (%1, %2)-(%3, %4)")
+                               .arg(line.x1())
+                               .arg(line.y1())
+                               .arg(line.x2())
+                               .arg(line.y2())));
+        QCOMPARE(labels,
+            (QMap<QString, QPointF> { { "x", QPointF(82, -16) }, { "y", QPointF(-11, 73) } }));
+
+        const QPen path = scene.flightPathItem()->pen();
+        QCOMPARE(path.style(), Qt::SolidLine);
+        QCOMPARE(path.widthF(), 1.0);
+        QCOMPARE(path.capStyle(), Qt::SquareCap);
+        QCOMPARE(path.joinStyle(), Qt::BevelJoin);
+        QCOMPARE(scene.flightPathItem()->brush().style(), Qt::NoBrush);
     }
 
     void firstSceneModeAlwaysAnnounced_data()
