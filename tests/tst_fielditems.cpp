@@ -312,19 +312,29 @@ void TestFieldItems::wheelTurns_data()
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<int>("delta");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("start");
     QTest::addColumn<int>("angle");
     const Qt::KeyboardModifiers shift(Qt::ShiftModifier);
     const Qt::KeyboardModifiers control(Qt::ControlModifier);
+    const int most = std::numeric_limits<int>::max();
+    const int least = std::numeric_limits<int>::min();
     for (Kind kind : { Electric, Plate }) {
         const char *name = kind == Electric ? "field" : "plate";
-        QTest::addRow("%s shift away", name) << kind << 120 << shift << 1;
-        QTest::addRow("%s shift towards", name) << kind << -120 << shift << -1;
-        QTest::addRow("%s control away", name) << kind << 120 << control << 6;
-        QTest::addRow("%s control towards", name) << kind << -240 << control << -6;
-        QTest::addRow("%s both", name) << kind << 120 << (shift | control) << 0;
-        QTest::addRow("%s none", name) << kind << 120 << Qt::KeyboardModifiers() << 0;
-        QTest::addRow("%s alt", name) << kind << 120 << Qt::KeyboardModifiers(Qt::AltModifier) << 0;
-        QTest::addRow("%s delta 0", name) << kind << 0 << shift << 0;
+        QTest::addRow("%s shift away", name) << kind << 120 << shift << 0 << 1;
+        QTest::addRow("%s shift towards", name) << kind << -120 << shift << 0 << -1;
+        QTest::addRow("%s control away", name) << kind << 120 << control << 0 << 6;
+        QTest::addRow("%s control towards", name) << kind << -240 << control << 0 << -6;
+        QTest::addRow("%s both", name) << kind << 120 << (shift | control) << 0 << 0;
+        QTest::addRow("%s none", name) << kind << 120 << Qt::KeyboardModifiers() << 0 << 0;
+        QTest::addRow("%s alt", name)
+            << kind << 120 << Qt::KeyboardModifiers(Qt::AltModifier) << 0 << 0;
+        QTest::addRow("%s delta 0", name) << kind << 0 << shift << 0 << 0;
+        // Angles from a file may lie at the ends of int: there the turn stops.
+        QTest::addRow("%s control at the largest angle", name)
+            << kind << 120 << control << most - 3 << most;
+        QTest::addRow("%s shift at the largest angle", name) << kind << 120 << shift << most << most;
+        QTest::addRow("%s control at the smallest angle", name)
+            << kind << -120 << control << least + 2 << least;
     }
 }
 
@@ -333,9 +343,15 @@ void TestFieldItems::wheelTurns()
     QFETCH(Kind, kind);
     QFETCH(int, delta);
     QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, start);
     QFETCH(int, angle);
     QGraphicsScene scene;
     FieldItem *item = makeItem(kind, QRectF(0, 0, 100, 60));
+    // With its editor already at the nearer end of its range, the editor
+    // sends nothing back and the item keeps an angle from a file as it is.
+    item->setRotation(start > 0 ? 359 : 0);
+    item->setRotation(start);
+    QCOMPARE(item->rotation(), start);
     scene.addItem(item);
     std::unique_ptr<QGraphicsSceneWheelEvent> event(wheelAt(QPointF(50, 5), delta, modifiers));
     event->ignore();

@@ -9,7 +9,22 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
+
+namespace {
+
+// The angle turned on by 'degrees'. An angle from a file may lie at an end of
+// int; the turn stops there instead of overflowing.
+int turnedAngle(int angle, int degrees)
+{
+    const qint64 turned = qint64(angle) + degrees;
+    const qint64 least = std::numeric_limits<int>::min();
+    const qint64 most = std::numeric_limits<int>::max();
+    return int(std::clamp(turned, least, most));
+}
+
+} // namespace
 
 FieldItem::FieldItem()
     : QObject(nullptr)
@@ -31,9 +46,9 @@ void FieldItem::wheelEvent(QGraphicsSceneWheelEvent *event)
     const int s = delta > 0 ? 1 : (delta < 0 ? -1 : 0);
     if (s != 0) {
         if (event->modifiers() == Qt::ShiftModifier)
-            setRotation(rotation() + s);
+            setRotation(turnedAngle(rotation(), s));
         else if (event->modifiers() == Qt::ControlModifier)
-            setRotation(rotation() + 6 * s);
+            setRotation(turnedAngle(rotation(), 6 * s));
     }
     // The wheel over a field item never scrolls the view.
     event->accept();

@@ -7,6 +7,8 @@
 #include <QRectF>
 #include <QVariant>
 
+#include <limits>
+
 class QMenu;
 class QPainter;
 class QWidget;
@@ -81,3 +83,25 @@ bool isFieldItem(const QGraphicsItem *item);
 // within its clip), so symbol grids need only be built there. A null rect
 // when that cannot be told (a transform that cannot be inverted).
 QRectF paintableItemRect(const QPainter *painter);
+
+// The bounding rectangle of a region 'rect' with the margin m: it reaches m
+// pixels beyond the left and top edges; right and bottom stay the region's.
+inline QRectF marginRect(const QRectF &rect, double m)
+{
+    return QRectF(rect.x() - m, rect.y() - m, rect.width() + m, rect.height() + m);
+}
+
+// Whether p (item coordinates) lies in a field whose bounding rectangle is
+// 'bounds': only its size counts, measured from the item origin; edges count
+// as inside.
+inline bool isInFieldOf(const QRectF &bounds, QPointF p)
+{
+    return p.x() >= 0 && p.x() <= bounds.width() && p.y() >= 0 && p.y() <= bounds.height();
+}
+
+// True when v lies within int, so that it can be drawn as a coordinate in
+// whole pixels.
+inline bool fitsInt(double v)
+{
+    return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+}

@@ -5,16 +5,10 @@
 #include <QPainter>
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
 constexpr double kMaxPerDirection = 1 << 20;
-
-bool fitsInt(double v)
-{
-    return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
-}
 
 // The indices 1..n of one direction of the grid, where n + 1 is the first
 // index the drawing rule stops at (the rule is monotone in the index),
@@ -104,9 +98,7 @@ QRectF HomoBFieldItem::rectF() const
 
 QRectF HomoBFieldItem::boundingRect() const
 {
-    const QRectF r = rectF();
-    const double m = m_outerPenWidth;
-    return QRectF(r.x() - m, r.y() - m, r.width() + m, r.height() + m);
+    return marginRect(rectF(), m_outerPenWidth);
 }
 
 void HomoBFieldItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
@@ -152,8 +144,7 @@ QWidget *HomoBFieldItem::editorWidget()
 
 bool HomoBFieldItem::isInField(QPointF p) const
 {
-    const QRectF b = boundingRect();
-    return p.x() >= 0 && p.x() <= b.width() && p.y() >= 0 && p.y() <= b.height();
+    return isInFieldOf(boundingRect(), p);
 }
 
 void HomoBFieldItem::wheelEvent(QGraphicsSceneWheelEvent *event)

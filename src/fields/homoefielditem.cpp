@@ -4,16 +4,6 @@
 #include <QPainter>
 
 #include <cmath>
-#include <limits>
-
-namespace {
-
-bool fitsInt(double v)
-{
-    return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
-}
-
-} // namespace
 
 QList<EFieldLine> eFieldLines(const QRectF &rect, int distance, const QRectF &visible)
 {
@@ -77,9 +67,7 @@ HomoEFieldItem::~HomoEFieldItem()
 
 QRectF HomoEFieldItem::boundingRect() const
 {
-    const QRectF r = rectF();
-    const double m = m_outerPenWidth;
-    return QRectF(r.x() - m, r.y() - m, r.width() + m, r.height() + m);
+    return marginRect(rectF(), m_outerPenWidth);
 }
 
 void HomoEFieldItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
@@ -111,8 +99,7 @@ void HomoEFieldItem::setFieldLineDistance(int distance)
 
 bool HomoEFieldItem::isInField(QPointF p) const
 {
-    const QRectF b = boundingRect();
-    return p.x() >= 0 && p.x() <= b.width() && p.y() >= 0 && p.y() <= b.height();
+    return isInFieldOf(boundingRect(), p);
 }
 
 void HomoEFieldItem::setFieldPower(double fieldPower)

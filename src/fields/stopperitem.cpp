@@ -18,9 +18,7 @@ StopperItem::~StopperItem()
 
 QRectF StopperItem::boundingRect() const
 {
-    const QRectF r = rectF();
-    const double m = m_outerPenWidth;
-    return QRectF(r.x() - m, r.y() - m, r.width() + m, r.height() + m);
+    return marginRect(rectF(), m_outerPenWidth);
 }
 
 void StopperItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)

@@ -1,4 +1,5 @@
 #include "fieldeditorrows.h"
+#include "expdoublespinbox.h"
 #include "fielditem.h"
 
 #include <QDoubleSpinBox>
@@ -36,6 +37,35 @@ QDoubleSpinBox *lengthBox(double minimum, double maximum)
     box->setWrapping(false);
     box->setKeyboardTracking(false);
     return box;
+}
+
+ExpDoubleSpinBox *expBox(double minimum, double maximum, int decimals, const QString &suffix)
+{
+    auto *box = new ExpDoubleSpinBox;
+    // The stored decimals first: they cap the shown ones.
+    box->setDecimals(decimals);
+    box->setDisplayDecimals(3);
+    box->setRange(minimum, maximum);
+    box->setSuffix(suffix);
+    box->setKeyboardTracking(false);
+    return box;
+}
+
+void bindGeometry(FieldItem *item, QDoubleSpinBox *x, QDoubleSpinBox *y, QDoubleSpinBox *width,
+    QDoubleSpinBox *height)
+{
+    // The control clamps and rounds what the item announces and sends a
+    // changed value straight back, so item and control agree.
+    QObject::connect(item, &FieldItem::ScenePosXChanged, x, &QDoubleSpinBox::setValue);
+    QObject::connect(x, &QDoubleSpinBox::valueChanged, item, &FieldItem::setScenePosX);
+    QObject::connect(item, &FieldItem::ScenePosYChanged, y, &QDoubleSpinBox::setValue);
+    QObject::connect(y, &QDoubleSpinBox::valueChanged, item, &FieldItem::setScenePosY);
+    QObject::connect(item, &FieldItem::widthChanged, width, &QDoubleSpinBox::setValue);
+    QObject::connect(width, &QDoubleSpinBox::valueChanged, item, &FieldItem::setRectFWidth);
+    if (height) {
+        QObject::connect(item, &FieldItem::heightChanged, height, &QDoubleSpinBox::setValue);
+        QObject::connect(height, &QDoubleSpinBox::valueChanged, item, &FieldItem::setRectFHeight);
+    }
 }
 
 void bindRotation(FieldItem *item, QSpinBox *box)

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class ExpDoubleSpinBox;
 class FieldItem;
 class QDoubleSpinBox;
 class QGridLayout;
@@ -9,8 +10,9 @@ class QLabel;
 class QSpinBox;
 class QWidget;
 
-// Building blocks shared by the three field editors: one labelled row of a
-// group's grid, label right-aligned in column 0, control in column 1.
+// Building blocks shared by the editor forms (the three field editors and the
+// probe's form): one labelled row of a group's grid, label right-aligned in
+// column 0, control in column 1, and the controls the rows hold.
 namespace FieldEditorRows {
 
 // Returns the new label.
@@ -21,6 +23,16 @@ QSpinBox *rotationBox();
 
 // Pixels with two decimals in [minimum, maximum], suffix " px".
 QDoubleSpinBox *lengthBox(double minimum, double maximum);
+
+// A value that may be very small or very large, stored with 'decimals'
+// decimals and shown with three; a typed value takes effect on Enter or when
+// the box loses focus.
+ExpDoubleSpinBox *expBox(double minimum, double maximum, int decimals, const QString &suffix);
+
+// Binds the position boxes and the width box, and the height box where the
+// editor has one, to the item both ways.
+void bindGeometry(FieldItem *item, QDoubleSpinBox *x, QDoubleSpinBox *y, QDoubleSpinBox *width,
+    QDoubleSpinBox *height = nullptr);
 
 // Binds a rotation box to the item both ways. An angle outside 0 .. 359
 // (from the wheel) is shown clamped: a wrapping box would otherwise show the

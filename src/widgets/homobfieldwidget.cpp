@@ -49,12 +49,7 @@ HomoBFieldWidget::HomoBFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoB
     auto *direction = new QGroupBox(tr("Feldrichtung"));
     direction->setLayout(directionGrid);
 
-    auto *flux = new ExpDoubleSpinBox;
-    flux->setRange(0, 1e200);
-    flux->setDecimals(40);
-    flux->setDisplayDecimals(3);
-    flux->setSuffix(QStringLiteral(" T"));
-    flux->setKeyboardTracking(false);
+    ExpDoubleSpinBox *flux = expBox(0, 1e200, 40, QStringLiteral(" T"));
     const QString fluxTip = tr("Die Manetische Flussdichte B in Tesla");
     flux->setStatusTip(fluxTip);
 
@@ -73,14 +68,7 @@ HomoBFieldWidget::HomoBFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoB
     setTabOrder(y, width);
     setTabOrder(width, height);
 
-    connect(m_item, &FieldItem::ScenePosXChanged, x, &QDoubleSpinBox::setValue);
-    connect(x, &QDoubleSpinBox::valueChanged, m_item, &FieldItem::setScenePosX);
-    connect(m_item, &FieldItem::ScenePosYChanged, y, &QDoubleSpinBox::setValue);
-    connect(y, &QDoubleSpinBox::valueChanged, m_item, &FieldItem::setScenePosY);
-    connect(m_item, &FieldItem::widthChanged, width, &QDoubleSpinBox::setValue);
-    connect(width, &QDoubleSpinBox::valueChanged, m_item, &FieldItem::setRectFWidth);
-    connect(m_item, &FieldItem::heightChanged, height, &QDoubleSpinBox::setValue);
-    connect(height, &QDoubleSpinBox::valueChanged, m_item, &FieldItem::setRectFHeight);
+    bindGeometry(m_item, x, y, width, height);
     // In an exclusive pair only checking a button moves the mark, so the sense
     // checks the one button that stands for it; the first button's state is
     // what the item receives from a click on either.

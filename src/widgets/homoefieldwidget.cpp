@@ -32,12 +32,7 @@ HomoEFieldWidget::HomoEFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoE
     auto *geometry = new QGroupBox(tr("Geometrie"));
     geometry->setLayout(geometryGrid);
 
-    auto *power = new ExpDoubleSpinBox;
-    power->setRange(0, 1e200);
-    power->setDecimals(35);
-    power->setDisplayDecimals(3);
-    power->setSuffix(QStringLiteral(" V/m"));
-    power->setKeyboardTracking(false);
+    ExpDoubleSpinBox *power = expBox(0, 1e200, 35, QStringLiteral(" V/m"));
 
     auto *constantsGrid = new QGridLayout;
     addRow(constantsGrid, 0, tr("Feldstärke(E):"), power);
@@ -57,14 +52,7 @@ HomoEFieldWidget::HomoEFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoE
     // Both ways: the control clamps and rounds what the item announces and
     // sends a changed value straight back, so item and control agree.
     bindRotation(m_item, rotation);
-    connect(m_item, &FieldItem::ScenePosXChanged, x, &QDoubleSpinBox::setValue);
-    connect(x, &QDoubleSpinBox::valueChanged, m_item, &FieldItem::setScenePosX);
-    connect(m_item, &FieldItem::ScenePosYChanged, y, &QDoubleSpinBox::setValue);
-    connect(y, &QDoubleSpinBox::valueChanged, m_item, &FieldItem::setScenePosY);
-    connect(m_item, &FieldItem::widthChanged, width, &QDoubleSpinBox::setValue);
-    connect(width, &QDoubleSpinBox::valueChanged, m_item, &FieldItem::setRectFWidth);
-    connect(m_item, &FieldItem::heightChanged, height, &QDoubleSpinBox::setValue);
-    connect(height, &QDoubleSpinBox::valueChanged, m_item, &FieldItem::setRectFHeight);
+    bindGeometry(m_item, x, y, width, height);
     connect(m_item, &HomoEFieldItem::fieldPowerChanged, power, &QDoubleSpinBox::setValue);
     connect(power, &QDoubleSpinBox::valueChanged, m_item, &HomoEFieldItem::setFieldPower);
 }

@@ -1,5 +1,6 @@
 #include "probechargewidget.h"
 #include "expdoublespinbox.h"
+#include "fieldeditorrows.h"
 #include "graphicsellipseitem.h"
 
 #include <QDoubleSpinBox>
@@ -14,33 +15,6 @@ namespace {
 // precision: start velocities up to c in either direction.
 constexpr double kSpeedLimit = 299792458.0 - 1e-100;
 
-QDoubleSpinBox *positionField()
-{
-    auto *field = new QDoubleSpinBox;
-    field->setRange(-5000, 5000);
-    field->setSuffix(QStringLiteral(" px"));
-    field->setKeyboardTracking(false);
-    return field;
-}
-
-// Values that may be tiny: stored with 50 decimals, shown with 3.
-ExpDoubleSpinBox *expField(double minimum, double maximum, const QString &suffix)
-{
-    auto *field = new ExpDoubleSpinBox;
-    field->setDecimals(50);
-    field->setDisplayDecimals(3);
-    field->setRange(minimum, maximum);
-    field->setSuffix(suffix);
-    field->setKeyboardTracking(false);
-    return field;
-}
-
-void addRow(QGridLayout *grid, int row, const QString &label, QWidget *field)
-{
-    grid->addWidget(new QLabel(label), row, 0, Qt::AlignRight);
-    grid->addWidget(field, row, 1);
-}
-
 } // namespace
 
 ProbeChargeWidget::ProbeChargeWidget(
@@ -48,12 +22,15 @@ ProbeChargeWidget::ProbeChargeWidget(
     : QWidget(parent, flags)
     , m_probe(probe)
 {
-    QDoubleSpinBox *x = positionField();
-    QDoubleSpinBox *y = positionField();
-    ExpDoubleSpinBox *speedX = expField(-kSpeedLimit, kSpeedLimit, QStringLiteral(" m/s"));
-    ExpDoubleSpinBox *speedY = expField(-kSpeedLimit, kSpeedLimit, QStringLiteral(" m/s"));
-    ExpDoubleSpinBox *charge = expField(-1e200, 1e200, QStringLiteral(" As"));
-    ExpDoubleSpinBox *masse = expField(0, 1e200, QStringLiteral(" kg"));
+    using FieldEditorRows::addRow;
+    using FieldEditorRows::expBox;
+    // Values that may be tiny are stored with 50 decimals.
+    QDoubleSpinBox *x = FieldEditorRows::lengthBox(-5000, 5000);
+    QDoubleSpinBox *y = FieldEditorRows::lengthBox(-5000, 5000);
+    ExpDoubleSpinBox *speedX = expBox(-kSpeedLimit, kSpeedLimit, 50, QStringLiteral(" m/s"));
+    ExpDoubleSpinBox *speedY = expBox(-kSpeedLimit, kSpeedLimit, 50, QStringLiteral(" m/s"));
+    ExpDoubleSpinBox *charge = expBox(-1e200, 1e200, 50, QStringLiteral(" As"));
+    ExpDoubleSpinBox *masse = expBox(0, 1e200, 50, QStringLiteral(" kg"));
 
     auto *geometry = new QGroupBox(tr("Geometrie"));
     auto *geometryGrid = new QGridLayout;

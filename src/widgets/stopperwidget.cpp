@@ -38,10 +38,5 @@ StopperWidget::StopperWidget(QWidget *parent, Qt::WindowFlags flags, StopperItem
     setTabOrder(y, width);
 
     bindRotation(m_item, rotation);
-    connect(m_item, &FieldItem::ScenePosXChanged, x, &QDoubleSpinBox::setValue);
-    connect(x, &QDoubleSpinBox::valueChanged, m_item, &FieldItem::setScenePosX);
-    connect(m_item, &FieldItem::ScenePosYChanged, y, &QDoubleSpinBox::setValue);
-    connect(y, &QDoubleSpinBox::valueChanged, m_item, &FieldItem::setScenePosY);
-    connect(m_item, &FieldItem::widthChanged, width, &QDoubleSpinBox::setValue);
-    connect(width, &QDoubleSpinBox::valueChanged, m_item, &FieldItem::setRectFWidth);
+    bindGeometry(m_item, x, y, width);
 }
