@@ -225,6 +225,26 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), value == 1.0 ? 0 : 1);
     }
 
+    // Enter, or leaving the field, with the shown text untouched keeps the
+    // value with all its digits; another text sets what it says.
+    void untouchedTextKeepsTheValue()
+    {
+        ExpDoubleSpinBox box;
+        setUpLikeEditor(box, QStringLiteral(" kg"));
+        box.setValue(9.10938188e-31);
+        QCOMPARE(shownText(box), QStringLiteral("9.109e-31 kg"));
+        QSignalSpy changed(&box, &QDoubleSpinBox::valueChanged);
+        QTest::keyClick(&box, Qt::Key_Return);
+        QCOMPARE(box.value(), 9.10938188e-31);
+        box.clearFocus();
+        QCOMPARE(box.value(), 9.10938188e-31);
+        QCOMPARE(changed.count(), 0);
+
+        typeAndEnter(box, QStringLiteral("9.11e-31"));
+        QCOMPARE(box.value(), 9.11e-31);
+        QCOMPARE(changed.count(), 1);
+    }
+
     void germanDecimalComma()
     {
         const LocaleGuard german(QLocale(QLocale::German, QLocale::Germany));

@@ -66,8 +66,14 @@ void ExpDoubleSpinBox::stepBy(int steps)
 
 double ExpDoubleSpinBox::valueFromText(const QString &text) const
 {
+    // The shown text holds only a few digits of the value: reading it back
+    // unchanged (Enter or leaving the field without an edit) keeps the value
+    // itself, so that the electron mass does not turn into 9.109e-31.
+    const QString number = numberPart(text);
+    if (number == textFromValue(value()))
+        return value();
     bool ok = false;
-    return readNumber(numberPart(text), &ok);
+    return readNumber(number, &ok);
 }
 
 QString ExpDoubleSpinBox::textFromValue(double value) const
