@@ -156,13 +156,16 @@ void SimulScene::startHandleDrag(QGraphicsItem *handle)
 
 void SimulScene::mousePressEvent(QGraphicsSceneMouseEvent *mouseEvent)
 {
-    // A press while a gesture runs means its release never arrived: finish
-    // it first, as that release would have.
-    if (gestureInProgress())
-        endGesture(true);
-
     const QPointF p = mouseEvent->scenePos();
     const bool left = mouseEvent->button() == Qt::LeftButton;
+
+    // A left press while a gesture runs, or a press with the left button no
+    // longer held, means the gesture's release never arrived: finish it
+    // first, as that release would have. Another button pressed while the
+    // left one is held is just that press.
+    if (gestureInProgress() && (left || !(mouseEvent->buttons() & Qt::LeftButton)))
+        endGesture(true);
+
     switch (m_sceneMode) {
     case InsertHomoEField:
     case InsertHomoBField:
