@@ -304,8 +304,8 @@ private Q_SLOTS:
         QTest::addColumn<QRectF>("rect");
         QTest::newRow("magnetic field")
             << int(SimulScene::InsertHomoBField) << QPointF(150, 170) << QRectF(0, 0, 50, 70);
-        QTest::newRow("plate")
-            << int(SimulScene::InsertStopper) << QPointF(170, 180) << QRectF(0, 0, 70, 10);
+        QTest::newRow("plate") << int(SimulScene::InsertStopper) << QPointF(170, 180)
+                               << QRectF(0, 0, 70, 10);
         QTest::newRow("probe") << int(SimulScene::PlaceProbeCharge) << QPointF(150, 170)
                                << QRectF();
     }
