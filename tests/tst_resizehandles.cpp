@@ -456,6 +456,8 @@ private Q_SLOTS:
         SceneMouse mouse(&f.scene);
         mouse.press(p);
         QVERIFY(!QGuiApplication::overrideCursor());
+        // The press went to no one: the selection stays as it was.
+        QCOMPARE(f.scene.selectedItems(), QList<QGraphicsItem *> { plain });
         mouse.move(p + QPointF(-15, 0));
         mouse.release(p + QPointF(-15, 0));
         QCOMPARE(f.field->rectF(), QRectF(0, 0, 40, 60));

@@ -294,6 +294,64 @@ private Q_SLOTS:
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
+    // Another button pressed while the left one still draws or places is
+    // ignored like any other-button press: the gesture goes on, and a release
+    // (of any button) ends it.
+    void otherButtonDuringGesture_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QPointF>("after");
+        QTest::addColumn<QRectF>("rect");
+        QTest::newRow("magnetic field")
+            << int(SimulScene::InsertHomoBField) << QPointF(150, 170) << QRectF(0, 0, 50, 70);
+        QTest::newRow("plate") << int(SimulScene::InsertStopper) << QPointF(170, 180)
+                               << QRectF(0, 0, 70, 10);
+        QTest::newRow("probe") << int(SimulScene::PlaceProbeCharge) << QPointF(150, 170)
+                               << QRectF();
+    }
+    void otherButtonDuringGesture()
+    {
+        QFETCH(int, mode);
+        QFETCH(QPointF, after);
+        QFETCH(QRectF, rect);
+        const bool drawing = mode != SimulScene::PlaceProbeCharge;
+        SimulScene scene;
+        scene.setSceneMode(SimulScene::SceneMode(mode));
+        SceneMouse mouse(&scene);
+        mouse.press(QPointF(100, 100));
+        mouse.move(QPointF(140, 160));
+        mouse.press(QPointF(140, 160), Qt::RightButton);
+        QCOMPARE(int(scene.sceneMode()), mode);
+        QCOMPARE(QGuiApplication::overrideCursor() != nullptr, drawing);
+
+        mouse.move(after);
+        GraphicsEllipseItem *probe = scene.probeItem();
+        if (drawing) {
+            FieldItem *item = onlyField(scene);
+            QVERIFY(item);
+            QCOMPARE(item->pos(), QPointF(0, 0));
+            QCOMPARE(item->rectF().size(), rect.size());
+        } else {
+            QCOMPARE(probe->pos(), after);
+        }
+
+        mouse.release(after, Qt::RightButton);
+        QCOMPARE(scene.sceneMode(), SimulScene::EditFields);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        mouse.move(after + QPointF(10, 10));
+        mouse.release(after + QPointF(10, 10));
+        QVERIFY(!QGuiApplication::overrideCursor());
+        if (drawing) {
+            FieldItem *item = onlyField(scene);
+            QVERIFY(item);
+            QCOMPARE(item->pos(), QPointF(100, 100));
+            QCOMPARE(item->rectF(), rect);
+        } else {
+            QCOMPARE(probe->pos(), after);
+            QVERIFY(fieldItems(scene).isEmpty());
+        }
+    }
+
     void insertModesNeverSelectOrMove()
     {
         EditScene s;

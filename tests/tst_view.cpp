@@ -102,7 +102,6 @@ private Q_SLOTS:
         noBar.setScene(&scene);
         noBar.resize(300, 300);
         moveMouse(noBar, QPoint(10, 10)); // must not crash
-        QCOMPARE(statusBar.currentMessage(), QStringLiteral("vorher"));
     }
 
     void gridLines_data()

@@ -161,6 +161,8 @@ private:
     bool gestureInProgress() const;
     void endGesture(bool switchToEditFields);
     void abandonGesture();
+    void clearGesturePointers();
+    void popGestureCursor();
     void watchGestureItem(FieldItem *item);
     void pushGestureCursor(const QCursor &cursor);
     void growNewField(FieldItem *item, QPointF p);

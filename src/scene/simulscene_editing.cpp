@@ -60,7 +60,15 @@ void SimulScene::pushGestureCursor(const QCursor &cursor)
     m_gestureCursorPushed = true;
 }
 
-void SimulScene::abandonGesture()
+void SimulScene::popGestureCursor()
+{
+    if (!m_gestureCursorPushed)
+        return;
+    m_gestureCursorPushed = false;
+    QApplication::restoreOverrideCursor();
+}
+
+void SimulScene::clearGesturePointers()
 {
     QObject::disconnect(m_gestureItemWatch);
     m_newEField = nullptr;
@@ -71,10 +79,12 @@ void SimulScene::abandonGesture()
     m_resizedStopper = nullptr;
     m_activeHandle = nullptr;
     m_placingProbe = false;
-    if (m_gestureCursorPushed) {
-        m_gestureCursorPushed = false;
-        QApplication::restoreOverrideCursor();
-    }
+}
+
+void SimulScene::abandonGesture()
+{
+    clearGesturePointers();
+    popGestureCursor();
 }
 
 void SimulScene::endGesture(bool switchToEditFields)
@@ -92,15 +102,7 @@ void SimulScene::endGesture(bool switchToEditFields)
 
     // Cleared before anything below can emit: the mode change and the
     // selection change must find no gesture running.
-    QObject::disconnect(m_gestureItemWatch);
-    m_newEField = nullptr;
-    m_newBField = nullptr;
-    m_newStopper = nullptr;
-    m_resizedEField = nullptr;
-    m_resizedBField = nullptr;
-    m_resizedStopper = nullptr;
-    m_activeHandle = nullptr;
-    m_placingProbe = false;
+    clearGesturePointers();
 
     if (drawn) {
         const QRectF r = drawn->rectF();
@@ -125,10 +127,7 @@ void SimulScene::endGesture(bool switchToEditFields)
 
     if (drawn || resized)
         update();
-    if (m_gestureCursorPushed) {
-        m_gestureCursorPushed = false;
-        QApplication::restoreOverrideCursor();
-    }
+    popGestureCursor();
 }
 
 void SimulScene::startHandleDrag(QGraphicsItem *handle)
@@ -156,13 +155,16 @@ void SimulScene::startHandleDrag(QGraphicsItem *handle)
 
 void SimulScene::mousePressEvent(QGraphicsSceneMouseEvent *mouseEvent)
 {
-    // A press while a gesture runs means its release never arrived: finish
-    // it first, as that release would have.
-    if (gestureInProgress())
-        endGesture(true);
-
     const QPointF p = mouseEvent->scenePos();
     const bool left = mouseEvent->button() == Qt::LeftButton;
+
+    // A left press while a gesture runs, or a press with the left button no
+    // longer held, means the gesture's release never arrived: finish it
+    // first, as that release would have. Another button pressed while the
+    // left one is held is just that press.
+    if (gestureInProgress() && (left || !(mouseEvent->buttons() & Qt::LeftButton)))
+        endGesture(true);
+
     switch (m_sceneMode) {
     case InsertHomoEField:
     case InsertHomoBField:

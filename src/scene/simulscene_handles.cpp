@@ -35,6 +35,12 @@ private:
     std::function<void()> m_onDestroyed;
 };
 
+// The role of a pressed handle: its index in the scene's handle list.
+int handleRole(const QList<QGraphicsRectItem *> &handles, const QGraphicsItem *handle)
+{
+    return handle ? int(handles.indexOf(handle)) : int(NoHandle);
+}
+
 } // namespace
 
 QList<QPointF> resizeHandlePositions(QPointF itemPos, QSizeF bounds)
@@ -223,8 +229,8 @@ double SimulScene::highestVisibleZValue() const
 void SimulScene::resizeWithHandle(QGraphicsSceneMouseEvent *event, QGraphicsItem *handle,
     QRectF &rect, QPointF &pos, double minWidth, double minHeight)
 {
-    const int role = handle ? int(m_resizeHandles.indexOf(handle)) : int(NoHandle);
-    dragFieldHandle(role, event->scenePos(), event->lastScenePos(), rect, pos, minWidth, minHeight);
+    dragFieldHandle(handleRole(m_resizeHandles, handle), event->scenePos(), event->lastScenePos(),
+        rect, pos, minWidth, minHeight);
 }
 
 void SimulScene::dragResizedField(FieldItem *item, QGraphicsSceneMouseEvent *event)
@@ -242,8 +248,8 @@ void SimulScene::dragResizedStopper(QGraphicsSceneMouseEvent *event)
     StopperItem *plate = m_resizedStopper;
     QRectF rect = plate->rectF();
     QPointF pos = plate->pos();
-    const int role = m_activeHandle ? int(m_resizeHandles.indexOf(m_activeHandle)) : int(NoHandle);
-    if (!dragStopperHandle(role, event->scenePos().x() - event->lastScenePos().x(), rect, pos))
+    const double dx = event->scenePos().x() - event->lastScenePos().x();
+    if (!dragStopperHandle(handleRole(m_resizeHandles, m_activeHandle), dx, rect, pos))
         return;
     plate->setPos(pos);
     plate->setRectF(rect);
