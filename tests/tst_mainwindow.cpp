@@ -526,6 +526,28 @@ private Q_SLOTS:
         QVERIFY(!scene()->flightPathItem()->path().isEmpty());
     }
 
+    // A value typed but not yet confirmed takes part in the calculation:
+    // the calculation first takes the focus from its field.
+    void calculationConfirmsTypedValue()
+    {
+        QApplication::setActiveWindow(w());
+        QVERIFY(QTest::qWaitForWindowActive(w()));
+        auto *steps = child<QSpinBox>("stepsField");
+        dock("editSettingsDock")->raise();
+        steps->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(steps));
+        steps->selectAll();
+        QTest::keyClicks(steps, "7");
+        QCOMPARE(scene()->steps(), 2000);
+
+        act("calculateAct")->trigger();
+
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(nullptr));
+        QCOMPARE(scene()->steps(), 7);
+        const qsizetype points = probe()->pathPositions().size();
+        QVERIFY2(points > 1 && points <= 8, qPrintable(QString::number(points)));
+    }
+
     void refusedCalculation_data()
     {
         QTest::addColumn<double>("meterPerPx");
