@@ -487,8 +487,16 @@ private Q_SLOTS:
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(w()->statusBar()->currentMessage().isEmpty());
 
-        // And back: the edit layout again, the drawn path emptied.
+        // And back while the animation runs: the edit layout again, the
+        // animation stopped with the probe at its start, the path emptied.
+        const QPointF start = probe()->pos();
+        act("playPauseAct")->trigger();
+        QTRY_VERIFY(probe()->pos() != start);
         act("editModeAct")->trigger();
+        QCOMPARE(scene()->timeLine()->state(), QTimeLine::NotRunning);
+        QCOMPARE(scene()->timeLine()->currentTime(), 0);
+        QVERIFY(!act("playPauseAct")->isChecked());
+        QCOMPARE(probe()->pos(), start);
         QCOMPARE(w()->windowMode(), vemo::EditMode);
         QVERIFY(onScreen(toolBar("editToolBar")));
         QVERIFY(offScreen(toolBar("timerToolBar")));
@@ -516,6 +524,28 @@ private Q_SLOTS:
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(w()->statusBar()->currentMessage().isEmpty());
         QVERIFY(!scene()->flightPathItem()->path().isEmpty());
+    }
+
+    // A value typed but not yet confirmed takes part in the calculation:
+    // the calculation first takes the focus from its field.
+    void calculationConfirmsTypedValue()
+    {
+        QApplication::setActiveWindow(w());
+        QVERIFY(QTest::qWaitForWindowActive(w()));
+        auto *steps = child<QSpinBox>("stepsField");
+        dock("editSettingsDock")->raise();
+        steps->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(steps));
+        steps->selectAll();
+        QTest::keyClicks(steps, "7");
+        QCOMPARE(scene()->steps(), 2000);
+
+        act("calculateAct")->trigger();
+
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(nullptr));
+        QCOMPARE(scene()->steps(), 7);
+        const qsizetype points = probe()->pathPositions().size();
+        QVERIFY2(points > 1 && points <= 8, qPrintable(QString::number(points)));
     }
 
     void refusedCalculation_data()
@@ -564,6 +594,7 @@ private Q_SLOTS:
         // The fall-back is announced from inside the switch.
         QCOMPARE(modes.size(), 2);
         QCOMPARE(modes.at(0).at(0).value<vemo::WindowMode>(), vemo::EditMode);
+        QCOMPARE(modes.at(1).at(0).value<vemo::WindowMode>(), vemo::SimulMode);
         QVERIFY(onScreen(toolBar("editToolBar")));
         QVERIFY(onScreen(toolBar("orderToolBar")));
         QVERIFY(offScreen(toolBar("timerToolBar")));

@@ -21,6 +21,7 @@ private Q_SLOTS:
         QTest::newRow("missing minor") << "4" << false;
         QTest::newRow("non-numeric piece counts 0") << "4.x.9" << false;
         QTest::newRow("empty") << "" << false;
+        QTest::newRow("a major that overflows an int when folded") << "65536.0.0" << true;
     }
     void versionCheck()
     {
@@ -32,16 +33,18 @@ private Q_SLOTS:
     void foldedVersion_data()
     {
         QTest::addColumn<QString>("version");
-        QTest::addColumn<int>("folded");
-        QTest::newRow("4.4.0") << "4.4.0" << (4 * 65536 + 4 * 256);
-        QTest::newRow("4.10.0") << "4.10.0" << (4 * 65536 + 10 * 256);
-        QTest::newRow("1.2.3") << "1.2.3" << (65536 + 512 + 3);
-        QTest::newRow("junk") << "a.b.c" << 0;
+        QTest::addColumn<qint64>("folded");
+        QTest::newRow("4.4.0") << "4.4.0" << qint64(4 * 65536 + 4 * 256);
+        QTest::newRow("4.10.0") << "4.10.0" << qint64(4 * 65536 + 10 * 256);
+        QTest::newRow("1.2.3") << "1.2.3" << qint64(65536 + 512 + 3);
+        QTest::newRow("junk") << "a.b.c" << qint64(0);
+        QTest::newRow("largest pieces")
+            << "2147483647.2147483647.2147483647" << qint64(2147483647) * (65536 + 256 + 1);
     }
     void foldedVersion()
     {
         QFETCH(QString, version);
-        QFETCH(int, folded);
+        QFETCH(qint64, folded);
         QCOMPARE(::foldedVersion(version), folded);
     }
 

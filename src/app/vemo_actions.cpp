@@ -101,29 +101,27 @@ void vemo::createActions()
     exitAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exitAct, &QAction::triggered, qApp, &QCoreApplication::quit);
 
-    downAct = makeAction(this, "downAct", tr("Eine Stufe nach unten"),
-        tr("Eine Stufe nach unten verschieben"), QIcon(QStringLiteral(":icons/go-down.svg")));
-    downAct->setEnabled(false);
-    connect(downAct, &QAction::triggered, scene, &SimulScene::moveSelectedFieldItemDown);
-    connect(downAct, &QAction::triggered, this, &vemo::handleUpDownActionChanges);
-
-    upAct = makeAction(this, "upAct", tr("Eine Stufe nach oben"),
-        tr("Eine Stufe nach oben verschieben"), QIcon(QStringLiteral(":icons/go-up.svg")));
-    upAct->setEnabled(false);
-    connect(upAct, &QAction::triggered, scene, &SimulScene::moveSelectedFieldItemUp);
-    connect(upAct, &QAction::triggered, this, &vemo::handleUpDownActionChanges);
-
-    topAct = makeAction(this, "topAct", tr("Nach ganz oben verschieben"),
-        tr("Nach ganz oben verschieben"), QIcon(QStringLiteral(":icons/go-top.svg")));
-    topAct->setEnabled(false);
-    connect(topAct, &QAction::triggered, scene, &SimulScene::moveSelectedFieldItemOnTop);
-    connect(topAct, &QAction::triggered, this, &vemo::handleUpDownActionChanges);
-
-    bottomAct = makeAction(this, "bottomAct", tr("Nach ganz unten verschieben"),
-        tr("Nach ganz unten verschieben"), QIcon(QStringLiteral(":icons/go-bottom.svg")));
-    bottomAct->setEnabled(false);
-    connect(bottomAct, &QAction::triggered, scene, &SimulScene::moveSelectedFieldItemOnBottom);
-    connect(bottomAct, &QAction::triggered, this, &vemo::handleUpDownActionChanges);
+    // The order actions start disabled; after each move the window works
+    // out again which of them still apply to the selection.
+    auto orderAction = [this](const char *name, const QString &text, const QString &statusTip,
+                           const char *icon, void (SimulScene::*move)()) {
+        QAction *action = makeAction(this, name, text, statusTip, QIcon(QLatin1String(icon)));
+        action->setEnabled(false);
+        connect(action, &QAction::triggered, scene, move);
+        connect(action, &QAction::triggered, this, &vemo::handleUpDownActionChanges);
+        return action;
+    };
+    downAct = orderAction("downAct", tr("Eine Stufe nach unten"),
+        tr("Eine Stufe nach unten verschieben"), ":icons/go-down.svg",
+        &SimulScene::moveSelectedFieldItemDown);
+    upAct = orderAction("upAct", tr("Eine Stufe nach oben"), tr("Eine Stufe nach oben verschieben"),
+        ":icons/go-up.svg", &SimulScene::moveSelectedFieldItemUp);
+    topAct
+        = orderAction("topAct", tr("Nach ganz oben verschieben"), tr("Nach ganz oben verschieben"),
+            ":icons/go-top.svg", &SimulScene::moveSelectedFieldItemOnTop);
+    bottomAct = orderAction("bottomAct", tr("Nach ganz unten verschieben"),
+        tr("Nach ganz unten verschieben"), ":icons/go-bottom.svg",
+        &SimulScene::moveSelectedFieldItemOnBottom);
 
     connect(scene, &QGraphicsScene::selectionChanged, this, &vemo::handleUpDownActionChanges);
 

@@ -64,6 +64,33 @@ ExpDoubleSpinBox *expField(const char *name, double minimum, const QString &suff
     return field;
 }
 
+// An animation field: a plain spin box that passes every keystroke on at
+// once (keyboard tracking on).
+QDoubleSpinBox *plainField(const char *name, double minimum, const QString &suffix, double value)
+{
+    auto *field = new QDoubleSpinBox;
+    field->setObjectName(QLatin1String(name));
+    field->setDecimals(3);
+    field->setRange(minimum, 1e10);
+    field->setSuffix(suffix);
+    field->setValue(value);
+    return field;
+}
+
+// A titled group of fields, one a row, each with its label right-aligned
+// in the column before it.
+QGroupBox *labelledFields(const QString &title, const QList<QPair<QString, QWidget *>> &rows)
+{
+    auto *group = new QGroupBox(title);
+    auto *grid = new QGridLayout;
+    for (int row = 0; row < rows.size(); ++row) {
+        grid->addWidget(new QLabel(rows.at(row).first), row, 0, Qt::AlignRight);
+        grid->addWidget(rows.at(row).second, row, 1);
+    }
+    group->setLayout(grid);
+    return group;
+}
+
 QCheckBox *checkField(const char *name, bool checked)
 {
     auto *box = new QCheckBox;
@@ -84,13 +111,6 @@ void vemo::createDockWindows()
     // Calculation settings.
     editSettingsDock = makeDock(tr("Allgemeines"), "editSettingsDock", sides, this);
     {
-        auto *group = new QGroupBox(tr("Allgemeines"));
-        auto *grid = new QGridLayout;
-        auto addRow = [grid](int row, const QString &label, QWidget *field) {
-            grid->addWidget(new QLabel(label), row, 0, Qt::AlignRight);
-            grid->addWidget(field, row, 1);
-        };
-
         auto *stepsField = new QSpinBox;
         stepsField->setObjectName(QStringLiteral("stepsField"));
         stepsField->setRange(1, 5000000);
@@ -98,13 +118,11 @@ void vemo::createDockWindows()
         stepsField->setValue(scene->steps());
         connect(stepsField, &QSpinBox::valueChanged, scene, &SimulScene::setSteps);
         connect(scene, &SimulScene::stepsChanged, stepsField, &QSpinBox::setValue);
-        addRow(0, tr("Maximale Schrittanzahl:"), stepsField);
 
         ExpDoubleSpinBox *timeField
             = expField("timePerStepField", -tiny, QStringLiteral(" s"), scene->timePerStep());
         connect(timeField, &QDoubleSpinBox::valueChanged, scene, &SimulScene::setTimePerStep);
         connect(scene, &SimulScene::timePerStepChanged, timeField, &QDoubleSpinBox::setValue);
-        addRow(1, tr("Zeit pro Schritt:"), timeField);
 
         QCheckBox *adaptiveBox
             = checkField("adaptiveStepControlField", probe->adaptiveStepControl());
@@ -119,64 +137,46 @@ void vemo::createDockWindows()
             &GraphicsEllipseItem::setAdaptiveStepLength);
         connect(probe, &GraphicsEllipseItem::adaptiveStepLengthChanged, stepLengthField,
             &QDoubleSpinBox::setValue);
-        addRow(2, tr("Automatische Schrittlänge:"), adaptiveBox);
-        addRow(3, tr("Schrittlänge:"), stepLengthField);
 
         ExpDoubleSpinBox *meterField
             = expField("meterPerPxField", tiny, QStringLiteral(" m"), scene->meterPerPx());
         connect(meterField, &QDoubleSpinBox::valueChanged, scene, &SimulScene::setMeterPerPx);
         connect(scene, &SimulScene::meterPerPxChanged, meterField, &QDoubleSpinBox::setValue);
-        addRow(4, tr("Ein Pixel entspricht:"), meterField);
 
-        group->setLayout(grid);
-        editSettingsDock->setWidget(stackedForm({ group }));
+        editSettingsDock->setWidget(stackedForm({ labelledFields(tr("Allgemeines"),
+            { { tr("Maximale Schrittanzahl:"), stepsField }, { tr("Zeit pro Schritt:"), timeField },
+                { tr("Automatische Schrittlänge:"), adaptiveBox },
+                { tr("Schrittlänge:"), stepLengthField },
+                { tr("Ein Pixel entspricht:"), meterField } }) }));
     }
 
     // Animation settings.
     simulSettingsDock = makeDock(tr("Allgemeines"), "simulSettingsDock", sides, this);
     {
-        auto *group = new QGroupBox(tr("Allgemeines"));
-        auto *grid = new QGridLayout;
-        auto addRow = [grid](int row, const QString &label, QWidget *field) {
-            grid->addWidget(new QLabel(label), row, 0, Qt::AlignRight);
-            grid->addWidget(field, row, 1);
-        };
-
         QCheckBox *pathBox = checkField("flightPathVisibleField", scene->isFlightPathVisible());
         connect(pathBox, &QCheckBox::toggled, scene,
             qOverload<bool>(&SimulScene::setFlightPathVisible));
         connect(scene, &SimulScene::flightPathVisibilityChanged, pathBox, &QCheckBox::setChecked);
-        addRow(0, tr("Flugbahn anzeigen:"), pathBox);
 
-        // These two pass every keystroke on at once (keyboard tracking on).
-        auto *durationField = new QDoubleSpinBox;
-        durationField->setObjectName(QStringLiteral("durationField"));
-        durationField->setDecimals(3);
-        durationField->setRange(1, 1e10);
-        durationField->setSuffix(QStringLiteral(" s"));
-        durationField->setValue(scene->timeLineDuration() / 1000.0);
+        QDoubleSpinBox *durationField = plainField(
+            "durationField", 1, QStringLiteral(" s"), durationMsecToSec(scene->timeLineDuration()));
         connect(durationField, &QDoubleSpinBox::valueChanged, this,
             &vemo::timeLineDurationSetWrapperToMsec);
         connect(durationField, &QDoubleSpinBox::valueChanged, stopAct, &QAction::trigger);
         connect(this, &vemo::timeLineDurationChangedSec, durationField, &QDoubleSpinBox::setValue);
-        addRow(1, tr("Dauer der Animation:"), durationField);
 
-        auto *speedField = new QDoubleSpinBox;
-        speedField->setObjectName(QStringLiteral("pxPerSecField"));
-        speedField->setDecimals(3);
-        speedField->setRange(0, 1e10);
-        speedField->setSuffix(QStringLiteral(" px/s"));
-        speedField->setValue(scene->pxPerSec());
+        QDoubleSpinBox *speedField
+            = plainField("pxPerSecField", 0, QStringLiteral(" px/s"), scene->pxPerSec());
         connect(speedField, &QDoubleSpinBox::valueChanged, scene, &SimulScene::setPxPerSec);
         connect(scene, &SimulScene::pxPerSecChanged, speedField, &QDoubleSpinBox::setValue);
-        addRow(2, tr("Simulationsgeschwindigkeit:"), speedField);
 
         QLabel *realTime = valueLabel(tr("keine Daten"), "realSimulTimeLabel");
         connect(scene, &SimulScene::realSimulTimeChanged, realTime, &QLabel::setText);
-        addRow(3, tr("\"Reale\" Simulationsdauer:"), realTime);
 
-        group->setLayout(grid);
-        simulSettingsDock->setWidget(stackedForm({ group }));
+        simulSettingsDock->setWidget(stackedForm({ labelledFields(tr("Allgemeines"),
+            { { tr("Flugbahn anzeigen:"), pathBox }, { tr("Dauer der Animation:"), durationField },
+                { tr("Simulationsgeschwindigkeit:"), speedField },
+                { tr("\"Reale\" Simulationsdauer:"), realTime } }) }));
     }
 
     // Live data.

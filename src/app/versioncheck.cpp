@@ -2,10 +2,10 @@
 
 #include <QStringList>
 
-int foldedVersion(const QString &version)
+qint64 foldedVersion(const QString &version)
 {
     const QStringList pieces = version.split(QLatin1Char('.'));
-    auto piece = [&](int i) {
+    auto piece = [&](int i) -> qint64 {
         if (i >= pieces.size())
             return 0;
         bool ok = false;
