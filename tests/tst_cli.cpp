@@ -84,10 +84,7 @@ bool loadInto(const QString &path, SimulScene *scene)
 ArrangementRecords defaultRecords()
 {
     SimulScene scene;
-    ArrangementRecords records;
-    records.scene = scene.toData();
-    records.probe = scene.probeItem()->toData();
-    return records;
+    return recordsOfScene(&scene);
 }
 
 QByteArray fileOf(const ArrangementRecords &records)

@@ -12,12 +12,14 @@
 #include "stopperitem.h"
 #include "vemo.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimeLine>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -398,6 +400,46 @@ private Q_SLOTS:
         QCOMPARE(field->fieldPower(), 42.0);
         QCOMPARE(scene->steps(), 777);
         QCOMPARE(scene->probeItem()->charge(), 2e-19);
+    }
+
+    // Saving stops a running animation at its start and keeps the window
+    // mode, even when the dialog is cancelled; opening ends it in edit mode.
+    void commandsStopTheAnimation_data()
+    {
+        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("save cancelled") << QByteArray("saveFileAs") << QString() << 1;
+        QTest::newRow("save") << QByteArray("saveFileAs") << QStringLiteral("bahn") << 1;
+        QTest::newRow("open") << QByteArray("openFile") << QStringLiteral("bahn.vmo") << 0;
+    }
+    void commandsStopTheAnimation()
+    {
+        QFETCH(QByteArray, slot);
+        QFETCH(QString, answer);
+        QFETCH(int, mode);
+        if (slot == "openFile")
+            QVERIFY(!writeArrangementFile(answer).isEmpty());
+        vemo window;
+        SimulScene *scene = window.simulScene();
+        scene->setSteps(2000);
+        scene->probeItem()->setStartSpeedX(1e6);
+        auto action = [&window](const char *name) {
+            return window.findChild<QAction *>(QLatin1String(name));
+        };
+        QVERIFY(action("simulModeAct") && action("playPauseAct"));
+        action("simulModeAct")->trigger();
+        QCOMPARE(window.windowMode(), vemo::SimulMode);
+        action("playPauseAct")->trigger();
+        QCOMPARE(scene->timeLine()->state(), QTimeLine::Running);
+        QTRY_VERIFY(scene->timeLine()->currentTime() > 0);
+
+        m_answer = answer.isEmpty() ? QString() : path(answer);
+        invoke(window, slot.constData());
+        QVERIFY(m_warnings.isEmpty());
+        QCOMPARE(scene->timeLine()->state(), QTimeLine::NotRunning);
+        QCOMPARE(scene->timeLine()->currentTime(), 0);
+        QCOMPARE(int(window.windowMode()), mode);
     }
 
     void openCancelled()

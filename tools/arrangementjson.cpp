@@ -1,9 +1,6 @@
 #include "arrangementjson.h"
 #include "exactnumber.h"
-#include "fielditem.h"
-#include "graphicsellipseitem.h"
 #include "numbertext.h"
-#include "simulscene.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -329,19 +326,6 @@ bool arrangementFromJson(const QByteArray &json, ArrangementRecords *records, QS
     }
     *records = read;
     return true;
-}
-
-ArrangementRecords recordsOfScene(SimulScene *scene)
-{
-    ArrangementRecords records;
-    records.scene = scene->toData();
-    records.probe = scene->probeItem()->toData();
-    const QList<QGraphicsItem *> items = scene->sortedFieldItems();
-    for (QGraphicsItem *item : items) {
-        if (isFieldItem(item))
-            records.fields << static_cast<FieldItem *>(item)->toData();
-    }
-    return records;
 }
 
 QString arrangementToText(const ArrangementRecords &records)

@@ -5,8 +5,6 @@
 #include <QByteArray>
 #include <QString>
 
-class SimulScene;
-
 // The JSON form of an arrangement: one object with "scene", "probe" and
 // "fields" holding the values of the records in their layout order, numbers
 // as exactNumber() writes them. Both directions keep the records' order.
@@ -16,10 +14,6 @@ QByteArray arrangementToJson(const ArrangementRecords &records);
 // layouts. Every key must be present and no other key is allowed, so that a
 // misspelt name is not silently lost. The reason for a refusal is German.
 bool arrangementFromJson(const QByteArray &json, ArrangementRecords *records, QString *reason);
-
-// The records that saving the scene would write: settings, probe and the
-// field items in ascending z order.
-ArrangementRecords recordsOfScene(SimulScene *scene);
 
 // The arrangement as German text for the terminal, numbers in the default
 // locale.

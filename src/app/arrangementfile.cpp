@@ -453,10 +453,8 @@ bool writeArrangementRecords(QIODevice *device, const ArrangementRecords &record
     return true;
 }
 
-bool writeArrangement(QIODevice *device, SimulScene *scene)
+ArrangementRecords recordsOfScene(SimulScene *scene)
 {
-    if (!scene)
-        return false;
     ArrangementRecords records;
     records.scene = scene->toData();
     records.probe = scene->probeItem()->toData();
@@ -465,5 +463,10 @@ bool writeArrangement(QIODevice *device, SimulScene *scene)
         if (isFieldItem(item))
             records.fields.append(static_cast<FieldItem *>(item)->toData());
     }
-    return writeArrangementRecords(device, records);
+    return records;
+}
+
+bool writeArrangement(QIODevice *device, SimulScene *scene)
+{
+    return scene && writeArrangementRecords(device, recordsOfScene(scene));
 }

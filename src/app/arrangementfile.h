@@ -31,6 +31,9 @@ bool writeArrangement(QIODevice *device, SimulScene *scene);
 // Record-level writing/reading at stream version Qt_4_4, for tools and tests. Writes nothing and
 // returns false for records that checkArrangementRecords refuses.
 bool writeArrangementRecords(QIODevice *device, const ArrangementRecords &records);
+// The records that saving the scene writes: settings, probe and the field
+// items in sortedFieldItems() order.
+ArrangementRecords recordsOfScene(SimulScene *scene);
 
 // The header of every arrangement file.
 constexpr qint32 kArrangementMagic = 522245254; // 0x1F20D486

@@ -1,14 +1,5 @@
 #include "homobfielditem.h"
 
-namespace {
-
-QVariant element(const QList<QVariant> &record, int i)
-{
-    return i < record.size() ? record.at(i) : QVariant();
-}
-
-} // namespace
-
 QList<QVariant> HomoBFieldItem::toData()
 {
     // A magnetic region is not turned: its record has no angle.
@@ -18,9 +9,9 @@ QList<QVariant> HomoBFieldItem::toData()
 
 void HomoBFieldItem::fromData(QList<QVariant> record)
 {
-    setPos(element(record, 1).toPointF());
-    setRectF(element(record, 2).toRectF());
-    setZValue(element(record, 3).toDouble());
-    setIsDirectionIntoPlane(element(record, 4).toBool());
-    setFluxDensity(element(record, 5).toDouble());
+    setPos(record.value(1).toPointF());
+    setRectF(record.value(2).toRectF());
+    setZValue(record.value(3).toDouble());
+    setIsDirectionIntoPlane(record.value(4).toBool());
+    setFluxDensity(record.value(5).toDouble());
 }

@@ -1,14 +1,5 @@
 #include "homoefielditem.h"
 
-namespace {
-
-QVariant element(const QList<QVariant> &record, int i)
-{
-    return i < record.size() ? record.at(i) : QVariant();
-}
-
-} // namespace
-
 QList<QVariant> HomoEFieldItem::toData()
 {
     return { QVariant(int(Type)), QVariant(pos()), QVariant(rectF()), QVariant(zValue()),
@@ -18,9 +9,9 @@ QList<QVariant> HomoEFieldItem::toData()
 void HomoEFieldItem::fromData(QList<QVariant> record)
 {
     // Element 0, the kind, is the reader's business.
-    setPos(element(record, 1).toPointF());
-    setRectF(element(record, 2).toRectF());
-    setZValue(element(record, 3).toDouble());
-    setRotation(element(record, 4).toInt());
-    setFieldPower(element(record, 5).toDouble());
+    setPos(record.value(1).toPointF());
+    setRectF(record.value(2).toRectF());
+    setZValue(record.value(3).toDouble());
+    setRotation(record.value(4).toInt());
+    setFieldPower(record.value(5).toDouble());
 }

@@ -1,14 +1,5 @@
 #include "stopperitem.h"
 
-namespace {
-
-QVariant element(const QList<QVariant> &record, int i)
-{
-    return i < record.size() ? record.at(i) : QVariant();
-}
-
-} // namespace
-
 QList<QVariant> StopperItem::toData()
 {
     return { QVariant(int(Type)), QVariant(pos()), QVariant(rectF()), QVariant(zValue()),
@@ -17,8 +8,8 @@ QList<QVariant> StopperItem::toData()
 
 void StopperItem::fromData(QList<QVariant> record)
 {
-    setPos(element(record, 1).toPointF());
-    setRectF(element(record, 2).toRectF());
-    setZValue(element(record, 3).toDouble());
-    setRotation(element(record, 4).toInt());
+    setPos(record.value(1).toPointF());
+    setRectF(record.value(2).toRectF());
+    setZValue(record.value(3).toDouble());
+    setRotation(record.value(4).toInt());
 }

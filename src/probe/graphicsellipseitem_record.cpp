@@ -1,14 +1,5 @@
 #include "graphicsellipseitem.h"
 
-namespace {
-
-QVariant element(const QList<QVariant> &record, int i)
-{
-    return i < record.size() ? record.at(i) : QVariant();
-}
-
-} // namespace
-
 QList<QVariant> GraphicsEllipseItem::toData()
 {
     // The rest mass, whatever speed the last calculation reached.
@@ -19,11 +10,11 @@ QList<QVariant> GraphicsEllipseItem::toData()
 
 void GraphicsEllipseItem::fromData(QList<QVariant> record)
 {
-    setMasse(element(record, 0).toDouble());
-    setCharge(element(record, 1).toDouble());
-    setStartSpeedX(element(record, 2).toDouble());
-    setStartSpeedY(element(record, 3).toDouble());
-    setPos(element(record, 4).toPointF());
-    setAdaptiveStepLength(element(record, 5).toDouble());
-    setAdaptiveStepControl(element(record, 6).toBool());
+    setMasse(record.value(0).toDouble());
+    setCharge(record.value(1).toDouble());
+    setStartSpeedX(record.value(2).toDouble());
+    setStartSpeedY(record.value(3).toDouble());
+    setPos(record.value(4).toPointF());
+    setAdaptiveStepLength(record.value(5).toDouble());
+    setAdaptiveStepControl(record.value(6).toBool());
 }
