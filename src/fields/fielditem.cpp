@@ -1,5 +1,5 @@
 #include "fielditem.h"
-#include "fuzzy.h"
+#include "scenepos.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneContextMenuEvent>
@@ -74,10 +74,8 @@ void FieldItem::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
 
 void FieldItem::handleSceneChange(QList<QRectF>)
 {
-    const QPointF now = scenePos();
-    if (fuzzyEqual(now, m_lastScenePos))
+    if (!takeChangedScenePos(this, m_lastScenePos))
         return;
-    m_lastScenePos = now;
     Q_EMIT ScenePosChanged(m_lastScenePos);
     Q_EMIT ScenePosXChanged(m_lastScenePos.x());
     Q_EMIT ScenePosYChanged(m_lastScenePos.y());
@@ -85,12 +83,12 @@ void FieldItem::handleSceneChange(QList<QRectF>)
 
 void FieldItem::setScenePosX(double newXPos)
 {
-    setPos(pos().x() + (newXPos - scenePos().x()), pos().y());
+    moveToSceneX(this, newXPos);
 }
 
 void FieldItem::setScenePosY(double newYPos)
 {
-    setPos(pos().x(), pos().y() + (newYPos - scenePos().y()));
+    moveToSceneY(this, newYPos);
 }
 
 void FieldItem::setRotation(int angle)

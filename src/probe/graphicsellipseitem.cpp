@@ -1,7 +1,7 @@
 #include "graphicsellipseitem.h"
-#include "fuzzy.h"
 #include "numbertext.h"
 #include "probechargewidget.h"
+#include "scenepos.h"
 #include "simulscene.h"
 
 #include <cmath>
@@ -92,20 +92,18 @@ void GraphicsEllipseItem::setAdaptiveStepLength(double theValue)
 
 void GraphicsEllipseItem::setScenePosY(double newPosY)
 {
-    setPos(pos().x(), pos().y() + (newPosY - scenePos().y()));
+    moveToSceneY(this, newPosY);
 }
 
 void GraphicsEllipseItem::setScenePosX(double newPosX)
 {
-    setPos(pos().x() + (newPosX - scenePos().x()), pos().y());
+    moveToSceneX(this, newPosX);
 }
 
 void GraphicsEllipseItem::handleSceneChange(QList<QRectF>)
 {
-    const QPointF now = scenePos();
-    if (fuzzyEqual(now, m_lastScenePos))
+    if (!takeChangedScenePos(this, m_lastScenePos))
         return;
-    m_lastScenePos = now;
     Q_EMIT ScenePosChanged(m_lastScenePos);
     Q_EMIT ScenePosXChanged(m_lastScenePos.x());
     Q_EMIT ScenePosYChanged(m_lastScenePos.y());
