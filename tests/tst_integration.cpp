@@ -675,6 +675,24 @@ private Q_SLOTS:
         QCOMPARE(lab.probe()->pos(), QPointF(30, 40));
     }
 
+    // A direct calculation sees the items as they are now: one deleted
+    // since the last run is neither read nor felt, a new one is.
+    void directCalculationTakesTheCurrentItems()
+    {
+        Lab lab;
+        lab.particle(kElectronMass, -kE, 1e6, 0);
+        HomoEFieldItem *field = lab.eField(QRectF(0, 0, 100, 100), QPointF(-50, -50), 0, 1000);
+        lab.run(50);
+        QVERIFY(lab.points().last().y() != 0); // deflected
+        delete field;
+        lab.probe()->calculateProbePath(QPointF(0, 0));
+        QCOMPARE(lab.points().size(), 50);
+        QCOMPARE(lab.points().last().y(), 0.0);
+        lab.stopper(QPointF(0, 0), QPointF(20, 0), QPointF(0.2, -5), 0);
+        lab.probe()->calculateProbePath(QPointF(0, 0));
+        QCOMPARE(lab.probe()->stopReason(), StopReason::Stopper);
+    }
+
     void notInSceneChangesNothing()
     {
         GraphicsEllipseItem probe;

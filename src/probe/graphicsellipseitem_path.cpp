@@ -25,9 +25,13 @@ void GraphicsEllipseItem::calculateProbePath(QPointF startPoint)
 {
     const double vx0 = m_startSpeedX;
     const double vy0 = m_startSpeedY;
-    const auto *simulScene = qobject_cast<SimulScene *>(scene());
+    auto *simulScene = qobject_cast<SimulScene *>(scene());
     if (!simulScene)
         return;
+    // The lists are taken afresh, so that a field item deleted since the last
+    // calculation run is never read (the run itself collects them just
+    // before, in the same order).
+    simulScene->collectFieldItems();
 
     Integration::PathInputs in;
     in.start = startPoint;

@@ -88,6 +88,9 @@ public:
     void setUseFieldSnapshot(bool on) { m_useFieldSnapshot = on; }
     bool useFieldSnapshot() const { return m_useFieldSnapshot; }
 
+    // Rebuilds the three item lists that the integration reads from the
+    // scene's items, in items() order.
+    void collectFieldItems();
     const QList<HomoEFieldItem *> &eFieldItems() const { return m_eFieldItems; }
     const QList<HomoBFieldItem *> &bFieldItems() const { return m_bFieldItems; }
     const QList<StopperItem *> &stopperItems() const { return m_stopperItems; }

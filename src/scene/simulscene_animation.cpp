@@ -13,11 +13,8 @@
 
 #include <cmath>
 
-void SimulScene::startCalculation()
+void SimulScene::collectFieldItems()
 {
-    stopTimer();
-    clearFlightPath();
-
     m_eFieldItems.clear();
     m_bFieldItems.clear();
     m_stopperItems.clear();
@@ -37,6 +34,14 @@ void SimulScene::startCalculation()
             break;
         }
     }
+}
+
+void SimulScene::startCalculation()
+{
+    stopTimer();
+    clearFlightPath();
+
+    collectFieldItems();
 
     m_probeItem->calculateProbePath(m_probeItem->pos());
     const QPainterPath path = m_probeItem->flightPath();
