@@ -145,6 +145,18 @@ class TestMainWindow : public QObject
         return label && label->text() == QStringLiteral("Bitte ein Feld auswählen");
     }
     void enterSimulationMode() { act("simulModeAct")->trigger(); }
+    // Gives the keyboard focus to "Maximale Schrittanzahl:" as a click would.
+    QSpinBox *focusStepsField()
+    {
+        QApplication::setActiveWindow(w());
+        [&] { QVERIFY(QTest::qWaitForWindowActive(w())); }();
+        auto *steps = child<QSpinBox>("stepsField");
+        dock("editSettingsDock")->raise();
+        steps->setFocus();
+        [&] { QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(steps)); }();
+        return steps;
+    }
+
 
 private Q_SLOTS:
     void initTestCase()
@@ -530,12 +542,9 @@ private Q_SLOTS:
     // the calculation first takes the focus from its field.
     void calculationConfirmsTypedValue()
     {
-        QApplication::setActiveWindow(w());
-        QVERIFY(QTest::qWaitForWindowActive(w()));
-        auto *steps = child<QSpinBox>("stepsField");
-        dock("editSettingsDock")->raise();
-        steps->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(steps));
+        QSpinBox *steps = focusStepsField();
+        if (QTest::currentTestFailed())
+            return;
         steps->selectAll();
         QTest::keyClicks(steps, "7");
         QCOMPARE(scene()->steps(), 2000);
@@ -890,12 +899,9 @@ private Q_SLOTS:
 
     void playToggleClearsFocus()
     {
-        QApplication::setActiveWindow(w());
-        QVERIFY(QTest::qWaitForWindowActive(w()));
-        auto *steps = child<QSpinBox>("stepsField");
-        dock("editSettingsDock")->raise();
-        steps->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(steps));
+        QSpinBox *steps = focusStepsField();
+        if (QTest::currentTestFailed())
+            return;
         act("playPauseAct")->toggle();
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(nullptr));
     }
