@@ -5,12 +5,12 @@
 // With VEMO_FUZZ_SEEDS=<folder> set, the program writes its seed files into
 // that folder and exits instead.
 
-#include "arrangementfile.h"
-#include "graphicsellipseitem.h"
-#include "homobfielditem.h"
-#include "homoefielditem.h"
-#include "simulscene.h"
-#include "stopperitem.h"
+#include "fields/homobfielditem.h"
+#include "fields/homoefielditem.h"
+#include "fields/stopperitem.h"
+#include "probe/graphicsellipseitem.h"
+#include "scene/arrangementscene.h"
+#include "scene/simulscene.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -1,12 +1,12 @@
 #include "testsupport.h"
 
-#include "arrangementfile.h"
-#include "fielditem.h"
-#include "graphicsellipseitem.h"
-#include "homobfielditem.h"
-#include "homoefielditem.h"
-#include "simulscene.h"
-#include "stopperitem.h"
+#include "fields/fielditem.h"
+#include "fields/homobfielditem.h"
+#include "fields/homoefielditem.h"
+#include "fields/stopperitem.h"
+#include "probe/graphicsellipseitem.h"
+#include "scene/arrangementscene.h"
+#include "scene/simulscene.h"
 
 #include <QBuffer>
 #include <QDataStream>

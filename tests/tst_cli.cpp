@@ -1,13 +1,13 @@
 #include "testsupport.h"
 
-#include "arrangementfile.h"
-#include "calculationcheck.h"
-#include "graphicsellipseitem.h"
-#include "homobfielditem.h"
-#include "homoefielditem.h"
-#include "numbertext.h"
-#include "simulscene.h"
-#include "stopperitem.h"
+#include "app/calculationcheck.h"
+#include "core/numbertext.h"
+#include "fields/homobfielditem.h"
+#include "fields/homoefielditem.h"
+#include "fields/stopperitem.h"
+#include "probe/graphicsellipseitem.h"
+#include "scene/arrangementscene.h"
+#include "scene/simulscene.h"
 
 #include <QBuffer>
 #include <QDir>

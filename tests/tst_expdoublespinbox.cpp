@@ -1,5 +1,5 @@
-#include "expdoublespinbox.h"
 #include "testsupport.h"
+#include "widgets/expdoublespinbox.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

@@ -1,11 +1,11 @@
 #include "testsupport.h"
 
-#include "expdoublespinbox.h"
-#include "fielditem.h"
-#include "homobfielditem.h"
-#include "homoefielditem.h"
-#include "simulscene.h"
-#include "stopperitem.h"
+#include "fields/fielditem.h"
+#include "fields/homobfielditem.h"
+#include "fields/homoefielditem.h"
+#include "fields/stopperitem.h"
+#include "scene/simulscene.h"
+#include "widgets/expdoublespinbox.h"
 
 #include <QButtonGroup>
 #include <QDockWidget>

@@ -1,11 +1,11 @@
 #include "testsupport.h"
 
-#include "fielditem.h"
-#include "graphicsellipseitem.h"
-#include "homobfielditem.h"
-#include "homoefielditem.h"
-#include "simulscene.h"
-#include "stopperitem.h"
+#include "fields/fielditem.h"
+#include "fields/homobfielditem.h"
+#include "fields/homoefielditem.h"
+#include "fields/stopperitem.h"
+#include "probe/graphicsellipseitem.h"
+#include "scene/simulscene.h"
 
 #include <QGraphicsPathItem>
 #include <QGraphicsRectItem>
@@ -332,7 +332,8 @@ void TestFieldItems::wheelTurns_data()
         // Angles from a file may lie at the ends of int: there the turn stops.
         QTest::addRow("%s control at the largest angle", name)
             << kind << 120 << control << most - 3 << most;
-        QTest::addRow("%s shift at the largest angle", name) << kind << 120 << shift << most << most;
+        QTest::addRow("%s shift at the largest angle", name)
+            << kind << 120 << shift << most << most;
         QTest::addRow("%s control at the smallest angle", name)
             << kind << -120 << control << least + 2 << least;
     }

@@ -1,16 +1,16 @@
 #include "testsupport.h"
 
-#include "abouttext.h"
-#include "arrangementfile.h"
-#include "dialogs.h"
-#include "fielditem.h"
-#include "filenames.h"
-#include "graphicsellipseitem.h"
-#include "homobfielditem.h"
-#include "homoefielditem.h"
-#include "simulscene.h"
-#include "stopperitem.h"
-#include "vemo.h"
+#include "app/abouttext.h"
+#include "app/dialogs.h"
+#include "app/filenames.h"
+#include "app/vemo.h"
+#include "core/arrangementfile.h"
+#include "fields/fielditem.h"
+#include "fields/homobfielditem.h"
+#include "fields/homoefielditem.h"
+#include "fields/stopperitem.h"
+#include "probe/graphicsellipseitem.h"
+#include "scene/simulscene.h"
 
 #include <QAction>
 #include <QBuffer>

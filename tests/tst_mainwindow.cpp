@@ -1,17 +1,17 @@
-#include "arrangementfile.h"
-#include "dialogs.h"
-#include "expdoublespinbox.h"
-#include "fielditem.h"
-#include "graphicsellipseitem.h"
-#include "graphicsview.h"
-#include "homobfielditem.h"
-#include "homoefielditem.h"
-#include "probechargewidget.h"
+#include "app/dialogs.h"
+#include "app/vemo.h"
+#include "fields/fielditem.h"
+#include "fields/homobfielditem.h"
+#include "fields/homoefielditem.h"
+#include "fields/stopperitem.h"
+#include "probe/graphicsellipseitem.h"
+#include "scene/arrangementscene.h"
+#include "scene/simulscene.h"
 #include "scenemouse.h"
-#include "simulscene.h"
-#include "stopperitem.h"
 #include "testsupport.h"
-#include "vemo.h"
+#include "view/graphicsview.h"
+#include "widgets/expdoublespinbox.h"
+#include "widgets/probechargewidget.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -20,9 +20,9 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QGraphicsRectItem>
-#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -156,7 +156,6 @@ class TestMainWindow : public QObject
         [&] { QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(steps)); }();
         return steps;
     }
-
 
 private Q_SLOTS:
     void initTestCase()

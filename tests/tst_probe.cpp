@@ -1,8 +1,8 @@
-#include "graphicsellipseitem.h"
-#include "probechargewidget.h"
+#include "probe/graphicsellipseitem.h"
+#include "scene/simulscene.h"
 #include "scenemouse.h"
-#include "simulscene.h"
 #include "testsupport.h"
+#include "widgets/probechargewidget.h"
 
 #include <QDoubleSpinBox>
 #include <QGraphicsScene>

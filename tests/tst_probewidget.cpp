@@ -1,8 +1,8 @@
-#include "expdoublespinbox.h"
-#include "graphicsellipseitem.h"
-#include "probechargewidget.h"
-#include "simulscene.h"
+#include "probe/graphicsellipseitem.h"
+#include "scene/simulscene.h"
 #include "testsupport.h"
+#include "widgets/expdoublespinbox.h"
+#include "widgets/probechargewidget.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
-#include "graphicsellipseitem.h"
-#include "homobfielditem.h"
-#include "homoefielditem.h"
-#include "simulscene.h"
-#include "stopperitem.h"
+#include "fields/homobfielditem.h"
+#include "fields/homoefielditem.h"
+#include "fields/stopperitem.h"
+#include "probe/graphicsellipseitem.h"
+#include "scene/simulscene.h"
 #include "testsupport.h"
 
 #include <QGraphicsItemAnimation>

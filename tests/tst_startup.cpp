@@ -1,6 +1,6 @@
+#include "app/versioncheck.h"
+#include "app/windowgeometry.h"
 #include "testsupport.h"
-#include "versioncheck.h"
-#include "windowgeometry.h"
 
 // The start-up computations of the program entry: toolkit version check and
 // the first size and place of the main window.

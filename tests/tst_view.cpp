@@ -1,7 +1,7 @@
-#include "graphicsellipseitem.h"
-#include "graphicsview.h"
-#include "simulscene.h"
+#include "probe/graphicsellipseitem.h"
+#include "scene/simulscene.h"
 #include "testsupport.h"
+#include "view/graphicsview.h"
 
 #include <QGraphicsScene>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "arrangementjson.h"
+#include "core/numbertext.h"
 #include "exactnumber.h"
-#include "numbertext.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

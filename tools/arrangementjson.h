@@ -1,6 +1,6 @@
 #pragma once
 
-#include "arrangementfile.h"
+#include "core/arrangementfile.h"
 
 #include <QByteArray>
 #include <QString>

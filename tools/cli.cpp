@@ -1,6 +1,6 @@
 #include "cli.h"
-#include "calculationcheck.h"
-#include "simulscene.h"
+#include "app/calculationcheck.h"
+#include "scene/simulscene.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "arrangementfile.h"
+#include "scene/arrangementscene.h"
 
 #include <QMap>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "arrangementjson.h"
 #include "cli.h"
+#include "core/numbertext.h"
 #include "exactnumber.h"
-#include "graphicsellipseitem.h"
-#include "numbertext.h"
-#include "simulscene.h"
+#include "probe/graphicsellipseitem.h"
+#include "scene/simulscene.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

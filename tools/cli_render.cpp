@@ -1,9 +1,9 @@
 #include "cli.h"
 #include "exactnumber.h"
-#include "fielditem.h"
-#include "graphicsellipseitem.h"
-#include "graphicsview.h"
-#include "simulscene.h"
+#include "fields/fielditem.h"
+#include "probe/graphicsellipseitem.h"
+#include "scene/simulscene.h"
+#include "view/graphicsview.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "abouttext.h"
+#include "app/abouttext.h"
 
 #include <QStringList>
 

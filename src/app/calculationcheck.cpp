@@ -1,6 +1,6 @@
-#include "calculationcheck.h"
-#include "graphicsellipseitem.h"
-#include "simulscene.h"
+#include "app/calculationcheck.h"
+#include "probe/graphicsellipseitem.h"
+#include "scene/simulscene.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "dialogs.h"
+#include "app/dialogs.h"
 
 #include <QFileDialog>
 
@@ -11,11 +11,11 @@ Dialogs Dialogs::toolkit()
     d.getOpenFileName = [](QWidget *parent, const QString &caption, const QString &filter) {
         return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
     };
-    d.question = [](QWidget *parent, const QString &title, const QString &text,
-                    QMessageBox::StandardButtons buttons,
-                    QMessageBox::StandardButton defaultButton) {
-        return QMessageBox::question(parent, title, text, buttons, defaultButton);
-    };
+    d.question
+        = [](QWidget *parent, const QString &title, const QString &text,
+              QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
+              return QMessageBox::question(parent, title, text, buttons, defaultButton);
+          };
     d.critical = [](QWidget *parent, const QString &title, const QString &text) {
         QMessageBox::critical(parent, title, text, QMessageBox::Ok);
     };

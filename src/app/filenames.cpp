@@ -1,4 +1,4 @@
-#include "filenames.h"
+#include "app/filenames.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "vemo.h"
+#include "app/vemo.h"
 
 int main(int argc, char *argv[])
 {

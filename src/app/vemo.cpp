@@ -1,8 +1,8 @@
-#include "vemo.h"
-#include "graphicsview.h"
-#include "simulscene.h"
-#include "versioncheck.h"
-#include "windowgeometry.h"
+#include "app/vemo.h"
+#include "app/versioncheck.h"
+#include "app/windowgeometry.h"
+#include "scene/simulscene.h"
+#include "view/graphicsview.h"
 
 #include <QApplication>
 #include <QDockWidget>

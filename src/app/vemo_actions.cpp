@@ -1,6 +1,6 @@
-#include "graphicsview.h"
-#include "simulscene.h"
-#include "vemo.h"
+#include "app/vemo.h"
+#include "scene/simulscene.h"
+#include "view/graphicsview.h"
 
 #include <QAction>
 #include <QActionGroup>

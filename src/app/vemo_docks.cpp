@@ -1,9 +1,9 @@
-#include "expdoublespinbox.h"
-#include "fielditem.h"
-#include "graphicsellipseitem.h"
-#include "probechargewidget.h"
-#include "simulscene.h"
-#include "vemo.h"
+#include "app/vemo.h"
+#include "fields/fielditem.h"
+#include "probe/graphicsellipseitem.h"
+#include "scene/simulscene.h"
+#include "widgets/expdoublespinbox.h"
+#include "widgets/probechargewidget.h"
 
 #include <QAction>
 #include <QCheckBox>

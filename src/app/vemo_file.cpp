@@ -1,9 +1,9 @@
-#include "abouttext.h"
-#include "arrangementfile.h"
-#include "dialogs.h"
-#include "filenames.h"
-#include "simulscene.h"
-#include "vemo.h"
+#include "app/abouttext.h"
+#include "app/dialogs.h"
+#include "app/filenames.h"
+#include "app/vemo.h"
+#include "scene/arrangementscene.h"
+#include "scene/simulscene.h"
 
 #include <QFile>
 #include <QFileInfo>

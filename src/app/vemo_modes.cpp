@@ -1,9 +1,9 @@
-#include "calculationcheck.h"
-#include "dialogs.h"
-#include "graphicsellipseitem.h"
-#include "graphicsview.h"
-#include "simulscene.h"
-#include "vemo.h"
+#include "app/calculationcheck.h"
+#include "app/dialogs.h"
+#include "app/vemo.h"
+#include "probe/graphicsellipseitem.h"
+#include "scene/simulscene.h"
+#include "view/graphicsview.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,15 +1,15 @@
-#include "windowgeometry.h"
+#include "app/windowgeometry.h"
 
-InitialWindowGeometry initialWindowSize(const QRect &available, int frameExtraWidth,
-                                        int frameExtraHeight)
+InitialWindowGeometry initialWindowSize(
+    const QRect &available, int frameExtraWidth, int frameExtraHeight)
 {
     const int w = available.width();
     const int h = available.height();
-    return {QSize(int(0.9 * w - frameExtraWidth), int(0.9 * h - frameExtraHeight)), w <= 1024};
+    return { QSize(int(0.9 * w - frameExtraWidth), int(0.9 * h - frameExtraHeight)), w <= 1024 };
 }
 
 QPoint centredFramePosition(const QRect &available, const QSize &frameSize)
 {
     return QPoint(available.x() + int((available.width() - frameSize.width()) * 0.5),
-                  available.y() + int((available.height() - frameSize.height()) * 0.5));
+        available.y() + int((available.height() - frameSize.height()) * 0.5));
 }

@@ -1,5 +1,5 @@
-#include "fielditem.h"
-#include "scenepos.h"
+#include "fields/fielditem.h"
+#include "fields/scenepos.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneContextMenuEvent>

@@ -1,5 +1,5 @@
-#include "homobfielditem.h"
-#include "homobfieldwidget.h"
+#include "fields/homobfielditem.h"
+#include "widgets/homobfieldwidget.h"
 
 #include <QGraphicsSceneWheelEvent>
 #include <QPainter>

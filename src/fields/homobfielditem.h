@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fielditem.h"
+#include "fields/fielditem.h"
 
 #include <QPointer>
 
@@ -13,8 +13,8 @@ int bFieldSymbolSize(bool intoPlane);
 // Top-left corners of the symbols of a region 'rect' (item coordinates) with
 // 'gap' pixels between neighbouring symbols of side 'symbolSize', row by row;
 // only those that reach into 'visible' are returned.
-QList<QPointF> bFieldSymbolCorners(const QRectF &rect, int gap, int symbolSize,
-                                   const QRectF &visible);
+QList<QPointF> bFieldSymbolCorners(
+    const QRectF &rect, int gap, int symbolSize, const QRectF &visible);
 
 // A rectangular region of homogeneous magnetic field perpendicular to the
 // drawing plane, into it (crosses) or out of it (ringed dots).
@@ -30,8 +30,7 @@ public:
 
     QRectF rectF() const override;
     QRectF boundingRect() const override;
-    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
-               QWidget *widget) override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     QWidget *editorWidget() override;
     QList<QVariant> toData() override;
     void fromData(QList<QVariant> record) override;

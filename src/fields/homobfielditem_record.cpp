@@ -1,4 +1,4 @@
-#include "homobfielditem.h"
+#include "fields/homobfielditem.h"
 
 QList<QVariant> HomoBFieldItem::toData()
 {

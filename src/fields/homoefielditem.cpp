@@ -1,5 +1,5 @@
-#include "homoefielditem.h"
-#include "homoefieldwidget.h"
+#include "fields/homoefielditem.h"
+#include "widgets/homoefieldwidget.h"
 
 #include <QPainter>
 

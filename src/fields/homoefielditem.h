@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fielditem.h"
+#include "fields/fielditem.h"
 
 #include <QLine>
 #include <QPointer>
@@ -33,8 +33,7 @@ public:
     ~HomoEFieldItem() override;
 
     QRectF boundingRect() const override;
-    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
-               QWidget *widget) override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     QWidget *editorWidget() override;
     QList<QVariant> toData() override;
     void fromData(QList<QVariant> record) override;

@@ -1,4 +1,4 @@
-#include "homoefielditem.h"
+#include "fields/homoefielditem.h"
 
 QList<QVariant> HomoEFieldItem::toData()
 {

@@ -1,5 +1,5 @@
-#include "stopperitem.h"
-#include "stopperwidget.h"
+#include "fields/stopperitem.h"
+#include "widgets/stopperwidget.h"
 
 #include <QPainter>
 

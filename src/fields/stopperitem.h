@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fielditem.h"
+#include "fields/fielditem.h"
 
 #include <QPointer>
 
@@ -19,8 +19,7 @@ public:
     ~StopperItem() override;
 
     QRectF boundingRect() const override;
-    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
-               QWidget *widget) override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     QWidget *editorWidget() override;
     QList<QVariant> toData() override;
     void fromData(QList<QVariant> record) override;

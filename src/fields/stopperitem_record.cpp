@@ -1,4 +1,4 @@
-#include "stopperitem.h"
+#include "fields/stopperitem.h"
 
 QList<QVariant> StopperItem::toData()
 {

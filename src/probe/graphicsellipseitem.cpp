@@ -1,8 +1,8 @@
-#include "graphicsellipseitem.h"
-#include "numbertext.h"
-#include "probechargewidget.h"
-#include "scenepos.h"
-#include "simulscene.h"
+#include "probe/graphicsellipseitem.h"
+#include "core/numbertext.h"
+#include "fields/scenepos.h"
+#include "scene/simulscene.h"
+#include "widgets/probechargewidget.h"
 
 #include <cmath>
 
@@ -13,7 +13,9 @@ constexpr double kRelativisticThreshold = 29979245.8;
 constexpr double kHighestSpeedInMassFormula = 299792457.99999994;
 } // namespace
 
-GraphicsEllipseItem::GraphicsEllipseItem() : QObject(nullptr), QGraphicsEllipseItem(nullptr)
+GraphicsEllipseItem::GraphicsEllipseItem()
+    : QObject(nullptr)
+    , QGraphicsEllipseItem(nullptr)
 {
     setFlag(QGraphicsItem::ItemIsFocusable);
     m_editor = new ProbeChargeWidget(nullptr, Qt::WindowFlags(), this);
@@ -50,12 +52,12 @@ void GraphicsEllipseItem::mousePressEvent(QGraphicsSceneMouseEvent *)
 }
 
 // Exact comparison; a NaN always counts as a change.
-#define VEMO_SET_AND_ANNOUNCE(member, value, signal)                                              \
-    do {                                                                                          \
-        if (member == value)                                                                      \
-            return;                                                                               \
-        member = value;                                                                           \
-        Q_EMIT signal(value);                                                                     \
+#define VEMO_SET_AND_ANNOUNCE(member, value, signal)                                               \
+    do {                                                                                           \
+        if (member == value)                                                                       \
+            return;                                                                                \
+        member = value;                                                                            \
+        Q_EMIT signal(value);                                                                      \
     } while (false)
 
 void GraphicsEllipseItem::setMasse(double theValue)

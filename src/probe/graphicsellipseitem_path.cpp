@@ -1,6 +1,6 @@
-#include "graphicsellipseitem.h"
-#include "integration.h"
-#include "simulscene.h"
+#include "core/integration.h"
+#include "probe/graphicsellipseitem.h"
+#include "scene/simulscene.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "graphicsellipseitem.h"
+#include "probe/graphicsellipseitem.h"
 
 QList<QVariant> GraphicsEllipseItem::toData()
 {

@@ -1,6 +1,6 @@
-#include "simulscene.h"
-#include "fielditem.h"
-#include "graphicsellipseitem.h"
+#include "scene/simulscene.h"
+#include "fields/fielditem.h"
+#include "probe/graphicsellipseitem.h"
 
 #include <QBrush>
 #include <QGraphicsItemAnimation>
@@ -31,7 +31,8 @@ template<typename T> bool storeIfChanged(T &member, T value)
 
 } // namespace
 
-SimulScene::SimulScene(QObject *parent) : QGraphicsScene(parent)
+SimulScene::SimulScene(QObject *parent)
+    : QGraphicsScene(parent)
 {
     createResizeHandles();
 

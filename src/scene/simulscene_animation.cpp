@@ -1,11 +1,11 @@
-#include "fielditem.h"
-#include "graphicsellipseitem.h"
-#include "homobfielditem.h"
-#include "homoefielditem.h"
-#include "integration.h"
-#include "numbertext.h"
-#include "simulscene.h"
-#include "stopperitem.h"
+#include "core/integration.h"
+#include "core/numbertext.h"
+#include "fields/fielditem.h"
+#include "fields/homobfielditem.h"
+#include "fields/homoefielditem.h"
+#include "fields/stopperitem.h"
+#include "probe/graphicsellipseitem.h"
+#include "scene/simulscene.h"
 
 #include <QGraphicsItemAnimation>
 #include <QGraphicsPathItem>

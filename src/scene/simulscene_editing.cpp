@@ -1,11 +1,11 @@
-#include "fielditem.h"
-#include "fuzzy.h"
-#include "graphicsellipseitem.h"
-#include "homobfielditem.h"
-#include "homoefielditem.h"
-#include "resizehandles.h"
-#include "simulscene.h"
-#include "stopperitem.h"
+#include "core/fuzzy.h"
+#include "fields/fielditem.h"
+#include "fields/homobfielditem.h"
+#include "fields/homoefielditem.h"
+#include "fields/stopperitem.h"
+#include "probe/graphicsellipseitem.h"
+#include "scene/resizehandles.h"
+#include "scene/simulscene.h"
 
 #include <QApplication>
 #include <QCursor>

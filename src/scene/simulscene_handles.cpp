@@ -1,8 +1,8 @@
-#include "fielditem.h"
-#include "fuzzy.h"
-#include "resizehandles.h"
-#include "simulscene.h"
-#include "stopperitem.h"
+#include "core/fuzzy.h"
+#include "fields/fielditem.h"
+#include "fields/stopperitem.h"
+#include "scene/resizehandles.h"
+#include "scene/simulscene.h"
 
 #include <QBrush>
 #include <QCursor>

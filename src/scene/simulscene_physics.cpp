@@ -1,8 +1,8 @@
-#include "homobfielditem.h"
-#include "homoefielditem.h"
-#include "integration.h"
-#include "simulscene.h"
-#include "stopperitem.h"
+#include "core/integration.h"
+#include "fields/homobfielditem.h"
+#include "fields/homoefielditem.h"
+#include "fields/stopperitem.h"
+#include "scene/simulscene.h"
 
 #include <QPainterPath>
 #include <QPolygonF>

@@ -1,4 +1,4 @@
-#include "simulscene.h"
+#include "scene/simulscene.h"
 
 QList<QVariant> SimulScene::toData()
 {

@@ -1,5 +1,5 @@
-#include "fielditem.h"
-#include "simulscene.h"
+#include "fields/fielditem.h"
+#include "scene/simulscene.h"
 
 namespace {
 

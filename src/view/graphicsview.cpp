@@ -1,7 +1,7 @@
-#include "graphicsview.h"
-#include "graphicsellipseitem.h"
-#include "numbertext.h"
-#include "simulscene.h"
+#include "view/graphicsview.h"
+#include "core/numbertext.h"
+#include "probe/graphicsellipseitem.h"
+#include "scene/simulscene.h"
 
 #include <QCoreApplication>
 #include <QLine>

@@ -1,5 +1,5 @@
-#include "expdoublespinbox.h"
-#include "numbertext.h"
+#include "widgets/expdoublespinbox.h"
+#include "core/numbertext.h"
 
 #include <QLocale>
 #include <QRegularExpression>

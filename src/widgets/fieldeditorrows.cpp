@@ -1,6 +1,6 @@
-#include "fieldeditorrows.h"
-#include "expdoublespinbox.h"
-#include "fielditem.h"
+#include "widgets/fieldeditorrows.h"
+#include "fields/fielditem.h"
+#include "widgets/expdoublespinbox.h"
 
 #include <QDoubleSpinBox>
 #include <QGridLayout>

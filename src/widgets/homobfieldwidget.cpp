@@ -1,7 +1,7 @@
-#include "homobfieldwidget.h"
-#include "expdoublespinbox.h"
-#include "fieldeditorrows.h"
-#include "homobfielditem.h"
+#include "widgets/homobfieldwidget.h"
+#include "fields/homobfielditem.h"
+#include "widgets/expdoublespinbox.h"
+#include "widgets/fieldeditorrows.h"
 
 #include <QButtonGroup>
 #include <QDoubleSpinBox>

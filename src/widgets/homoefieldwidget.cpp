@@ -1,7 +1,7 @@
-#include "homoefieldwidget.h"
-#include "expdoublespinbox.h"
-#include "fieldeditorrows.h"
-#include "homoefielditem.h"
+#include "widgets/homoefieldwidget.h"
+#include "fields/homoefielditem.h"
+#include "widgets/expdoublespinbox.h"
+#include "widgets/fieldeditorrows.h"
 
 #include <QDoubleSpinBox>
 #include <QGridLayout>

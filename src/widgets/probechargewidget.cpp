@@ -1,7 +1,7 @@
-#include "probechargewidget.h"
-#include "expdoublespinbox.h"
-#include "fieldeditorrows.h"
-#include "graphicsellipseitem.h"
+#include "widgets/probechargewidget.h"
+#include "probe/graphicsellipseitem.h"
+#include "widgets/expdoublespinbox.h"
+#include "widgets/fieldeditorrows.h"
 
 #include <QDoubleSpinBox>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
-#include "stopperwidget.h"
-#include "fieldeditorrows.h"
-#include "stopperitem.h"
+#include "widgets/stopperwidget.h"
+#include "fields/stopperitem.h"
+#include "widgets/fieldeditorrows.h"
 
 #include <QDoubleSpinBox>
 #include <QGridLayout>

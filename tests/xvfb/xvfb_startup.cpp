@@ -1,5 +1,5 @@
+#include "app/vemo.h"
 #include "testsupport.h"
-#include "vemo.h"
 
 #include <QScreen>
 

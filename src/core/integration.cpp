@@ -1,4 +1,4 @@
-#include "integration.h"
+#include "core/integration.h"
 
 #include <QGraphicsItem>
 

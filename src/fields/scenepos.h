@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fuzzy.h"
+#include "core/fuzzy.h"
 
 #include <QGraphicsItem>
 

@@ -1,10 +1,4 @@
-#include "arrangementfile.h"
-#include "fielditem.h"
-#include "graphicsellipseitem.h"
-#include "homobfielditem.h"
-#include "homoefielditem.h"
-#include "simulscene.h"
-#include "stopperitem.h"
+#include "core/arrangementfile.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -52,11 +46,11 @@ constexpr const char *kStopperLayout = "iprzi";
 const char *layoutOfKind(int kind)
 {
     switch (kind) {
-    case HomoEFieldItem::Type:
+    case kEFieldKind:
         return kEFieldLayout;
-    case HomoBFieldItem::Type:
+    case kBFieldKind:
         return kBFieldLayout;
-    case StopperItem::Type:
+    case kStopperKind:
         return kStopperLayout;
     default:
         return nullptr;
@@ -303,8 +297,7 @@ int fieldRecordKind(const QList<QVariant> &record)
     if (record.isEmpty())
         return 0;
     const QVariant &kind = record.at(0);
-    for (int type :
-        { int(HomoEFieldItem::Type), int(HomoBFieldItem::Type), int(StopperItem::Type) }) {
+    for (int type : { kEFieldKind, kBFieldKind, kStopperKind }) {
         if (kind == QVariant(type))
             return type;
     }
@@ -403,35 +396,6 @@ bool readArrangement(QIODevice *device, ArrangementRecords *records, QString *re
     return true;
 }
 
-void applyArrangement(SimulScene *scene, const ArrangementRecords &records)
-{
-    if (!scene)
-        return;
-    scene->fromData(records.scene);
-    scene->probeItem()->fromData(records.probe);
-    for (const QList<QVariant> &record : records.fields) {
-        FieldItem *item = nullptr;
-        switch (fieldRecordKind(record)) {
-        case HomoEFieldItem::Type:
-            item = new HomoEFieldItem(QRectF(0, 0, 0, 0));
-            break;
-        case HomoBFieldItem::Type:
-            item = new HomoBFieldItem(QRectF(0, 0, 0, 0));
-            break;
-        case StopperItem::Type:
-            item = new StopperItem(QPointF(0, 0), QPointF(0, 0));
-            break;
-        default:
-            continue;
-        }
-        scene->connectFieldItem(item);
-        scene->addItem(item);
-        // Each item's stacking value comes from its record, so the saved
-        // stacking order is restored exactly.
-        item->fromData(record);
-    }
-}
-
 bool writeArrangementRecords(QIODevice *device, const ArrangementRecords &records)
 {
     // Only what the reader accepts is written, so that every saved file can
@@ -451,22 +415,4 @@ bool writeArrangementRecords(QIODevice *device, const ArrangementRecords &record
     if (auto *file = qobject_cast<QFileDevice *>(device))
         return file->flush();
     return true;
-}
-
-ArrangementRecords recordsOfScene(SimulScene *scene)
-{
-    ArrangementRecords records;
-    records.scene = scene->toData();
-    records.probe = scene->probeItem()->toData();
-    const QList<QGraphicsItem *> items = scene->sortedFieldItems();
-    for (QGraphicsItem *item : items) {
-        if (isFieldItem(item))
-            records.fields.append(static_cast<FieldItem *>(item)->toData());
-    }
-    return records;
-}
-
-bool writeArrangement(QIODevice *device, SimulScene *scene)
-{
-    return scene && writeArrangementRecords(device, recordsOfScene(scene));
 }

@@ -1,0 +1,61 @@
+#include "scene/arrangementscene.h"
+#include "fields/fielditem.h"
+#include "fields/homobfielditem.h"
+#include "fields/homoefielditem.h"
+#include "fields/stopperitem.h"
+#include "probe/graphicsellipseitem.h"
+#include "scene/simulscene.h"
+
+#include <QPointF>
+#include <QRectF>
+
+static_assert(HomoEFieldItem::Type == kEFieldKind, "record kind of the electric field");
+static_assert(HomoBFieldItem::Type == kBFieldKind, "record kind of the magnetic field");
+static_assert(StopperItem::Type == kStopperKind, "record kind of the plate");
+
+void applyArrangement(SimulScene *scene, const ArrangementRecords &records)
+{
+    if (!scene)
+        return;
+    scene->fromData(records.scene);
+    scene->probeItem()->fromData(records.probe);
+    for (const QList<QVariant> &record : records.fields) {
+        FieldItem *item = nullptr;
+        switch (fieldRecordKind(record)) {
+        case HomoEFieldItem::Type:
+            item = new HomoEFieldItem(QRectF(0, 0, 0, 0));
+            break;
+        case HomoBFieldItem::Type:
+            item = new HomoBFieldItem(QRectF(0, 0, 0, 0));
+            break;
+        case StopperItem::Type:
+            item = new StopperItem(QPointF(0, 0), QPointF(0, 0));
+            break;
+        default:
+            continue;
+        }
+        scene->connectFieldItem(item);
+        scene->addItem(item);
+        // Each item's stacking value comes from its record, so the saved
+        // stacking order is restored exactly.
+        item->fromData(record);
+    }
+}
+
+ArrangementRecords recordsOfScene(SimulScene *scene)
+{
+    ArrangementRecords records;
+    records.scene = scene->toData();
+    records.probe = scene->probeItem()->toData();
+    const QList<QGraphicsItem *> items = scene->sortedFieldItems();
+    for (QGraphicsItem *item : items) {
+        if (isFieldItem(item))
+            records.fields.append(static_cast<FieldItem *>(item)->toData());
+    }
+    return records;
+}
+
+bool writeArrangement(QIODevice *device, SimulScene *scene)
+{
+    return scene && writeArrangementRecords(device, recordsOfScene(scene));
+}

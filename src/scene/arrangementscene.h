@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/arrangementfile.h"
+
+class QIODevice;
+class SimulScene;
+
+// The scene side of the arrangement file: turning checked records into
+// items and a scene's items into records.
+
+// Applies checked records to a scene (scene record, probe record, then each field item: create,
+// connectFieldItem, addItem, fromData). Does not reset the scene; the caller resets first when the
+// scene is not fresh.
+void applyArrangement(SimulScene *scene, const ArrangementRecords &records);
+
+// Writes the whole arrangement of the scene (header, scene, probe, field records in
+// sortedFieldItems() order) to the device (already open for writing). Returns false when the stream
+// or device reported an error, and also, writing nothing, when the arrangement holds values that
+// the reader would refuse (see checkArrangementRecords), so every saved file opens again.
+bool writeArrangement(QIODevice *device, SimulScene *scene);
+
+// The records that saving the scene writes: settings, probe and the field
+// items in sortedFieldItems() order.
+ArrangementRecords recordsOfScene(SimulScene *scene);
