@@ -149,6 +149,10 @@ Q_SIGNALS:
     void probeSpeedChanged(QString text);
     void scenePosLablesActiveChanged(bool truefalse);
     void integrationMethodChanged(int method);
+    // Around every calculation run: before the previous results are
+    // replaced, and once the new path, key frames and duration are set.
+    void calculationAboutToStart();
+    void calculationFinished();
 
 protected:
     void keyPressEvent(QKeyEvent *keyEvent) override;
