@@ -119,8 +119,8 @@ void TestCoreExact::magneticCircle_data()
     QTest::addColumn<double>("stepLength");
     QTest::newRow("electron, 100 revolutions")
         << kElectronMass << -kE << 1e7 << 1e-3 << 1e-4 << 100.0 << 2.0;
-    QTest::newRow("electron, coarse steps") << kElectronMass << -kE << 1e7 << 1e-3 << 1e-4 << 3.0
-                                            << 40.0;
+    QTest::newRow("electron, coarse steps")
+        << kElectronMass << -kE << 1e7 << 1e-3 << 1e-4 << 3.0 << 40.0;
     QTest::newRow("proton at 0.5 c") << kProtonMass << kE << 0.5 * kC << 1.0 << 1e-3 << 2.0 << 1.0;
     QTest::newRow("electron at 0.99 c, out of the plane")
         << kElectronMass << -kE << 0.99 * kC << -0.5 << 1e-4 << 5.0 << 1.0;
@@ -176,7 +176,8 @@ void TestCoreExact::magneticCircle()
         const double goal = std::floor(revolutions) * 2 * kPi;
         if (periodMeasured == 0 && before < goal && turned >= goal) {
             const double f = (goal - before) / (turned - before);
-            const double tEnd = path.times.at(i - 1) + f * (path.times.at(i) - path.times.at(i - 1));
+            const double tEnd
+                = path.times.at(i - 1) + f * (path.times.at(i) - path.times.at(i - 1));
             periodMeasured = tEnd / std::floor(revolutions);
         }
     }
@@ -418,18 +419,18 @@ void TestCoreExact::speedChangeInMagneticSteps()
 {
     const std::vector<Exact::Region> regions { bRegion(QPointF(0, 0), 10, 10, 1.0),
         eRegion(QPointF(20, 0), 10, 10, 0, 1.0), bRegion(QPointF(20, 0), 10, 10, 1.0) };
-    const QList<QPointF> positions { QPointF(1, 1), QPointF(60, 60), QPointF(21, 1), QPointF(50, 50),
-        QPointF(3, 3), QPointF(4, 4) };
+    const QList<QPointF> positions { QPointF(1, 1), QPointF(60, 60), QPointF(21, 1),
+        QPointF(50, 50), QPointF(3, 3), QPointF(4, 4) };
     const QList<double> vx { 100, 101, 200, 300, 100, 102 };
     const QList<double> vy { 0, 0, 0, 0, 0, 0 };
     // Steps 0 -> 1 (x 1.01) and 4 -> 5 (x 1.02) count; the one in both kinds
     // and the one outside every field do not.
-    QVERIFY(relative(Exact::magneticSpeedChange(regions, positions, vx, vy), 1.01 * 1.02 - 1)
-        < 1e-12);
+    QVERIFY(
+        relative(Exact::magneticSpeedChange(regions, positions, vx, vy), 1.01 * 1.02 - 1) < 1e-12);
     QCOMPARE(Exact::magneticSpeedChange({}, positions, vx, vy), 0.0);
     QVERIFY(std::isnan(Exact::relativeEnergyChange(kElectronMass, { 0, 1 }, { 0, 0 })));
-    QVERIFY(relative(Exact::relativeEnergyChange(kElectronMass, { 100, 200 }, { 0, 0 }), 3.0)
-        < 1e-12);
+    QVERIFY(
+        relative(Exact::relativeEnergyChange(kElectronMass, { 100, 200 }, { 0, 0 }), 3.0) < 1e-12);
 }
 
 VEMO_TEST_MAIN(TestCoreExact)

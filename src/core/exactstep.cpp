@@ -27,8 +27,8 @@ namespace {
     }
 
     // Liang-Barsky against the closed rectangle [l, r] x [t, b].
-    bool clip(QPointF a, QPointF b, double l, double t, double r, double bottom, double *s0,
-        double *s1)
+    bool clip(
+        QPointF a, QPointF b, double l, double t, double r, double bottom, double *s0, double *s1)
     {
         double t0 = 0;
         double t1 = 1;
@@ -76,7 +76,8 @@ namespace {
     {
         const double g = gammaOf(s.ux, s.uy);
         State r = s;
-        r.p = QPointF(s.p.x() + s.ux / g * h / pt.meterPerPx, s.p.y() + s.uy / g * h / pt.meterPerPx);
+        r.p = QPointF(
+            s.p.x() + s.ux / g * h / pt.meterPerPx, s.p.y() + s.uy / g * h / pt.meterPerPx);
         return r;
     }
 
@@ -198,8 +199,8 @@ namespace {
                 // A region narrower than the band counts as its centre line.
                 const double bx = std::min(kEdgeBand, 0.5 * r.width);
                 const double by = std::min(kEdgeBand, 0.5 * r.height);
-                if (clip(localStart[i], lq, bx, by, r.width - bx, r.height - by, nullptr,
-                        nullptr)) {
+                if (clip(
+                        localStart[i], lq, bx, by, r.width - bx, r.height - by, nullptr, nullptr)) {
                     v.any = true;
                     break;
                 }
@@ -341,7 +342,8 @@ namespace {
     {
         const bool inside = l.x() >= left && l.x() <= right && l.y() >= top && l.y() <= bottom;
         if (inside)
-            return std::min(std::min(l.x() - left, right - l.x()), std::min(l.y() - top, bottom - l.y()));
+            return std::min(
+                std::min(l.x() - left, right - l.x()), std::min(l.y() - top, bottom - l.y()));
         const double dx = std::max(std::max(left - l.x(), l.x() - right), 0.0);
         const double dy = std::max(std::max(top - l.y(), l.y() - bottom), 0.0);
         return std::hypot(dx, dy);
@@ -377,8 +379,8 @@ PathResult integratePath(const PathInputs &in, const std::vector<Region> &region
     for (int i = 1; i < in.steps; ++i) {
         for (size_t r = 0; r < regions.size(); ++r) {
             localStart[r] = toItem(regions[r].toItem, regions[r].mapKind, s.p);
-            inside[r] = Integration::Detail::inRegion(
-                localStart[r], regions[r].width, regions[r].height);
+            inside[r]
+                = Integration::Detail::inRegion(localStart[r], regions[r].width, regions[r].height);
         }
         const Fields f = fieldsOf(regions, inside);
 
