@@ -5,6 +5,7 @@
 // key frames of the animation, and a snapshot of the field items that the
 // integration reads instead of asking every item twice per step.
 
+#include "core/apparatus.h"
 #include "core/fieldlaws.h"
 
 #include <QList>
@@ -15,7 +16,7 @@
 
 namespace Integration {
 
-constexpr double kSpeedOfLight = 299792458.0;
+constexpr double kSpeedOfLight = Apparatus::speedOfLight;
 // Below a tenth of the speed of light the rest mass is used unchanged.
 constexpr double kRelativisticThreshold = 29979245.8;
 // The largest double below c: the mass formula stays finite.
