@@ -196,6 +196,22 @@ namespace {
         sample.mapKind = mapKind(sample.toItem);
         sample.width = boundingRect.width();
         sample.height = boundingRect.height();
+        // The corners' hull in the scene; a projective mapping, or numbers
+        // that are not finite, leave the region to be tested everywhere.
+        const QRectF bounds
+            = sceneTransform.mapRect(QRectF(0, 0, sample.width, sample.height)).normalized();
+        const double m = roundingMargin(
+            magnitude(bounds.left(), bounds.right(), bounds.top(), bounds.bottom()));
+        sample.reach = bounds.adjusted(-m, -m, m, m);
+        sample.anywhere = mapKind(sceneTransform) == MapKind::General || !std::isfinite(m)
+            || !std::isfinite(sample.width) || !std::isfinite(sample.height);
+    }
+
+    template<typename Sample> bool mayReach(const Sample &sample, const QRectF &box)
+    {
+        return sample.anywhere
+            || !(box.right() < sample.reach.left() || box.left() > sample.reach.right()
+                || box.bottom() < sample.reach.top() || box.top() > sample.reach.bottom());
     }
 
 } // namespace
@@ -226,6 +242,31 @@ BFieldSample makeBFieldSample(const QTransform &sceneTransform, const QRectF &bo
 bool segmentTouchesItem(const QGraphicsItem *item, const QPainterPath &segment)
 {
     return item->collidesWithPath(item->mapFromScene(segment), Qt::IntersectsItemShape);
+}
+
+void FieldSnapshot::findNearRegions(QPointF point) const
+{
+    // Rebuilt when a step leaves the square; 128 pixels either way hold
+    // hundreds of small steps, and a fast particle costs no more than
+    // testing every region at every step.
+    constexpr double kNearHalf = 128;
+    const double m = roundingMargin(magnitude(point.x(), point.y(), 0, 0) + kNearHalf);
+    m_nearBox = QRectF(point.x() - kNearHalf, point.y() - kNearHalf, 2 * kNearHalf, 2 * kNearHalf);
+    const QRectF wide = m_nearBox.adjusted(-m, -m, m, m);
+    m_nearE.clear();
+    for (qsizetype i = 0; i < eFields.size(); ++i) {
+        if (mayReach(eFields.at(i), wide))
+            m_nearE.append(i);
+    }
+    m_nearB.clear();
+    for (qsizetype i = 0; i < bFields.size(); ++i) {
+        if (mayReach(bFields.at(i), wide))
+            m_nearB.append(i);
+    }
+    m_nearECount = eFields.size();
+    m_nearBCount = bFields.size();
+    // Only a finite point has a square around it.
+    m_haveNearBox = std::isfinite(m) && std::isfinite(point.x()) && std::isfinite(point.y());
 }
 
 bool FieldSnapshot::stopperHitNearPlates(QPointF from, QPointF to) const

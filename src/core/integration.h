@@ -219,6 +219,10 @@ struct EFieldSample
     int rotation = 0;
     double sinTheta = 0;
     double cosTheta = 1;
+    // Where in the scene the region can contain a point, widened for the
+    // rounding of the mapping; 'anywhere' when that cannot be told.
+    QRectF reach;
+    bool anywhere = true;
 };
 
 struct BFieldSample
@@ -229,6 +233,8 @@ struct BFieldSample
     double height = 0;
     double fluxDensity = 0;
     bool intoPlane = true;
+    QRectF reach;
+    bool anywhere = true;
 };
 
 struct StopperSample
@@ -257,6 +263,24 @@ public:
 
 private:
     bool stopperHitNearPlates(QPointF from, QPointF to) const;
+    // The regions that can contain a point of a square around 'point', in
+    // list order, so that sums over them are those over all regions.
+    void findNearRegions(QPointF point) const;
+    bool insideNearBox(QPointF point) const
+    {
+        return m_haveNearBox && m_nearBox.left() <= point.x() && point.x() <= m_nearBox.right()
+            && m_nearBox.top() <= point.y() && point.y() <= m_nearBox.bottom()
+            && m_nearECount == eFields.size() && m_nearBCount == bFields.size();
+    }
+
+    // Steps of a run lie close together, while an arrangement may hold
+    // thousands of regions: each step tests only those near it.
+    mutable QRectF m_nearBox;
+    mutable bool m_haveNearBox = false;
+    mutable qsizetype m_nearECount = 0; // the lists' sizes the square was found for
+    mutable qsizetype m_nearBCount = 0;
+    mutable QList<qsizetype> m_nearE;
+    mutable QList<qsizetype> m_nearB;
 
     // A square around a recent point that no plate reaches: steps inside it
     // need no test at all. Found again when a step leaves it.
@@ -312,7 +336,10 @@ Q_ALWAYS_INLINE void FieldSnapshot::forces(
 {
     double sumX = 0;
     double sumY = 0;
-    for (const EFieldSample &e : eFields) {
+    if (!insideNearBox(point))
+        findNearRegions(point);
+    for (const qsizetype i : m_nearE) {
+        const EFieldSample &e = eFields.at(i);
         if (!Detail::inRegion(Detail::mapToItem(e.toItem, e.mapKind, point), e.width, e.height))
             continue;
         const double f = e.fieldPower * charge;
@@ -332,7 +359,8 @@ Q_ALWAYS_INLINE void FieldSnapshot::forces(
     bool haveInto = false;
     bool haveOut = false;
     double cosInto = 0, sinInto = 0, cosOut = 0, sinOut = 0;
-    for (const BFieldSample &b : bFields) {
+    for (const qsizetype i : m_nearB) {
+        const BFieldSample &b = bFields.at(i);
         if (!Detail::inRegion(Detail::mapToItem(b.toItem, b.mapKind, point), b.width, b.height))
             continue;
         if (!haveMotion) {

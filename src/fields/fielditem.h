@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 #include <QVariant>
 
@@ -28,10 +29,12 @@ public:
 
     virtual QRectF rectF() const;
     QRectF boundingRect() const override = 0;
-    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
-               QWidget *widget) override = 0;
-    // The editor the item created for itself. The item owns it: the editor
-    // is destroyed together with the item, wherever it is shown.
+    void paint(
+        QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override = 0;
+    // The item's editor, built when first asked for (when the field dock
+    // shows it), so that an arrangement of thousands of items costs no forms
+    // until one is looked at. The item owns it: the editor is destroyed
+    // together with the item, wherever it is shown.
     virtual QWidget *editorWidget() = 0;
     virtual QList<QVariant> toData() = 0;
     virtual void fromData(QList<QVariant> record) = 0;
@@ -75,6 +78,27 @@ private:
     int m_angle = 0;
     QRectF m_rect;
 };
+
+// The editor held in 'editor', built for 'item' on the first call; 'built'
+// remembers that, so that an editor its holder destroyed (the window at the
+// end of the run) is not built again.
+template<typename Editor, typename Item>
+Editor *editorFor(QPointer<Editor> &editor, bool &built, Item *item)
+{
+    if (!built) {
+        built = true;
+        editor = new Editor(nullptr, Qt::WindowFlags(), item);
+    }
+    return editor;
+}
+
+// The direction of a whole-degree angle as 0 .. 359: 360 gives 0, 400 gives
+// 40, -1 gives 359.
+inline int fullTurnAngle(int angle)
+{
+    const int turn = angle % 360;
+    return turn < 0 ? turn + 360 : turn;
+}
 
 // True exactly for the three field kinds (type 65537, 65538, 65539).
 bool isFieldItem(const QGraphicsItem *item);

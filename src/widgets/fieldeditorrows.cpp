@@ -54,6 +54,13 @@ ExpDoubleSpinBox *expBox(double minimum, double maximum, int decimals, const QSt
 void bindGeometry(FieldItem *item, QDoubleSpinBox *x, QDoubleSpinBox *y, QDoubleSpinBox *width,
     QDoubleSpinBox *height)
 {
+    // The form starts with the item's values, taken over without sending
+    // anything back: building a form never changes the item.
+    x->setValue(item->scenePos().x());
+    y->setValue(item->scenePos().y());
+    width->setValue(item->rectF().width());
+    if (height)
+        height->setValue(item->rectF().height());
     // The control clamps and rounds what the item announces and sends a
     // changed value straight back, so item and control agree.
     QObject::connect(item, &FieldItem::ScenePosXChanged, x, &QDoubleSpinBox::setValue);
@@ -70,8 +77,11 @@ void bindGeometry(FieldItem *item, QDoubleSpinBox *x, QDoubleSpinBox *y, QDouble
 
 void bindRotation(FieldItem *item, QSpinBox *box)
 {
+    // Shown modulo 360: 360 degrees is 0 and 400 is 40, so what the box
+    // sends back never turns the field.
+    box->setValue(fullTurnAngle(item->rotation()));
     QObject::connect(item, qOverload<int>(&FieldItem::rotationChanged), box,
-        [box](int angle) { box->setValue(qBound(box->minimum(), angle, box->maximum())); });
+        [box](int angle) { box->setValue(fullTurnAngle(angle)); });
     QObject::connect(box, &QSpinBox::valueChanged, item, &FieldItem::setRotation);
 }
 

@@ -30,13 +30,14 @@ QDoubleSpinBox *lengthBox(double minimum, double maximum);
 ExpDoubleSpinBox *expBox(double minimum, double maximum, int decimals, const QString &suffix);
 
 // Binds the position boxes and the width box, and the height box where the
-// editor has one, to the item both ways.
+// editor has one, to the item both ways; the boxes start with the item's
+// values (clamped and rounded by the boxes, nothing sent back).
 void bindGeometry(FieldItem *item, QDoubleSpinBox *x, QDoubleSpinBox *y, QDoubleSpinBox *width,
     QDoubleSpinBox *height = nullptr);
 
-// Binds a rotation box to the item both ways. An angle outside 0 .. 359
-// (from the wheel) is shown clamped: a wrapping box would otherwise show the
-// opposite end and send that back, turning -1 degrees into 359.
+// Binds a rotation box to the item both ways, starting with the item's
+// angle. The box shows every angle modulo 360 (fullTurnAngle): -1 degrees as
+// 359, 400 as 40; what it sends back is the same direction.
 void bindRotation(FieldItem *item, QSpinBox *box);
 
 } // namespace FieldEditorRows

@@ -38,7 +38,8 @@ HomoBFieldWidget::HomoBFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoB
     senses->setExclusive(true);
     senses->addButton(into);
     senses->addButton(outOf);
-    // The only control filled at construction: the pair must show one sense.
+    // The form is built when first shown and starts with the item's values,
+    // sending nothing back; from then on it follows the item's announcements.
     if (m_item->isDirectionIntoPlane())
         into->setChecked(true);
     else
@@ -75,6 +76,7 @@ HomoBFieldWidget::HomoBFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoB
     connect(m_item, &HomoBFieldItem::directionChanged, into,
         [into, outOf](bool intoPlane) { (intoPlane ? into : outOf)->setChecked(true); });
     connect(into, &QRadioButton::toggled, m_item, &HomoBFieldItem::setIsDirectionIntoPlane);
+    flux->setValue(m_item->fluxDensity());
     connect(m_item, &HomoBFieldItem::fluxDensityChanged, flux, &QDoubleSpinBox::setValue);
     connect(flux, &QDoubleSpinBox::valueChanged, m_item, &HomoBFieldItem::setFluxDensity);
 }

@@ -15,8 +15,9 @@ HomoEFieldWidget::HomoEFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoE
     : QWidget(parent, flags)
     , m_item(item)
 {
-    // The controls are not filled from the item here: each shows the item's
-    // value from the item's next announcement.
+    // The form is built when first shown and starts with the item's values
+    // (bindRotation, bindGeometry and the strength below), sending nothing
+    // back; from then on each control follows the item's announcements.
     QSpinBox *rotation = rotationBox();
     QDoubleSpinBox *x = lengthBox(-5000, 5000);
     QDoubleSpinBox *y = lengthBox(-5000, 5000);
@@ -53,6 +54,7 @@ HomoEFieldWidget::HomoEFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoE
     // sends a changed value straight back, so item and control agree.
     bindRotation(m_item, rotation);
     bindGeometry(m_item, x, y, width, height);
+    power->setValue(m_item->fieldPower());
     connect(m_item, &HomoEFieldItem::fieldPowerChanged, power, &QDoubleSpinBox::setValue);
     connect(power, &QDoubleSpinBox::valueChanged, m_item, &HomoEFieldItem::setFieldPower);
 }
