@@ -104,7 +104,7 @@ void FieldItem::setRotation(int angle)
     transform.translate(w / 2, h / 2);
     // Turned by the angle's direction: 360 degrees is exactly no turn and 400
     // exactly 40, whatever angle a file or the wheel brought.
-    transform.rotate(fullTurnAngle(angle), Qt::ZAxis);
+    transform.rotate(Integration::fullTurnAngle(angle), Qt::ZAxis);
     transform.translate(-w / 2, -h / 2);
     setTransform(transform, false);
     m_angle = angle;

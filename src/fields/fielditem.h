@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/fieldlaws.h"
+
 #include <QGraphicsItem>
 #include <QList>
 #include <QObject>
@@ -92,14 +94,6 @@ Editor *editorFor(QPointer<Editor> &editor, bool &built, Item *item)
     return editor;
 }
 
-// The direction of a whole-degree angle as 0 .. 359: 360 gives 0, 400 gives
-// 40, -1 gives 359.
-inline int fullTurnAngle(int angle)
-{
-    const int turn = angle % 360;
-    return turn < 0 ? turn + 360 : turn;
-}
-
 // True exactly for the three field kinds (type 65537, 65538, 65539).
 bool isFieldItem(const QGraphicsItem *item);
 
@@ -120,7 +114,7 @@ inline QRectF marginRect(const QRectF &rect, double m)
 // as inside.
 inline bool isInFieldOf(const QRectF &bounds, QPointF p)
 {
-    return p.x() >= 0 && p.x() <= bounds.width() && p.y() >= 0 && p.y() <= bounds.height();
+    return Integration::inRegion(p, bounds.width(), bounds.height());
 }
 
 // True when v lies within int, so that it can be drawn as a coordinate in

@@ -79,9 +79,9 @@ void bindRotation(FieldItem *item, QSpinBox *box)
 {
     // Shown modulo 360: 360 degrees is 0 and 400 is 40, so what the box
     // sends back never turns the field.
-    box->setValue(fullTurnAngle(item->rotation()));
+    box->setValue(Integration::fullTurnAngle(item->rotation()));
     QObject::connect(item, qOverload<int>(&FieldItem::rotationChanged), box,
-        [box](int angle) { box->setValue(fullTurnAngle(angle)); });
+        [box](int angle) { box->setValue(Integration::fullTurnAngle(angle)); });
     QObject::connect(box, &QSpinBox::valueChanged, item, &FieldItem::setRotation);
 }
 
