@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStatusBar>
 
 namespace {
 
@@ -64,7 +65,8 @@ void vemo::openFile()
     file.close();
 
     resetAll();
-    applyArrangement(scene, records);
+    if (openArrangement(scene, records))
+        statusBar()->showMessage(tr("Werte außerhalb des Bereichs wurden angepasst"));
 }
 
 void vemo::about()

@@ -1,4 +1,5 @@
 #include "widgets/homoefieldwidget.h"
+#include "core/controlranges.h"
 #include "fields/homoefielditem.h"
 #include "widgets/expdoublespinbox.h"
 #include "widgets/fieldeditorrows.h"
@@ -18,10 +19,10 @@ HomoEFieldWidget::HomoEFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoE
     // The controls are not filled from the item here: each shows the item's
     // value from the item's next announcement.
     QSpinBox *rotation = rotationBox();
-    QDoubleSpinBox *x = lengthBox(-5000, 5000);
-    QDoubleSpinBox *y = lengthBox(-5000, 5000);
-    QDoubleSpinBox *width = lengthBox(20, 5000);
-    QDoubleSpinBox *height = lengthBox(30, 5000);
+    QDoubleSpinBox *x = lengthBox(ControlRanges::kFieldPosition);
+    QDoubleSpinBox *y = lengthBox(ControlRanges::kFieldPosition);
+    QDoubleSpinBox *width = lengthBox(ControlRanges::kFieldWidth);
+    QDoubleSpinBox *height = lengthBox(ControlRanges::kFieldHeight);
 
     auto *geometryGrid = new QGridLayout;
     addRow(geometryGrid, 0, tr("Rotation:"), rotation);
@@ -32,7 +33,7 @@ HomoEFieldWidget::HomoEFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoE
     auto *geometry = new QGroupBox(tr("Geometrie"));
     geometry->setLayout(geometryGrid);
 
-    ExpDoubleSpinBox *power = expBox(0, 1e200, 35, QStringLiteral(" V/m"));
+    ExpDoubleSpinBox *power = expBox(ControlRanges::kFieldPower, QStringLiteral(" V/m"));
 
     auto *constantsGrid = new QGridLayout;
     addRow(constantsGrid, 0, tr("Feldstärke(E):"), power);
