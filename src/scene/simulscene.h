@@ -143,6 +143,10 @@ Q_SIGNALS:
     void probespeedYChanged(QString text);
     void probeSpeedChanged(QString text);
     void scenePosLablesActiveChanged(bool truefalse);
+    // Around every calculation run: before the previous results are
+    // replaced, and once the new path, key frames and duration are set.
+    void calculationAboutToStart();
+    void calculationFinished();
 
 protected:
     void keyPressEvent(QKeyEvent *keyEvent) override;
