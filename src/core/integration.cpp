@@ -1,6 +1,6 @@
 #include "core/integration.h"
 
-#include <QGraphicsItem>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -32,20 +32,6 @@ namespace {
     }
 
 } // namespace
-
-MapKind mapKind(const QTransform &t)
-{
-    switch (t.type()) {
-    case QTransform::TxNone:
-    case QTransform::TxTranslate:
-        return MapKind::Translate;
-    case QTransform::TxRotate:
-    case QTransform::TxShear:
-        return MapKind::Affine;
-    default:
-        return MapKind::General;
-    }
-}
 
 template<typename List> void prepareList(List &list, qsizetype room)
 {
@@ -185,31 +171,13 @@ qsizetype readOutIndex(const QList<double> &keySteps, double value, qsizetype n)
     return value < keySteps.first() ? 0 : n - 1;
 }
 
-namespace {
-
-    // The region part both kinds share: how a scene point reaches item
-    // coordinates, and the extent [0, width] x [0, height] there.
-    template<typename Sample>
-    void setRegion(Sample &sample, const QTransform &sceneTransform, const QRectF &boundingRect)
-    {
-        sample.toItem = sceneTransform.inverted();
-        sample.mapKind = mapKind(sample.toItem);
-        sample.width = boundingRect.width();
-        sample.height = boundingRect.height();
-    }
-
-} // namespace
-
 EFieldSample makeEFieldSample(
     const QTransform &sceneTransform, const QRectF &boundingRect, double fieldPower, int rotation)
 {
     EFieldSample e;
-    setRegion(e, sceneTransform, boundingRect);
+    e.region = makeRegionSample(sceneTransform, boundingRect);
+    e.direction = electricDirection(rotation);
     e.fieldPower = fieldPower;
-    e.rotation = rotation;
-    const double theta = rotation / 180.0 * pi;
-    e.sinTheta = std::sin(theta);
-    e.cosTheta = std::cos(theta);
     return e;
 }
 
@@ -217,15 +185,10 @@ BFieldSample makeBFieldSample(const QTransform &sceneTransform, const QRectF &bo
     double fluxDensity, bool intoPlane)
 {
     BFieldSample b;
-    setRegion(b, sceneTransform, boundingRect);
+    b.region = makeRegionSample(sceneTransform, boundingRect);
     b.fluxDensity = fluxDensity;
     b.intoPlane = intoPlane;
     return b;
-}
-
-bool segmentTouchesItem(const QGraphicsItem *item, const QPainterPath &segment)
-{
-    return item->collidesWithPath(item->mapFromScene(segment), Qt::IntersectsItemShape);
 }
 
 bool FieldSnapshot::stopperHitNearPlates(QPointF from, QPointF to) const
@@ -235,7 +198,7 @@ bool FieldSnapshot::stopperHitNearPlates(QPointF from, QPointF to) const
     const double minY = std::min(from.y(), to.y());
     const double maxY = std::max(from.y(), to.y());
     // Rejection by bounding boxes is only trusted for finite steps; anything
-    // else goes to the toolkit's test. The plate's share of the margin is in
+    // else goes to the plate test. The plate's share of the margin is in
     // its reach already.
     const bool finite = std::isfinite(from.x()) && std::isfinite(from.y()) && std::isfinite(to.x())
         && std::isfinite(to.y());
@@ -253,7 +216,7 @@ bool FieldSnapshot::stopperHitNearPlates(QPointF from, QPointF to) const
             segment.lineTo(to);
             built = true;
         }
-        if (segmentTouchesItem(s.item, segment))
+        if (plateTouchesScenePath(s.plate, segment))
             return true;
     }
 
@@ -281,14 +244,16 @@ bool FieldSnapshot::stopperHitNearPlates(QPointF from, QPointF to) const
     return false;
 }
 
-StopperSample makeStopperSample(const QGraphicsItem *item, const QRectF &sceneBounds)
+StopperSample makeStopperSample(
+    const QTransform &sceneTransform, const QRectF &boundingRect, const QPainterPath &shape)
 {
     StopperSample s;
-    s.item = item;
-    s.sceneBounds = sceneBounds;
+    s.plate = makePlateSample(sceneTransform, boundingRect, shape);
+    // The corners' hull, whatever the sign of the rectangle's size.
+    s.sceneBounds = sceneTransform.map(QPolygonF(boundingRect)).boundingRect();
     const double m = roundingMargin(magnitude(
-        sceneBounds.left(), sceneBounds.right(), sceneBounds.top(), sceneBounds.bottom()));
-    s.reach = sceneBounds.adjusted(-m, -m, m, m);
+        s.sceneBounds.left(), s.sceneBounds.right(), s.sceneBounds.top(), s.sceneBounds.bottom()));
+    s.reach = s.sceneBounds.adjusted(-m, -m, m, m);
     return s;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/fieldlaws.h"
+
 #include <QGraphicsItem>
 #include <QList>
 #include <QObject>
@@ -28,8 +30,8 @@ public:
 
     virtual QRectF rectF() const;
     QRectF boundingRect() const override = 0;
-    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
-               QWidget *widget) override = 0;
+    void paint(
+        QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override = 0;
     // The editor the item created for itself. The item owns it: the editor
     // is destroyed together with the item, wherever it is shown.
     virtual QWidget *editorWidget() = 0;
@@ -96,7 +98,7 @@ inline QRectF marginRect(const QRectF &rect, double m)
 // as inside.
 inline bool isInFieldOf(const QRectF &bounds, QPointF p)
 {
-    return p.x() >= 0 && p.x() <= bounds.width() && p.y() >= 0 && p.y() <= bounds.height();
+    return Integration::inRegion(p, bounds.width(), bounds.height());
 }
 
 // True when v lies within int, so that it can be drawn as a coordinate in
