@@ -20,6 +20,8 @@ void applyArrangement(SimulScene *scene, const ArrangementRecords &records)
         return;
     scene->fromData(records.scene);
     scene->probeItem()->fromData(records.probe);
+    // A file without the settings record uses the described method.
+    scene->setIntegrationMethod(methodOfSettings(records.settings));
     for (const QList<QVariant> &record : records.fields) {
         FieldItem *item = nullptr;
         switch (fieldRecordKind(record)) {
@@ -77,6 +79,7 @@ ArrangementRecords recordsOfScene(SimulScene *scene)
         if (isFieldItem(item))
             records.fields.append(static_cast<FieldItem *>(item)->toData());
     }
+    records.settings = settingsRecord(scene->integrationMethod());
     return records;
 }
 
