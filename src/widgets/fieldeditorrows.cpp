@@ -1,4 +1,5 @@
 #include "widgets/fieldeditorrows.h"
+#include "core/controlranges.h"
 #include "fields/fielditem.h"
 #include "widgets/expdoublespinbox.h"
 
@@ -28,24 +29,24 @@ QSpinBox *rotationBox()
     return box;
 }
 
-QDoubleSpinBox *lengthBox(double minimum, double maximum)
+QDoubleSpinBox *lengthBox(const ControlRange &range)
 {
     auto *box = new QDoubleSpinBox;
-    box->setDecimals(2);
-    box->setRange(minimum, maximum);
+    box->setDecimals(range.decimals);
+    box->setRange(range.minimum, range.maximum);
     box->setSuffix(QStringLiteral(" px"));
     box->setWrapping(false);
     box->setKeyboardTracking(false);
     return box;
 }
 
-ExpDoubleSpinBox *expBox(double minimum, double maximum, int decimals, const QString &suffix)
+ExpDoubleSpinBox *expBox(const ControlRange &range, const QString &suffix)
 {
     auto *box = new ExpDoubleSpinBox;
     // The stored decimals first: they cap the shown ones.
-    box->setDecimals(decimals);
+    box->setDecimals(range.decimals);
     box->setDisplayDecimals(3);
-    box->setRange(minimum, maximum);
+    box->setRange(range.minimum, range.maximum);
     box->setSuffix(suffix);
     box->setKeyboardTracking(false);
     return box;

@@ -1,4 +1,5 @@
 #include "widgets/homoefieldwidget.h"
+#include "core/controlranges.h"
 #include "fields/homoefielditem.h"
 #include "widgets/expdoublespinbox.h"
 #include "widgets/fieldeditorrows.h"
@@ -19,10 +20,10 @@ HomoEFieldWidget::HomoEFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoE
     // (bindRotation, bindGeometry and the strength below), sending nothing
     // back; from then on each control follows the item's announcements.
     QSpinBox *rotation = rotationBox();
-    QDoubleSpinBox *x = lengthBox(-5000, 5000);
-    QDoubleSpinBox *y = lengthBox(-5000, 5000);
-    QDoubleSpinBox *width = lengthBox(20, 5000);
-    QDoubleSpinBox *height = lengthBox(30, 5000);
+    QDoubleSpinBox *x = lengthBox(ControlRanges::kFieldPosition);
+    QDoubleSpinBox *y = lengthBox(ControlRanges::kFieldPosition);
+    QDoubleSpinBox *width = lengthBox(ControlRanges::kFieldWidth);
+    QDoubleSpinBox *height = lengthBox(ControlRanges::kFieldHeight);
 
     auto *geometryGrid = new QGridLayout;
     addRow(geometryGrid, 0, tr("Rotation:"), rotation);
@@ -33,7 +34,7 @@ HomoEFieldWidget::HomoEFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoE
     auto *geometry = new QGroupBox(tr("Geometrie"));
     geometry->setLayout(geometryGrid);
 
-    ExpDoubleSpinBox *power = expBox(0, 1e200, 35, QStringLiteral(" V/m"));
+    ExpDoubleSpinBox *power = expBox(ControlRanges::kFieldPower, QStringLiteral(" V/m"));
 
     auto *constantsGrid = new QGridLayout;
     addRow(constantsGrid, 0, tr("Feldstärke(E):"), power);
