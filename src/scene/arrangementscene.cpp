@@ -1,4 +1,5 @@
 #include "scene/arrangementscene.h"
+#include "core/controlranges.h"
 #include "fields/fielditem.h"
 #include "fields/homobfielditem.h"
 #include "fields/homoefielditem.h"
@@ -42,6 +43,30 @@ void applyArrangement(SimulScene *scene, const ArrangementRecords &records)
         // stacking order is restored exactly.
         item->fromData(record);
     }
+}
+
+bool openArrangement(SimulScene *scene, ArrangementRecords records)
+{
+    if (!scene)
+        return false;
+    bool outOfRange = fitRecordsToControls(&records);
+    applyArrangement(scene, records);
+    // The positions are announced now rather than from the next pass of the
+    // event loop, which vemo-cli never runs: the position controls see them
+    // (a turned item's control shows its turned corner, which the records do
+    // not hold) before anything is computed, in the window and in vemo-cli.
+    const QList<QGraphicsItem *> items = scene->items(Qt::AscendingOrder);
+    for (QGraphicsItem *item : items) {
+        if (!isFieldItem(item))
+            continue;
+        auto *field = static_cast<FieldItem *>(item);
+        const QPointF corner = field->scenePos();
+        fitToControl(corner.x(), ControlRanges::kFieldPosition, 0, &outOfRange);
+        fitToControl(corner.y(), ControlRanges::kFieldPosition, 0, &outOfRange);
+        field->handleSceneChange({});
+    }
+    scene->probeItem()->handleSceneChange({});
+    return outOfRange;
 }
 
 ArrangementRecords recordsOfScene(SimulScene *scene)
