@@ -174,21 +174,13 @@ bool loadArrangement(const QString &path, SimulScene *scene, ArrangementRecords 
     return true;
 }
 
-constexpr int kMaximumSteps = 5000000;
-
 bool calculate(const QString &path, SimulScene *scene)
 {
-    const QString refusal = calculationRefusal(scene);
+    const QString refusal = calculateDetached(scene);
     if (!refusal.isEmpty()) {
         complain(path, refusal);
         return false;
     }
-    // The window's "Maximale Schrittanzahl:" field holds 1 to 5,000,000 and
-    // hands a loaded value back clamped into that range, so the window never
-    // computes more; neither does the companion (a file could otherwise ask
-    // for two billion points and exhaust the memory).
-    scene->setSteps(qBound(1, scene->steps(), kMaximumSteps));
-    scene->startCalculation();
     return true;
 }
 

@@ -15,3 +15,14 @@ QString calculationRefusal(const SimulScene *scene)
         return QCoreApplication::translate("vemo", "Die Schrittweite darf nicht 0 sein!");
     return QString();
 }
+
+QString calculateDetached(SimulScene *scene)
+{
+    constexpr int kMaximumSteps = 5000000;
+    const QString refusal = calculationRefusal(scene);
+    if (!refusal.isEmpty())
+        return refusal;
+    scene->setSteps(qBound(1, scene->steps(), kMaximumSteps));
+    scene->startCalculation();
+    return QString();
+}
