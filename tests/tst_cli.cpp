@@ -1,3 +1,4 @@
+#include "clirunner.h"
 #include "testsupport.h"
 
 #include "app/calculationcheck.h"
@@ -31,26 +32,12 @@ const QString kCli = QStringLiteral(VEMO_CLI_PATH);
 const QString kExamples = QStringLiteral(VEMO_EXAMPLES_DIR);
 const QString kExampleSources = QStringLiteral(VEMO_EXAMPLE_SOURCES_DIR);
 
-struct CliResult
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
 CliResult runCli(const QStringList &arguments,
     const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(kCli, arguments);
-    CliResult result;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return result;
-    result.status = process.exitCode();
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
+    CliSetup setup;
+    setup.environment = environment;
+    return runCliProgram(kCli, arguments, setup);
 }
 
 QString example(const QString &name)

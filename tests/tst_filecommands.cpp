@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "testsupport.h"
 
 #include "app/abouttext.h"
@@ -20,9 +21,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimeLine>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -62,32 +60,6 @@ QByteArray header(qint32 magic, qint32 version)
     s << magic << version;
     return out;
 }
-
-// Makes every file write of this process fail beyond 'bytes' bytes, also
-// for root, whom file permissions do not stop.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit limited = m_saved;
-        limited.rlim_cur = bytes;
-        m_active = setrlimit(RLIMIT_FSIZE, &limited) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool active() const { return m_active; }
-
-private:
-    rlimit m_saved {};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_active = false;
-};
 
 } // namespace
 

@@ -1,11 +1,11 @@
 #include "cli.h"
 #include "app/calculationcheck.h"
+#include "core/safewrite.h"
 #include "scene/simulscene.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -94,7 +94,7 @@ void complain(const QString &subject, const QString &message)
     printErr(QStringLiteral("vemo-cli: %1: %2\n").arg(subject, message));
 }
 
-int runCli(const QStringList &arguments)
+static int runCommandLine(const QStringList &arguments)
 {
     for (const QString &argument : arguments) {
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
@@ -149,6 +149,18 @@ int runCli(const QStringList &arguments)
     return entry->run(line);
 }
 
+int runCli(const QStringList &arguments)
+{
+    const int status = runCommandLine(arguments);
+    // Everything a command printed must have arrived: a full disk or a closed
+    // file behind standard output is a failure, not a success.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        complain(tr("Standardausgabe"), tr("Die Ausgabe konnte leider nicht geschrieben werden"));
+        return status == CliSuccess ? int(CliFileError) : status;
+    }
+    return status;
+}
+
 bool loadArrangement(const QString &path, SimulScene *scene, ArrangementRecords *records)
 {
     const QString cannotOpen = tr("Die Datei konnte leider nicht geöffnet werden");
@@ -187,11 +199,11 @@ bool calculate(const QString &path, SimulScene *scene)
 bool writeOutput(const QString &path, const QByteArray &bytes)
 {
     if (path == QLatin1String("-")) {
+        // A failing standard output is reported once, when the command ends.
         std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-        return std::fflush(stdout) == 0;
+        return true;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!writeFileSafely(path, bytes)) {
         complain(path, tr("Die Datei konnte leider nicht gespeichert werden"));
         return false;
     }

@@ -2,12 +2,12 @@
 #include "app/dialogs.h"
 #include "app/filenames.h"
 #include "app/vemo.h"
+#include "core/safewrite.h"
 #include "scene/arrangementscene.h"
 #include "scene/simulscene.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -29,17 +29,9 @@ void vemo::saveFileAs()
         return;
     const QString name = arrangementFileName(chosen, QFileInfo::exists(chosen));
 
-    // Written beside the old file and renamed over it only when complete, so
-    // a failed save never destroys an older file of the same name.
-    QSaveFile file(name);
-    bool saved = file.open(QIODevice::WriteOnly);
-    if (saved) {
-        saved = writeArrangement(&file, scene);
-        if (saved)
-            saved = file.commit();
-        else
-            file.cancelWriting();
-    }
+    // A failed save never destroys an older file of the same name.
+    const bool saved = writeFileSafely(
+        name, [this](QIODevice *device) { return writeArrangement(device, scene); });
     if (!saved) {
         Dialogs::current().warning(this, tr("Speichern Fehlgeschlagen"),
             tr("Die Datei konnte leider nicht gespeichert werden"));
