@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QSize>
 #include <QString>
 #include <functional>
 
+class QPrinter;
 class QWidget;
 
 // The seam between the window's commands and the toolkit's modal dialogs.
@@ -14,6 +16,14 @@ struct Dialogs {
         getSaveFileName;
     std::function<QString(QWidget *parent, const QString &caption, const QString &filter)>
         getOpenFileName;
+    // A save dialog that also tells which filter was chosen.
+    std::function<QString(QWidget *parent, const QString &caption, const QString &filter,
+        QString *selectedFilter)>
+        getExportFileName;
+    // The size of an exported picture; an invalid size when cancelled.
+    std::function<QSize(QWidget *parent, const QSize &suggested, int largestSide)> getPictureSize;
+    // The print dialog; true when the user chose to print.
+    std::function<bool(QWidget *parent, QPrinter *printer)> print;
     std::function<QMessageBox::StandardButton(QWidget *parent, const QString &title,
                                               const QString &text,
                                               QMessageBox::StandardButtons buttons,
@@ -27,3 +37,7 @@ struct Dialogs {
     static Dialogs &current();
     static Dialogs toolkit();
 };
+
+// The toolkit's picture-size dialog: width and height in pixels, 1 to
+// largestSide each.
+QSize askPictureSize(QWidget *parent, const QSize &suggested, int largestSide);

@@ -166,3 +166,20 @@ bool arrangementPicture(
         *shown = area;
     return !bytes->isEmpty();
 }
+
+void paintArrangementPage(
+    SimulScene *scene, QPainter *painter, const QRect &page, const QString &caption)
+{
+    const QFontMetrics metrics(painter->font(), painter->device());
+    const int captionHeight = metrics.height() + metrics.height() / 2;
+    painter->setPen(Qt::black);
+    painter->drawText(QRect(page.left(), page.top(), page.width(), metrics.height()),
+        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+        metrics.elidedText(caption, Qt::ElideMiddle, page.width()));
+    const QSize room(page.width(), std::max(1, page.height() - captionHeight));
+    const QSize size = pictureFrame(*scene).size().scaled(QSizeF(room), Qt::KeepAspectRatio).toSize().expandedTo(QSize(1, 1));
+    painter->save();
+    painter->translate(page.left() + (room.width() - size.width()) / 2, page.top() + captionHeight);
+    paintArrangement(scene, painter, size);
+    painter->restore();
+}

@@ -26,3 +26,9 @@ QRectF paintArrangement(SimulScene *scene, QPainter *painter, const QSize &size)
 // failed; 'shown' receives the scene area the picture shows.
 bool arrangementPicture(SimulScene *scene, const QSize &size, PictureFormat format,
     QByteArray *bytes, QRectF *shown = nullptr);
+
+// One printed page: 'caption' on one line at the top of 'page' (device
+// pixels), the picture below it, as large as fits with the frame's aspect
+// ratio, centred across the page.
+void paintArrangementPage(
+    SimulScene *scene, QPainter *painter, const QRect &page, const QString &caption);
