@@ -1,6 +1,7 @@
 #include "cli.h"
 #include "app/calculationcheck.h"
 #include "core/safewrite.h"
+#include "scene/arrangementscene.h"
 #include "scene/simulscene.h"
 
 #include <QCoreApplication>
@@ -180,7 +181,10 @@ bool loadArrangement(const QString &path, SimulScene *scene, ArrangementRecords 
         complain(path, reason.isEmpty() ? cannotOpen : reason);
         return false;
     }
-    applyArrangement(scene, read);
+    // The window's rule for values that its controls cannot show, so that
+    // both compute the same flight.
+    if (openArrangement(scene, read))
+        complain(path, tr("Werte außerhalb des Bereichs wurden angepasst"));
     if (records)
         *records = read;
     return true;

@@ -1,8 +1,10 @@
 #include "arrangementjson.h"
 #include "cli.h"
+#include "core/evaluationtext.h"
 #include "core/flighttable.h"
 #include "core/numbertext.h"
 #include "probe/graphicsellipseitem.h"
+#include "scene/flightreport.h"
 #include "scene/simulscene.h"
 
 #include <QBuffer>
@@ -18,23 +20,6 @@ namespace {
 QString tr(const char *text)
 {
     return QCoreApplication::translate("vemo-cli", text);
-}
-
-QString stopReasonText(GraphicsEllipseItem::StopReason reason)
-{
-    switch (reason) {
-    case GraphicsEllipseItem::StopReason::MaxSteps:
-        return tr("maximale Schrittanzahl erreicht");
-    case GraphicsEllipseItem::StopReason::Stopper:
-        return tr("von einer Metallplatte absorbiert");
-    case GraphicsEllipseItem::StopReason::OutOfRange:
-        return tr("Koordinatenbereich verlassen");
-    case GraphicsEllipseItem::StopReason::NotFinite:
-        return tr("keine endliche Zahl");
-    case GraphicsEllipseItem::StopReason::None:
-        break;
-    }
-    return tr("nicht berechnet");
 }
 
 // Six significant digits in the default locale, as vemo shows the flight
@@ -53,7 +38,27 @@ QByteArray flightCsv(const GraphicsEllipseItem *probe, double meterPerPx, int st
         probe->pathTimes(), meterPerPx, stride);
 }
 
-QString flightSummary(const QString &path, const SimulScene &scene)
+// The evaluation of the flight, the lines the window's data dock shows.
+QString evaluationSummary(SimulScene &scene)
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    const FlightEvaluation::Result result = evaluateLastFlight(&scene);
+    const FlightEvaluation::Texts t = FlightEvaluation::texts(result, scene.meterPerPx(), locale);
+    if (result.points == 0)
+        return QString();
+    QString out = tr("Weglänge: %1\n").arg(t.pathLength);
+    if (!t.deflection.isEmpty())
+        out += tr("Größte Ablenkung von der Startrichtung: %1\n").arg(t.deflection);
+    if (!t.fittedRadius.isEmpty()) {
+        out += tr("Kreisradius (Ausgleichskreis): %1\n").arg(t.fittedRadius);
+        out += tr("Kreisradius (Lehrbuch, γmv/(|q|B)): %1\n").arg(t.textbookRadius);
+        out += tr("Abweichung: %1\n").arg(t.difference);
+    }
+    return out;
+}
+
+QString flightSummary(const QString &path, SimulScene &scene)
 {
     const GraphicsEllipseItem *probe = scene.probeItem();
     const qsizetype n = probe->pathPositions().size();
@@ -73,6 +78,7 @@ QString flightSummary(const QString &path, const SimulScene &scene)
                    .arg(shown(vx), shown(vy), shown(std::sqrt(vx * vx + vy * vy)));
     }
     out += tr("Dauer der Animation: %1 ms\n").arg(scene.timeLineDuration());
+    out += evaluationSummary(scene);
     return out;
 }
 

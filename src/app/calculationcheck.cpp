@@ -1,4 +1,5 @@
 #include "app/calculationcheck.h"
+#include "core/controlranges.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
 
@@ -18,11 +19,11 @@ QString calculationRefusal(const SimulScene *scene)
 
 QString calculateDetached(SimulScene *scene)
 {
-    constexpr int kMaximumSteps = 5000000;
     const QString refusal = calculationRefusal(scene);
     if (!refusal.isEmpty())
         return refusal;
-    scene->setSteps(qBound(1, scene->steps(), kMaximumSteps));
+    scene->setSteps(
+        qBound(ControlRanges::kMinimumSteps, scene->steps(), ControlRanges::kMaximumSteps));
     scene->startCalculation();
     return QString();
 }

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
 
@@ -144,7 +145,8 @@ bool vemo::openFileNamed(const QString &name)
     file.close();
 
     resetAll();
-    applyArrangement(scene, records);
+    if (openArrangement(scene, records))
+        statusBar()->showMessage(tr("Werte außerhalb des Bereichs wurden angepasst"));
     setCurrentFile(name);
     m_changes->markClean();
     rememberRecentFile(m_currentFile);
