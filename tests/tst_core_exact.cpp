@@ -1,5 +1,5 @@
 // The method "genau" over plain values, against textbook results.
-#include "testsupport.h"
+#include "coretestsupport.h"
 
 #include "core/exactstep.h"
 #include "core/integration.h"
@@ -433,5 +433,5 @@ void TestCoreExact::speedChangeInMagneticSteps()
         relative(Exact::relativeEnergyChange(kElectronMass, { 100, 200 }, { 0, 0 }), 3.0) < 1e-12);
 }
 
-VEMO_TEST_MAIN(TestCoreExact)
+VEMO_CORE_TEST_MAIN(TestCoreExact)
 #include "tst_core_exact.moc"

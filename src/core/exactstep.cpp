@@ -18,7 +18,7 @@ namespace {
 
     inline QPointF toItem(const QTransform &t, Integration::MapKind kind, QPointF p)
     {
-        return Integration::Detail::mapToItem(t, kind, p);
+        return Integration::mapToItem(t, kind, p);
     }
 
     inline double distance(QPointF a, QPointF b)
@@ -228,26 +228,31 @@ namespace {
 
 } // namespace
 
+namespace {
+    Region regionOf(const Integration::RegionSample &sample)
+    {
+        Region r;
+        r.toItem = sample.toItem;
+        r.mapKind = sample.mapKind;
+        r.width = sample.width;
+        r.height = sample.height;
+        return r;
+    }
+} // namespace
+
 Region electricRegion(const Integration::EFieldSample &e)
 {
-    Region r;
-    r.toItem = e.toItem;
-    r.mapKind = e.mapKind;
-    r.width = e.width;
-    r.height = e.height;
+    Region r = regionOf(e.region);
     // The exact zeros of the described force law at 90, 180 and 270 degrees.
-    r.ex = e.rotation == 180 ? 0.0 : -e.fieldPower * e.sinTheta;
-    r.ey = (e.rotation == 90 || e.rotation == 270) ? 0.0 : e.fieldPower * e.cosTheta;
+    const Integration::ElectricDirection &d = e.direction;
+    r.ex = d.rotation == 180 ? 0.0 : -e.fieldPower * d.sinTheta;
+    r.ey = (d.rotation == 90 || d.rotation == 270) ? 0.0 : e.fieldPower * d.cosTheta;
     return r;
 }
 
 Region magneticRegion(const Integration::BFieldSample &b)
 {
-    Region r;
-    r.toItem = b.toItem;
-    r.mapKind = b.mapKind;
-    r.width = b.width;
-    r.height = b.height;
+    Region r = regionOf(b.region);
     r.bz = b.intoPlane ? b.fluxDensity : -b.fluxDensity;
     return r;
 }
@@ -258,6 +263,20 @@ Plate plateOf(const QTransform &sceneTransform, const QRectF &boundingRect)
     p.toItem = sceneTransform.inverted();
     p.mapKind = Integration::mapKind(p.toItem);
     p.rect = boundingRect.normalized();
+    return p;
+}
+
+Plate plateOf(const Integration::PlateSample &sample)
+{
+    Plate p;
+    if (sample.translateOnly) {
+        p.toItem = QTransform::fromTranslate(-sample.offset.x(), -sample.offset.y());
+        p.mapKind = Integration::MapKind::Translate;
+    } else {
+        p.toItem = sample.toItem;
+        p.mapKind = Integration::mapKind(p.toItem);
+    }
+    p.rect = sample.bounds.normalized();
     return p;
 }
 
@@ -315,8 +334,7 @@ State step(const State &s, const Fields &f, const Particle &pt, double h)
 
 bool contains(const Region &r, QPointF scenePoint)
 {
-    return Integration::Detail::inRegion(
-        toItem(r.toItem, r.mapKind, scenePoint), r.width, r.height);
+    return Integration::inRegion(toItem(r.toItem, r.mapKind, scenePoint), r.width, r.height);
 }
 
 bool clipSegment(QPointF a, QPointF b, const QRectF &rect, double *s0, double *s1)
@@ -379,8 +397,7 @@ PathResult integratePath(const PathInputs &in, const std::vector<Region> &region
     for (int i = 1; i < in.steps; ++i) {
         for (size_t r = 0; r < regions.size(); ++r) {
             localStart[r] = toItem(regions[r].toItem, regions[r].mapKind, s.p);
-            inside[r]
-                = Integration::Detail::inRegion(localStart[r], regions[r].width, regions[r].height);
+            inside[r] = Integration::inRegion(localStart[r], regions[r].width, regions[r].height);
         }
         const Fields f = fieldsOf(regions, inside);
 
