@@ -16,8 +16,7 @@ QString arrangementFileName(const QString &chosenName, bool fileExists)
 QString exportFileName(const QString &chosen, const QStringList &accepted, const QString &fallback)
 {
     const QString suffix = QFileInfo(chosen).suffix();
-    if (!suffix.isEmpty()
-        && (accepted.isEmpty() || accepted.contains(suffix, Qt::CaseInsensitive)))
+    if (!suffix.isEmpty() && (accepted.isEmpty() || accepted.contains(suffix, Qt::CaseInsensitive)))
         return chosen;
     if (chosen.endsWith(QLatin1Char('.')))
         return chosen + fallback;

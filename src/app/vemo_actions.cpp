@@ -208,8 +208,8 @@ void vemo::createFileActions()
     printAct->setShortcut(QKeySequence::Print);
     connect(printAct, &QAction::triggered, this, &vemo::printArrangement);
 
-    clearRecentAct = makeAction(
-        this, "clearRecentAct", tr("Liste leeren"), tr("Die Liste der zuletzt geöffneten Dateien leeren"));
+    clearRecentAct = makeAction(this, "clearRecentAct", tr("Liste leeren"),
+        tr("Die Liste der zuletzt geöffneten Dateien leeren"));
     connect(clearRecentAct, &QAction::triggered, this, &vemo::clearRecentFiles);
 }
 

@@ -56,8 +56,7 @@ bool vemo::calculateForExport(SimulScene *copy)
 bool vemo::writeExport(const QString &name, const QByteArray &bytes)
 {
     if (!bytes.isEmpty() && writeFileSafely(name, bytes)) {
-        statusBar()->showMessage(
-            tr("Gespeichert: %1").arg(QDir::toNativeSeparators(name)), 5000);
+        statusBar()->showMessage(tr("Gespeichert: %1").arg(QDir::toNativeSeparators(name)), 5000);
         return true;
     }
     Dialogs::current().warning(this, tr("Exportieren Fehlgeschlagen"),
@@ -81,13 +80,13 @@ void vemo::exportPicture()
     const qsizetype filterIndex = std::max<qsizetype>(0, filters.indexOf(filter));
     const QString name = exportFileName(chosen, suffixes, suffixes.at(filterIndex));
     const PictureFormat formats[] = { PictureFormat::Png, PictureFormat::Svg, PictureFormat::Pdf };
-    const PictureFormat format
-        = formats[suffixes.indexOf(QFileInfo(name).suffix().toLower())];
+    const PictureFormat format = formats[suffixes.indexOf(QFileInfo(name).suffix().toLower())];
 
-    const QSize suggested = view->viewport()->size().boundedTo(
-        QSize(kLargestPictureSide, kLargestPictureSide)).expandedTo(QSize(1, 1));
-    const QSize size
-        = Dialogs::current().getPictureSize(this, suggested, kLargestPictureSide);
+    const QSize suggested = view->viewport()
+                                ->size()
+                                .boundedTo(QSize(kLargestPictureSide, kLargestPictureSide))
+                                .expandedTo(QSize(1, 1));
+    const QSize size = Dialogs::current().getPictureSize(this, suggested, kLargestPictureSide);
     if (!size.isValid())
         return;
     const QSize bounded = size.boundedTo(QSize(kLargestPictureSide, kLargestPictureSide));
@@ -104,8 +103,8 @@ void vemo::exportPicture()
 void vemo::exportFlightTable()
 {
     QString filter;
-    const QString chosen = Dialogs::current().getExportFileName(this, tr("Bahndaten exportieren"),
-        tr("CSV-Tabelle (*.csv);;Alle Dateien (*)"), &filter);
+    const QString chosen = Dialogs::current().getExportFileName(
+        this, tr("Bahndaten exportieren"), tr("CSV-Tabelle (*.csv);;Alle Dateien (*)"), &filter);
     if (chosen.isEmpty())
         return;
     const QString name = exportFileName(chosen, QStringList(), QStringLiteral("csv"));
@@ -132,8 +131,8 @@ void vemo::printArrangement()
     QPainter painter;
     bool printed = painter.begin(&printer);
     if (printed) {
-        const QRect page(QPoint(0, 0),
-            printer.pageLayout().paintRectPixels(printer.resolution()).size());
+        const QRect page(
+            QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
         paintArrangementPage(&copy, &painter, page, printCaption(fileName, QDate::currentDate()));
         printed = painter.end();
     }

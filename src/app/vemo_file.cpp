@@ -45,8 +45,7 @@ void vemo::setCurrentFile(const QString &name)
 {
     m_currentFile = name.isEmpty() ? QString() : QFileInfo(name).absoluteFilePath();
     setWindowFilePath(m_currentFile);
-    QString shown
-        = m_currentFile.isEmpty() ? tr("Unbenannt") : QFileInfo(m_currentFile).fileName();
+    QString shown = m_currentFile.isEmpty() ? tr("Unbenannt") : QFileInfo(m_currentFile).fileName();
     // "[*]" is where the toolkit puts the unsaved-changes marker; one in
     // the file name itself is written doubled to stay text.
     shown.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));

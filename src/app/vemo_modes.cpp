@@ -164,9 +164,9 @@ void vemo::resetAllActionSlot()
         if (!maybeSave())
             return;
     } else {
-        const QMessageBox::StandardButton answer = Dialogs::current().question(this, tr("Frage"),
-            tr("Wirklich Zurücksetzen?"), QMessageBox::Yes | QMessageBox::No,
-            QMessageBox::NoButton);
+        const QMessageBox::StandardButton answer
+            = Dialogs::current().question(this, tr("Frage"), tr("Wirklich Zurücksetzen?"),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
         if (answer != QMessageBox::Yes)
             return;
     }

@@ -177,7 +177,11 @@ void paintArrangementPage(
         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
         metrics.elidedText(caption, Qt::ElideMiddle, page.width()));
     const QSize room(page.width(), std::max(1, page.height() - captionHeight));
-    const QSize size = pictureFrame(*scene).size().scaled(QSizeF(room), Qt::KeepAspectRatio).toSize().expandedTo(QSize(1, 1));
+    const QSize size = pictureFrame(*scene)
+                           .size()
+                           .scaled(QSizeF(room), Qt::KeepAspectRatio)
+                           .toSize()
+                           .expandedTo(QSize(1, 1));
     painter->save();
     painter->translate(page.left() + (room.width() - size.width()) / 2, page.top() + captionHeight);
     paintArrangement(scene, painter, size);
