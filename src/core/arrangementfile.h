@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/recordlayout.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -9,8 +11,8 @@ class QIODevice;
 // One arrangement file, read and checked completely before anything is applied.
 struct ArrangementRecords
 {
-    QList<QVariant> scene; // 6 elements
-    QList<QVariant> probe; // 7 elements
+    QList<QVariant> scene; // Record::Scene::Count elements
+    QList<QVariant> probe; // Record::Probe::Count elements
     QList<QList<QVariant>> fields; // records of the three kinds, complete layouts only, file order
 };
 
@@ -26,11 +28,10 @@ bool writeArrangementRecords(QIODevice *device, const ArrangementRecords &record
 constexpr qint32 kArrangementMagic = 522245254; // 0x1F20D486
 constexpr qint32 kArrangementVersion = 1;
 
-// The kind tags of the field records: the item types of the homogeneous
-// electric field, the homogeneous magnetic field and the plate.
-constexpr int kEFieldKind = 65537;
-constexpr int kBFieldKind = 65538;
-constexpr int kStopperKind = 65539;
+// The kind tags of the field records (recordlayout.h).
+using Record::kBFieldKind;
+using Record::kEFieldKind;
+using Record::kStopperKind;
 
 // The kind tag of a field record (element 0 compared as a variant with the
 // three kinds): 65537, 65538 or 65539, or 0 for anything else.
