@@ -14,6 +14,9 @@ struct ArrangementRecords
     QList<QVariant> scene; // Record::Scene::Count elements
     QList<QVariant> probe; // Record::Probe::Count elements
     QList<QList<QVariant>> fields; // records of the three kinds, complete layouts only, file order
+    // The settings record (settingsRecord), written after the field records; empty when every
+    // setting it holds has its default, and then the file is exactly the described one.
+    QList<QVariant> settings;
 };
 
 // Reads a whole file from the device (already open for reading). On failure returns false and,
@@ -32,6 +35,19 @@ constexpr qint32 kArrangementVersion = 1;
 using Record::kBFieldKind;
 using Record::kEFieldKind;
 using Record::kStopperKind;
+
+// The record of the arrangement's further settings: Int kind, Int format version, Int
+// integration method (0 the described one, 1 "genau"). Its kind is none of the field kinds, so a
+// reader that knows only those skips it. Later versions only append elements.
+using Record::kSettingsKind;
+constexpr int kSettingsVersion = 1;
+// The settings record for an integration method; empty for the described method (0).
+QList<QVariant> settingsRecord(int method);
+// The integration method a settings record names: 0 for an empty record or an unknown method.
+int methodOfSettings(const QList<QVariant> &record);
+// Whether a record read from a file is a usable settings record: the kind, a version of at least
+// 1 and the method, all whole numbers.
+bool isSettingsRecord(const QList<QVariant> &record);
 
 // The kind tag of a field record (element 0 compared as a variant with the
 // three kinds): 65537, 65538 or 65539, or 0 for anything else.

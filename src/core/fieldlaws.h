@@ -75,10 +75,21 @@ struct ElectricDirection
     double cosTheta = 1;
 };
 
+// The direction of a whole-degree angle as 0 .. 359: 360 gives 0, 400 gives
+// 40, -1 gives 359.
+inline int fullTurnAngle(int angle)
+{
+    const int turn = angle % 360;
+    return turn < 0 ? turn + 360 : turn;
+}
+
+// Taken from the angle's direction, so that 400 degrees acts exactly as 40
+// and 450 exactly as 90.
 inline ElectricDirection electricDirection(int rotation)
 {
-    const double theta = rotation / 180.0 * pi;
-    return ElectricDirection { rotation, std::sin(theta), std::cos(theta) };
+    const int turn = fullTurnAngle(rotation);
+    const double theta = turn / 180.0 * pi;
+    return ElectricDirection { turn, std::sin(theta), std::cos(theta) };
 }
 
 // F = q E of one electric region containing the point, added to the sums.

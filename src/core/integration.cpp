@@ -171,11 +171,61 @@ qsizetype readOutIndex(const QList<double> &keySteps, double value, qsizetype n)
     return value < keySteps.first() ? 0 : n - 1;
 }
 
+namespace {
+
+    RegionReach regionReach(const QTransform &sceneTransform, const RegionSample &region)
+    {
+        const QRectF bounds
+            = sceneTransform.mapRect(QRectF(0, 0, region.width, region.height)).normalized();
+        const double m = roundingMargin(
+            magnitude(bounds.left(), bounds.right(), bounds.top(), bounds.bottom()));
+        RegionReach reach;
+        reach.rect = bounds.adjusted(-m, -m, m, m);
+        reach.anywhere = mapKind(sceneTransform) == MapKind::General || !std::isfinite(m)
+            || !std::isfinite(region.width) || !std::isfinite(region.height);
+        return reach;
+    }
+
+    bool mayReach(const RegionReach &reach, const QRectF &box)
+    {
+        return reach.anywhere
+            || !(box.right() < reach.rect.left() || box.left() > reach.rect.right()
+                || box.bottom() < reach.rect.top() || box.top() > reach.rect.bottom());
+    }
+
+} // namespace
+
+void FieldSnapshot::findNearRegions(QPointF point) const
+{
+    // Found again when a step leaves the square; 128 pixels either way hold
+    // hundreds of small steps, and a fast particle costs no more than
+    // testing every region at every step.
+    constexpr double kNearHalf = 128;
+    const double m = roundingMargin(magnitude(point.x(), point.y(), 0, 0) + kNearHalf);
+    m_nearBox = QRectF(point.x() - kNearHalf, point.y() - kNearHalf, 2 * kNearHalf, 2 * kNearHalf);
+    const QRectF wide = m_nearBox.adjusted(-m, -m, m, m);
+    m_nearE.clear();
+    for (qsizetype i = 0; i < eFields.size(); ++i) {
+        if (mayReach(eFields.at(i).reach, wide))
+            m_nearE.append(i);
+    }
+    m_nearB.clear();
+    for (qsizetype i = 0; i < bFields.size(); ++i) {
+        if (mayReach(bFields.at(i).reach, wide))
+            m_nearB.append(i);
+    }
+    m_nearECount = eFields.size();
+    m_nearBCount = bFields.size();
+    // Only a finite point has a square around it.
+    m_haveNearBox = std::isfinite(m) && std::isfinite(point.x()) && std::isfinite(point.y());
+}
+
 EFieldSample makeEFieldSample(
     const QTransform &sceneTransform, const QRectF &boundingRect, double fieldPower, int rotation)
 {
     EFieldSample e;
     e.region = makeRegionSample(sceneTransform, boundingRect);
+    e.reach = regionReach(sceneTransform, e.region);
     e.direction = electricDirection(rotation);
     e.fieldPower = fieldPower;
     return e;
@@ -186,6 +236,7 @@ BFieldSample makeBFieldSample(const QTransform &sceneTransform, const QRectF &bo
 {
     BFieldSample b;
     b.region = makeRegionSample(sceneTransform, boundingRect);
+    b.reach = regionReach(sceneTransform, b.region);
     b.fluxDensity = fluxDensity;
     b.intoPlane = intoPlane;
     return b;

@@ -219,11 +219,21 @@ QList<double> keyFrameSteps(const QList<double> &times, const QList<qsizetype> &
 qsizetype readOutIndex(const QList<double> &keySteps, double value, qsizetype n);
 
 // What one electric region offers the integration, taken once per run.
+// Where in the scene a region can contain a point: the hull of its corners
+// widened for the rounding of the mapping, or 'anywhere' when that cannot
+// be told (a projective mapping, numbers that are not finite).
+struct RegionReach
+{
+    QRectF rect;
+    bool anywhere = true;
+};
+
 struct EFieldSample
 {
     RegionSample region;
     ElectricDirection direction;
     double fieldPower = 0;
+    RegionReach reach;
 };
 
 struct BFieldSample
@@ -231,6 +241,7 @@ struct BFieldSample
     RegionSample region;
     double fluxDensity = 0;
     bool intoPlane = true;
+    RegionReach reach;
 };
 
 struct StopperSample
@@ -259,6 +270,24 @@ public:
 
 private:
     bool stopperHitNearPlates(QPointF from, QPointF to) const;
+    // The regions that can contain a point of a square around 'point', in
+    // list order, so that sums over them are those over all regions.
+    void findNearRegions(QPointF point) const;
+    bool insideNearBox(QPointF point) const
+    {
+        return m_haveNearBox && m_nearBox.left() <= point.x() && point.x() <= m_nearBox.right()
+            && m_nearBox.top() <= point.y() && point.y() <= m_nearBox.bottom()
+            && m_nearECount == eFields.size() && m_nearBCount == bFields.size();
+    }
+
+    // Steps of a run lie close together, while an arrangement may hold
+    // thousands of regions: each step tests only those near it.
+    mutable QRectF m_nearBox;
+    mutable bool m_haveNearBox = false;
+    mutable qsizetype m_nearECount = 0; // the lists' sizes the square was found for
+    mutable qsizetype m_nearBCount = 0;
+    mutable QList<qsizetype> m_nearE;
+    mutable QList<qsizetype> m_nearB;
 
     // A square around a recent point that no plate reaches: steps inside it
     // need no test at all. Found again when a step leaves it.
@@ -283,12 +312,16 @@ Q_ALWAYS_INLINE void FieldSnapshot::forces(
 {
     double sumX = 0;
     double sumY = 0;
-    for (const EFieldSample &e : eFields) {
+    if (!insideNearBox(point))
+        findNearRegions(point);
+    for (const qsizetype i : m_nearE) {
+        const EFieldSample &e = eFields.at(i);
         if (regionContains(e.region, point))
             addElectricForce(e.direction, e.fieldPower, charge, sumX, sumY);
     }
     MagneticForce magnetic(charge, speedX, speedY);
-    for (const BFieldSample &b : bFields) {
+    for (const qsizetype i : m_nearB) {
+        const BFieldSample &b = bFields.at(i);
         if (regionContains(b.region, point))
             magnetic.add(b.fluxDensity, b.intoPlane, sumX, sumY);
     }

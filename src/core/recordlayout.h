@@ -97,11 +97,20 @@ struct Stopper
     enum Slot { Kind, Pos, Rect, Z, Rotation, Count };
 };
 
+// The record of the arrangement's further settings, after the field records
+// (see arrangementfile.h): all three elements are Int.
+struct Settings
+{
+    enum Slot { Kind, Version, Method, Count };
+};
+
 // The field records' kinds: the item types of the homogeneous electric
 // field, the homogeneous magnetic field and the plate.
 constexpr int kEFieldKind = 65537;
 constexpr int kBFieldKind = 65538;
 constexpr int kStopperKind = 65539;
+// None of the field kinds, so that a reader that knows only those skips it.
+constexpr int kSettingsKind = 65792;
 
 // The JSON name of the kind, the same in every field record.
 constexpr const char *kKindJsonName = "type";
@@ -163,6 +172,13 @@ inline constexpr Element kStopperElements[] = {
     { Stopper::Rotation, ElementType::Integer, "rotation",
       QT_TRANSLATE_NOOP("vemo-cli", "Rotation:"), "°" },
 };
+
+// Not shown by the info text nor held by the JSON form.
+inline constexpr Element kSettingsElements[] = {
+    { Settings::Kind, ElementType::Kind, kKindJsonName, nullptr, "" },
+    { Settings::Version, ElementType::Integer, "version", nullptr, "" },
+    { Settings::Method, ElementType::Integer, "method", nullptr, "" },
+};
 #undef VEMO_FIELD_COMMON
 // clang-format on
 
@@ -180,6 +196,7 @@ static_assert(slotsInOrder(kProbeElements) && std::size(kProbeElements) == Probe
 static_assert(slotsInOrder(kEFieldElements) && std::size(kEFieldElements) == EField::Count);
 static_assert(slotsInOrder(kBFieldElements) && std::size(kBFieldElements) == BField::Count);
 static_assert(slotsInOrder(kStopperElements) && std::size(kStopperElements) == Stopper::Count);
+static_assert(slotsInOrder(kSettingsElements) && std::size(kSettingsElements) == Settings::Count);
 static_assert(
     int(EField::Z) == Field::Z && int(BField::Z) == Field::Z && int(Stopper::Z) == Field::Z,
     "every field record begins with kind, position, rectangle and stacking value");
@@ -192,6 +209,9 @@ inline constexpr Layout kBFieldLayout { kBFieldElements, BField::Count, kBFieldK
     QT_TRANSLATE_NOOP("vemo-cli", "Magnetfeld") };
 inline constexpr Layout kStopperLayout { kStopperElements, Stopper::Count, kStopperKind,
     QT_TRANSLATE_NOOP("vemo-cli", "Metallplatte") };
+
+inline constexpr Layout kSettingsLayout { kSettingsElements, Settings::Count, kSettingsKind,
+    nullptr };
 
 inline constexpr const Layout *kFieldLayouts[]
     = { &kEFieldLayout, &kBFieldLayout, &kStopperLayout };

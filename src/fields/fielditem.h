@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 #include <QVariant>
 
@@ -32,8 +33,10 @@ public:
     QRectF boundingRect() const override = 0;
     void paint(
         QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override = 0;
-    // The editor the item created for itself. The item owns it: the editor
-    // is destroyed together with the item, wherever it is shown.
+    // The item's editor, built when first asked for (when the field dock
+    // shows it), so that an arrangement of thousands of items costs no forms
+    // until one is looked at. The item owns it: the editor is destroyed
+    // together with the item, wherever it is shown.
     virtual QWidget *editorWidget() = 0;
     virtual QList<QVariant> toData() = 0;
     virtual void fromData(QList<QVariant> record) = 0;
@@ -77,6 +80,19 @@ private:
     int m_angle = 0;
     QRectF m_rect;
 };
+
+// The editor held in 'editor', built for 'item' on the first call; 'built'
+// remembers that, so that an editor its holder destroyed (the window at the
+// end of the run) is not built again.
+template<typename Editor, typename Item>
+Editor *editorFor(QPointer<Editor> &editor, bool &built, Item *item)
+{
+    if (!built) {
+        built = true;
+        editor = new Editor(nullptr, Qt::WindowFlags(), item);
+    }
+    return editor;
+}
 
 // True exactly for the three field kinds (type 65537, 65538, 65539).
 bool isFieldItem(const QGraphicsItem *item);
