@@ -1,7 +1,7 @@
 #include "arrangementjson.h"
 #include "core/numbertext.h"
+#include "core/exactnumber.h"
 #include "core/recordlayout.h"
-#include "exactnumber.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

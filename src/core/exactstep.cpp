@@ -228,28 +228,31 @@ namespace {
 
 } // namespace
 
+namespace {
+    Region regionOf(const Integration::RegionSample &sample)
+    {
+        Region r;
+        r.toItem = sample.toItem;
+        r.mapKind = sample.mapKind;
+        r.width = sample.width;
+        r.height = sample.height;
+        return r;
+    }
+} // namespace
+
 Region electricRegion(const Integration::EFieldSample &e)
 {
-    Region r;
-    r.toItem = e.region.toItem;
-    r.mapKind = e.region.mapKind;
-    r.width = e.region.width;
-    r.height = e.region.height;
-    // The field strength is the force law's for a unit charge, with its
-    // exact zeros at 90, 180 and 270 degrees.
-    r.ex = 0.0;
-    r.ey = 0.0;
-    Integration::addElectricForce(e.direction, e.fieldPower, 1.0, r.ex, r.ey);
+    Region r = regionOf(e.region);
+    // The exact zeros of the described force law at 90, 180 and 270 degrees.
+    const Integration::ElectricDirection &d = e.direction;
+    r.ex = d.rotation == 180 ? 0.0 : -e.fieldPower * d.sinTheta;
+    r.ey = (d.rotation == 90 || d.rotation == 270) ? 0.0 : e.fieldPower * d.cosTheta;
     return r;
 }
 
 Region magneticRegion(const Integration::BFieldSample &b)
 {
-    Region r;
-    r.toItem = b.region.toItem;
-    r.mapKind = b.region.mapKind;
-    r.width = b.region.width;
-    r.height = b.region.height;
+    Region r = regionOf(b.region);
     r.bz = b.intoPlane ? b.fluxDensity : -b.fluxDensity;
     return r;
 }
@@ -260,6 +263,20 @@ Plate plateOf(const QTransform &sceneTransform, const QRectF &boundingRect)
     p.toItem = sceneTransform.inverted();
     p.mapKind = Integration::mapKind(p.toItem);
     p.rect = boundingRect.normalized();
+    return p;
+}
+
+Plate plateOf(const Integration::PlateSample &sample)
+{
+    Plate p;
+    if (sample.translateOnly) {
+        p.toItem = QTransform::fromTranslate(-sample.offset.x(), -sample.offset.y());
+        p.mapKind = Integration::MapKind::Translate;
+    } else {
+        p.toItem = sample.toItem;
+        p.mapKind = Integration::mapKind(p.toItem);
+    }
+    p.rect = sample.bounds.normalized();
     return p;
 }
 

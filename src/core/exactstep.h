@@ -54,6 +54,7 @@ struct Plate
 Region electricRegion(const Integration::EFieldSample &e);
 Region magneticRegion(const Integration::BFieldSample &b);
 Plate plateOf(const QTransform &sceneTransform, const QRectF &boundingRect);
+Plate plateOf(const Integration::PlateSample &sample);
 
 // The fields one step feels.
 struct Fields
