@@ -1,5 +1,6 @@
 #include "widgets/homobfieldwidget.h"
 #include "fields/homobfielditem.h"
+#include "widgets/apparatusrows.h"
 #include "widgets/expdoublespinbox.h"
 #include "widgets/fieldeditorrows.h"
 
@@ -8,6 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -55,6 +57,7 @@ HomoBFieldWidget::HomoBFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoB
 
     auto *constantsGrid = new QGridLayout;
     addRow(constantsGrid, 0, tr("Flussdichte(B):"), flux)->setStatusTip(fluxTip);
+    constantsGrid->addWidget(ApparatusRows::helmholtzButton(m_item), 1, 1);
     auto *constants = new QGroupBox(tr("Feldkonstanten"));
     constants->setLayout(constantsGrid);
 
