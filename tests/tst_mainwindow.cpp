@@ -378,7 +378,7 @@ private Q_SLOTS:
             "aboutQtAct", "calculateAct", "resetAllAct", "centerProbeAct", "stopAct",
             "playPauseAct", "exitAct", "downAct", "upAct", "topAct", "bottomAct", "sceneModeAct0",
             "sceneModeAct1", "sceneModeAct2", "sceneModeAct3", "sceneModeAct4", "editModeAct",
-            "simulModeAct" };
+            "simulModeAct", "measureAct" };
         QCOMPARE(names, expected);
     }
 
@@ -434,7 +434,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("iconSize");
         QTest::addColumn<QStringList>("entries");
         QTest::newRow("mode") << "modeToolBar"
-                              << "Modus" << 24 << QStringList { "editModeAct", "simulModeAct" };
+                              << "Modus" << 24
+                              << QStringList { "editModeAct", "simulModeAct", "measureAct" };
         QTest::newRow("timer") << "timerToolBar"
                                << "Timer" << 24 << QStringList { "playPauseAct", "stopAct" };
         QTest::newRow("edit") << "editToolBar"

@@ -1,4 +1,5 @@
 #include "app/vemo.h"
+#include "app/measuringtools.h"
 #include "app/versioncheck.h"
 #include "app/windowgeometry.h"
 #include "scene/simulscene.h"
@@ -40,6 +41,7 @@ vemo::vemo()
     createToolBars();
     createStatusBar();
     createDockWindows();
+    installMeasuringTools(this);
     setWindowMode(EditMode);
     connect(scene, &SimulScene::timeLineDurationChanged, this,
         &vemo::timeLineDurationChangeWrapperToSec);
