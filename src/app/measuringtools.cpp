@@ -77,7 +77,8 @@ void installMeasuringTools(vemo *window)
     auto *vectorGrid = new QGridLayout;
     QCheckBox *vectorBox = checkRow(vectorGrid, 0, tr("Vektoren anzeigen"), "vectorsVisibleField");
     vectorGroup->setLayout(vectorGrid);
-    QObject::connect(vectorBox, &QCheckBox::toggled, display, &ProbeVectorDisplay::setVectorsVisible);
+    QObject::connect(
+        vectorBox, &QCheckBox::toggled, display, &ProbeVectorDisplay::setVectorsVisible);
     QObject::connect(
         display, &ProbeVectorDisplay::vectorsVisibleChanged, vectorBox, &QCheckBox::setChecked);
     addToDockForm(dataDock, vectorGroup);
@@ -97,7 +98,8 @@ void installMeasuringTools(vemo *window)
     comparisonGrid->addWidget(clearButton, 1, 0, 1, 2);
     comparisonGroup->setLayout(comparisonGrid);
     QObject::connect(keepBox, &QCheckBox::toggled, comparison, &ComparisonPaths::setKeepPath);
-    QObject::connect(comparison, &ComparisonPaths::keepPathChanged, keepBox, &QCheckBox::setChecked);
+    QObject::connect(
+        comparison, &ComparisonPaths::keepPathChanged, keepBox, &QCheckBox::setChecked);
     QObject::connect(clearButton, &QPushButton::clicked, comparison, &ComparisonPaths::clear);
     QObject::connect(comparison, &ComparisonPaths::countChanged, clearButton,
         [clearButton](int count) { clearButton->setEnabled(count > 0); });
@@ -105,9 +107,8 @@ void installMeasuringTools(vemo *window)
         window->findChild<QDockWidget *>(QStringLiteral("simulSettingsDock")), comparisonGroup);
 
     // The arrows belong to the animation of simulation mode.
-    const auto followMode = [display](vemo::WindowMode mode) {
-        display->setActive(mode == vemo::SimulMode);
-    };
+    const auto followMode
+        = [display](vemo::WindowMode mode) { display->setActive(mode == vemo::SimulMode); };
     QObject::connect(window, &vemo::windowModeChanged, display, followMode);
     followMode(window->windowMode());
 }

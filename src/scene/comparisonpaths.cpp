@@ -27,8 +27,8 @@ ComparisonPaths::ComparisonPaths(SimulScene *scene)
     : QObject(scene)
     , m_scene(scene)
 {
-    connect(scene, &SimulScene::calculationAboutToStart, this,
-        &ComparisonPaths::keepRememberedPath);
+    connect(
+        scene, &SimulScene::calculationAboutToStart, this, &ComparisonPaths::keepRememberedPath);
     connect(scene, &SimulScene::calculationFinished, this, &ComparisonPaths::rememberFinishedPath);
 }
 
@@ -81,8 +81,8 @@ void ComparisonPaths::rememberFinishedPath()
 {
     const GraphicsEllipseItem *probe = m_scene->probeItem();
     m_lastPath = probe->flightPath();
-    m_lastLabel = labelFor(probe->masse(0), probe->charge(),
-        std::hypot(probe->startSpeedX(), probe->startSpeedY()));
+    m_lastLabel = labelFor(
+        probe->masse(0), probe->charge(), std::hypot(probe->startSpeedX(), probe->startSpeedY()));
 }
 
 void ComparisonPaths::keepRememberedPath()
