@@ -1,6 +1,8 @@
 #include "cli.h"
 #include "app/calculationcheck.h"
+#include "core/controlranges.h"
 #include "core/safewrite.h"
+#include "scene/arrangementscene.h"
 #include "scene/simulscene.h"
 
 #include <QCoreApplication>
@@ -180,13 +182,14 @@ bool loadArrangement(const QString &path, SimulScene *scene, ArrangementRecords 
         complain(path, reason.isEmpty() ? cannotOpen : reason);
         return false;
     }
-    applyArrangement(scene, read);
+    // The window's rule for values that its controls cannot show, so that
+    // both compute the same flight.
+    if (openArrangement(scene, read))
+        complain(path, tr("Werte außerhalb des Bereichs wurden angepasst"));
     if (records)
         *records = read;
     return true;
 }
-
-constexpr int kMaximumSteps = 5000000;
 
 bool calculate(const QString &path, SimulScene *scene)
 {
@@ -199,7 +202,8 @@ bool calculate(const QString &path, SimulScene *scene)
     // hands a loaded value back clamped into that range, so the window never
     // computes more; neither does the companion (a file could otherwise ask
     // for two billion points and exhaust the memory).
-    scene->setSteps(qBound(1, scene->steps(), kMaximumSteps));
+    scene->setSteps(
+        qBound(ControlRanges::kMinimumSteps, scene->steps(), ControlRanges::kMaximumSteps));
     scene->startCalculation();
     return true;
 }

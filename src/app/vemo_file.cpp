@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStatusBar>
 
 namespace {
 
@@ -56,7 +57,8 @@ void vemo::openFile()
     file.close();
 
     resetAll();
-    applyArrangement(scene, records);
+    if (openArrangement(scene, records))
+        statusBar()->showMessage(tr("Werte außerhalb des Bereichs wurden angepasst"));
 }
 
 void vemo::about()

@@ -47,8 +47,7 @@ namespace {
         int found = -1;
         for (int i = 0; i < regions.size(); ++i) {
             const Integration::BFieldSample &b = regions.at(i);
-            if (Integration::Detail::inRegion(
-                    Integration::Detail::mapToItem(b.toItem, b.mapKind, p), b.width, b.height)) {
+            if (Integration::regionContains(b.region, p)) {
                 ++count;
                 found = i;
             }
@@ -59,9 +58,7 @@ namespace {
     bool inElectricRegion(const QList<Integration::EFieldSample> &regions, QPointF p)
     {
         for (const Integration::EFieldSample &e : regions) {
-            if (e.fieldPower != 0
-                && Integration::Detail::inRegion(
-                    Integration::Detail::mapToItem(e.toItem, e.mapKind, p), e.width, e.height))
+            if (e.fieldPower != 0 && Integration::regionContains(e.region, p))
                 return true;
         }
         return false;
