@@ -1,5 +1,6 @@
 #include "widgets/apparatusrows.h"
 #include "core/apparatus.h"
+#include "core/controlranges.h"
 #include "core/particles.h"
 #include "fields/homobfielditem.h"
 #include "fields/homoefielditem.h"
@@ -23,6 +24,10 @@
 namespace ApparatusRows {
 
 namespace {
+
+    // Volts, stored with as many decimals as the values they stand for.
+    constexpr ControlRange kAccelerationVoltage { 0, 1e200, 50 };
+    constexpr ControlRange kPlateVoltage { 0, 1e200, 35 };
 
     QString tr(const char *text)
     {
@@ -90,7 +95,7 @@ QComboBox *particleBox(GraphicsEllipseItem *probe)
 
 ExpDoubleSpinBox *accelerationVoltageBox(GraphicsEllipseItem *probe)
 {
-    ExpDoubleSpinBox *box = FieldEditorRows::expBox(0, 1e200, 50, QStringLiteral(" V"));
+    ExpDoubleSpinBox *box = FieldEditorRows::expBox(kAccelerationVoltage, QStringLiteral(" V"));
     box->setObjectName(QStringLiteral("accelerationVoltageField"));
     QPointer<GraphicsEllipseItem> guarded(probe);
 
@@ -130,7 +135,7 @@ ExpDoubleSpinBox *accelerationVoltageBox(GraphicsEllipseItem *probe)
 
 ExpDoubleSpinBox *plateVoltageBox(HomoEFieldItem *item)
 {
-    ExpDoubleSpinBox *box = FieldEditorRows::expBox(0, 1e200, 35, QStringLiteral(" V"));
+    ExpDoubleSpinBox *box = FieldEditorRows::expBox(kPlateVoltage, QStringLiteral(" V"));
     box->setObjectName(QStringLiteral("plateVoltageField"));
     box->setStatusTip(tr("Die Spannung zwischen den Platten: U = E · d"));
     QPointer<HomoEFieldItem> guarded(item);

@@ -1,5 +1,6 @@
 #include "widgets/helmholtzdialog.h"
 #include "core/apparatus.h"
+#include "core/controlranges.h"
 #include "core/numbertext.h"
 #include "widgets/expdoublespinbox.h"
 #include "widgets/fieldeditorrows.h"
@@ -19,10 +20,10 @@ HelmholtzDialog::HelmholtzDialog(QWidget *parent)
     m_windings->setRange(1, 1000000);
     // A school pair (130 windings, 15 cm) as the start.
     m_windings->setValue(130);
-    m_current = FieldEditorRows::expBox(0, 1e6, 10, QStringLiteral(" A"));
+    m_current = FieldEditorRows::expBox(ControlRange { 0, 1e6, 10 }, QStringLiteral(" A"));
     m_current->setObjectName(QStringLiteral("helmholtzCurrent"));
     m_current->setValue(1.0);
-    m_radius = FieldEditorRows::expBox(1e-6, 1e3, 10, QStringLiteral(" m"));
+    m_radius = FieldEditorRows::expBox(ControlRange { 1e-6, 1e3, 10 }, QStringLiteral(" m"));
     m_radius->setObjectName(QStringLiteral("helmholtzRadius"));
     m_radius->setValue(0.15);
     // Typed values show their result at once.
