@@ -313,7 +313,7 @@ int fieldRecordKind(const QList<QVariant> &record)
 {
     if (record.isEmpty())
         return 0;
-    const QVariant &kind = record.at(0);
+    const QVariant &kind = record.at(Record::Field::Kind);
     for (const Layout *layout : Record::kFieldLayouts) {
         if (kind == QVariant(layout->kind))
             return layout->kind;
