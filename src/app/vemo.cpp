@@ -1,4 +1,5 @@
 #include "app/vemo.h"
+#include "app/measuringtools.h"
 #include "app/startarguments.h"
 #include "app/versioncheck.h"
 #include "app/windowgeometry.h"
@@ -56,6 +57,7 @@ vemo::vemo()
     createToolBars();
     createStatusBar();
     createDockWindows();
+    installMeasuringTools(this);
     setWindowMode(EditMode);
     connect(scene, &SimulScene::timeLineDurationChanged, this,
         &vemo::timeLineDurationChangeWrapperToSec);
