@@ -1,6 +1,6 @@
 #include "arrangementjson.h"
-#include "core/numbertext.h"
 #include "core/exactnumber.h"
+#include "core/numbertext.h"
 #include "core/recordlayout.h"
 
 #include <QCoreApplication>
@@ -12,7 +12,11 @@
 #include <QPointF>
 #include <QRectF>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -224,16 +228,35 @@ public:
         return result;
     }
 
+    // Geometry that the file reader would refuse is named here, by its key.
+    void requireCoordinates(const QList<double> &values, const QString &where, const char *key)
+    {
+        for (double v : values) {
+            if (!isFileCoordinate(v))
+                fail(keyPath(where, key), "liegt nicht im Bereich von -1e9 bis 1e9 Pixeln");
+        }
+    }
+
     QPointF point(const QJsonObject &object, const QString &where, const char *key)
     {
         const QList<double> v = numbers(object, where, key, 2, "ist keine Liste aus zwei Zahlen");
+        requireCoordinates(v, where, key);
         return QPointF(v[0], v[1]);
     }
 
     QRectF rect(const QJsonObject &object, const QString &where, const char *key)
     {
         const QList<double> v = numbers(object, where, key, 4, "ist keine Liste aus vier Zahlen");
+        requireCoordinates(v, where, key);
         return QRectF(v[0], v[1], v[2], v[3]);
+    }
+
+    double finiteNumber(const QJsonObject &object, const QString &where, const char *key)
+    {
+        const double v = number(object, where, key);
+        if (!std::isfinite(v))
+            fail(keyPath(where, key), "ist keine endliche Zahl");
+        return v;
     }
 
     QJsonObject object(const QJsonObject &parent, const char *key)
@@ -252,8 +275,9 @@ QVariant readElement(JsonReader &in, const QJsonObject &o, const QString &where,
     case ElementType::Integer:
         return in.integer(o, where, e.jsonName);
     case ElementType::Number:
-    case ElementType::Stacking:
         return in.number(o, where, e.jsonName);
+    case ElementType::Stacking:
+        return in.finiteNumber(o, where, e.jsonName);
     case ElementType::Flag:
     case ElementType::Direction:
         return in.boolean(o, where, e.jsonName);
@@ -344,12 +368,42 @@ QByteArray arrangementToJson(const ArrangementRecords &records)
     return json.toUtf8();
 }
 
+namespace {
+
+// The number literal that ends where the parser stopped, if it is one that a
+// double cannot hold (too large, or too small but not 0).
+QString numberBeyondDoubles(const QByteArray &json, qsizetype offset)
+{
+    const qsizetype end = std::clamp<qsizetype>(offset, 0, json.size());
+    qsizetype start = end;
+    while (
+        start > 0 && json.at(start - 1) != 0 && std::strchr("0123456789+-.eE", json.at(start - 1)))
+        --start;
+    const QByteArray literal = json.mid(start, end - start);
+    if (literal.isEmpty() || literal.size() > 400)
+        return QString();
+    char *stop = nullptr;
+    errno = 0;
+    std::strtod(literal.constData(), &stop);
+    if (stop != literal.constData() + literal.size() || errno != ERANGE)
+        return QString();
+    return QString::fromLatin1(literal);
+}
+
+} // namespace
+
 bool arrangementFromJson(const QByteArray &json, ArrangementRecords *records, QString *reason)
 {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        *reason = tr("kein gültiges JSON (Fehler bei Zeichen %1)").arg(parseError.offset);
+        const QString number = numberBeyondDoubles(json, parseError.offset);
+        *reason = number.isEmpty()
+            ? tr("kein gültiges JSON (Fehler bei Zeichen %1)").arg(parseError.offset)
+            : tr("die Zahl %1 vor Zeichen %2 liegt außerhalb des Zahlenbereichs (Beträge von "
+                 "4.9e-324 bis 1.8e308 und 0)")
+                  .arg(number)
+                  .arg(parseError.offset);
         return false;
     }
     if (!document.isObject()) {

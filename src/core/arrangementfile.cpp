@@ -181,7 +181,7 @@ bool writeRecord(QDataStream &out, const QList<QVariant> &record)
 
 bool isCoordinate(double v)
 {
-    return std::isfinite(v) && std::abs(v) <= kMaxCoordinate;
+    return isFileCoordinate(v);
 }
 
 bool inIntRange(double v)
@@ -319,6 +319,11 @@ int fieldRecordKind(const QList<QVariant> &record)
             return layout->kind;
     }
     return 0;
+}
+
+bool isFileCoordinate(double v)
+{
+    return std::isfinite(v) && std::abs(v) <= kMaxCoordinate;
 }
 
 bool checkArrangementRecords(const ArrangementRecords &records, QString *reason)

@@ -58,3 +58,5 @@ int fieldRecordKind(const QList<QVariant> &record);
 // number is finite (coordinates also within +-1e9 pixels, whole-number
 // elements within the int range). Sets a short German reason otherwise.
 bool checkArrangementRecords(const ArrangementRecords &records, QString *reason = nullptr);
+// The coordinate rule of those checks: finite and within +-1e9 pixels.
+bool isFileCoordinate(double v);
