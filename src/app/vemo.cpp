@@ -62,8 +62,12 @@ vemo::vemo()
     connect(scene, &SimulScene::timeLineDurationChanged, this,
         &vemo::timeLineDurationChangeWrapperToSec);
 
-    // A file dropped onto the window opens.
+    // A file dropped onto the window opens. The view takes no drops (its
+    // scene has no use for them), so a file dropped onto the drawing comes
+    // to the window too.
     setAcceptDrops(true);
+    view->setAcceptDrops(false);
+    view->viewport()->setAcceptDrops(false);
     // Taken last, once the docks have handed their values to the scene:
     // the arrangement as built counts as unchanged.
     m_changes = new ArrangementChanges(scene, this);
