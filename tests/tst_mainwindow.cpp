@@ -379,7 +379,7 @@ private Q_SLOTS:
             "playPauseAct", "exitAct", "downAct", "upAct", "topAct", "bottomAct", "sceneModeAct0",
             "sceneModeAct1", "sceneModeAct2", "sceneModeAct3", "sceneModeAct4", "editModeAct",
             "simulModeAct", "saveAsAct", "exportPictureAct", "exportFlightTableAct", "printAct",
-            "clearRecentAct" };
+            "clearRecentAct", "measureAct" };
         QCOMPARE(names, expected);
     }
 
@@ -436,7 +436,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("iconSize");
         QTest::addColumn<QStringList>("entries");
         QTest::newRow("mode") << "modeToolBar"
-                              << "Modus" << 24 << QStringList { "editModeAct", "simulModeAct" };
+                              << "Modus" << 24
+                              << QStringList { "editModeAct", "simulModeAct", "measureAct" };
         QTest::newRow("timer") << "timerToolBar"
                                << "Timer" << 24 << QStringList { "playPauseAct", "stopAct" };
         QTest::newRow("edit") << "editToolBar"
