@@ -2,6 +2,7 @@
 #include "app/versioncheck.h"
 #include "app/windowgeometry.h"
 #include "scene/simulscene.h"
+#include "scene/undocommands.h"
 #include "view/graphicsview.h"
 
 #include <QApplication>
@@ -35,11 +36,13 @@ vemo::vemo()
     setCentralWidget(view);
     createScene();
     createActions();
+    createComfortActions();
     scene->setSceneMode(SimulScene::EditFields);
     createMenus();
     createToolBars();
     createStatusBar();
     createDockWindows();
+    createComfortMenus();
     setWindowMode(EditMode);
     connect(scene, &SimulScene::timeLineDurationChanged, this,
         &vemo::timeLineDurationChangeWrapperToSec);
@@ -51,6 +54,9 @@ vemo::~vemo()
     // window stopped listening, so that its items (and the editors they own)
     // are freed before the docks that may show an editor.
     disconnect(scene, nullptr, this, nullptr);
+    // The history goes before the scene: it watches the scene's items.
+    delete m_history;
+    m_history = nullptr;
     view->setScene(nullptr);
     takeFieldEditorOutOfDock();
     delete scene;

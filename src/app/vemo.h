@@ -10,6 +10,9 @@ class QMenu;
 class QToolBar;
 class GraphicsView;
 class SimulScene;
+class ArrangementHistory;
+class QShortcut;
+class QUndoStack;
 
 // The main window. Every action, tool bar and dock carries its member name as
 // object name, so that tests and the window state can find them.
@@ -28,6 +31,10 @@ public:
     WindowMode windowMode() const { return m_windowMode; }
     SimulScene *simulScene() const { return scene; }
     GraphicsView *graphicsView() const { return view; }
+    // The undo history of the edit-mode changes. Its stack's clean state
+    // is where a modified flag can follow the saved state.
+    ArrangementHistory *history() const { return m_history; }
+    QUndoStack *undoStack() const;
 
 Q_SIGNALS:
     void windowModeChanged(vemo::WindowMode mode);
@@ -53,6 +60,11 @@ private Q_SLOTS:
     void timeLineDurationSetWrapperToMsec(double length);
     void saveFileAs();
     void openFile();
+    void updateUndoActions();
+    void setPresentationMode(bool on);
+    void playPauseBySpace();
+    void cancelByEscape();
+    void followProbeStep();
 
 private:
     void createScene();
@@ -63,6 +75,11 @@ private:
     void createDockWindows();
     void takeFieldEditorOutOfDock();
     void showFieldDockHint();
+    // Undo and redo, zoom and fit, the dock submenu, the keys and the
+    // presentation mode (vemo_comfort.cpp).
+    void createComfortActions();
+    void createComfortMenus();
+    void showShortcutsInToolTips();
 
     GraphicsView *view = nullptr;
     QMenu *fileMenu = nullptr;
@@ -90,6 +107,19 @@ private:
     QAction *resetAllAct = nullptr;
     QAction *fullScreenAct = nullptr;
     QAction *centerProbeAct = nullptr;
+    QAction *undoAct = nullptr;
+    QAction *redoAct = nullptr;
+    QAction *zoomInAct = nullptr;
+    QAction *zoomOutAct = nullptr;
+    QAction *zoomResetAct = nullptr;
+    QAction *showAllAct = nullptr;
+    QAction *followProbeAct = nullptr;
+    QAction *presentationModeAct = nullptr;
+    QMenu *editMenu = nullptr;
+    QMenu *windowsMenu = nullptr;
+    QShortcut *spaceShortcut = nullptr;
+    QShortcut *escapeShortcut = nullptr;
+    ArrangementHistory *m_history = nullptr;
     QActionGroup *sceneModeGroup = nullptr;
     QActionGroup *windowModeGroup = nullptr;
     QDockWidget *docks[5] = {};

@@ -4,6 +4,8 @@
 #include "app/vemo.h"
 #include "scene/arrangementscene.h"
 #include "scene/simulscene.h"
+#include "scene/undocommands.h"
+#include "view/graphicsview.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -63,8 +65,12 @@ void vemo::openFile()
     }
     file.close();
 
+    // One step, so that undo brings back the arrangement before the file.
+    m_history->beginStep(tr("Datei öffnen"));
     resetAll();
     applyArrangement(scene, records);
+    m_history->endStep();
+    view->showAll();
 }
 
 void vemo::about()

@@ -9,7 +9,9 @@
 class QCursor;
 class QGraphicsItem;
 class QGraphicsItemAnimation;
+class QGraphicsLineItem;
 class QGraphicsPathItem;
+class QGraphicsSimpleTextItem;
 class QGraphicsRectItem;
 class QGraphicsSceneMouseEvent;
 class QKeyEvent;
@@ -75,8 +77,7 @@ public:
 
     // Sum in newtons of the force components along axis 'x' or 'y' of every
     // field region containing point (scene pixels).
-    double fieldForce(QPointF point, double charge, double speedX, double speedY,
-                      char axis) const;
+    double fieldForce(QPointF point, double charge, double speedX, double speedY, char axis) const;
     // Whether the straight step from 'from' to 'to' touches a metal plate.
     bool stopperHit(QPointF from, QPointF to) const;
     // The items of the three lists as one calculation reads them: transforms,
@@ -96,12 +97,23 @@ public:
     const QList<StopperItem *> &stopperItems() const { return m_stopperItems; }
 
     void resizeWithHandle(QGraphicsSceneMouseEvent *event, QGraphicsItem *handle, QRectF &rect,
-                          QPointF &pos, double minWidth, double minHeight);
+        QPointF &pos, double minWidth, double minHeight);
 
     QList<QVariant> toData();
     void fromData(QList<QVariant> record);
 
     void applyDefaultSettings();
+
+    // Drawing for a projector: the flight path 3 px wide, the probe three
+    // times larger, the axis cross thicker. Off gives the normal drawing.
+    void setPresentationMode(bool on);
+    bool presentationMode() const { return m_presentationMode; }
+    // Whether the flight path is drawn with antialiasing (the window turns
+    // it on; off by default, so renderings stay pixel-exact).
+    void setFlightPathAntialiased(bool on);
+    bool isFlightPathAntialiased() const;
+    const QList<QGraphicsLineItem *> &axisLines() const { return m_axisLines; }
+    const QList<QGraphicsSimpleTextItem *> &axisLabels() const { return m_axisLabels; }
 
 public Q_SLOTS:
     void setSceneMode(SimulScene::SceneMode mode);
@@ -128,6 +140,9 @@ public Q_SLOTS:
     void resetScene();
     void handleTimeLineValueChange(qreal value);
     void setScenePosLablesActive(bool theValue);
+    // Ends a drawing, resize or placement gesture at once (Escape): a field
+    // being drawn is dropped, and the scene returns to EditFields.
+    void cancelGesture();
 
 Q_SIGNALS:
     void sceneModeChanged(int mode);
@@ -156,6 +171,8 @@ private Q_SLOTS:
 
 private:
     void createResizeHandles();
+    // The item that draws the computed path, antialiased.
+    static QGraphicsPathItem *createFlightPathItem();
 
     // Mouse gestures: a drawing, a handle drag or a probe placement runs from
     // a press to the next release; these keep one at a time and end it
@@ -200,4 +217,7 @@ private:
     QList<HomoBFieldItem *> m_bFieldItems;
     QList<StopperItem *> m_stopperItems;
     bool m_useFieldSnapshot = true;
+    bool m_presentationMode = false;
+    QList<QGraphicsLineItem *> m_axisLines;
+    QList<QGraphicsSimpleTextItem *> m_axisLabels;
 };
