@@ -389,6 +389,23 @@ void ArrangementHistory::scheduleCheck()
 void ArrangementHistory::check()
 {
     m_checkScheduled = false;
+    if (!m_tracking || m_applying || m_stepDepth > 0 || m_held) {
+        m_pending.reset();
+        return;
+    }
+    const ArrangementState state = currentState();
+    if (arrangementChange(m_last, state).isEmpty()) {
+        m_pending.reset();
+        return;
+    }
+    constexpr int kMaxSettleRounds = 5;
+    if ((!m_pending || !arrangementChange(*m_pending, state).isEmpty())
+        && m_pendingRounds < kMaxSettleRounds) {
+        m_pending = state;
+        ++m_pendingRounds;
+        scheduleCheck();
+        return;
+    }
     commit();
 }
 
@@ -396,6 +413,8 @@ void ArrangementHistory::commit(const QString &text)
 {
     if (!m_tracking || m_applying || m_stepDepth > 0 || m_held)
         return;
+    m_pending.reset();
+    m_pendingRounds = 0;
     const ArrangementState state = currentState();
     const ArrangementChange change = arrangementChange(m_last, state);
     m_last = state;
@@ -511,6 +530,8 @@ void ArrangementHistory::apply(const ArrangementChange &change, bool after)
         }
     }
     m_last = currentState();
+    m_pending.reset();
+    m_pendingRounds = 0;
     m_applying = false;
 }
 

@@ -9,6 +9,8 @@
 #include <QUndoCommand>
 #include <QVariant>
 
+#include <optional>
+
 class QUndoStack;
 class FieldItem;
 class SimulScene;
@@ -112,6 +114,11 @@ private:
     SimulScene *m_scene;
     QUndoStack *m_stack;
     ArrangementState m_last;
+    // A change seen by the last check, recorded once it stands still: an
+    // editor answers an item's announcement one round later (its rounding
+    // moves the item), and that answer belongs to the same step.
+    std::optional<ArrangementState> m_pending;
+    int m_pendingRounds = 0;
     bool m_tracking = true;
     bool m_checkScheduled = false;
     bool m_applying = false;
