@@ -29,6 +29,8 @@ public:
 constexpr double kPresentationPathWidth = 3;
 constexpr double kPresentationProbeScale = 3;
 constexpr double kPresentationAxisWidth = 3;
+// Item data key under which a label keeps its font while it is drawn bold.
+constexpr int kSavedFontKey = 1;
 
 } // namespace
 
@@ -66,9 +68,15 @@ void SimulScene::setPresentationMode(bool on)
         line->setPen(pen);
     }
     for (QGraphicsSimpleTextItem *label : std::as_const(m_axisLabels)) {
-        QFont font = label->font();
-        font.setBold(on);
-        label->setFont(font);
+        // Off gives back the very font the label had, not an equal one.
+        if (on) {
+            label->setData(kSavedFontKey, label->font());
+            QFont bold = label->font();
+            bold.setBold(true);
+            label->setFont(bold);
+        } else if (label->data(kSavedFontKey).isValid()) {
+            label->setFont(label->data(kSavedFontKey).value<QFont>());
+        }
         QPen pen = label->pen();
         pen.setWidthF(on ? 2 : 1);
         label->setPen(pen);

@@ -245,7 +245,22 @@ void GraphicsView::fitRect(const QRectF &rect)
     const double z
         = std::min((area.width() - 1) / shown.width(), (area.height() - 1) / shown.height());
     setTransform(QTransform::fromScale(clampedZoom(z), clampedZoom(z)));
+    widenSceneRect(shown);
     centerOn(shown.center());
+}
+
+void GraphicsView::widenSceneRect(const QRectF &shown)
+{
+    QGraphicsScene *s = scene();
+    if (!s)
+        return;
+    m_fittedArea = m_fittedArea.isNull() ? shown : (m_fittedArea | shown);
+    setSceneRect(s->sceneRect() | m_fittedArea);
+    if (!m_sceneRectWatch) {
+        // From now on the view's rectangle follows the growing scene.
+        m_sceneRectWatch = connect(s, &QGraphicsScene::sceneRectChanged, this,
+            [this](const QRectF &rect) { setSceneRect(rect | m_fittedArea); });
+    }
 }
 
 bool GraphicsView::showsWhole(const QRectF &rect) const

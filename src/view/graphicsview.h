@@ -66,8 +66,14 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    // Keeps a fitted part reachable by scrolling where its margin reaches
+    // beyond the scene's own rectangle.
+    void widenSceneRect(const QRectF &shown);
+
     QStatusBar *m_statusBar;
     bool m_presentationMode = false;
+    QRectF m_fittedArea;
+    QMetaObject::Connection m_sceneRectWatch;
 };
 
 // A zoom factor kept between the view's limits.
