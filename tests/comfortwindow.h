@@ -29,9 +29,12 @@ public:
         d.getSaveFileName = [](QWidget *, const QString &, const QString &) { return QString(); };
         d.getOpenFileName
             = [this](QWidget *, const QString &, const QString &) { return openName; };
-        d.question
-            = [this](QWidget *, const QString &, const QString &, QMessageBox::StandardButtons,
-                  QMessageBox::StandardButton) { return answer; };
+        // The question about unsaved changes is answered "discard", any
+        // other question with 'answer'.
+        d.question = [this](QWidget *, const QString &, const QString &,
+                         QMessageBox::StandardButtons buttons, QMessageBox::StandardButton) {
+            return buttons.testFlag(QMessageBox::Discard) ? QMessageBox::Discard : answer;
+        };
         d.critical = [](QWidget *, const QString &, const QString &) {};
         d.warning = [this](QWidget *, const QString &, const QString &) { ++warnings; };
         d.about = [](QWidget *, const QString &, const QString &) {};

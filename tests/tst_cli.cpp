@@ -1,3 +1,4 @@
+#include "clirunner.h"
 #include "testsupport.h"
 
 #include "app/calculationcheck.h"
@@ -31,26 +32,12 @@ const QString kCli = QStringLiteral(VEMO_CLI_PATH);
 const QString kExamples = QStringLiteral(VEMO_EXAMPLES_DIR);
 const QString kExampleSources = QStringLiteral(VEMO_EXAMPLE_SOURCES_DIR);
 
-struct CliResult
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
 CliResult runCli(const QStringList &arguments,
     const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(kCli, arguments);
-    CliResult result;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return result;
-    result.status = process.exitCode();
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
+    CliSetup setup;
+    setup.environment = environment;
+    return runCliProgram(kCli, arguments, setup);
 }
 
 QString example(const QString &name)
@@ -430,15 +417,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("sceneIndex");
         QTest::addColumn<int>("probeIndex");
         QTest::addColumn<QString>("message");
+        // A length scale or step length of 0 from a file becomes the least
+        // value of its control, 1e-100, as in the window, which computes with
+        // it; a mass of 0 is in range and refused.
         for (const char *command : { "run", "render" }) {
-            QTest::addRow("%s, length scale 0", command)
-                << command << 2 << -1 << "Die Weglänge pro Pixel darf nicht 0 sein!";
             QTest::addRow("%s, mass 0", command)
                 << command << -1 << 0 << "Die Masse der Probeladung darf nicht 0 sein!";
-            QTest::addRow("%s, step length 0", command)
-                << command << -1 << 5 << "Die Schrittweite darf nicht 0 sein!";
             QTest::addRow("%s, length scale and mass 0", command)
-                << command << 2 << 0 << "Die Weglänge pro Pixel darf nicht 0 sein!";
+                << command << 2 << 0 << "Die Masse der Probeladung darf nicht 0 sein!";
         }
     }
     void refusedCalculation()
@@ -461,8 +447,12 @@ private Q_SLOTS:
         const CliResult r = runCli(arguments);
         QCOMPARE(r.status, 2);
         QVERIFY(r.out.isEmpty());
-        QCOMPARE(stderrLines(r),
-            QStringList { QStringLiteral("vemo-cli: ") + path + QStringLiteral(": ") + message });
+        QStringList expected;
+        if (sceneIndex >= 0)
+            expected << QStringLiteral("vemo-cli: ") + path
+                    + QStringLiteral(": Werte außerhalb des Bereichs wurden angepasst");
+        expected << QStringLiteral("vemo-cli: ") + path + QStringLiteral(": ") + message;
+        QCOMPARE(stderrLines(r), expected);
         QVERIFY(!QFile::exists(image));
         // Drawing without a path needs no calculation.
         if (command == QLatin1String("render")) {

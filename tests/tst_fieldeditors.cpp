@@ -410,8 +410,12 @@ void TestFieldEditors::announcedValuesClampedAndRounded_data()
     QTest::newRow("width rounded") << Electric << "width" << 123.456 << 123.46 << 123.46;
     QTest::newRow("width below the range") << Magnetic << "width" << 5.0 << 20.0 << 20.0;
     QTest::newRow("height below the range") << Electric << "height" << 10.0 << 30.0 << 30.0;
-    QTest::newRow("angle 360") << Electric << "rotation" << 360.0 << 359.0 << 359.0;
-    QTest::newRow("angle -1 from the wheel") << Plate << "wheel" << -1.0 << -1.0 << 0.0;
+    // Angles are shown modulo 360: 360 is shown as the 0 the box already
+    // holds, so nothing goes back and the item keeps 360 (the direction of
+    // 0); -1 is shown as 359 and comes back as that same direction.
+    QTest::newRow("angle 360") << Electric << "rotation" << 360.0 << 360.0 << 0.0;
+    QTest::newRow("angle 400") << Plate << "rotation" << 400.0 << 40.0 << 40.0;
+    QTest::newRow("angle -1 from the wheel") << Plate << "wheel" << -1.0 << 359.0 << 359.0;
     QTest::newRow("negative strength from a file") << Electric << "strength" << -3.0 << 0.0 << 0.0;
 }
 

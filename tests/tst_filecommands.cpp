@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "testsupport.h"
 
 #include "app/abouttext.h"
@@ -20,9 +21,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimeLine>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -62,32 +60,6 @@ QByteArray header(qint32 magic, qint32 version)
     s << magic << version;
     return out;
 }
-
-// Makes every file write of this process fail beyond 'bytes' bytes, also
-// for root, whom file permissions do not stop.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit limited = m_saved;
-        limited.rlim_cur = bytes;
-        m_active = setrlimit(RLIMIT_FSIZE, &limited) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool active() const { return m_active; }
-
-private:
-    rlimit m_saved {};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_active = false;
-};
 
 } // namespace
 
@@ -197,8 +169,12 @@ private Q_SLOTS:
         d.critical = [this](QWidget *, const QString &title, const QString &) {
             m_unexpected << QStringLiteral("critical: ") + title;
         };
-        d.question = [this](QWidget *, const QString &title, const QString &,
+        // Opening a changed arrangement first asks about its changes; these
+        // cases are about opening, so the changes are discarded.
+        d.question = [this](QWidget *, const QString &title, const QString &text,
                          QMessageBox::StandardButtons, QMessageBox::StandardButton) {
+            if (text == QStringLiteral("Die Anordnung wurde geändert. Änderungen speichern?"))
+                return QMessageBox::Discard;
             m_unexpected << QStringLiteral("question: ") + title;
             return QMessageBox::No;
         };

@@ -1,4 +1,7 @@
 #include "testsupport.h"
+#include "textbook.h"
+
+#include "fieldlab.h"
 
 #include "core/integration.h"
 #include "fields/homobfielditem.h"
@@ -17,75 +20,13 @@ using StopReason = GraphicsEllipseItem::StopReason;
 
 namespace {
 
-constexpr double kElectronMass = 9.10938188e-31;
-constexpr double kProtonMass = 1.67262192e-27;
-constexpr double kE = 1.6e-19;
-constexpr double kC = 299792458.0;
+using namespace Textbook;
 
 quint64 bits(double d)
 {
     quint64 b;
     std::memcpy(&b, &d, sizeof b);
     return b;
-}
-
-// A scene with a probe whose values the test sets; items are added as needed.
-struct Lab
-{
-    std::unique_ptr<SimulScene> scene = std::make_unique<SimulScene>();
-    GraphicsEllipseItem *probe() const { return scene->probeItem(); }
-
-    HomoEFieldItem *eField(QRectF rect, QPointF pos, int rotation, double power)
-    {
-        auto *item = new HomoEFieldItem(rect);
-        scene->addItem(item);
-        item->setPos(pos);
-        item->setRotation(rotation);
-        item->setFieldPower(power);
-        return item;
-    }
-    HomoBFieldItem *bField(QRectF rect, QPointF pos, double flux, bool into, int rotation = 0)
-    {
-        auto *item = new HomoBFieldItem(rect);
-        scene->addItem(item);
-        item->setPos(pos);
-        item->setRotation(rotation);
-        item->setFluxDensity(flux);
-        item->setIsDirectionIntoPlane(into);
-        return item;
-    }
-    StopperItem *stopper(QPointF from, QPointF to, QPointF pos, int rotation)
-    {
-        auto *item = new StopperItem(from, to);
-        scene->addItem(item);
-        item->setPos(pos);
-        item->setRotation(rotation);
-        return item;
-    }
-    void particle(double mass, double charge, double vx, double vy)
-    {
-        probe()->setMasse(mass);
-        probe()->setCharge(charge);
-        probe()->setStartSpeedX(vx);
-        probe()->setStartSpeedY(vy);
-    }
-    void run(int steps)
-    {
-        scene->setSteps(steps);
-        scene->startCalculation();
-    }
-    const QList<QPointF> &points() const { return probe()->pathPositions(); }
-    const QList<double> &times() const { return probe()->pathTimes(); }
-};
-
-// Signed area by the shoelace formula, in scene axes (y down): positive for a
-// path that runs clockwise on the screen.
-double signedArea(const QList<QPointF> &p, qsizetype count)
-{
-    double a = 0;
-    for (qsizetype i = 0; i + 1 < count; ++i)
-        a += p[i].x() * p[i + 1].y() - p[i + 1].x() * p[i].y();
-    return a / 2;
 }
 
 } // namespace
@@ -249,27 +190,7 @@ private Q_SLOTS:
         QVERIFY(lab.times().last() > 0);
     }
 
-    // Circles in a magnetic field: radius gamma m v / (|q| B), period
-    // 2 pi gamma m / (|q| B). With steps of at most L px on a circle of
-    // r px, the Euler velocity step lets the speed grow by about
-    // pi * L / r per turn; tolerances: diameter 4 pi L px, closing 4 pi L px.
-    void magneticCircle_data()
-    {
-        QTest::addColumn<double>("mass");
-        QTest::addColumn<double>("charge");
-        QTest::addColumn<double>("speed");
-        QTest::addColumn<double>("flux");
-        QTest::addColumn<bool>("into");
-        QTest::addColumn<int>("orientation"); // +1 clockwise on the screen
-        QTest::newRow("electron, into the plane, clockwise")
-            << kElectronMass << -kE << 1e6 << 2e-5 << true << 1;
-        QTest::newRow("positive charge, counter-clockwise")
-            << kElectronMass << kE << 1e6 << 2e-5 << true << -1;
-        QTest::newRow("electron, out of the plane, counter-clockwise")
-            << kElectronMass << -kE << 1e6 << 2e-5 << false << -1;
-        QTest::newRow("proton at 0.5 c, relativistic radius")
-            << kProtonMass << kE << 0.5 * kC << 1.0 << true << -1;
-    }
+    void magneticCircle_data() { Textbook::magneticCircleData(); }
     void magneticCircle()
     {
         QFETCH(double, mass);
@@ -278,11 +199,9 @@ private Q_SLOTS:
         QFETCH(double, flux);
         QFETCH(bool, into);
         QFETCH(int, orientation);
-        const double beta = speed / kC;
-        const double gamma = speed < 0.1 * kC ? 1.0 : 1.0 / std::sqrt(1 - beta * beta);
         const double mpp = 0.01;
-        const double r = gamma * mass * speed / (std::abs(charge) * flux) / mpp;
-        const double period = 2 * M_PI * gamma * mass / (std::abs(charge) * flux);
+        const Textbook::Circle circle = Textbook::expectedCircle(mass, charge, speed, flux, mpp);
+        const double r = circle.radiusPx;
         const double stepLength = 0.01;
 
         Lab lab;
@@ -292,25 +211,7 @@ private Q_SLOTS:
         lab.probe()->setAdaptiveStepLength(stepLength);
         lab.run(int(1.1 * 2 * M_PI * r / stepLength * 1.5));
         QCOMPARE(lab.probe()->stopReason(), StopReason::MaxSteps);
-        QVERIFY(lab.times().last() > period);
-
-        qsizetype turn = 0;
-        double farthest = 0;
-        while (lab.times()[turn] <= period) {
-            const QPointF p = lab.points()[turn];
-            farthest = std::max(farthest, std::hypot(p.x(), p.y()));
-            ++turn;
-        }
-        const double tolerance = 4 * M_PI * stepLength;
-        QVERIFY2(std::abs(farthest - 2 * r) < tolerance,
-            qPrintable(QStringLiteral("diameter %1, expected %2").arg(farthest).arg(2 * r)));
-        const QPointF closing = lab.points()[turn];
-        QVERIFY2(std::hypot(closing.x(), closing.y()) < tolerance,
-            qPrintable(
-                QStringLiteral("after one period at %1, %2").arg(closing.x()).arg(closing.y())));
-        const double area = signedArea(lab.points(), turn + 1);
-        QCOMPARE(area > 0 ? 1 : -1, orientation);
-        QVERIFY(std::abs(std::abs(area) - M_PI * r * r) < 0.01 * M_PI * r * r);
+        Textbook::verifyFirstTurn(lab.points(), lab.times(), circle, orientation, stepLength);
     }
 
     // Crossed fields with E = v B cancel for a particle at speed v.

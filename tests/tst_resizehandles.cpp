@@ -176,11 +176,10 @@ private Q_SLOTS:
         QTest::newRow("1 degree") << 1 << false;
         QTest::newRow("90") << 90 << false;
         QTest::newRow("180") << 180 << false;
-        // The item's editor holds at most 359 degrees and sends that back.
-        QTest::newRow("360") << 360 << false;
-        // A full turn leaves only rounding noise in the translation (the
-        // editor shows 0 and sends nothing back).
+        // A full turn either way is exactly no turn.
+        QTest::newRow("360") << 360 << true;
         QTest::newRow("-360") << -360 << true;
+        QTest::newRow("720") << 720 << true;
     }
     void rotationAngles()
     {

@@ -166,19 +166,18 @@ private Q_SLOTS:
         QCOMPARE(scene.sortedFieldItems(), before);
     }
 
-    void sortIsStableInListingOrder()
+    // Items of equal z value keep the order in which they were added (a
+    // read file's order), so that open and save never reorder them.
+    void sortIsStableInAddingOrder()
     {
         SimulScene scene;
         const QList<double> zs { 3, 1, 3, 2, 1, 3 };
+        QList<QGraphicsItem *> expected;
         for (double z : zs) {
             auto *item = new HomoBFieldItem(QRectF(0, 0, 40, 40));
             scene.addItem(item);
             item->setZValue(10 + z * 1e-10);
-        }
-        QList<QGraphicsItem *> expected;
-        for (QGraphicsItem *item : scene.items()) {
-            if (isFieldItem(item))
-                expected.append(item);
+            expected.append(item);
         }
         std::stable_sort(expected.begin(), expected.end(),
             [](QGraphicsItem *l, QGraphicsItem *r) { return l->zValue() < r->zValue(); });

@@ -396,6 +396,43 @@ private Q_SLOTS:
         QCOMPARE(stack()->index(), 1);
     }
 
+    void cleanStateFollowsTheFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString name = dir.filePath("anordnung.vmo");
+        {
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(writeArrangementRecords(&file, recordsOfScene(win().scene())));
+        }
+        win().openName = name;
+        win().act("openAct")->trigger();
+        ComfortWindow::settle();
+        QVERIFY(stack()->isClean());
+        QVERIFY(!win().w()->isWindowModified());
+        // The opened file made new items; the electric field is at its place.
+        m_e = nullptr;
+        for (QGraphicsItem *item : win().scene()->items()) {
+            if (item->type() == HomoEFieldItem::Type)
+                m_e = static_cast<HomoEFieldItem *>(item);
+        }
+        QVERIFY(m_e);
+        QCOMPARE(m_e->pos(), QPointF(40, 40));
+        win().view()->centerOn(150, 150);
+        clickItem(m_e);
+        win().drag(QPointF(90, 80), QPointF(120, 100));
+        ComfortWindow::settle();
+        QVERIFY(!stack()->isClean());
+        QTRY_VERIFY(win().w()->isWindowModified());
+        // Undo leads back to the file: clean and unmodified again.
+        undoByKey();
+        QVERIFY(stack()->isClean());
+        QTRY_VERIFY(!win().w()->isWindowModified());
+        redoByKey();
+        QTRY_VERIFY(win().w()->isWindowModified());
+    }
+
     void undoLeavesLaterChangesOfOtherValuesAlone()
     {
         // Simulation mode records nothing and offers no undo; what changed

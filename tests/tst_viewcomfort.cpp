@@ -340,7 +340,7 @@ private Q_SLOTS:
         QTest::newRow("open") << "openAct"
                               << "Öffnen... (Ctrl+O)";
         QTest::newRow("save") << "saveAct"
-                              << "Speichern... (Ctrl+S)";
+                              << "Speichern (Ctrl+S)";
     }
     void toolTipsShowTheShortcuts()
     {

@@ -1,6 +1,6 @@
 #include "arrangementjson.h"
 #include "core/numbertext.h"
-#include "exactnumber.h"
+#include "core/exactnumber.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -1,11 +1,12 @@
 #include "cli.h"
 #include "app/calculationcheck.h"
+#include "core/safewrite.h"
+#include "scene/arrangementscene.h"
 #include "scene/simulscene.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -94,7 +95,7 @@ void complain(const QString &subject, const QString &message)
     printErr(QStringLiteral("vemo-cli: %1: %2\n").arg(subject, message));
 }
 
-int runCli(const QStringList &arguments)
+static int runCommandLine(const QStringList &arguments)
 {
     for (const QString &argument : arguments) {
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
@@ -149,6 +150,18 @@ int runCli(const QStringList &arguments)
     return entry->run(line);
 }
 
+int runCli(const QStringList &arguments)
+{
+    const int status = runCommandLine(arguments);
+    // Everything a command printed must have arrived: a full disk or a closed
+    // file behind standard output is a failure, not a success.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        complain(tr("Standardausgabe"), tr("Die Ausgabe konnte leider nicht geschrieben werden"));
+        return status == CliSuccess ? int(CliFileError) : status;
+    }
+    return status;
+}
+
 bool loadArrangement(const QString &path, SimulScene *scene, ArrangementRecords *records)
 {
     const QString cannotOpen = tr("Die Datei konnte leider nicht geöffnet werden");
@@ -168,38 +181,33 @@ bool loadArrangement(const QString &path, SimulScene *scene, ArrangementRecords 
         complain(path, reason.isEmpty() ? cannotOpen : reason);
         return false;
     }
-    applyArrangement(scene, read);
+    // The window's rule for values that its controls cannot show, so that
+    // both compute the same flight.
+    if (openArrangement(scene, read))
+        complain(path, tr("Werte außerhalb des Bereichs wurden angepasst"));
     if (records)
         *records = read;
     return true;
 }
 
-constexpr int kMaximumSteps = 5000000;
-
 bool calculate(const QString &path, SimulScene *scene)
 {
-    const QString refusal = calculationRefusal(scene);
+    const QString refusal = calculateDetached(scene);
     if (!refusal.isEmpty()) {
         complain(path, refusal);
         return false;
     }
-    // The window's "Maximale Schrittanzahl:" field holds 1 to 5,000,000 and
-    // hands a loaded value back clamped into that range, so the window never
-    // computes more; neither does the companion (a file could otherwise ask
-    // for two billion points and exhaust the memory).
-    scene->setSteps(qBound(1, scene->steps(), kMaximumSteps));
-    scene->startCalculation();
     return true;
 }
 
 bool writeOutput(const QString &path, const QByteArray &bytes)
 {
     if (path == QLatin1String("-")) {
+        // A failing standard output is reported once, when the command ends.
         std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-        return std::fflush(stdout) == 0;
+        return true;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!writeFileSafely(path, bytes)) {
         complain(path, tr("Die Datei konnte leider nicht gespeichert werden"));
         return false;
     }

@@ -15,7 +15,8 @@ enum CliStatus {
     CliRefused = 2 // wrong usage, or vemo refuses the calculation
 };
 
-// Runs one command line (without the program name) and returns the status.
+// Runs one command line (without the program name) and returns the status;
+// output to standard output that did not arrive makes it fail (status 1).
 int runCli(const QStringList &arguments);
 
 // Terminal output, UTF-8.
@@ -42,8 +43,9 @@ bool loadArrangement(const QString &path, SimulScene *scene, ArrangementRecords 
 // checks; false (reported) when vemo refuses it.
 bool calculate(const QString &path, SimulScene *scene);
 
-// Writes bytes to a file, or to standard output for "-". The file is
-// replaced only when everything was written.
+// Writes bytes to a file (through writeFileSafely: the old file stays unless
+// everything was written), or to standard output for "-", whose failure
+// runCli reports when the command ends.
 bool writeOutput(const QString &path, const QByteArray &bytes);
 
 int infoCommand(const CommandLine &line);

@@ -1,8 +1,10 @@
 #include "arrangementjson.h"
 #include "cli.h"
+#include "core/evaluationtext.h"
+#include "core/flighttable.h"
 #include "core/numbertext.h"
-#include "exactnumber.h"
 #include "probe/graphicsellipseitem.h"
+#include "scene/flightreport.h"
 #include "scene/simulscene.h"
 
 #include <QBuffer>
@@ -20,23 +22,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("vemo-cli", text);
 }
 
-QString stopReasonText(GraphicsEllipseItem::StopReason reason)
-{
-    switch (reason) {
-    case GraphicsEllipseItem::StopReason::MaxSteps:
-        return tr("maximale Schrittanzahl erreicht");
-    case GraphicsEllipseItem::StopReason::Stopper:
-        return tr("von einer Metallplatte absorbiert");
-    case GraphicsEllipseItem::StopReason::OutOfRange:
-        return tr("Koordinatenbereich verlassen");
-    case GraphicsEllipseItem::StopReason::NotFinite:
-        return tr("keine endliche Zahl");
-    case GraphicsEllipseItem::StopReason::None:
-        break;
-    }
-    return tr("nicht berechnet");
-}
-
 // Six significant digits in the default locale, as vemo shows the flight
 // time, but without group separators, which read like a decimal comma.
 QString shown(double value)
@@ -49,27 +34,31 @@ QString shown(double value)
 // The recorded points as CSV: every stride-th point and always the last.
 QByteArray flightCsv(const GraphicsEllipseItem *probe, double meterPerPx, int stride)
 {
-    const QList<QPointF> &positions = probe->pathPositions();
-    const QList<double> &vx = probe->pathSpeedsX();
-    const QList<double> &vy = probe->pathSpeedsY();
-    const QList<double> &t = probe->pathTimes();
-    const qsizetype n = positions.size();
-    QByteArray csv("t_s,x_px,y_px,x_m,y_m,vx_m_s,vy_m_s,v_m_s\n");
-    for (qsizetype j = 0; j < n; ++j) {
-        if (j % stride != 0 && j != n - 1)
-            continue;
-        const QPointF p = positions.at(j);
-        const double speed = std::sqrt(vx.at(j) * vx.at(j) + vy.at(j) * vy.at(j));
-        const QStringList row { exactNumber(t.at(j)), exactNumber(p.x()), exactNumber(p.y()),
-            exactNumber(p.x() * meterPerPx), exactNumber(p.y() * meterPerPx), exactNumber(vx.at(j)),
-            exactNumber(vy.at(j)), exactNumber(speed) };
-        csv += row.join(QLatin1Char(',')).toLatin1();
-        csv += '\n';
-    }
-    return csv;
+    return flightTableCsv(probe->pathPositions(), probe->pathSpeedsX(), probe->pathSpeedsY(),
+        probe->pathTimes(), meterPerPx, stride);
 }
 
-QString flightSummary(const QString &path, const SimulScene &scene)
+// The evaluation of the flight, the lines the window's data dock shows.
+QString evaluationSummary(SimulScene &scene)
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    const FlightEvaluation::Result result = evaluateLastFlight(&scene);
+    const FlightEvaluation::Texts t = FlightEvaluation::texts(result, scene.meterPerPx(), locale);
+    if (result.points == 0)
+        return QString();
+    QString out = tr("Weglänge: %1\n").arg(t.pathLength);
+    if (!t.deflection.isEmpty())
+        out += tr("Größte Ablenkung von der Startrichtung: %1\n").arg(t.deflection);
+    if (!t.fittedRadius.isEmpty()) {
+        out += tr("Kreisradius (Ausgleichskreis): %1\n").arg(t.fittedRadius);
+        out += tr("Kreisradius (Lehrbuch, γmv/(|q|B)): %1\n").arg(t.textbookRadius);
+        out += tr("Abweichung: %1\n").arg(t.difference);
+    }
+    return out;
+}
+
+QString flightSummary(const QString &path, SimulScene &scene)
 {
     const GraphicsEllipseItem *probe = scene.probeItem();
     const qsizetype n = probe->pathPositions().size();
@@ -89,6 +78,7 @@ QString flightSummary(const QString &path, const SimulScene &scene)
                    .arg(shown(vx), shown(vy), shown(std::sqrt(vx * vx + vy * vy)));
     }
     out += tr("Dauer der Animation: %1 ms\n").arg(scene.timeLineDuration());
+    out += evaluationSummary(scene);
     return out;
 }
 

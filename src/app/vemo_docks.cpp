@@ -1,4 +1,5 @@
 #include "app/vemo.h"
+#include "core/controlranges.h"
 #include "fields/fielditem.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
@@ -49,15 +50,16 @@ QLabel *valueLabel(const QString &text, const char *name)
     return label;
 }
 
-ExpDoubleSpinBox *expField(const char *name, double minimum, const QString &suffix, double value)
+ExpDoubleSpinBox *expField(
+    const char *name, const ControlRange &range, const QString &suffix, double value)
 {
     auto *field = new ExpDoubleSpinBox;
     field->setObjectName(QLatin1String(name));
     // Decimals first: a range set with the default two decimals would be
     // rounded to 0.
-    field->setDecimals(100);
+    field->setDecimals(range.decimals);
     field->setDisplayDecimals(3);
-    field->setRange(minimum, 1e66);
+    field->setRange(range.minimum, range.maximum);
     field->setSuffix(suffix);
     field->setKeyboardTracking(false);
     field->setValue(value);
@@ -66,12 +68,13 @@ ExpDoubleSpinBox *expField(const char *name, double minimum, const QString &suff
 
 // An animation field: a plain spin box that passes every keystroke on at
 // once (keyboard tracking on).
-QDoubleSpinBox *plainField(const char *name, double minimum, const QString &suffix, double value)
+QDoubleSpinBox *plainField(
+    const char *name, const ControlRange &range, const QString &suffix, double value)
 {
     auto *field = new QDoubleSpinBox;
     field->setObjectName(QLatin1String(name));
-    field->setDecimals(3);
-    field->setRange(minimum, 1e10);
+    field->setDecimals(range.decimals);
+    field->setRange(range.minimum, range.maximum);
     field->setSuffix(suffix);
     field->setValue(value);
     return field;
@@ -106,28 +109,28 @@ void vemo::createDockWindows()
     const Qt::DockWidgetAreas sides
         = Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea;
     GraphicsEllipseItem *probe = scene->probeItem();
-    const double tiny = std::pow(10.0, -100);
+    using namespace ControlRanges;
 
     // Calculation settings.
     editSettingsDock = makeDock(tr("Allgemeines"), "editSettingsDock", sides, this);
     {
         auto *stepsField = new QSpinBox;
         stepsField->setObjectName(QStringLiteral("stepsField"));
-        stepsField->setRange(1, 5000000);
+        stepsField->setRange(kMinimumSteps, kMaximumSteps);
         stepsField->setKeyboardTracking(false);
         stepsField->setValue(scene->steps());
         connect(stepsField, &QSpinBox::valueChanged, scene, &SimulScene::setSteps);
         connect(scene, &SimulScene::stepsChanged, stepsField, &QSpinBox::setValue);
 
-        ExpDoubleSpinBox *timeField
-            = expField("timePerStepField", -tiny, QStringLiteral(" s"), scene->timePerStep());
+        ExpDoubleSpinBox *timeField = expField(
+            "timePerStepField", kTimePerStep, QStringLiteral(" s"), scene->timePerStep());
         connect(timeField, &QDoubleSpinBox::valueChanged, scene, &SimulScene::setTimePerStep);
         connect(scene, &SimulScene::timePerStepChanged, timeField, &QDoubleSpinBox::setValue);
 
         QCheckBox *adaptiveBox
             = checkField("adaptiveStepControlField", probe->adaptiveStepControl());
-        ExpDoubleSpinBox *stepLengthField = expField(
-            "adaptiveStepLengthField", tiny, QStringLiteral(" px"), probe->adaptiveStepLength());
+        ExpDoubleSpinBox *stepLengthField = expField("adaptiveStepLengthField", kAdaptiveStepLength,
+            QStringLiteral(" px"), probe->adaptiveStepLength());
         connect(
             adaptiveBox, &QCheckBox::toggled, probe, &GraphicsEllipseItem::setAdaptiveStepControl);
         connect(adaptiveBox, &QCheckBox::toggled, stepLengthField, &QWidget::setEnabled);
@@ -139,7 +142,7 @@ void vemo::createDockWindows()
             &QDoubleSpinBox::setValue);
 
         ExpDoubleSpinBox *meterField
-            = expField("meterPerPxField", tiny, QStringLiteral(" m"), scene->meterPerPx());
+            = expField("meterPerPxField", kMeterPerPx, QStringLiteral(" m"), scene->meterPerPx());
         connect(meterField, &QDoubleSpinBox::valueChanged, scene, &SimulScene::setMeterPerPx);
         connect(scene, &SimulScene::meterPerPxChanged, meterField, &QDoubleSpinBox::setValue);
 
@@ -158,15 +161,15 @@ void vemo::createDockWindows()
             qOverload<bool>(&SimulScene::setFlightPathVisible));
         connect(scene, &SimulScene::flightPathVisibilityChanged, pathBox, &QCheckBox::setChecked);
 
-        QDoubleSpinBox *durationField = plainField(
-            "durationField", 1, QStringLiteral(" s"), durationMsecToSec(scene->timeLineDuration()));
+        QDoubleSpinBox *durationField = plainField("durationField", kDurationSec,
+            QStringLiteral(" s"), durationMsecToSec(scene->timeLineDuration()));
         connect(durationField, &QDoubleSpinBox::valueChanged, this,
             &vemo::timeLineDurationSetWrapperToMsec);
         connect(durationField, &QDoubleSpinBox::valueChanged, stopAct, &QAction::trigger);
         connect(this, &vemo::timeLineDurationChangedSec, durationField, &QDoubleSpinBox::setValue);
 
         QDoubleSpinBox *speedField
-            = plainField("pxPerSecField", 0, QStringLiteral(" px/s"), scene->pxPerSec());
+            = plainField("pxPerSecField", kPxPerSec, QStringLiteral(" px/s"), scene->pxPerSec());
         connect(speedField, &QDoubleSpinBox::valueChanged, scene, &SimulScene::setPxPerSec);
         connect(scene, &SimulScene::pxPerSecChanged, speedField, &QDoubleSpinBox::setValue);
 

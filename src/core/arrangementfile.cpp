@@ -292,6 +292,34 @@ bool readFixedRecord(QDataStream &in, const char *layout, const char *shortReaso
 
 } // namespace
 
+QList<QVariant> settingsRecord(int method)
+{
+    if (method == 0)
+        return {};
+    return { QVariant(kSettingsKind), QVariant(kSettingsVersion), QVariant(method) };
+}
+
+bool isSettingsRecord(const QList<QVariant> &record)
+{
+    if (record.size() < 3 || record.at(0) != QVariant(kSettingsKind))
+        return false;
+    for (int i = 1; i < 3; ++i) {
+        if (record.at(i).typeId() != QMetaType::Int)
+            return false;
+    }
+    return record.at(1).toInt() >= 1;
+}
+
+int methodOfSettings(const QList<QVariant> &record)
+{
+    if (!isSettingsRecord(record))
+        return 0;
+    const int method = record.at(2).toInt();
+    // A method this program does not know (from a later version) falls back
+    // to the described one.
+    return method == 1 ? method : 0;
+}
+
 int fieldRecordKind(const QList<QVariant> &record)
 {
     if (record.isEmpty())
@@ -318,6 +346,10 @@ bool checkArrangementRecords(const ArrangementRecords &records, QString *reason)
     }
     if (records.fields.size() > kMaxFieldRecords) {
         setReason(reason, tr("Datei enthält zu viele Felder"));
+        return false;
+    }
+    if (!records.settings.isEmpty() && !isSettingsRecord(records.settings)) {
+        setReason(reason, tr("Datensatz hat nicht die richtige Länge"));
         return false;
     }
     for (const QList<QVariant> &field : records.fields) {
@@ -376,6 +408,12 @@ bool readArrangement(QIODevice *device, ArrangementRecords *records, QString *re
             setReason(reason, reasonForStatus(status));
             return false;
         }
+        // The settings record: the last one counts; elements that a later
+        // version appended are not kept.
+        if (isSettingsRecord(record)) {
+            read.settings = record.mid(0, 3);
+            continue;
+        }
         const char *layout = layoutOfKind(fieldRecordKind(record));
         if (!layout || record.size() < layoutSize(layout))
             continue;
@@ -408,6 +446,8 @@ bool writeArrangementRecords(QIODevice *device, const ArrangementRecords &record
     bool ok = writeRecord(out, records.scene) && writeRecord(out, records.probe);
     for (int i = 0; ok && i < records.fields.size(); ++i)
         ok = writeRecord(out, records.fields.at(i));
+    if (ok && !records.settings.isEmpty())
+        ok = writeRecord(out, records.settings);
     if (!ok || out.status() != QDataStream::Ok)
         return false;
     // A file buffers what it is given and meets a full disk only when it

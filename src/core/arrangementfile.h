@@ -12,6 +12,9 @@ struct ArrangementRecords
     QList<QVariant> scene; // 6 elements
     QList<QVariant> probe; // 7 elements
     QList<QList<QVariant>> fields; // records of the three kinds, complete layouts only, file order
+    // The settings record (settingsRecord), written after the field records; empty when every
+    // setting it holds has its default, and then the file is exactly the described one.
+    QList<QVariant> settings;
 };
 
 // Reads a whole file from the device (already open for reading). On failure returns false and,
@@ -31,6 +34,19 @@ constexpr qint32 kArrangementVersion = 1;
 constexpr int kEFieldKind = 65537;
 constexpr int kBFieldKind = 65538;
 constexpr int kStopperKind = 65539;
+
+// The record of the arrangement's further settings: Int kind, Int format version, Int
+// integration method (0 the described one, 1 "genau"). Its kind is none of the field kinds, so a
+// reader that knows only those skips it. Later versions only append elements.
+constexpr int kSettingsKind = 65792;
+constexpr int kSettingsVersion = 1;
+// The settings record for an integration method; empty for the described method (0).
+QList<QVariant> settingsRecord(int method);
+// The integration method a settings record names: 0 for an empty record or an unknown method.
+int methodOfSettings(const QList<QVariant> &record);
+// Whether a record read from a file is a usable settings record: the kind, a version of at least
+// 1 and the method, all whole numbers.
+bool isSettingsRecord(const QList<QVariant> &record);
 
 // The kind tag of a field record (element 0 compared as a variant with the
 // three kinds): 65537, 65538 or 65539, or 0 for anything else.

@@ -1,6 +1,6 @@
 #include "core/integration.h"
 
-#include <QGraphicsItem>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -32,20 +32,6 @@ namespace {
     }
 
 } // namespace
-
-MapKind mapKind(const QTransform &t)
-{
-    switch (t.type()) {
-    case QTransform::TxNone:
-    case QTransform::TxTranslate:
-        return MapKind::Translate;
-    case QTransform::TxRotate:
-    case QTransform::TxShear:
-        return MapKind::Affine;
-    default:
-        return MapKind::General;
-    }
-}
 
 template<typename List> void prepareList(List &list, qsizetype room)
 {
@@ -187,29 +173,61 @@ qsizetype readOutIndex(const QList<double> &keySteps, double value, qsizetype n)
 
 namespace {
 
-    // The region part both kinds share: how a scene point reaches item
-    // coordinates, and the extent [0, width] x [0, height] there.
-    template<typename Sample>
-    void setRegion(Sample &sample, const QTransform &sceneTransform, const QRectF &boundingRect)
+    RegionReach regionReach(const QTransform &sceneTransform, const RegionSample &region)
     {
-        sample.toItem = sceneTransform.inverted();
-        sample.mapKind = mapKind(sample.toItem);
-        sample.width = boundingRect.width();
-        sample.height = boundingRect.height();
+        const QRectF bounds
+            = sceneTransform.mapRect(QRectF(0, 0, region.width, region.height)).normalized();
+        const double m = roundingMargin(
+            magnitude(bounds.left(), bounds.right(), bounds.top(), bounds.bottom()));
+        RegionReach reach;
+        reach.rect = bounds.adjusted(-m, -m, m, m);
+        reach.anywhere = mapKind(sceneTransform) == MapKind::General || !std::isfinite(m)
+            || !std::isfinite(region.width) || !std::isfinite(region.height);
+        return reach;
+    }
+
+    bool mayReach(const RegionReach &reach, const QRectF &box)
+    {
+        return reach.anywhere
+            || !(box.right() < reach.rect.left() || box.left() > reach.rect.right()
+                || box.bottom() < reach.rect.top() || box.top() > reach.rect.bottom());
     }
 
 } // namespace
+
+void FieldSnapshot::findNearRegions(QPointF point) const
+{
+    // Found again when a step leaves the square; 128 pixels either way hold
+    // hundreds of small steps, and a fast particle costs no more than
+    // testing every region at every step.
+    constexpr double kNearHalf = 128;
+    const double m = roundingMargin(magnitude(point.x(), point.y(), 0, 0) + kNearHalf);
+    m_nearBox = QRectF(point.x() - kNearHalf, point.y() - kNearHalf, 2 * kNearHalf, 2 * kNearHalf);
+    const QRectF wide = m_nearBox.adjusted(-m, -m, m, m);
+    m_nearE.clear();
+    for (qsizetype i = 0; i < eFields.size(); ++i) {
+        if (mayReach(eFields.at(i).reach, wide))
+            m_nearE.append(i);
+    }
+    m_nearB.clear();
+    for (qsizetype i = 0; i < bFields.size(); ++i) {
+        if (mayReach(bFields.at(i).reach, wide))
+            m_nearB.append(i);
+    }
+    m_nearECount = eFields.size();
+    m_nearBCount = bFields.size();
+    // Only a finite point has a square around it.
+    m_haveNearBox = std::isfinite(m) && std::isfinite(point.x()) && std::isfinite(point.y());
+}
 
 EFieldSample makeEFieldSample(
     const QTransform &sceneTransform, const QRectF &boundingRect, double fieldPower, int rotation)
 {
     EFieldSample e;
-    setRegion(e, sceneTransform, boundingRect);
+    e.region = makeRegionSample(sceneTransform, boundingRect);
+    e.reach = regionReach(sceneTransform, e.region);
+    e.direction = electricDirection(rotation);
     e.fieldPower = fieldPower;
-    e.rotation = rotation;
-    const double theta = rotation / 180.0 * pi;
-    e.sinTheta = std::sin(theta);
-    e.cosTheta = std::cos(theta);
     return e;
 }
 
@@ -217,15 +235,11 @@ BFieldSample makeBFieldSample(const QTransform &sceneTransform, const QRectF &bo
     double fluxDensity, bool intoPlane)
 {
     BFieldSample b;
-    setRegion(b, sceneTransform, boundingRect);
+    b.region = makeRegionSample(sceneTransform, boundingRect);
+    b.reach = regionReach(sceneTransform, b.region);
     b.fluxDensity = fluxDensity;
     b.intoPlane = intoPlane;
     return b;
-}
-
-bool segmentTouchesItem(const QGraphicsItem *item, const QPainterPath &segment)
-{
-    return item->collidesWithPath(item->mapFromScene(segment), Qt::IntersectsItemShape);
 }
 
 bool FieldSnapshot::stopperHitNearPlates(QPointF from, QPointF to) const
@@ -235,7 +249,7 @@ bool FieldSnapshot::stopperHitNearPlates(QPointF from, QPointF to) const
     const double minY = std::min(from.y(), to.y());
     const double maxY = std::max(from.y(), to.y());
     // Rejection by bounding boxes is only trusted for finite steps; anything
-    // else goes to the toolkit's test. The plate's share of the margin is in
+    // else goes to the plate test. The plate's share of the margin is in
     // its reach already.
     const bool finite = std::isfinite(from.x()) && std::isfinite(from.y()) && std::isfinite(to.x())
         && std::isfinite(to.y());
@@ -253,7 +267,7 @@ bool FieldSnapshot::stopperHitNearPlates(QPointF from, QPointF to) const
             segment.lineTo(to);
             built = true;
         }
-        if (segmentTouchesItem(s.item, segment))
+        if (plateTouchesScenePath(s.plate, segment))
             return true;
     }
 
@@ -281,14 +295,16 @@ bool FieldSnapshot::stopperHitNearPlates(QPointF from, QPointF to) const
     return false;
 }
 
-StopperSample makeStopperSample(const QGraphicsItem *item, const QRectF &sceneBounds)
+StopperSample makeStopperSample(
+    const QTransform &sceneTransform, const QRectF &boundingRect, const QPainterPath &shape)
 {
     StopperSample s;
-    s.item = item;
-    s.sceneBounds = sceneBounds;
+    s.plate = makePlateSample(sceneTransform, boundingRect, shape);
+    // The corners' hull, whatever the sign of the rectangle's size.
+    s.sceneBounds = sceneTransform.map(QPolygonF(boundingRect)).boundingRect();
     const double m = roundingMargin(magnitude(
-        sceneBounds.left(), sceneBounds.right(), sceneBounds.top(), sceneBounds.bottom()));
-    s.reach = sceneBounds.adjusted(-m, -m, m, m);
+        s.sceneBounds.left(), s.sceneBounds.right(), s.sceneBounds.top(), s.sceneBounds.bottom()));
+    s.reach = s.sceneBounds.adjusted(-m, -m, m, m);
     return s;
 }
 

@@ -5,20 +5,35 @@
 // key frames of the animation, and a snapshot of the field items that the
 // integration reads instead of asking every item twice per step.
 
+#include "core/apparatus.h"
+#include "core/fieldlaws.h"
+
 #include <QList>
 #include <QPainterPath>
 #include <QPointF>
-#include <QRectF>
-#include <QTransform>
 
 #include <cmath>
 
-class QGraphicsItem;
-
 namespace Integration {
 
-// Degrees to radians use this value, computed once.
-inline const double pi = std::acos(-1.0);
+constexpr double kSpeedOfLight = Apparatus::speedOfLight;
+// Below a tenth of the speed of light the rest mass is used unchanged.
+constexpr double kRelativisticThreshold = 29979245.8;
+// The largest double below c: the mass formula stays finite.
+constexpr double kHighestSpeedInMassFormula = 299792457.99999994;
+
+// The mass in kg of a particle of rest mass restMass at 'speed' m/s:
+// m / sqrt(1 - v^2/c^2) from a tenth of c on, with speeds beyond c taken as
+// just below it.
+inline double relativisticMass(double restMass, double speed)
+{
+    if (speed > kHighestSpeedInMassFormula)
+        speed = kHighestSpeedInMassFormula;
+    else if (speed < kRelativisticThreshold)
+        return restMass;
+    const double beta = speed / kSpeedOfLight;
+    return restMass / std::sqrt(1 - beta * beta);
+}
 
 // Time in s that covers stepLength metres at the speed the particle would
 // have after accelerating over that distance: s / sqrt(v^2 + 2 a s).
@@ -203,37 +218,35 @@ QList<double> keyFrameSteps(const QList<double> &times, const QList<qsizetype> &
 // is nothing recorded.
 qsizetype readOutIndex(const QList<double> &keySteps, double value, qsizetype n);
 
-// How a scene point is taken into an item's coordinates.
-enum class MapKind { Translate, Affine, General };
-
 // What one electric region offers the integration, taken once per run.
+// Where in the scene a region can contain a point: the hull of its corners
+// widened for the rounding of the mapping, or 'anywhere' when that cannot
+// be told (a projective mapping, numbers that are not finite).
+struct RegionReach
+{
+    QRectF rect;
+    bool anywhere = true;
+};
+
 struct EFieldSample
 {
-    QTransform toItem; // the inverse scene transform, as mapFromScene uses it
-    MapKind mapKind = MapKind::Translate;
-    // The bounding rectangle's size: the region in item coordinates is
-    // [0, width] x [0, height].
-    double width = 0;
-    double height = 0;
+    RegionSample region;
+    ElectricDirection direction;
     double fieldPower = 0;
-    int rotation = 0;
-    double sinTheta = 0;
-    double cosTheta = 1;
+    RegionReach reach;
 };
 
 struct BFieldSample
 {
-    QTransform toItem;
-    MapKind mapKind = MapKind::Translate;
-    double width = 0;
-    double height = 0;
+    RegionSample region;
     double fluxDensity = 0;
     bool intoPlane = true;
+    RegionReach reach;
 };
 
 struct StopperSample
 {
-    const QGraphicsItem *item = nullptr;
+    PlateSample plate;
     QRectF sceneBounds; // the hull of the plate's corners in the scene
     QRectF reach; // sceneBounds widened by the rounding margin
 };
@@ -252,48 +265,35 @@ public:
     inline void forces(
         QPointF point, double charge, double speedX, double speedY, double &fx, double &fy) const;
     // Whether the straight step touches a plate: plates the step's bounding
-    // box cannot reach are passed over, the others get the toolkit's test.
+    // box cannot reach are passed over, the others get the plate test.
     bool stopperHit(QPointF from, QPointF to) const;
 
 private:
     bool stopperHitNearPlates(QPointF from, QPointF to) const;
+    // The regions that can contain a point of a square around 'point', in
+    // list order, so that sums over them are those over all regions.
+    void findNearRegions(QPointF point) const;
+    bool insideNearBox(QPointF point) const
+    {
+        return m_haveNearBox && m_nearBox.left() <= point.x() && point.x() <= m_nearBox.right()
+            && m_nearBox.top() <= point.y() && point.y() <= m_nearBox.bottom()
+            && m_nearECount == eFields.size() && m_nearBCount == bFields.size();
+    }
+
+    // Steps of a run lie close together, while an arrangement may hold
+    // thousands of regions: each step tests only those near it.
+    mutable QRectF m_nearBox;
+    mutable bool m_haveNearBox = false;
+    mutable qsizetype m_nearECount = 0; // the lists' sizes the square was found for
+    mutable qsizetype m_nearBCount = 0;
+    mutable QList<qsizetype> m_nearE;
+    mutable QList<qsizetype> m_nearB;
 
     // A square around a recent point that no plate reaches: steps inside it
     // need no test at all. Found again when a step leaves it.
     mutable QRectF m_freeBox;
     mutable bool m_haveFreeBox = false;
 };
-
-MapKind mapKind(const QTransform &t);
-
-namespace Detail {
-
-    // mapFromScene of a translate-only item subtracts its scene offset; the
-    // inverse transform holds the negated offset, and x + (-d) is x - d exactly.
-    // A turned item's point is mapped as QTransform::map does for an affine
-    // transform, term by term in the same order; anything else goes through
-    // QTransform::map itself.
-    inline QPointF mapToItem(const QTransform &toItem, MapKind kind, QPointF p)
-    {
-        switch (kind) {
-        case MapKind::Translate:
-            return QPointF(p.x() + toItem.dx(), p.y() + toItem.dy());
-        case MapKind::Affine:
-            return QPointF(toItem.m11() * p.x() + toItem.m21() * p.y() + toItem.dx(),
-                toItem.m12() * p.x() + toItem.m22() * p.y() + toItem.dy());
-        case MapKind::General:
-            break;
-        }
-        return toItem.map(p);
-    }
-
-    // The regions' own point test: edges count as inside.
-    inline bool inRegion(QPointF local, double width, double height)
-    {
-        return local.x() >= 0 && local.x() <= width && local.y() >= 0 && local.y() <= height;
-    }
-
-} // namespace Detail
 
 inline bool FieldSnapshot::stopperHit(QPointF from, QPointF to) const
 {
@@ -312,54 +312,18 @@ Q_ALWAYS_INLINE void FieldSnapshot::forces(
 {
     double sumX = 0;
     double sumY = 0;
-    for (const EFieldSample &e : eFields) {
-        if (!Detail::inRegion(Detail::mapToItem(e.toItem, e.mapKind, point), e.width, e.height))
-            continue;
-        const double f = e.fieldPower * charge;
-        // At exactly 180, 90 and 270 degrees the sine or cosine would leave a
-        // rounding residue where the force has no component.
-        if (e.rotation != 180)
-            sumX -= f * e.sinTheta;
-        if (e.rotation != 90 && e.rotation != 270)
-            sumY += f * e.cosTheta;
+    if (!insideNearBox(point))
+        findNearRegions(point);
+    for (const qsizetype i : m_nearE) {
+        const EFieldSample &e = eFields.at(i);
+        if (regionContains(e.region, point))
+            addElectricForce(e.direction, e.fieldPower, charge, sumX, sumY);
     }
-
-    // The direction terms depend only on the velocity: worked out once, when
-    // the first region contains the point.
-    bool haveMotion = false;
-    double v = 0;
-    double phi = 0;
-    bool haveInto = false;
-    bool haveOut = false;
-    double cosInto = 0, sinInto = 0, cosOut = 0, sinOut = 0;
-    for (const BFieldSample &b : bFields) {
-        if (!Detail::inRegion(Detail::mapToItem(b.toItem, b.mapKind, point), b.width, b.height))
-            continue;
-        if (!haveMotion) {
-            v = std::sqrt(speedX * speedX + speedY * speedY);
-            phi = std::atan2(speedY, speedX);
-            haveMotion = true;
-        }
-        const double f = charge * v * b.fluxDensity;
-        if (b.intoPlane) {
-            if (!haveInto) {
-                const double angle = phi - pi * 0.5;
-                cosInto = std::cos(angle);
-                sinInto = std::sin(angle);
-                haveInto = true;
-            }
-            sumX += f * cosInto;
-            sumY += f * sinInto;
-        } else {
-            if (!haveOut) {
-                const double angle = pi * 0.5 + phi;
-                cosOut = std::cos(angle);
-                sinOut = std::sin(angle);
-                haveOut = true;
-            }
-            sumX += f * cosOut;
-            sumY += f * sinOut;
-        }
+    MagneticForce magnetic(charge, speedX, speedY);
+    for (const qsizetype i : m_nearB) {
+        const BFieldSample &b = bFields.at(i);
+        if (regionContains(b.region, point))
+            magnetic.add(b.fluxDensity, b.intoPlane, sumX, sumY);
     }
     fx = sumX;
     fy = sumY;
@@ -369,10 +333,7 @@ EFieldSample makeEFieldSample(
     const QTransform &sceneTransform, const QRectF &boundingRect, double fieldPower, int rotation);
 BFieldSample makeBFieldSample(const QTransform &sceneTransform, const QRectF &boundingRect,
     double fluxDensity, bool intoPlane);
-
-StopperSample makeStopperSample(const QGraphicsItem *item, const QRectF &sceneBounds);
-
-// The toolkit's own segment test against one plate, as the reference form.
-bool segmentTouchesItem(const QGraphicsItem *item, const QPainterPath &segment);
+StopperSample makeStopperSample(
+    const QTransform &sceneTransform, const QRectF &boundingRect, const QPainterPath &shape);
 
 } // namespace Integration

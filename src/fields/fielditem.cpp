@@ -102,7 +102,9 @@ void FieldItem::setRotation(int angle)
     const double h = bounds.height();
     QTransform transform;
     transform.translate(w / 2, h / 2);
-    transform.rotate(angle, Qt::ZAxis);
+    // Turned by the angle's direction: 360 degrees is exactly no turn and 400
+    // exactly 40, whatever angle a file or the wheel brought.
+    transform.rotate(Integration::fullTurnAngle(angle), Qt::ZAxis);
     transform.translate(-w / 2, -h / 2);
     setTransform(transform, false);
     m_angle = angle;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/fieldlaws.h"
+
 #include <QGraphicsItem>
 #include <QList>
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 #include <QVariant>
 
@@ -28,10 +31,12 @@ public:
 
     virtual QRectF rectF() const;
     QRectF boundingRect() const override = 0;
-    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
-               QWidget *widget) override = 0;
-    // The editor the item created for itself. The item owns it: the editor
-    // is destroyed together with the item, wherever it is shown.
+    void paint(
+        QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override = 0;
+    // The item's editor, built when first asked for (when the field dock
+    // shows it), so that an arrangement of thousands of items costs no forms
+    // until one is looked at. The item owns it: the editor is destroyed
+    // together with the item, wherever it is shown.
     virtual QWidget *editorWidget() = 0;
     virtual QList<QVariant> toData() = 0;
     virtual void fromData(QList<QVariant> record) = 0;
@@ -76,6 +81,19 @@ private:
     QRectF m_rect;
 };
 
+// The editor held in 'editor', built for 'item' on the first call; 'built'
+// remembers that, so that an editor its holder destroyed (the window at the
+// end of the run) is not built again.
+template<typename Editor, typename Item>
+Editor *editorFor(QPointer<Editor> &editor, bool &built, Item *item)
+{
+    if (!built) {
+        built = true;
+        editor = new Editor(nullptr, Qt::WindowFlags(), item);
+    }
+    return editor;
+}
+
 // True exactly for the three field kinds (type 65537, 65538, 65539).
 bool isFieldItem(const QGraphicsItem *item);
 
@@ -96,7 +114,7 @@ inline QRectF marginRect(const QRectF &rect, double m)
 // as inside.
 inline bool isInFieldOf(const QRectF &bounds, QPointF p)
 {
-    return p.x() >= 0 && p.x() <= bounds.width() && p.y() >= 0 && p.y() <= bounds.height();
+    return Integration::inRegion(p, bounds.width(), bounds.height());
 }
 
 // True when v lies within int, so that it can be drawn as a coordinate in

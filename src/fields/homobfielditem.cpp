@@ -82,7 +82,6 @@ HomoBFieldItem::HomoBFieldItem(QRectF rect)
     setFlags(ItemIsMovable | ItemIsSelectable | ItemIsFocusable);
     setOuterPenWidth(2);
     setIsDirectionIntoPlane(true);
-    m_editor = new HomoBFieldWidget(nullptr, Qt::WindowFlags(), this);
     setFluxDensity(2e-5);
 }
 
@@ -139,7 +138,7 @@ void HomoBFieldItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, 
 
 QWidget *HomoBFieldItem::editorWidget()
 {
-    return m_editor;
+    return editorFor(m_editor, m_editorBuilt, this);
 }
 
 bool HomoBFieldItem::isInField(QPointF p) const

@@ -62,5 +62,6 @@ private:
     // Owned by the item, deleted with it; guarded because the window that
     // shows the editor may have destroyed it first at the end of the run.
     QPointer<HomoBFieldWidget> m_editor;
+    bool m_editorBuilt = false;
     double m_fluxDensity = 0;
 };

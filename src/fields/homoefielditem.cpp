@@ -53,7 +53,6 @@ QList<EFieldLine> eFieldLines(const QRectF &rect, int distance, const QRectF &vi
 HomoEFieldItem::HomoEFieldItem(QRectF rect)
 {
     setRectF(rect);
-    m_editor = new HomoEFieldWidget(nullptr, Qt::WindowFlags(), this);
     setFieldPower(10);
     setFieldLineDistance(14);
     setFlags(ItemIsMovable | ItemIsSelectable | ItemIsFocusable);
@@ -89,7 +88,7 @@ void HomoEFieldItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, 
 
 QWidget *HomoEFieldItem::editorWidget()
 {
-    return m_editor;
+    return editorFor(m_editor, m_editorBuilt, this);
 }
 
 void HomoEFieldItem::setFieldLineDistance(int distance)

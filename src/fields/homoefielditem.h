@@ -60,5 +60,6 @@ private:
     // Owned by the item, deleted with it; guarded because the window that
     // shows the editor may have destroyed it first at the end of the run.
     QPointer<HomoEFieldWidget> m_editor;
+    bool m_editorBuilt = false;
     double m_fieldPower = 0;
 };

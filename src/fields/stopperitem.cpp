@@ -6,7 +6,6 @@
 StopperItem::StopperItem(QPointF start, QPointF end)
 {
     setRectFromPoints(start, end);
-    m_editor = new StopperWidget(nullptr, Qt::WindowFlags(), this);
     setOuterPenWidth(0);
     setFlags(ItemIsMovable | ItemIsSelectable | ItemIsFocusable);
 }
@@ -39,7 +38,7 @@ void StopperItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
 
 QWidget *StopperItem::editorWidget()
 {
-    return m_editor;
+    return editorFor(m_editor, m_editorBuilt, this);
 }
 
 void StopperItem::setRectFromPoints(QPointF start, QPointF end)

@@ -36,4 +36,5 @@ private:
     // Owned by the item, deleted with it; guarded because the window that
     // shows the editor may have destroyed it first at the end of the run.
     QPointer<StopperWidget> m_editor;
+    bool m_editorBuilt = false;
 };

@@ -1,17 +1,11 @@
 #include "probe/graphicsellipseitem.h"
+#include "core/integration.h"
 #include "core/numbertext.h"
 #include "fields/scenepos.h"
 #include "scene/simulscene.h"
 #include "widgets/probechargewidget.h"
 
 #include <cmath>
-
-namespace {
-constexpr double kSpeedOfLight = 299792458.0;
-constexpr double kRelativisticThreshold = 29979245.8;
-// The largest double below c: the mass formula stays finite.
-constexpr double kHighestSpeedInMassFormula = 299792457.99999994;
-} // namespace
 
 GraphicsEllipseItem::GraphicsEllipseItem()
     : QObject(nullptr)
@@ -32,12 +26,7 @@ GraphicsEllipseItem::~GraphicsEllipseItem()
 
 double GraphicsEllipseItem::masse(double speed) const
 {
-    if (speed > kHighestSpeedInMassFormula)
-        speed = kHighestSpeedInMassFormula;
-    else if (speed < kRelativisticThreshold)
-        return m_masse;
-    const double beta = speed / kSpeedOfLight;
-    return m_masse / std::sqrt(1 - beta * beta);
+    return Integration::relativisticMass(m_masse, speed);
 }
 
 ProbeChargeWidget *GraphicsEllipseItem::probeChargeWidget() const

@@ -1,4 +1,5 @@
 #include "scene/arrangementscene.h"
+#include "core/controlranges.h"
 #include "fields/fielditem.h"
 #include "fields/homobfielditem.h"
 #include "fields/homoefielditem.h"
@@ -33,6 +34,8 @@ void applyArrangement(SimulScene *scene, const ArrangementRecords &records)
         return;
     scene->fromData(records.scene);
     scene->probeItem()->fromData(records.probe);
+    // A file without the settings record uses the described method.
+    scene->setIntegrationMethod(methodOfSettings(records.settings));
     for (const QList<QVariant> &record : records.fields) {
         FieldItem *item = newFieldItemOfKind(fieldRecordKind(record));
         if (!item)
@@ -45,6 +48,30 @@ void applyArrangement(SimulScene *scene, const ArrangementRecords &records)
     }
 }
 
+bool openArrangement(SimulScene *scene, ArrangementRecords records)
+{
+    if (!scene)
+        return false;
+    bool outOfRange = fitRecordsToControls(&records);
+    applyArrangement(scene, records);
+    // The positions are announced now rather than from the next pass of the
+    // event loop, which vemo-cli never runs: the position controls see them
+    // (a turned item's control shows its turned corner, which the records do
+    // not hold) before anything is computed, in the window and in vemo-cli.
+    const QList<QGraphicsItem *> items = scene->items(Qt::AscendingOrder);
+    for (QGraphicsItem *item : items) {
+        if (!isFieldItem(item))
+            continue;
+        auto *field = static_cast<FieldItem *>(item);
+        const QPointF corner = field->scenePos();
+        fitToControl(corner.x(), ControlRanges::kFieldPosition, 0, &outOfRange);
+        fitToControl(corner.y(), ControlRanges::kFieldPosition, 0, &outOfRange);
+        field->handleSceneChange({});
+    }
+    scene->probeItem()->handleSceneChange({});
+    return outOfRange;
+}
+
 ArrangementRecords recordsOfScene(SimulScene *scene)
 {
     ArrangementRecords records;
@@ -55,6 +82,7 @@ ArrangementRecords recordsOfScene(SimulScene *scene)
         if (isFieldItem(item))
             records.fields.append(static_cast<FieldItem *>(item)->toData());
     }
+    records.settings = settingsRecord(scene->integrationMethod());
     return records;
 }
 

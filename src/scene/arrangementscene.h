@@ -18,6 +18,13 @@ FieldItem *newFieldItemOfKind(int kind);
 // scene is not fresh.
 void applyArrangement(SimulScene *scene, const ArrangementRecords &records);
 
+// Opening a read arrangement, the one way for the window, vemo-cli and the tests: fits the records
+// to the controls of the forms (fitRecordsToControls), applies them, and fits the scene positions
+// of turned field items as their position controls would. So every value stands as a control can
+// show it before anything is computed. Returns whether a value was out of range or not a number
+// (the caller tells the user). Does not reset the scene.
+bool openArrangement(SimulScene *scene, ArrangementRecords records);
+
 // Writes the whole arrangement of the scene (header, scene, probe, field records in
 // sortedFieldItems() order) to the device (already open for writing). Returns false when the stream
 // or device reported an error, and also, writing nothing, when the arrangement holds values that

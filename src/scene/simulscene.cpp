@@ -128,12 +128,21 @@ void SimulScene::applyDefaultSettings()
     setTimeLineDuration(30000);
     setFlightPathVisible(true);
     setScenePosLablesActive(false);
+    setIntegrationMethod(0);
 }
 
 void SimulScene::setSceneMode(SimulScene::SceneMode mode)
 {
     if (storeIfChanged(m_sceneMode, mode))
         Q_EMIT sceneModeChanged(mode);
+}
+
+void SimulScene::setIntegrationMethod(int method)
+{
+    if (method != 0 && method != 1)
+        return;
+    if (storeIfChanged(m_integrationMethod, method))
+        Q_EMIT integrationMethodChanged(method);
 }
 
 void SimulScene::setTimePerStep(double time)

@@ -58,6 +58,9 @@ public:
     double meterPerPx() const { return m_meterPerPx; }
     double pxPerSec() const { return m_pxPerSec; }
     bool scenePosLablesActive() const { return m_scenePosLablesActive; }
+    // How the flight path is computed: 0 the described method ("einfach"),
+    // 1 "genau" (Exact::Method).
+    int integrationMethod() const { return m_integrationMethod; }
     bool isFlightPathVisible() const;
     int timeLineDuration() const;
     SceneMode sceneMode() const { return m_sceneMode; }
@@ -140,6 +143,8 @@ public Q_SLOTS:
     void resetScene();
     void handleTimeLineValueChange(qreal value);
     void setScenePosLablesActive(bool theValue);
+    // Values other than 0 and 1 are refused.
+    void setIntegrationMethod(int method);
     // Ends a drawing, resize or placement gesture at once (Escape): a field
     // being drawn is dropped, and the scene returns to EditFields.
     void cancelGesture();
@@ -158,6 +163,11 @@ Q_SIGNALS:
     void probespeedYChanged(QString text);
     void probeSpeedChanged(QString text);
     void scenePosLablesActiveChanged(bool truefalse);
+    void integrationMethodChanged(int method);
+    // Around every calculation run: before the previous results are
+    // replaced, and once the new path, key frames and duration are set.
+    void calculationAboutToStart();
+    void calculationFinished();
 
 protected:
     void keyPressEvent(QKeyEvent *keyEvent) override;
@@ -200,6 +210,7 @@ private:
     int m_steps = 0;
     double m_meterPerPx = 0;
     double m_pxPerSec = 0;
+    int m_integrationMethod = 0;
 
     HomoEFieldItem *m_newEField = nullptr;
     HomoBFieldItem *m_newBField = nullptr;

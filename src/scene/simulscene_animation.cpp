@@ -38,6 +38,7 @@ void SimulScene::collectFieldItems()
 
 void SimulScene::startCalculation()
 {
+    Q_EMIT calculationAboutToStart();
     stopTimer();
     clearFlightPath();
 
@@ -60,6 +61,7 @@ void SimulScene::startCalculation()
     Q_EMIT realSimulTimeChanged(formatGeneral(total, 6) + QStringLiteral(" s"));
 
     setTimeLineDuration(animationDurationMs(path.length(), m_pxPerSec));
+    Q_EMIT calculationFinished();
 }
 
 void SimulScene::startTimer()

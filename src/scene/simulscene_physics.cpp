@@ -5,46 +5,29 @@
 #include "scene/simulscene.h"
 
 #include <QPainterPath>
-#include <QPolygonF>
 
 #include <cmath>
 
+// The item mapping of the direct form: each item maps the point (or the
+// step) itself; the laws are the ones the snapshot uses.
 double SimulScene::fieldForce(
     QPointF point, double charge, double speedX, double speedY, char axis) const
 {
     if (axis != 'x' && axis != 'y')
         return 0;
-    const double pi = Integration::pi;
-    double sum = 0;
+    double sumX = 0;
+    double sumY = 0;
     for (const HomoEFieldItem *item : m_eFieldItems) {
-        if (!item->isInField(item->mapFromScene(point)))
-            continue;
-        const double f = item->fieldPower() * charge;
-        const int angle = item->rotation();
-        const double theta = angle / 180.0 * pi;
-        // Exactly 180, 90 and 270 degrees contribute an exact 0 where the
-        // sine or cosine would leave a rounding residue.
-        if (axis == 'x') {
-            if (angle != 180)
-                sum -= f * std::sin(theta);
-        } else if (angle != 90 && angle != 270) {
-            sum += f * std::cos(theta);
-        }
+        if (item->isInField(item->mapFromScene(point)))
+            Integration::addElectricForce(Integration::electricDirection(item->rotation()),
+                item->fieldPower(), charge, sumX, sumY);
     }
+    Integration::MagneticForce magnetic(charge, speedX, speedY);
     for (const HomoBFieldItem *item : m_bFieldItems) {
-        if (!item->isInField(item->mapFromScene(point)))
-            continue;
-        const double v = std::sqrt(speedX * speedX + speedY * speedY);
-        const double f = charge * v * item->fluxDensity();
-        const double phi = std::atan2(speedY, speedX);
-        // q v x B with x right, y down and "into the plane" as the third axis.
-        const double angle = item->isDirectionIntoPlane() ? phi - pi * 0.5 : pi * 0.5 + phi;
-        if (axis == 'x')
-            sum += f * std::cos(angle);
-        else
-            sum += f * std::sin(angle);
+        if (item->isInField(item->mapFromScene(point)))
+            magnetic.add(item->fluxDensity(), item->isDirectionIntoPlane(), sumX, sumY);
     }
-    return sum;
+    return axis == 'x' ? sumX : sumY;
 }
 
 bool SimulScene::stopperHit(QPointF from, QPointF to) const
@@ -52,7 +35,8 @@ bool SimulScene::stopperHit(QPointF from, QPointF to) const
     QPainterPath segment(from);
     segment.lineTo(to);
     for (const StopperItem *item : m_stopperItems) {
-        if (Integration::segmentTouchesItem(item, segment))
+        if (Integration::plateTouches(
+                item->boundingRect(), item->shape(), item->mapFromScene(segment)))
             return true;
     }
     return false;
@@ -73,9 +57,8 @@ Integration::FieldSnapshot SimulScene::fieldSnapshot() const
     }
     snapshot.stoppers.reserve(m_stopperItems.size());
     for (const StopperItem *item : m_stopperItems) {
-        // The corners' hull, whatever the sign of the rectangle's size.
         snapshot.stoppers.append(Integration::makeStopperSample(
-            item, item->sceneTransform().map(QPolygonF(item->boundingRect())).boundingRect()));
+            item->sceneTransform(), item->boundingRect(), item->shape()));
     }
     return snapshot;
 }

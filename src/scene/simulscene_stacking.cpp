@@ -1,6 +1,9 @@
 #include "fields/fielditem.h"
 #include "scene/simulscene.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // Field items lie just above 10; renumbering spaces them by this step.
@@ -18,24 +21,22 @@ void renumber(const QList<QGraphicsItem *> &order)
 
 QList<QGraphicsItem *> SimulScene::sortedFieldItems() const
 {
+    // Ascending stacking order lists items of equal z value in the order
+    // they were added, which for a read file is the file's order; the stable
+    // sort keeps it, so that open and save never reorder them.
     QList<QGraphicsItem *> sorted;
-    const QList<QGraphicsItem *> all = items();
+    const QList<QGraphicsItem *> all = items(Qt::AscendingOrder);
     for (QGraphicsItem *item : all) {
         if (isFieldItem(item))
             sorted.append(item);
     }
-    // Stable: neighbours are swapped only when the left one is strictly
-    // higher, so equal z values keep the scene's listing order.
-    bool swapped = true;
-    while (swapped) {
-        swapped = false;
-        for (qsizetype i = 0; i + 1 < sorted.size(); ++i) {
-            if (sorted.at(i)->zValue() > sorted.at(i + 1)->zValue()) {
-                sorted.swapItemsAt(i, i + 1);
-                swapped = true;
-            }
-        }
-    }
+    // A z value that is not a number goes last, so the order stays strict.
+    std::stable_sort(
+        sorted.begin(), sorted.end(), [](const QGraphicsItem *a, const QGraphicsItem *b) {
+            const double za = a->zValue();
+            const double zb = b->zValue();
+            return za < zb || (!std::isnan(za) && std::isnan(zb));
+        });
     return sorted;
 }
 

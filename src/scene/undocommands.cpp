@@ -144,11 +144,12 @@ QString settingText(const QList<int> &indices)
               QT_TRANSLATE_NOOP("ArrangementHistory", "Längenmaßstab"),
               QT_TRANSLATE_NOOP("ArrangementHistory", "Simulationsgeschwindigkeit"),
               QT_TRANSLATE_NOOP("ArrangementHistory", "Dauer der Animation"),
-              QT_TRANSLATE_NOOP("ArrangementHistory", "Flugbahn anzeigen") };
+              QT_TRANSLATE_NOOP("ArrangementHistory", "Flugbahn anzeigen"),
+              QT_TRANSLATE_NOOP("ArrangementHistory", "Rechenverfahren") };
     // A new speed also sets the duration: the speed is what the user changed.
     if (indices.contains(3))
         return tr("%1 ändern").arg(tr(names[3]));
-    if (indices.size() == 1 && indices.first() >= 0 && indices.first() < 6)
+    if (indices.size() == 1 && indices.first() >= 0 && indices.first() < 7)
         return tr("%1 ändern").arg(tr(names[indices.first()]));
     return tr("Einstellungen ändern");
 }
@@ -167,6 +168,33 @@ QString probeText(const QList<int> &indices)
     if (indices.size() == 1 && indices.first() >= 0 && indices.first() < 7)
         return tr("%1 ändern").arg(tr(names[indices.first()]));
     return tr("Probeladung ändern");
+}
+
+// The scene's file record and, behind it, the integration method, which the
+// file keeps in a record of its own.
+QList<QVariant> sceneRecord(SimulScene *scene)
+{
+    QList<QVariant> record = scene->toData();
+    record.append(scene->integrationMethod());
+    return record;
+}
+
+void applySceneRecord(SimulScene *scene, QList<QVariant> record)
+{
+    const int method = record.takeLast().toInt();
+    scene->fromData(record);
+    scene->setIntegrationMethod(method);
+}
+
+// A turned item announces the scene point of its origin, which its editor
+// rounds and sends back, moving the item by a fraction of a pixel. The
+// announcement is made at once here and the record applied over the answer,
+// so the item ends exactly as recorded.
+void applyItemRecord(FieldItem *item, const QList<QVariant> &record)
+{
+    item->fromData(record);
+    item->handleSceneChange({});
+    item->fromData(record);
 }
 
 QAbstractSpinBox *spinBoxOf(QObject *object)
@@ -346,7 +374,7 @@ void ArrangementHistory::pokeCheck()
 ArrangementState ArrangementHistory::currentState()
 {
     ArrangementState state;
-    state.scene = m_scene->toData();
+    state.scene = sceneRecord(m_scene);
     state.probe = m_scene->probeItem()->toData();
     const QList<QGraphicsItem *> items = m_scene->items();
     for (QGraphicsItem *graphicsItem : items) {
@@ -488,7 +516,7 @@ FieldItem *ArrangementHistory::recreateItem(int id, const QList<QVariant> &recor
     item->setProperty(kIdProperty, id);
     m_scene->connectFieldItem(item);
     m_scene->addItem(item);
-    item->fromData(record);
+    applyItemRecord(item, record);
     return item;
 }
 
@@ -496,13 +524,19 @@ void ArrangementHistory::apply(const ArrangementChange &change, bool after)
 {
     m_applying = true;
     if (!change.sceneAfter.isEmpty()) {
-        m_scene->fromData(patchedRecord(m_scene->toData(), change.sceneBefore, change.sceneAfter,
-            after ? change.sceneAfter : change.sceneBefore));
+        applySceneRecord(m_scene,
+            patchedRecord(sceneRecord(m_scene), change.sceneBefore, change.sceneAfter,
+                after ? change.sceneAfter : change.sceneBefore));
     }
     if (!change.probeAfter.isEmpty()) {
         GraphicsEllipseItem *probe = m_scene->probeItem();
-        probe->fromData(patchedRecord(probe->toData(), change.probeBefore, change.probeAfter,
-            after ? change.probeAfter : change.probeBefore));
+        const QList<QVariant> record = patchedRecord(probe->toData(), change.probeBefore,
+            change.probeAfter, after ? change.probeAfter : change.probeBefore);
+        probe->fromData(record);
+        // The editor rounds the announced position and sends it back; it
+        // does so now, and the record is applied once more over it.
+        probe->handleSceneChange({});
+        probe->fromData(record);
     }
     if (!change.itemIds.isEmpty()) {
         m_scene->clearSelection();
@@ -517,10 +551,10 @@ void ArrangementHistory::apply(const ArrangementChange &change, bool after)
             } else if (!item) {
                 concerned.append(recreateItem(id, side));
             } else {
-                if (before.isEmpty() || afterRecord.isEmpty())
-                    item->fromData(side);
-                else
-                    item->fromData(patchedRecord(item->toData(), before, afterRecord, side));
+                const QList<QVariant> record = before.isEmpty() || afterRecord.isEmpty()
+                    ? side
+                    : patchedRecord(item->toData(), before, afterRecord, side);
+                applyItemRecord(item, record);
                 concerned.append(item);
             }
         }

@@ -1,4 +1,5 @@
 #include "widgets/fieldeditorrows.h"
+#include "core/controlranges.h"
 #include "fields/fielditem.h"
 #include "widgets/expdoublespinbox.h"
 
@@ -28,24 +29,24 @@ QSpinBox *rotationBox()
     return box;
 }
 
-QDoubleSpinBox *lengthBox(double minimum, double maximum)
+QDoubleSpinBox *lengthBox(const ControlRange &range)
 {
     auto *box = new QDoubleSpinBox;
-    box->setDecimals(2);
-    box->setRange(minimum, maximum);
+    box->setDecimals(range.decimals);
+    box->setRange(range.minimum, range.maximum);
     box->setSuffix(QStringLiteral(" px"));
     box->setWrapping(false);
     box->setKeyboardTracking(false);
     return box;
 }
 
-ExpDoubleSpinBox *expBox(double minimum, double maximum, int decimals, const QString &suffix)
+ExpDoubleSpinBox *expBox(const ControlRange &range, const QString &suffix)
 {
     auto *box = new ExpDoubleSpinBox;
     // The stored decimals first: they cap the shown ones.
-    box->setDecimals(decimals);
+    box->setDecimals(range.decimals);
     box->setDisplayDecimals(3);
-    box->setRange(minimum, maximum);
+    box->setRange(range.minimum, range.maximum);
     box->setSuffix(suffix);
     box->setKeyboardTracking(false);
     return box;
@@ -54,6 +55,13 @@ ExpDoubleSpinBox *expBox(double minimum, double maximum, int decimals, const QSt
 void bindGeometry(FieldItem *item, QDoubleSpinBox *x, QDoubleSpinBox *y, QDoubleSpinBox *width,
     QDoubleSpinBox *height)
 {
+    // The form starts with the item's values, taken over without sending
+    // anything back: building a form never changes the item.
+    x->setValue(item->scenePos().x());
+    y->setValue(item->scenePos().y());
+    width->setValue(item->rectF().width());
+    if (height)
+        height->setValue(item->rectF().height());
     // The control clamps and rounds what the item announces and sends a
     // changed value straight back, so item and control agree.
     QObject::connect(item, &FieldItem::ScenePosXChanged, x, &QDoubleSpinBox::setValue);
@@ -70,8 +78,11 @@ void bindGeometry(FieldItem *item, QDoubleSpinBox *x, QDoubleSpinBox *y, QDouble
 
 void bindRotation(FieldItem *item, QSpinBox *box)
 {
+    // Shown modulo 360: 360 degrees is 0 and 400 is 40, so what the box
+    // sends back never turns the field.
+    box->setValue(Integration::fullTurnAngle(item->rotation()));
     QObject::connect(item, qOverload<int>(&FieldItem::rotationChanged), box,
-        [box](int angle) { box->setValue(qBound(box->minimum(), angle, box->maximum())); });
+        [box](int angle) { box->setValue(Integration::fullTurnAngle(angle)); });
     QObject::connect(box, &QSpinBox::valueChanged, item, &FieldItem::setRotation);
 }
 

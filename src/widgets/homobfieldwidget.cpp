@@ -1,4 +1,5 @@
 #include "widgets/homobfieldwidget.h"
+#include "core/controlranges.h"
 #include "fields/homobfielditem.h"
 #include "widgets/expdoublespinbox.h"
 #include "widgets/fieldeditorrows.h"
@@ -18,11 +19,11 @@ HomoBFieldWidget::HomoBFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoB
     , m_item(item)
 {
     // A magnetic region is not turned by the user: no rotation row.
-    QDoubleSpinBox *x = lengthBox(-5000, 5000);
-    QDoubleSpinBox *y = lengthBox(-5000, 5000);
+    QDoubleSpinBox *x = lengthBox(ControlRanges::kFieldPosition);
+    QDoubleSpinBox *y = lengthBox(ControlRanges::kFieldPosition);
     y->setStatusTip(QStringLiteral("Position des Feldes in y-Richtung"));
-    QDoubleSpinBox *width = lengthBox(20, 5000);
-    QDoubleSpinBox *height = lengthBox(30, 5000);
+    QDoubleSpinBox *width = lengthBox(ControlRanges::kFieldWidth);
+    QDoubleSpinBox *height = lengthBox(ControlRanges::kFieldHeight);
 
     auto *geometryGrid = new QGridLayout;
     addRow(geometryGrid, 0, tr("x:"), x);
@@ -38,7 +39,8 @@ HomoBFieldWidget::HomoBFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoB
     senses->setExclusive(true);
     senses->addButton(into);
     senses->addButton(outOf);
-    // The only control filled at construction: the pair must show one sense.
+    // The form is built when first shown and starts with the item's values,
+    // sending nothing back; from then on it follows the item's announcements.
     if (m_item->isDirectionIntoPlane())
         into->setChecked(true);
     else
@@ -49,7 +51,7 @@ HomoBFieldWidget::HomoBFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoB
     auto *direction = new QGroupBox(tr("Feldrichtung"));
     direction->setLayout(directionGrid);
 
-    ExpDoubleSpinBox *flux = expBox(0, 1e200, 40, QStringLiteral(" T"));
+    ExpDoubleSpinBox *flux = expBox(ControlRanges::kFluxDensity, QStringLiteral(" T"));
     const QString fluxTip = tr("Die Manetische Flussdichte B in Tesla");
     flux->setStatusTip(fluxTip);
 
@@ -75,6 +77,7 @@ HomoBFieldWidget::HomoBFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoB
     connect(m_item, &HomoBFieldItem::directionChanged, into,
         [into, outOf](bool intoPlane) { (intoPlane ? into : outOf)->setChecked(true); });
     connect(into, &QRadioButton::toggled, m_item, &HomoBFieldItem::setIsDirectionIntoPlane);
+    flux->setValue(m_item->fluxDensity());
     connect(m_item, &HomoBFieldItem::fluxDensityChanged, flux, &QDoubleSpinBox::setValue);
     connect(flux, &QDoubleSpinBox::valueChanged, m_item, &HomoBFieldItem::setFluxDensity);
 }

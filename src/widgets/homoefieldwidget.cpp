@@ -1,4 +1,5 @@
 #include "widgets/homoefieldwidget.h"
+#include "core/controlranges.h"
 #include "fields/homoefielditem.h"
 #include "widgets/expdoublespinbox.h"
 #include "widgets/fieldeditorrows.h"
@@ -15,13 +16,14 @@ HomoEFieldWidget::HomoEFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoE
     : QWidget(parent, flags)
     , m_item(item)
 {
-    // The controls are not filled from the item here: each shows the item's
-    // value from the item's next announcement.
+    // The form is built when first shown and starts with the item's values
+    // (bindRotation, bindGeometry and the strength below), sending nothing
+    // back; from then on each control follows the item's announcements.
     QSpinBox *rotation = rotationBox();
-    QDoubleSpinBox *x = lengthBox(-5000, 5000);
-    QDoubleSpinBox *y = lengthBox(-5000, 5000);
-    QDoubleSpinBox *width = lengthBox(20, 5000);
-    QDoubleSpinBox *height = lengthBox(30, 5000);
+    QDoubleSpinBox *x = lengthBox(ControlRanges::kFieldPosition);
+    QDoubleSpinBox *y = lengthBox(ControlRanges::kFieldPosition);
+    QDoubleSpinBox *width = lengthBox(ControlRanges::kFieldWidth);
+    QDoubleSpinBox *height = lengthBox(ControlRanges::kFieldHeight);
 
     auto *geometryGrid = new QGridLayout;
     addRow(geometryGrid, 0, tr("Rotation:"), rotation);
@@ -32,7 +34,7 @@ HomoEFieldWidget::HomoEFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoE
     auto *geometry = new QGroupBox(tr("Geometrie"));
     geometry->setLayout(geometryGrid);
 
-    ExpDoubleSpinBox *power = expBox(0, 1e200, 35, QStringLiteral(" V/m"));
+    ExpDoubleSpinBox *power = expBox(ControlRanges::kFieldPower, QStringLiteral(" V/m"));
 
     auto *constantsGrid = new QGridLayout;
     addRow(constantsGrid, 0, tr("Feldstärke(E):"), power);
@@ -53,6 +55,7 @@ HomoEFieldWidget::HomoEFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoE
     // sends a changed value straight back, so item and control agree.
     bindRotation(m_item, rotation);
     bindGeometry(m_item, x, y, width, height);
+    power->setValue(m_item->fieldPower());
     connect(m_item, &HomoEFieldItem::fieldPowerChanged, power, &QDoubleSpinBox::setValue);
     connect(power, &QDoubleSpinBox::valueChanged, m_item, &HomoEFieldItem::setFieldPower);
 }

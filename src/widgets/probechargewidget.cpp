@@ -1,4 +1,5 @@
 #include "widgets/probechargewidget.h"
+#include "core/controlranges.h"
 #include "probe/graphicsellipseitem.h"
 #include "widgets/expdoublespinbox.h"
 #include "widgets/fieldeditorrows.h"
@@ -9,14 +10,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-
-// The speed of light minus 1e-100, which is the speed of light in double
-// precision: start velocities up to c in either direction.
-constexpr double kSpeedLimit = 299792458.0 - 1e-100;
-
-} // namespace
-
 ProbeChargeWidget::ProbeChargeWidget(
     QWidget *parent, Qt::WindowFlags flags, GraphicsEllipseItem *probe)
     : QWidget(parent, flags)
@@ -25,12 +18,13 @@ ProbeChargeWidget::ProbeChargeWidget(
     using FieldEditorRows::addRow;
     using FieldEditorRows::expBox;
     // Values that may be tiny are stored with 50 decimals.
-    QDoubleSpinBox *x = FieldEditorRows::lengthBox(-5000, 5000);
-    QDoubleSpinBox *y = FieldEditorRows::lengthBox(-5000, 5000);
-    ExpDoubleSpinBox *speedX = expBox(-kSpeedLimit, kSpeedLimit, 50, QStringLiteral(" m/s"));
-    ExpDoubleSpinBox *speedY = expBox(-kSpeedLimit, kSpeedLimit, 50, QStringLiteral(" m/s"));
-    ExpDoubleSpinBox *charge = expBox(-1e200, 1e200, 50, QStringLiteral(" As"));
-    ExpDoubleSpinBox *masse = expBox(0, 1e200, 50, QStringLiteral(" kg"));
+    using namespace ControlRanges;
+    QDoubleSpinBox *x = FieldEditorRows::lengthBox(kProbePosition);
+    QDoubleSpinBox *y = FieldEditorRows::lengthBox(kProbePosition);
+    ExpDoubleSpinBox *speedX = expBox(kStartSpeed, QStringLiteral(" m/s"));
+    ExpDoubleSpinBox *speedY = expBox(kStartSpeed, QStringLiteral(" m/s"));
+    ExpDoubleSpinBox *charge = expBox(kCharge, QStringLiteral(" As"));
+    ExpDoubleSpinBox *masse = expBox(kMasse, QStringLiteral(" kg"));
 
     auto *geometry = new QGroupBox(tr("Geometrie"));
     auto *geometryGrid = new QGridLayout;

@@ -1,4 +1,5 @@
 #include "widgets/stopperwidget.h"
+#include "core/controlranges.h"
 #include "fields/stopperitem.h"
 #include "widgets/fieldeditorrows.h"
 
@@ -17,9 +18,9 @@ StopperWidget::StopperWidget(QWidget *parent, Qt::WindowFlags flags, StopperItem
     // A plate keeps its drawn height: the form offers no height and no
     // physical value.
     QSpinBox *rotation = rotationBox();
-    QDoubleSpinBox *x = lengthBox(-5000, 5000);
-    QDoubleSpinBox *y = lengthBox(-5000, 5000);
-    QDoubleSpinBox *width = lengthBox(20, 5000);
+    QDoubleSpinBox *x = lengthBox(ControlRanges::kFieldPosition);
+    QDoubleSpinBox *y = lengthBox(ControlRanges::kFieldPosition);
+    QDoubleSpinBox *width = lengthBox(ControlRanges::kFieldWidth);
 
     auto *geometryGrid = new QGridLayout;
     addRow(geometryGrid, 0, tr("Rotation:"), rotation);

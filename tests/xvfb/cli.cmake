@@ -1,9 +1,11 @@
-# tst_cli starts the built vemo-cli as a process and reads the example files
-# the build made with it.
-if(TARGET tst_cli AND TARGET vemo-cli)
-    target_compile_definitions(tst_cli PRIVATE
-        VEMO_CLI_PATH="$<TARGET_FILE:vemo-cli>"
-        VEMO_EXAMPLES_DIR="${VEMO_EXAMPLES_DIR}"
-        VEMO_EXAMPLE_SOURCES_DIR="${CMAKE_SOURCE_DIR}/examples")
-    add_dependencies(tst_cli vemo-cli vemo-examples)
-endif()
+# tst_cli and tst_clioutputs start the built vemo-cli as a process and read
+# the example files the build made with it.
+foreach(cli_test tst_cli tst_clioutputs)
+    if(TARGET ${cli_test} AND TARGET vemo-cli)
+        target_compile_definitions(${cli_test} PRIVATE
+            VEMO_CLI_PATH="$<TARGET_FILE:vemo-cli>"
+            VEMO_EXAMPLES_DIR="${VEMO_EXAMPLES_DIR}"
+            VEMO_EXAMPLE_SOURCES_DIR="${CMAKE_SOURCE_DIR}/examples")
+        add_dependencies(${cli_test} vemo-cli vemo-examples)
+    endif()
+endforeach()

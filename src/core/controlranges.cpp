@@ -1,0 +1,163 @@
+#include "core/controlranges.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using namespace ControlRanges;
+
+namespace {
+
+// The values a new arrangement starts with (reset scene, reset probe, a new
+// field): what a value that is not a number becomes.
+constexpr double kDefaultTimePerStep = 1e-10;
+constexpr int kDefaultSteps = 300000;
+constexpr double kDefaultMeterPerPx = 0.01;
+constexpr double kDefaultPxPerSec = 90;
+constexpr double kDefaultMasse = 9.10938188e-31;
+constexpr double kDefaultCharge = -1.6e-19;
+constexpr double kDefaultAdaptiveStepLength = 0.01;
+constexpr double kDefaultFieldPower = 10;
+constexpr double kDefaultFluxDensity = 2e-5;
+constexpr int kMinimumDurationMs = 1000;
+
+// QDoubleSpinBox keeps its value as the decimal text with 'decimals' digits
+// after the point reads back.
+double roundToDecimals(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals).toDouble();
+}
+
+class Fitter
+{
+public:
+    bool outOfRange = false;
+
+    double fit(double value, const ControlRange &range, double fallback)
+    {
+        return fitToControl(value, range, fallback, &outOfRange);
+    }
+
+    // Replaces the element only when its value changes, so that an element
+    // that fits keeps its stored type.
+    void fitDouble(QList<QVariant> &record, int index, const ControlRange &range, double fallback)
+    {
+        const double value = record.at(index).toDouble();
+        const double fitted = fit(value, range, fallback);
+        if (!sameNumber(value, fitted))
+            record[index] = QVariant(fitted);
+    }
+
+    void fitInt(QList<QVariant> &record, int index, int minimum, int maximum)
+    {
+        const int value = record.at(index).toInt();
+        const int fitted = std::clamp(value, minimum, maximum);
+        if (fitted != value) {
+            outOfRange = true;
+            record[index] = QVariant(fitted);
+        }
+    }
+
+    void fitPoint(QList<QVariant> &record, int index, const ControlRange &range)
+    {
+        const QPointF point = record.at(index).toPointF();
+        const QPointF fitted(fit(point.x(), range, 0), fit(point.y(), range, 0));
+        if (!sameNumber(point.x(), fitted.x()) || !sameNumber(point.y(), fitted.y()))
+            record[index] = QVariant(fitted);
+    }
+
+    // Only the size is shown; a plate shows no height. A region smaller than
+    // the editors' minimum stays as it is (its control stands at the minimum
+    // and sends nothing back): the shipped cyclotron's gap fields are 18 px
+    // wide.
+    double fitLength(double length, const ControlRange &range)
+    {
+        return length < range.minimum ? length : fit(length, range, range.minimum);
+    }
+
+    void fitSize(QList<QVariant> &record, int index, bool height)
+    {
+        QRectF rect = record.at(index).toRectF();
+        const double width = fitLength(rect.width(), kFieldWidth);
+        const double h = height ? fitLength(rect.height(), kFieldHeight) : rect.height();
+        if (!sameNumber(width, rect.width()) || !sameNumber(h, rect.height())) {
+            rect.setWidth(width);
+            rect.setHeight(h);
+            record[index] = QVariant(rect);
+        }
+    }
+
+private:
+    static bool sameNumber(double a, double b)
+    {
+        return a == b && std::signbit(a) == std::signbit(b);
+    }
+};
+
+// A field item is turned when its stored angle is not a whole turn; its
+// position control then shows the turned corner, not pos().
+bool isTurned(const QList<QVariant> &record)
+{
+    return record.at(4).toInt() % 360 != 0;
+}
+
+} // namespace
+
+double fitToControl(double value, const ControlRange &range, double fallback, bool *outOfRange)
+{
+    if (std::isnan(value)) {
+        if (outOfRange)
+            *outOfRange = true;
+        return fallback;
+    }
+    if (value < range.minimum || value > range.maximum) {
+        if (outOfRange)
+            *outOfRange = true;
+    }
+    // Rounded first, then clamped into the rounded range, as the spin box
+    // does: the bounds themselves are stored rounded.
+    const double rounded = roundToDecimals(value, range.decimals);
+    return std::clamp(rounded, roundToDecimals(range.minimum, range.decimals),
+        roundToDecimals(range.maximum, range.decimals));
+}
+
+bool fitRecordsToControls(ArrangementRecords *records)
+{
+    if (!records || !checkArrangementRecords(*records))
+        return false;
+    Fitter f;
+
+    QList<QVariant> &scene = records->scene;
+    f.fitDouble(scene, 0, kTimePerStep, kDefaultTimePerStep);
+    f.fitInt(scene, 1, kMinimumSteps, kMaximumSteps);
+    f.fitDouble(scene, 2, kMeterPerPx, kDefaultMeterPerPx);
+    f.fitDouble(scene, 3, kPxPerSec, kDefaultPxPerSec);
+    // The duration control holds seconds from 1 on; the duration itself is
+    // recomputed from the path by every calculation.
+    f.fitInt(scene, 4, kMinimumDurationMs, std::numeric_limits<int>::max());
+
+    QList<QVariant> &probe = records->probe;
+    f.fitDouble(probe, 0, kMasse, kDefaultMasse);
+    f.fitDouble(probe, 1, kCharge, kDefaultCharge);
+    f.fitDouble(probe, 2, kStartSpeed, 0);
+    f.fitDouble(probe, 3, kStartSpeed, 0);
+    f.fitPoint(probe, 4, kProbePosition);
+    f.fitDouble(probe, 5, kAdaptiveStepLength, kDefaultAdaptiveStepLength);
+
+    for (QList<QVariant> &field : records->fields) {
+        const int kind = fieldRecordKind(field);
+        const bool turnable = kind != kBFieldKind;
+        if (!turnable || !isTurned(field))
+            f.fitPoint(field, 1, kFieldPosition);
+        f.fitSize(field, 2, kind != kStopperKind);
+        if (kind == kEFieldKind)
+            f.fitDouble(field, 5, kFieldPower, kDefaultFieldPower);
+        else if (kind == kBFieldKind)
+            f.fitDouble(field, 5, kFluxDensity, kDefaultFluxDensity);
+    }
+    return f.outOfRange;
+}

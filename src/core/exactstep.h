@@ -1,0 +1,157 @@
+#pragma once
+
+// The method "genau": relativistic throughout (momentum u = gamma v per unit
+// rest mass), with steps that end on region edges instead of straddling them
+// and an exact plate hit point. Inside one step the fields are therefore
+// constant, and the step is solved in closed form where only an electric or
+// only a magnetic field acts (hyperbolic motion, circle); where both act it
+// is the relativistic Boris push, second order and free of energy drift in
+// the magnetic part.
+
+#include "core/integration.h"
+
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QTransform>
+
+#include <vector>
+
+namespace Exact {
+
+// The speed of light in m/s.
+constexpr double c = 299792458.0;
+// The largest double below c: faster start speeds are taken as this speed.
+constexpr double kMaxSpeed = 299792457.99999994;
+
+// Which method a calculation uses. The values are those of the file record.
+enum class Method { Simple = 0, Exact = 1 };
+
+// One field region as the exact method sees it: where it acts, in item
+// coordinates [0, width] x [0, height] (edges inside), and the field it adds.
+struct Region
+{
+    QTransform toItem;
+    Integration::MapKind mapKind = Integration::MapKind::Translate;
+    double width = 0;
+    double height = 0;
+    double ex = 0; // V/m, scene axes
+    double ey = 0;
+    double bz = 0; // T along the third axis, into the drawing plane positive
+};
+
+// One metal plate: its rectangle in item coordinates (normalised) and the
+// map from the scene into them.
+struct Plate
+{
+    QTransform toItem;
+    Integration::MapKind mapKind = Integration::MapKind::Translate;
+    QRectF rect;
+};
+
+// The electric field region as the scene holds it: the field of strength
+// fieldPower turned by rotation degrees points along (-sin, cos).
+Region electricRegion(const Integration::EFieldSample &e);
+Region magneticRegion(const Integration::BFieldSample &b);
+Plate plateOf(const QTransform &sceneTransform, const QRectF &boundingRect);
+Plate plateOf(const Integration::PlateSample &sample);
+
+// The fields one step feels.
+struct Fields
+{
+    double ex = 0;
+    double ey = 0;
+    double bz = 0;
+};
+
+struct Particle
+{
+    double restMass = 0; // kg
+    double charge = 0; // As
+    double meterPerPx = 0; // m per pixel
+};
+
+struct State
+{
+    QPointF p; // scene pixels
+    double ux = 0; // gamma * velocity, m/s
+    double uy = 0;
+};
+
+inline double gammaOf(double ux, double uy)
+{
+    return std::sqrt(1.0 + (ux * ux + uy * uy) / (c * c));
+}
+
+// u = gamma v for a velocity; speeds of c and above count as kMaxSpeed.
+State stateFromVelocity(QPointF p, double vx, double vy);
+// The velocity of a state, m/s.
+QPointF velocityOf(const State &s);
+
+// Kinetic energy (gamma - 1) m c^2 in J of a particle moving at 'speed' m/s,
+// without the cancellation of gamma - 1 at low speeds.
+double kineticEnergy(double restMass, double speed);
+
+// One step of duration h under constant fields. Closed form for no field,
+// only an electric or only a magnetic field; relativistic Boris push (drift,
+// kick, drift) where both act.
+State step(const State &s, const Fields &f, const Particle &particle, double h);
+
+// Whether a scene point lies in a region (edges inside).
+bool contains(const Region &r, QPointF scenePoint);
+
+// The part [s0, s1] of the segment a -> b (parameters in 0 .. 1) that lies
+// in the closed rectangle, all in item coordinates; false when they do not
+// meet.
+bool clipSegment(QPointF a, QPointF b, const QRectF &rect, double *s0, double *s1);
+
+// The first point where the straight step from 'from' to 'to' meets the
+// plate (scene pixels); false when it does not touch it.
+bool plateEntry(const Plate &plate, QPointF from, QPointF to, QPointF *entry);
+
+// Distance in pixels from a scene point to the nearest edge of a plate.
+double distanceToPlateEdge(const Plate &plate, QPointF scenePoint);
+// Distance in pixels from a scene point to the nearest edge of a region.
+double distanceToRegionEdge(const Region &r, QPointF scenePoint);
+
+// How close (pixels) a shortened step ends past the edge it meets.
+constexpr double kEdgeTolerance = 2e-10;
+
+struct PathInputs
+{
+    QPointF start;
+    double startSpeedX = 0;
+    double startSpeedY = 0;
+    double timePerStep = 0;
+    int steps = 0;
+    Particle particle;
+    bool adaptiveStepControl = false;
+    double adaptiveStepLength = 0;
+};
+
+struct PathResult
+{
+    Integration::PathEnd end = Integration::PathEnd::MaxSteps;
+    // Steps shortened to end on a region edge.
+    int edgeSteps = 0;
+};
+
+// Integrates from in.start with the method "genau" into the (empty) lists,
+// with the step limit, range stop and end reasons of the described method.
+// A step that meets a plate ends the path on the plate's edge: that point is
+// recorded as the last one.
+PathResult integratePath(const PathInputs &in, const std::vector<Region> &regions,
+    const std::vector<Plate> &plates, Integration::PathLists out);
+
+// The relative change of the kinetic energy from the first to the last
+// recorded speed; NaN when the first energy is 0 (a start at rest).
+double relativeEnergyChange(
+    double restMass, const QList<double> &speedsX, const QList<double> &speedsY);
+
+// The relative change of the speed over those recorded steps that started
+// where magnetic fields act and no electric field: the product of their
+// speed ratios minus 1. 0 when there is no such step.
+double magneticSpeedChange(const std::vector<Region> &regions, const QList<QPointF> &positions,
+    const QList<double> &speedsX, const QList<double> &speedsY);
+
+} // namespace Exact

@@ -1,0 +1,228 @@
+#include "core/flightevaluation.h"
+#include "core/apparatus.h"
+#include "core/integration.h"
+
+#include <cmath>
+
+namespace FlightEvaluation {
+
+namespace {
+
+    // Solves the 3 x 3 system a x = b by Gaussian elimination with pivoting;
+    // false when it is singular.
+    bool solve3(double a[3][3], double b[3], double x[3])
+    {
+        for (int col = 0; col < 3; ++col) {
+            int pivot = col;
+            for (int row = col + 1; row < 3; ++row) {
+                if (std::abs(a[row][col]) > std::abs(a[pivot][col]))
+                    pivot = row;
+            }
+            if (!(std::abs(a[pivot][col]) > 1e-300))
+                return false;
+            if (pivot != col) {
+                for (int k = 0; k < 3; ++k)
+                    std::swap(a[col][k], a[pivot][k]);
+                std::swap(b[col], b[pivot]);
+            }
+            for (int row = col + 1; row < 3; ++row) {
+                const double f = a[row][col] / a[col][col];
+                for (int k = col; k < 3; ++k)
+                    a[row][k] -= f * a[col][k];
+                b[row] -= f * b[col];
+            }
+        }
+        for (int row = 2; row >= 0; --row) {
+            double s = b[row];
+            for (int k = row + 1; k < 3; ++k)
+                s -= a[row][k] * x[k];
+            x[row] = s / a[row][row];
+        }
+        return std::isfinite(x[0]) && std::isfinite(x[1]) && std::isfinite(x[2]);
+    }
+
+    int regionOf(const QList<Integration::BFieldSample> &regions, QPointF p, int &count)
+    {
+        count = 0;
+        int found = -1;
+        for (int i = 0; i < regions.size(); ++i) {
+            const Integration::BFieldSample &b = regions.at(i);
+            if (Integration::regionContains(b.region, p)) {
+                ++count;
+                found = i;
+            }
+        }
+        return found;
+    }
+
+    bool inElectricRegion(const QList<Integration::EFieldSample> &regions, QPointF p)
+    {
+        for (const Integration::EFieldSample &e : regions) {
+            if (e.fieldPower != 0 && Integration::regionContains(e.region, p))
+                return true;
+        }
+        return false;
+    }
+
+} // namespace
+
+Circle fitCircle(const QList<QPointF> &points, qsizetype first, qsizetype last)
+{
+    Circle circle;
+    if (first < 0 || last >= points.size() || last - first + 1 < 3)
+        return circle;
+    const double n = double(last - first + 1);
+    // Centred coordinates keep the sums well conditioned.
+    double mx = 0, my = 0;
+    for (qsizetype i = first; i <= last; ++i) {
+        mx += points.at(i).x();
+        my += points.at(i).y();
+    }
+    mx /= n;
+    my /= n;
+    double sxx = 0, sxy = 0, syy = 0, sxz = 0, syz = 0, sz = 0;
+    for (qsizetype i = first; i <= last; ++i) {
+        const double x = points.at(i).x() - mx;
+        const double y = points.at(i).y() - my;
+        const double z = x * x + y * y;
+        sxx += x * x;
+        sxy += x * y;
+        syy += y * y;
+        sxz += x * z;
+        syz += y * z;
+        sz += z;
+    }
+    // Normal equations of x^2 + y^2 + D x + E y + F = 0 (sum x = sum y = 0).
+    double a[3][3] = { { sxx, sxy, 0 }, { sxy, syy, 0 }, { 0, 0, n } };
+    double b[3] = { -sxz, -syz, -sz };
+    double s[3];
+    if (!solve3(a, b, s))
+        return circle;
+    double cx = -s[0] / 2;
+    double cy = -s[1] / 2;
+    const double r2 = cx * cx + cy * cy - s[2];
+    if (!(r2 > 0))
+        return circle;
+    double r = std::sqrt(r2);
+
+    // Geometric refinement: minimise sum (|p - c| - r)^2.
+    for (int iteration = 0; iteration < 20; ++iteration) {
+        double m[3][3] = {};
+        double g[3] = {};
+        for (qsizetype i = first; i <= last; ++i) {
+            const double dx = points.at(i).x() - mx - cx;
+            const double dy = points.at(i).y() - my - cy;
+            const double d = std::sqrt(dx * dx + dy * dy);
+            if (!(d > 0))
+                continue;
+            const double j[3] = { -dx / d, -dy / d, -1 };
+            const double res = d - r;
+            for (int p = 0; p < 3; ++p) {
+                g[p] -= j[p] * res;
+                for (int q = 0; q < 3; ++q)
+                    m[p][q] += j[p] * j[q];
+            }
+        }
+        double step[3];
+        if (!solve3(m, g, step))
+            break;
+        cx += step[0];
+        cy += step[1];
+        r += step[2];
+        if (std::abs(step[0]) + std::abs(step[1]) + std::abs(step[2]) <= 1e-13 * r)
+            break;
+    }
+    if (!std::isfinite(r) || !(r > 0))
+        return circle;
+    circle.valid = true;
+    circle.centre = QPointF(cx + mx, cy + my);
+    circle.radius = r;
+    return circle;
+}
+
+MagneticRun singleMagneticRun(
+    const QList<QPointF> &positions, const Integration::FieldSnapshot &fields)
+{
+    MagneticRun run;
+    int region = -1;
+    bool inRun = false;
+    bool runEnded = false;
+    for (qsizetype i = 0; i < positions.size(); ++i) {
+        int count = 0;
+        const int here = regionOf(fields.bFields, positions.at(i), count);
+        if (count == 0) {
+            if (inRun) {
+                inRun = false;
+                runEnded = true;
+            }
+            continue;
+        }
+        // Overlapping magnetic regions, a second visit or a second region:
+        // no single circle to speak of.
+        if (count > 1 || runEnded || (region >= 0 && here != region))
+            return MagneticRun();
+        if (inElectricRegion(fields.eFields, positions.at(i)))
+            return MagneticRun();
+        if (!inRun) {
+            run.first = i;
+            region = here;
+            inRun = true;
+        }
+        run.last = i;
+    }
+    if (region < 0)
+        return MagneticRun();
+    run.fluxDensity = fields.bFields.at(region).fluxDensity;
+    run.valid = true;
+    return run;
+}
+
+Result evaluate(const QList<QPointF> &positions, const QList<double> &speedsX,
+    const QList<double> &speedsY, const QList<double> &times, double meterPerPx, double restMass,
+    double charge, const Integration::FieldSnapshot &fields)
+{
+    Result result;
+    const qsizetype n = positions.size();
+    if (n == 0 || speedsX.size() != n || speedsY.size() != n || times.size() != n)
+        return result;
+    result.points = n;
+    result.flightTime = times.last();
+    result.endPoint = positions.last();
+    for (qsizetype i = 1; i < n; ++i) {
+        const QPointF d = positions.at(i) - positions.at(i - 1);
+        result.pathLength += std::sqrt(d.x() * d.x() + d.y() * d.y());
+    }
+
+    const double vx0 = speedsX.first();
+    const double vy0 = speedsY.first();
+    const double v0 = std::sqrt(vx0 * vx0 + vy0 * vy0);
+    if (v0 > 0) {
+        result.hasDeflection = true;
+        const QPointF start = positions.first();
+        for (qsizetype i = 1; i < n; ++i) {
+            const QPointF d = positions.at(i) - start;
+            const double off = std::abs(vx0 * d.y() - vy0 * d.x()) / v0;
+            if (off > result.maxDeflection)
+                result.maxDeflection = off;
+        }
+    }
+
+    const MagneticRun run = singleMagneticRun(positions, fields);
+    if (run.valid && run.last - run.first + 1 >= 5 && charge != 0 && run.fluxDensity != 0) {
+        const Circle circle = fitCircle(positions, run.first, run.last);
+        const double vx = speedsX.at(run.first);
+        const double vy = speedsY.at(run.first);
+        const double v = std::sqrt(vx * vx + vy * vy);
+        const double textbook = Apparatus::lorentzFactor(v) * restMass * v
+            / (std::abs(charge) * std::abs(run.fluxDensity));
+        if (circle.valid && std::isfinite(textbook) && textbook > 0) {
+            result.hasCircle = true;
+            result.fittedRadius = circle.radius * meterPerPx;
+            result.textbookRadius = textbook;
+            result.differencePercent = (result.fittedRadius - textbook) / textbook * 100;
+        }
+    }
+    return result;
+}
+
+} // namespace FlightEvaluation

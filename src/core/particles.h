@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The particles a pupil meets in school experiments, with their rest mass and
+// charge, for the probe editor's choice.
+namespace Particles {
+
+struct Particle
+{
+    QString name; // as the user reads it
+    double mass; // kg
+    double charge; // As
+};
+
+// Elementary charge (exact since 2019) and the atomic mass constant, CODATA 2018.
+inline constexpr double elementaryCharge = 1.602176634e-19;
+inline constexpr double atomicMassConstant = 1.66053906660e-27;
+
+// The listed particles in the order of the choice.
+const QList<Particle> &all();
+
+// Index into all() of the particle whose mass and charge are exactly these,
+// or -1 for values of one's own.
+int matching(double mass, double charge);
+
+} // namespace Particles

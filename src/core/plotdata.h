@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+// The quantities of the last flight that the diagrams plot over time, and
+// the thinning that keeps a plot of many recorded points interactive.
+namespace PlotData {
+
+enum class Quantity { X, Y, SpeedX, SpeedY, Speed, KineticEnergy };
+
+// The quantities in the order of the choice.
+QList<Quantity> quantities();
+// "x", "y", "vx", "vy", "|v|", "E_kin": the symbol on the axis.
+QString symbol(Quantity q);
+// "m", "m/s" or "J".
+QString unit(Quantity q);
+// The name in the choice, e.g. "x (Ort)".
+QString choiceText(Quantity q);
+
+// One recorded flight, as the probe holds it.
+struct Flight
+{
+    const QList<QPointF> &positions; // scene pixels
+    const QList<double> &speedsX; // m/s
+    const QList<double> &speedsY;
+    const QList<double> &times; // s
+    double meterPerPx;
+    double restMass; // kg
+};
+
+// The value of q at recorded index i, in SI units (positions in m).
+double value(const Flight &flight, Quantity q, qsizetype i);
+// All values of q, one per recorded point.
+QList<double> values(const Flight &flight, Quantity q);
+
+// Indices of the points to plot for a series of n values: all of them when
+// n <= maxPoints; else the points are split into maxPoints / 2 buckets and
+// each keeps its smallest and its largest value (in their order), so peaks
+// survive. Always keeps the first and the last index; ascending.
+QList<qsizetype> thinnedIndices(const QList<double> &values, qsizetype maxPoints);
+
+// A power of 1000 and its SI prefix for showing values up to maxAbs, so that
+// the shown numbers lie between 1 and 1000 ("p" .. "G"; "" for 0).
+struct Scale
+{
+    double factor = 1; // shown value = value / factor
+    QString prefix;
+};
+Scale scaleFor(double maxAbs);
+
+} // namespace PlotData

@@ -1,0 +1,234 @@
+#include "testsupport.h"
+
+#include "fieldlab.h"
+
+#include "core/flightevaluation.h"
+#include "core/integration.h"
+#include "core/probevectors.h"
+
+#include <cmath>
+
+namespace {
+
+Integration::FieldSnapshot fieldsOf(Lab &lab)
+{
+    lab.scene->collectFieldItems();
+    return lab.scene->fieldSnapshot();
+}
+
+FlightEvaluation::Result evaluationOf(Lab &lab)
+{
+    const GraphicsEllipseItem *p = lab.probe();
+    return FlightEvaluation::evaluate(p->pathPositions(), p->pathSpeedsX(), p->pathSpeedsY(),
+        p->pathTimes(), lab.scene->meterPerPx(), p->masse(0), p->charge(), fieldsOf(lab));
+}
+
+QList<QPointF> arc(QPointF centre, double radius, double from, double to, int n)
+{
+    QList<QPointF> points;
+    for (int i = 0; i < n; ++i) {
+        const double a = from + (to - from) * i / (n - 1);
+        points.append(centre + radius * QPointF(std::cos(a), std::sin(a)));
+    }
+    return points;
+}
+
+} // namespace
+
+class TestFlightEvaluation : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void circleFit_data();
+    void circleFit();
+    void circleFitRefusesLines();
+    void fineBeamTube();
+    void magneticRun();
+    void straightFlight();
+    void vectorDirections_data();
+    void vectorDirections();
+    void vectorScale();
+};
+
+void TestFlightEvaluation::circleFit_data()
+{
+    QTest::addColumn<QPointF>("centre");
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<double>("span");
+    QTest::newRow("full circle") << QPointF(0, 0) << 100.0 << 2 * M_PI;
+    QTest::newRow("half circle far away") << QPointF(1e5, -3e4) << 250.0 << M_PI;
+    QTest::newRow("short arc") << QPointF(-40, 7) << 1000.0 << 0.3;
+}
+
+void TestFlightEvaluation::circleFit()
+{
+    QFETCH(QPointF, centre);
+    QFETCH(double, radius);
+    QFETCH(double, span);
+    QList<QPointF> points = arc(centre, radius, 0.2, 0.2 + span, 400);
+    // Points before and after the range are not part of the fit.
+    points.prepend(QPointF(0, 5e5));
+    points.append(QPointF(-9e5, 0));
+    const FlightEvaluation::Circle c = FlightEvaluation::fitCircle(points, 1, 400);
+    QVERIFY(c.valid);
+    QVERIFY2(std::abs(c.radius - radius) <= 1e-7 * radius,
+        qPrintable(QString::number(c.radius, 'g', 15)));
+    QVERIFY(std::hypot(c.centre.x() - centre.x(), c.centre.y() - centre.y()) <= 1e-6 * radius);
+}
+
+void TestFlightEvaluation::circleFitRefusesLines()
+{
+    const QList<QPointF> line { { 0, 0 }, { 1, 1 }, { 2, 2 }, { 3, 3 } };
+    QVERIFY(!FlightEvaluation::fitCircle(line, 0, 3).valid);
+    QVERIFY(!FlightEvaluation::fitCircle(line, 0, 1).valid);
+    QVERIFY(!FlightEvaluation::fitCircle(line, 2, 7).valid);
+}
+
+void TestFlightEvaluation::fineBeamTube()
+{
+    // The fine-beam tube example: an electron at 1e7 m/s in 1.14 mT runs on
+    // a circle of 5 cm.
+    Lab lab;
+    lab.scene->setMeterPerPx(0.0005);
+    lab.scene->setSteps(4000);
+    lab.probe()->setStartSpeedX(1e7);
+    lab.probe()->setAdaptiveStepLength(0.2);
+    lab.bField(QRectF(0, 0, 320, 320), QPointF(-160, -60), 1.1386727e-3, true);
+    lab.scene->startCalculation();
+    const FlightEvaluation::Result r = evaluationOf(lab);
+    QCOMPARE(r.points, qsizetype(4000));
+    QVERIFY(r.hasCircle);
+    QVERIFY(std::abs(r.textbookRadius - 0.05) < 0.0001);
+    // The fit follows the computed path: the step rule decides how closely
+    // it keeps to the textbook circle.
+    QVERIFY2(std::abs(r.differencePercent) < 1.0, qPrintable(QString::number(r.differencePercent)));
+    QCOMPARE(r.differencePercent, (r.fittedRadius - r.textbookRadius) / r.textbookRadius * 100);
+    QCOMPARE(r.flightTime, lab.probe()->pathTimes().last());
+    QCOMPARE(r.endPoint, lab.probe()->pathPositions().last());
+    // 3999 steps of about 0.2 px each: the step rule shortens them by s / R.
+    QVERIFY(std::abs(r.pathLength - 3999 * 0.2) < 0.005 * 3999 * 0.2);
+    // Deflection from the start line: at most the diameter, 200 px.
+    QVERIFY(r.hasDeflection);
+    QVERIFY(r.maxDeflection > 195 && r.maxDeflection < 205);
+}
+
+void TestFlightEvaluation::magneticRun()
+{
+    Lab lab;
+    lab.bField(QRectF(0, 0, 100, 100), QPointF(0, 0), 0.1, true);
+    const Integration::FieldSnapshot fields = fieldsOf(lab);
+    // Outside, inside, inside, outside: one run.
+    const QList<QPointF> once { { -10, 50 }, { 10, 50 }, { 20, 50 }, { 200, 50 } };
+    FlightEvaluation::MagneticRun run = FlightEvaluation::singleMagneticRun(once, fields);
+    QVERIFY(run.valid);
+    QCOMPARE(run.first, qsizetype(1));
+    QCOMPARE(run.last, qsizetype(2));
+    QCOMPARE(run.fluxDensity, 0.1);
+    // Entering the region twice is no single circle.
+    const QList<QPointF> twice { { 10, 50 }, { 200, 50 }, { 20, 50 } };
+    QVERIFY(!FlightEvaluation::singleMagneticRun(twice, fields).valid);
+    // Never inside.
+    QVERIFY(!FlightEvaluation::singleMagneticRun({ { -5, -5 } }, fields).valid);
+    // An electric field on the same points spoils the circle.
+    lab.eField(QRectF(0, 0, 50, 50), QPointF(0, 20), 0, 1000);
+    QVERIFY(!FlightEvaluation::singleMagneticRun(once, fieldsOf(lab)).valid);
+}
+
+void TestFlightEvaluation::straightFlight()
+{
+    // A deflection between plates: the largest distance from the start line.
+    Lab lab;
+    lab.scene->setMeterPerPx(0.001);
+    lab.scene->setSteps(3000);
+    lab.probe()->setStartSpeedX(1e7);
+    lab.probe()->setAdaptiveStepLength(0.5);
+    lab.eField(QRectF(0, 0, 200, 60), QPointF(0, -30), 0, 2000);
+    lab.scene->startCalculation();
+    const FlightEvaluation::Result r = evaluationOf(lab);
+    QVERIFY(!r.hasCircle);
+    QVERIFY(r.hasDeflection);
+    double largest = 0;
+    for (const QPointF &p : lab.probe()->pathPositions())
+        largest = std::max(largest, std::abs(p.y()));
+    QCOMPARE(r.maxDeflection, largest);
+    QVERIFY(largest > 1);
+
+    // No start speed, no start direction.
+    Lab still;
+    still.scene->setSteps(10);
+    still.scene->startCalculation();
+    const FlightEvaluation::Result s = evaluationOf(still);
+    QVERIFY(!s.hasDeflection);
+    QCOMPARE(s.points, qsizetype(10));
+    QCOMPARE(s.pathLength, 0.0);
+}
+
+void TestFlightEvaluation::vectorDirections_data()
+{
+    QTest::addColumn<double>("charge");
+    QTest::addColumn<bool>("magnetic");
+    QTest::addColumn<QPointF>("velocity");
+    QTest::addColumn<QPointF>("direction");
+    // Electric field at rotation 0 pushes a positive charge down the screen.
+    QTest::newRow("E, positive") << 1.6e-19 << false << QPointF(1e6, 0) << QPointF(0, 1);
+    QTest::newRow("E, negative") << -1.6e-19 << false << QPointF(1e6, 0) << QPointF(0, -1);
+    // Into the plane, moving along +x: q v x B points up for a positive charge.
+    QTest::newRow("B, positive") << 1.6e-19 << true << QPointF(1e6, 0) << QPointF(0, -1);
+    QTest::newRow("B, negative") << -1.6e-19 << true << QPointF(1e6, 0) << QPointF(0, 1);
+    QTest::newRow("B, negative, moving down")
+        << -1.6e-19 << true << QPointF(0, 1e6) << QPointF(-1, 0);
+}
+
+void TestFlightEvaluation::vectorDirections()
+{
+    QFETCH(double, charge);
+    QFETCH(bool, magnetic);
+    QFETCH(QPointF, velocity);
+    QFETCH(QPointF, direction);
+    Lab lab;
+    if (magnetic)
+        lab.bField(QRectF(0, 0, 100, 100), QPointF(-50, -50), 0.01, true);
+    else
+        lab.eField(QRectF(0, 0, 100, 100), QPointF(-50, -50), 0, 1000);
+    const ProbeVectors::Forces f
+        = ProbeVectors::forcesAt(fieldsOf(lab), QPointF(0, 0), charge, velocity.x(), velocity.y());
+    const QPointF force = magnetic ? f.lorentz : f.electric;
+    const QPointF other = magnetic ? f.electric : f.lorentz;
+    QCOMPARE(other, QPointF(0, 0));
+    const double size = std::hypot(force.x(), force.y());
+    const double expected = magnetic ? std::abs(charge) * 1e6 * 0.01 : std::abs(charge) * 1000;
+    QVERIFY(std::abs(size - expected) <= 1e-12 * expected);
+    QVERIFY(std::abs(force.x() / size - direction.x()) < 1e-12);
+    QVERIFY(std::abs(force.y() / size - direction.y()) < 1e-12);
+    // The arrow points the same way on the screen.
+    const QPointF a = ProbeVectors::arrow(force, size);
+    QVERIFY(std::abs(a.x() - 60 * direction.x()) < 1e-9);
+    QVERIFY(std::abs(a.y() - 60 * direction.y()) < 1e-9);
+}
+
+void TestFlightEvaluation::vectorScale()
+{
+    // A proton crossing an electric region then a magnetic one: each kind is
+    // scaled on its own so that its largest value is 60 px long.
+    Lab lab;
+    lab.eField(QRectF(0, 0, 10, 100), QPointF(0, -50), 90, 5000);
+    lab.bField(QRectF(0, 0, 100, 100), QPointF(20, -50), 0.05, false);
+    const QList<QPointF> positions { { -5, 0 }, { 5, 0 }, { 30, 0 }, { 200, 0 } };
+    const QList<double> vx { 1e5, 2e5, 3e5, 3e5 };
+    const QList<double> vy { 0, 0, 0, 0 };
+    const ProbeVectors::Run run
+        = ProbeVectors::computeRun(fieldsOf(lab), positions, vx, vy, 1.6e-19);
+    QCOMPARE(run.velocity.size(), 4);
+    QCOMPARE(run.maxVelocity, 3e5);
+    QVERIFY(std::abs(run.maxElectric - 1.6e-19 * 5000) < 1e-30);
+    QVERIFY(std::abs(run.maxLorentz - 1.6e-19 * 3e5 * 0.05) < 1e-30);
+    QCOMPARE(run.lorentz.at(1), QPointF(0, 0));
+    QCOMPARE(run.electric.at(2), QPointF(0, 0));
+    const QPointF slow = ProbeVectors::arrow(run.velocity.at(0), run.maxVelocity);
+    QVERIFY(std::abs(slow.x() - 20) < 1e-12);
+    QCOMPARE(ProbeVectors::arrow(QPointF(1, 1), 0), QPointF());
+}
+
+VEMO_TEST_MAIN(TestFlightEvaluation)
+#include "tst_flightevaluation.moc"

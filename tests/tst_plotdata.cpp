@@ -1,0 +1,119 @@
+#include "testsupport.h"
+
+#include "core/plotdata.h"
+
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cmath>
+
+// The data behind the diagrams: the recorded quantities and their thinning.
+class TestPlotData : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void quantitiesFromTheRecord();
+    void thinningKeepsExtremes_data();
+    void thinningKeepsExtremes();
+    void smallSeriesUnthinned();
+    void scale_data();
+    void scale();
+};
+
+void TestPlotData::quantitiesFromTheRecord()
+{
+    const QList<QPointF> positions { { 0, 0 }, { 100, -50 } };
+    const QList<double> vx { 3e6, -3e6 };
+    const QList<double> vy { 4e6, 0 };
+    const QList<double> times { 0, 1e-9 };
+    const PlotData::Flight flight { positions, vx, vy, times, 0.001, 9.1093837015e-31 };
+    QCOMPARE(PlotData::value(flight, PlotData::Quantity::X, 1), 0.1);
+    QCOMPARE(PlotData::value(flight, PlotData::Quantity::Y, 1), -0.05);
+    QCOMPARE(PlotData::value(flight, PlotData::Quantity::SpeedX, 1), -3e6);
+    QCOMPARE(PlotData::value(flight, PlotData::Quantity::SpeedY, 0), 4e6);
+    QCOMPARE(PlotData::value(flight, PlotData::Quantity::Speed, 0), 5e6);
+    // At 5e6 m/s gamma - 1 is 1.4e-4: the energy is just above m v^2 / 2.
+    const double ek = PlotData::value(flight, PlotData::Quantity::KineticEnergy, 0);
+    const double classic = 0.5 * 9.1093837015e-31 * 25e12;
+    QVERIFY(ek > classic && ek < classic * 1.0003);
+    QCOMPARE(PlotData::values(flight, PlotData::Quantity::SpeedX), vx);
+    QCOMPARE(PlotData::quantities().size(), 6);
+    QCOMPARE(PlotData::unit(PlotData::Quantity::KineticEnergy), QStringLiteral("J"));
+}
+
+void TestPlotData::thinningKeepsExtremes_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("300000 to 4000") << 300000 << 4000;
+    QTest::newRow("4001 to 4000") << 4001 << 4000;
+    QTest::newRow("10007 to 7") << 10007 << 7;
+}
+
+void TestPlotData::thinningKeepsExtremes()
+{
+    QFETCH(int, n);
+    QFETCH(int, limit);
+    // A fast oscillation with single spikes that a plain stride would miss.
+    QRandomGenerator random(42);
+    QList<double> values(n);
+    for (int i = 0; i < n; ++i)
+        values[i] = std::sin(i * 0.37) + random.generateDouble() * 0.01;
+    values[n / 3] = 25;
+    values[n / 2 + 1] = -40;
+    const QList<qsizetype> kept = PlotData::thinnedIndices(values, limit);
+    QVERIFY(kept.size() <= limit);
+    QVERIFY(kept.size() >= limit - 2);
+    QCOMPARE(kept.first(), qsizetype(0));
+    QCOMPARE(kept.last(), qsizetype(n - 1));
+    QVERIFY(std::is_sorted(kept.begin(), kept.end()));
+    QVERIFY(std::adjacent_find(kept.begin(), kept.end()) == kept.end());
+    QVERIFY(kept.contains(n / 3));
+    QVERIFY(kept.contains(n / 2 + 1));
+    // Each stretch between kept points holds no value beyond their bucket's
+    // extremes: the plotted band is the band of the data.
+    double keptMin = 1e300, keptMax = -1e300;
+    for (qsizetype i : kept) {
+        keptMin = std::min(keptMin, values.at(i));
+        keptMax = std::max(keptMax, values.at(i));
+    }
+    QCOMPARE(keptMin, *std::min_element(values.begin(), values.end()));
+    QCOMPARE(keptMax, *std::max_element(values.begin(), values.end()));
+}
+
+void TestPlotData::smallSeriesUnthinned()
+{
+    const QList<double> values { 3, 1, 2 };
+    QCOMPARE(PlotData::thinnedIndices(values, 4000), (QList<qsizetype> { 0, 1, 2 }));
+    QVERIFY(PlotData::thinnedIndices({}, 10).isEmpty());
+}
+
+void TestPlotData::scale_data()
+{
+    QTest::addColumn<double>("maxAbs");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("5 cm") << 0.05 << 1e-3 << "m";
+    QTest::newRow("8.4e6 m/s") << 8.4e6 << 1e6 << "M";
+    QTest::newRow("3.2e-17 J") << 3.2e-17 << 1e-12 << "p";
+    QTest::newRow("20 ns") << 2e-8 << 1e-9 << "n";
+    QTest::newRow("1 exactly") << 1.0 << 1.0 << "";
+    QTest::newRow("999") << 999.0 << 1.0 << "";
+    QTest::newRow("0") << 0.0 << 1.0 << "";
+    QTest::newRow("huge") << 1e20 << 1e9 << "G";
+    QTest::newRow("3 us") << 3e-6 << 1e-6 << "µ";
+}
+
+void TestPlotData::scale()
+{
+    QFETCH(double, maxAbs);
+    QFETCH(double, factor);
+    QFETCH(QString, prefix);
+    const PlotData::Scale s = PlotData::scaleFor(maxAbs);
+    QVERIFY2(std::abs(s.factor - factor) <= 1e-12 * factor, qPrintable(QString::number(s.factor)));
+    QCOMPARE(s.prefix, prefix);
+}
+
+VEMO_TEST_MAIN(TestPlotData)
+#include "tst_plotdata.moc"
