@@ -189,6 +189,8 @@ private:
     // cleanly whatever happens in between (mode change, deletion, lost
     // release).
     bool gestureInProgress() const;
+    // The field being drawn, or null.
+    FieldItem *drawnField() const;
     void endGesture(bool switchToEditFields);
     void abandonGesture();
     void clearGesturePointers();

@@ -4,15 +4,18 @@
 #include "fields/stopperitem.h"
 #include "scene/simulscene.h"
 
+FieldItem *SimulScene::drawnField() const
+{
+    if (m_newEField)
+        return m_newEField;
+    if (m_newBField)
+        return m_newBField;
+    return m_newStopper;
+}
+
 void SimulScene::cancelGesture()
 {
-    FieldItem *drawn = nullptr;
-    if (m_newEField)
-        drawn = m_newEField;
-    else if (m_newBField)
-        drawn = m_newBField;
-    else if (m_newStopper)
-        drawn = m_newStopper;
+    FieldItem *drawn = drawnField();
     // The pointers go first: deleting the item must find no gesture running.
     abandonGesture();
     delete drawn;
