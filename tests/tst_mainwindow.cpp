@@ -380,7 +380,7 @@ private Q_SLOTS:
             "sceneModeAct1", "sceneModeAct2", "sceneModeAct3", "sceneModeAct4", "editModeAct",
             "simulModeAct", "saveAsAct", "exportPictureAct", "exportFlightTableAct", "printAct",
             "clearRecentAct", "undoAct", "redoAct", "zoomInAct", "zoomOutAct", "zoomResetAct",
-            "showAllAct", "followProbeAct", "presentationModeAct" };
+            "showAllAct", "followProbeAct", "presentationModeAct", "measureAct" };
         QCOMPARE(names, expected);
     }
 
@@ -442,7 +442,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("iconSize");
         QTest::addColumn<QStringList>("entries");
         QTest::newRow("mode") << "modeToolBar"
-                              << "Modus" << 24 << QStringList { "editModeAct", "simulModeAct" };
+                              << "Modus" << 24
+                              << QStringList { "editModeAct", "simulModeAct", "measureAct" };
         QTest::newRow("timer") << "timerToolBar"
                                << "Timer" << 24 << QStringList { "playPauseAct", "stopAct" };
         QTest::newRow("edit") << "editToolBar"

@@ -1,4 +1,5 @@
 #include "app/vemo.h"
+#include "app/measuringtools.h"
 #include "app/startarguments.h"
 #include "app/versioncheck.h"
 #include "app/windowgeometry.h"
@@ -59,12 +60,17 @@ vemo::vemo()
     createStatusBar();
     createDockWindows();
     createComfortMenus();
+    installMeasuringTools(this);
     setWindowMode(EditMode);
     connect(scene, &SimulScene::timeLineDurationChanged, this,
         &vemo::timeLineDurationChangeWrapperToSec);
 
-    // A file dropped onto the window opens.
+    // A file dropped onto the window opens. The view takes no drops (its
+    // scene has no use for them), so a file dropped onto the drawing comes
+    // to the window too.
     setAcceptDrops(true);
+    view->setAcceptDrops(false);
+    view->viewport()->setAcceptDrops(false);
     // Taken last, once the docks have handed their values to the scene:
     // the arrangement as built counts as unchanged.
     m_changes = new ArrangementChanges(scene, this);
