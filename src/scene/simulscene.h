@@ -166,6 +166,9 @@ Q_SIGNALS:
     void integrationMethodChanged(int method);
     // Around every calculation run: before the previous results are
     // replaced, and once the new path, key frames and duration are set.
+    // Field items came or went, or a stacking value changed; announced once
+    // from the event loop for every batch of such changes.
+    void fieldStackChanged();
     void calculationAboutToStart();
     void calculationFinished();
 
@@ -183,6 +186,7 @@ private:
     void createResizeHandles();
     // The item that draws the computed path, antialiased.
     static QGraphicsPathItem *createFlightPathItem();
+    void scheduleFieldStackChanged();
 
     // Mouse gestures: a drawing, a handle drag or a probe placement runs from
     // a press to the next release; these keep one at a time and end it
@@ -233,4 +237,5 @@ private:
     bool m_presentationMode = false;
     QList<QGraphicsLineItem *> m_axisLines;
     QList<QGraphicsSimpleTextItem *> m_axisLabels;
+    bool m_fieldStackChangePending = false;
 };
