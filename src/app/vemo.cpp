@@ -1,10 +1,12 @@
 #include "app/vemo.h"
 #include "app/measuringtools.h"
 #include "app/startarguments.h"
+#include "app/toolkittranslation.h"
 #include "app/versioncheck.h"
 #include "app/windowgeometry.h"
 #include "scene/arrangementchanges.h"
 #include "scene/simulscene.h"
+#include "scene/undocommands.h"
 #include "view/graphicsview.h"
 
 #include <QApplication>
@@ -52,22 +54,36 @@ vemo::vemo()
     setCentralWidget(view);
     createScene();
     createActions();
+    createComfortActions();
     scene->setSceneMode(SimulScene::EditFields);
     createMenus();
     createToolBars();
     createStatusBar();
     createDockWindows();
+    createComfortMenus();
     installMeasuringTools(this);
     setWindowMode(EditMode);
     connect(scene, &SimulScene::timeLineDurationChanged, this,
         &vemo::timeLineDurationChangeWrapperToSec);
 
-    // A file dropped onto the window opens.
+    // A file dropped onto the window opens. The view takes no drops (its
+    // scene has no use for them), so a file dropped onto the drawing comes
+    // to the window too.
     setAcceptDrops(true);
+    view->setAcceptDrops(false);
+    view->viewport()->setAcceptDrops(false);
     // Taken last, once the docks have handed their values to the scene:
     // the arrangement as built counts as unchanged.
     m_changes = new ArrangementChanges(scene, this);
     connect(m_changes, &ArrangementChanges::modifiedChanged, this, &QWidget::setWindowModified);
+    // The undo stack is clean where the arrangement equals its file: after
+    // opening, saving or the reset, and where undo or redo lead back there.
+    connect(m_changes, &ArrangementChanges::modifiedChanged, this, [this](bool modified) {
+        if (!modified) {
+            m_history->commit();
+            m_history->stack()->setClean();
+        }
+    });
     setCurrentFile(QString());
 }
 
@@ -77,6 +93,9 @@ vemo::~vemo()
     // window stopped listening, so that its items (and the editors they own)
     // are freed before the docks that may show an editor.
     disconnect(scene, nullptr, this, nullptr);
+    // The history goes before the scene: it watches the scene's items.
+    delete m_history;
+    m_history = nullptr;
     view->setScene(nullptr);
     takeFieldEditorOutOfDock();
     delete scene;
@@ -154,6 +173,7 @@ int runVemo(int argc, char *argv[])
 
     initVemoResources();
     QApplication app(argc, argv);
+    installToolkitTranslation(&app);
     QApplication::setApplicationVersion(QStringLiteral(VEMO_VERSION));
     // The toolkit has taken its own options out by now.
     const StartArguments start = parseStartArguments(QCoreApplication::arguments().mid(1));
