@@ -2,6 +2,15 @@
 
 #include <QPolygonF>
 
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 
@@ -33,27 +42,13 @@ namespace {
 
 } // namespace
 
-template<typename List> void prepareList(List &list, qsizetype room)
+void preparePathLists(PathLists lists, int /*steps*/)
 {
-    // The previous run's memory is used again when it fits the new run;
-    // otherwise it is freed before the new room is taken, so two runs never
-    // sit in memory at once.
-    const qsizetype capacity = list.capacity();
-    if (list.isDetached() && capacity >= room && capacity - room <= room / 8) {
-        list.clear();
-        return;
-    }
-    list = List();
-    list.reserve(room);
-}
-
-void preparePathLists(PathLists lists, int steps)
-{
-    const qsizetype room = std::clamp<qsizetype>(steps, 1, kReserveLimit);
-    prepareList(lists.positions, room);
-    prepareList(lists.speedsX, room);
-    prepareList(lists.speedsY, room);
-    prepareList(lists.times, room);
+    // The writer takes fresh room; what the lists held is freed first.
+    lists.positions = QList<QPointF>();
+    lists.speedsX = QList<double>();
+    lists.speedsY = QList<double>();
+    lists.times = QList<double>();
 }
 
 void trimPathLists(PathLists lists)
@@ -64,6 +59,53 @@ void trimPathLists(PathLists lists)
     trimList(lists.times);
 }
 
+namespace {
+
+    // Large lists are backed by transparent huge pages where the system
+    // offers them on request: one page fault per 2 MiB instead of per 4 KiB.
+    void adviseHugePages(void *data, std::size_t bytes)
+    {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+        constexpr std::uintptr_t kHuge = std::uintptr_t(2) << 20;
+        if (bytes < 2 * kHuge)
+            return;
+        const auto begin = reinterpret_cast<std::uintptr_t>(data);
+        const std::uintptr_t first = (begin + kHuge - 1) & ~(kHuge - 1);
+        const std::uintptr_t last = (begin + bytes) & ~(kHuge - 1);
+        if (last > first)
+            madvise(reinterpret_cast<void *>(first), last - first, MADV_HUGEPAGE);
+#else
+        Q_UNUSED(data);
+        Q_UNUSED(bytes);
+#endif
+    }
+
+    // A block with room for 'capacity' entries holding the first 'used' of
+    // 'from'; the rest of the room is left as it is, it is written anyway.
+    template<typename T>
+    QArrayDataPointer<T> takeRoom(QArrayDataPointer<T> &from, qsizetype used, qsizetype capacity)
+    {
+        static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
+            "the room is written without being constructed");
+        QArrayDataPointer<T> block(QTypedArrayData<T>::allocate(capacity));
+        Q_CHECK_PTR(block.data());
+        adviseHugePages(block.data(), std::size_t(capacity) * sizeof(T));
+        if (used > 0)
+            std::memcpy(block.data(), from.data(), std::size_t(used) * sizeof(T));
+        from = QArrayDataPointer<T>();
+        return block;
+    }
+
+    template<typename T> QList<T> handOver(QArrayDataPointer<T> &block, qsizetype used)
+    {
+        block.size = used;
+        QList<T> list(block);
+        block = QArrayDataPointer<T>();
+        return list;
+    }
+
+} // namespace
+
 PathWriter::PathWriter(PathLists lists, qsizetype maxPoints)
     : m_lists(lists)
     , m_maxPoints(std::max<qsizetype>(maxPoints, 1))
@@ -71,26 +113,29 @@ PathWriter::PathWriter(PathLists lists, qsizetype maxPoints)
 
 void PathWriter::grow()
 {
-    // Chunks small enough that a run that ends early touches little memory
-    // beyond its points; within the reserved room nothing is reallocated.
-    constexpr qsizetype kChunk = 16384;
-    m_room = std::min(m_used + kChunk, std::max(m_maxPoints, m_used + 1));
-    m_lists.positions.resize(m_room);
-    m_lists.speedsX.resize(m_room);
-    m_lists.speedsY.resize(m_room);
-    m_lists.times.resize(m_room);
-    m_positions = m_lists.positions.data();
-    m_speedsX = m_lists.speedsX.data();
-    m_speedsY = m_lists.speedsY.data();
-    m_times = m_lists.times.data();
+    // The first room is all a run can use (bounded, so that a huge setting
+    // does not claim memory up front); beyond the bound it doubles.
+    const qsizetype room = m_room == 0 ? std::min(m_maxPoints, kReserveLimit)
+                                       : std::min(m_maxPoints, std::max(2 * m_room, m_used + 1));
+    m_positionsBlock = takeRoom(m_positionsBlock, m_used, room);
+    m_speedsXBlock = takeRoom(m_speedsXBlock, m_used, room);
+    m_speedsYBlock = takeRoom(m_speedsYBlock, m_used, room);
+    m_timesBlock = takeRoom(m_timesBlock, m_used, room);
+    m_room = room;
+    m_positions = m_positionsBlock.data();
+    m_speedsX = m_speedsXBlock.data();
+    m_speedsY = m_speedsYBlock.data();
+    m_times = m_timesBlock.data();
 }
 
 void PathWriter::finish()
 {
-    m_lists.positions.resize(m_used);
-    m_lists.speedsX.resize(m_used);
-    m_lists.speedsY.resize(m_used);
-    m_lists.times.resize(m_used);
+    m_lists.positions = handOver(m_positionsBlock, m_used);
+    m_lists.speedsX = handOver(m_speedsXBlock, m_used);
+    m_lists.speedsY = handOver(m_speedsYBlock, m_used);
+    m_lists.times = handOver(m_timesBlock, m_used);
+    m_room = 0;
+    m_used = 0;
 }
 
 int flightPathStride(qsizetype n)
@@ -104,11 +149,14 @@ QPainterPath thinnedFlightPath(const QList<QPointF> &positions)
         return QPainterPath();
     QPainterPath path(positions.first());
     const qsizetype n = positions.size();
-    const int k = flightPathStride(n);
-    for (qsizetype j = 1; j < n; ++j) {
-        if (j % k == 0 || j == n - 1)
-            path.lineTo(positions.at(j));
-    }
+    const qsizetype k = flightPathStride(n);
+    // The multiples of k below the last index, then the last one.
+    path.reserve(int(std::min<qsizetype>((n - 1) / k + 2, INT_MAX)));
+    const QPointF *p = positions.constData();
+    for (qsizetype j = k; j < n - 1; j += k)
+        path.lineTo(p[j]);
+    if (n > 1)
+        path.lineTo(p[n - 1]);
     return path;
 }
 

@@ -97,16 +97,16 @@ struct PathLists
     QList<double> &times;
 };
 
-// Empties the lists for a run of at most 'steps' points: their memory is kept
-// when it fits, else released before room is reserved (bounded, so that a
-// huge setting does not claim memory up front; beyond the bound the lists
-// grow as needed).
+// Empties the lists for a run and gives back their memory, so that the
+// previous run's lists and the new ones never sit in memory at once.
 void preparePathLists(PathLists lists, int steps);
 // Gives back the capacity a run that ended early did not use.
 void trimPathLists(PathLists lists);
 
 // Appends the recorded entries of a run without a call per entry: the
-// lists grow in chunks and get their final size from finish().
+// entries are written straight into the lists' reserved room, which is never
+// filled beforehand, and the lists get their sizes when room runs out and
+// from finish().
 class PathWriter
 {
 public:
@@ -130,6 +130,11 @@ private:
     qsizetype m_maxPoints;
     qsizetype m_used = 0;
     qsizetype m_room = 0;
+    // The blocks being written; the lists take them over in finish().
+    QArrayDataPointer<QPointF> m_positionsBlock;
+    QArrayDataPointer<double> m_speedsXBlock;
+    QArrayDataPointer<double> m_speedsYBlock;
+    QArrayDataPointer<double> m_timesBlock;
     QPointF *m_positions = nullptr;
     double *m_speedsX = nullptr;
     double *m_speedsY = nullptr;
@@ -312,6 +317,11 @@ Q_ALWAYS_INLINE void FieldSnapshot::forces(
 {
     double sumX = 0;
     double sumY = 0;
+    if (eFields.isEmpty() && bFields.isEmpty()) {
+        fx = sumX;
+        fy = sumY;
+        return;
+    }
     if (!insideNearBox(point))
         findNearRegions(point);
     for (const qsizetype i : m_nearE) {
