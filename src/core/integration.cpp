@@ -40,30 +40,9 @@ namespace {
             list.squeeze();
     }
 
-} // namespace
-
-void preparePathLists(PathLists lists, int /*steps*/)
-{
-    // The writer takes fresh room; what the lists held is freed first.
-    lists.positions = QList<QPointF>();
-    lists.speedsX = QList<double>();
-    lists.speedsY = QList<double>();
-    lists.times = QList<double>();
-}
-
-void trimPathLists(PathLists lists)
-{
-    trimList(lists.positions);
-    trimList(lists.speedsX);
-    trimList(lists.speedsY);
-    trimList(lists.times);
-}
-
-namespace {
-
     // Large lists are backed by transparent huge pages where the system
     // offers them on request: one page fault per 2 MiB instead of per 4 KiB.
-    void adviseHugePages(void *data, std::size_t bytes)
+    void adviseHugePages(const void *data, std::size_t bytes)
     {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
         constexpr std::uintptr_t kHuge = std::uintptr_t(2) << 20;
@@ -80,62 +59,111 @@ namespace {
 #endif
     }
 
-    // A block with room for 'capacity' entries holding the first 'used' of
-    // 'from'; the rest of the room is left as it is, it is written anyway.
-    template<typename T>
-    QArrayDataPointer<T> takeRoom(QArrayDataPointer<T> &from, qsizetype used, qsizetype capacity)
+    template<typename List> void reserveRoom(List &list, qsizetype room)
     {
-        static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
-            "the room is written without being constructed");
-        QArrayDataPointer<T> block(QTypedArrayData<T>::allocate(capacity));
-        Q_CHECK_PTR(block.data());
-        adviseHugePages(block.data(), std::size_t(capacity) * sizeof(T));
-        if (used > 0)
-            std::memcpy(block.data(), from.data(), std::size_t(used) * sizeof(T));
-        from = QArrayDataPointer<T>();
-        return block;
+        list.reserve(room);
+        adviseHugePages(
+            list.constData(), std::size_t(list.capacity()) * sizeof(typename List::value_type));
     }
 
-    template<typename T> QList<T> handOver(QArrayDataPointer<T> &block, qsizetype used)
+    // The list's own storage, so that entries written straight into its
+    // reserved room can be counted in without filling the room first (the
+    // toolkit offers no such call before 6.8). A QList is exactly its data
+    // pointer and of standard layout, so the two share their address.
+    template<typename T> QArrayDataPointer<T> &storage(QList<T> &list)
     {
-        block.size = used;
-        QList<T> list(block);
-        block = QArrayDataPointer<T>();
-        return list;
+        static_assert(std::is_standard_layout_v<
+                          QList<T>> && sizeof(QList<T>) == sizeof(QArrayDataPointer<T>));
+        static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
+            "entries are written into the room without being constructed");
+        return *reinterpret_cast<QArrayDataPointer<T> *>(&list);
+    }
+
+    // Room for at least 'room' entries, those the list holds kept; how many
+    // entries fit. The list is not shared afterwards.
+    template<typename T> qsizetype makeRoom(QList<T> &list, qsizetype room)
+    {
+        QArrayDataPointer<T> &d = storage(list);
+        if (d.needsDetach() || d.size + d.freeSpaceAtEnd() < room)
+            reserveRoom(list, room);
+        return d.size + d.freeSpaceAtEnd();
     }
 
 } // namespace
+
+template<typename List> void prepareList(List &list, qsizetype room)
+{
+    // The previous run's memory is used again when it fits the new run;
+    // otherwise it is freed before the new room is taken, so two runs never
+    // sit in memory at once.
+    const qsizetype capacity = list.capacity();
+    if (list.isDetached() && capacity >= room && capacity - room <= room / 8) {
+        list.clear();
+        return;
+    }
+    list = List();
+    reserveRoom(list, room);
+}
+
+void preparePathLists(PathLists lists, int steps)
+{
+    const qsizetype room = std::clamp<qsizetype>(steps, 1, kReserveLimit);
+    prepareList(lists.positions, room);
+    prepareList(lists.speedsX, room);
+    prepareList(lists.speedsY, room);
+    prepareList(lists.times, room);
+}
+
+void trimPathLists(PathLists lists)
+{
+    trimList(lists.positions);
+    trimList(lists.speedsX);
+    trimList(lists.speedsY);
+    trimList(lists.times);
+}
 
 PathWriter::PathWriter(PathLists lists, qsizetype maxPoints)
     : m_lists(lists)
     , m_maxPoints(std::max<qsizetype>(maxPoints, 1))
 { }
 
+void PathWriter::setSizes()
+{
+    storage(m_lists.positions).size = m_used;
+    storage(m_lists.speedsX).size = m_used;
+    storage(m_lists.speedsY).size = m_used;
+    storage(m_lists.times).size = m_used;
+}
+
 void PathWriter::grow()
 {
-    // The first room is all a run can use (bounded, so that a huge setting
-    // does not claim memory up front); beyond the bound it doubles.
-    const qsizetype room = m_room == 0 ? std::min(m_maxPoints, kReserveLimit)
-                                       : std::min(m_maxPoints, std::max(2 * m_room, m_used + 1));
-    m_positionsBlock = takeRoom(m_positionsBlock, m_used, room);
-    m_speedsXBlock = takeRoom(m_speedsXBlock, m_used, room);
-    m_speedsYBlock = takeRoom(m_speedsYBlock, m_used, room);
-    m_timesBlock = takeRoom(m_timesBlock, m_used, room);
-    m_room = room;
-    m_positions = m_positionsBlock.data();
-    m_speedsX = m_speedsXBlock.data();
-    m_speedsY = m_speedsYBlock.data();
-    m_times = m_timesBlock.data();
+    // The reserved room is used as it is; when it runs out (or there is
+    // none), the room doubles, up to what the run can use.
+    if (m_room > 0)
+        setSizes();
+    else {
+        m_lists.positions.clear();
+        m_lists.speedsX.clear();
+        m_lists.speedsY.clear();
+        m_lists.times.clear();
+    }
+    const qsizetype wanted
+        = m_room == 0 ? 1 : std::min(m_maxPoints, std::max(2 * m_room, m_used + 1));
+    qsizetype room = makeRoom(m_lists.positions, wanted);
+    room = std::min(room, makeRoom(m_lists.speedsX, wanted));
+    room = std::min(room, makeRoom(m_lists.speedsY, wanted));
+    room = std::min(room, makeRoom(m_lists.times, wanted));
+    m_room = std::min(room, m_maxPoints);
+    m_positions = m_lists.positions.data();
+    m_speedsX = m_lists.speedsX.data();
+    m_speedsY = m_lists.speedsY.data();
+    m_times = m_lists.times.data();
 }
 
 void PathWriter::finish()
 {
-    m_lists.positions = handOver(m_positionsBlock, m_used);
-    m_lists.speedsX = handOver(m_speedsXBlock, m_used);
-    m_lists.speedsY = handOver(m_speedsYBlock, m_used);
-    m_lists.times = handOver(m_timesBlock, m_used);
-    m_room = 0;
-    m_used = 0;
+    if (m_room > 0)
+        setSizes();
 }
 
 int flightPathStride(qsizetype n)

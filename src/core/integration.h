@@ -97,8 +97,10 @@ struct PathLists
     QList<double> &times;
 };
 
-// Empties the lists for a run and gives back their memory, so that the
-// previous run's lists and the new ones never sit in memory at once.
+// Empties the lists for a run of at most 'steps' points: their memory is kept
+// when it fits, else released before room is reserved (bounded, so that a
+// huge setting does not claim memory up front; beyond the bound the lists
+// grow as needed). Large new room is backed by huge pages where offered.
 void preparePathLists(PathLists lists, int steps);
 // Gives back the capacity a run that ended early did not use.
 void trimPathLists(PathLists lists);
@@ -125,16 +127,12 @@ public:
 
 private:
     void grow();
+    void setSizes();
 
     PathLists m_lists;
     qsizetype m_maxPoints;
     qsizetype m_used = 0;
     qsizetype m_room = 0;
-    // The blocks being written; the lists take them over in finish().
-    QArrayDataPointer<QPointF> m_positionsBlock;
-    QArrayDataPointer<double> m_speedsXBlock;
-    QArrayDataPointer<double> m_speedsYBlock;
-    QArrayDataPointer<double> m_timesBlock;
     QPointF *m_positions = nullptr;
     double *m_speedsX = nullptr;
     double *m_speedsY = nullptr;
