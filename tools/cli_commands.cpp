@@ -1,8 +1,8 @@
 #include "arrangementjson.h"
 #include "cli.h"
 #include "core/evaluationtext.h"
+#include "core/flighttable.h"
 #include "core/numbertext.h"
-#include "exactnumber.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/flightreport.h"
 #include "scene/simulscene.h"
@@ -12,8 +12,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStringDecoder>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -34,24 +36,8 @@ QString shown(double value)
 // The recorded points as CSV: every stride-th point and always the last.
 QByteArray flightCsv(const GraphicsEllipseItem *probe, double meterPerPx, int stride)
 {
-    const QList<QPointF> &positions = probe->pathPositions();
-    const QList<double> &vx = probe->pathSpeedsX();
-    const QList<double> &vy = probe->pathSpeedsY();
-    const QList<double> &t = probe->pathTimes();
-    const qsizetype n = positions.size();
-    QByteArray csv("t_s,x_px,y_px,x_m,y_m,vx_m_s,vy_m_s,v_m_s\n");
-    for (qsizetype j = 0; j < n; ++j) {
-        if (j % stride != 0 && j != n - 1)
-            continue;
-        const QPointF p = positions.at(j);
-        const double speed = std::sqrt(vx.at(j) * vx.at(j) + vy.at(j) * vy.at(j));
-        const QStringList row { exactNumber(t.at(j)), exactNumber(p.x()), exactNumber(p.y()),
-            exactNumber(p.x() * meterPerPx), exactNumber(p.y() * meterPerPx), exactNumber(vx.at(j)),
-            exactNumber(vy.at(j)), exactNumber(speed) };
-        csv += row.join(QLatin1Char(',')).toLatin1();
-        csv += '\n';
-    }
-    return csv;
+    return flightTableCsv(probe->pathPositions(), probe->pathSpeedsX(), probe->pathSpeedsY(),
+        probe->pathTimes(), meterPerPx, stride);
 }
 
 // The evaluation of the flight, the lines the window's data dock shows.
@@ -107,6 +93,34 @@ bool startsLikeJson(const QByteArray &bytes)
             return false;
     }
     return false;
+}
+
+// JSON as editors save it: UTF-8 with or without a byte-order mark, or
+// UTF-16 with a mark or, recognised by its zero bytes, without one. Turned
+// into plain UTF-8; anything else is returned unchanged.
+QByteArray jsonAsUtf8(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return bytes.mid(3);
+    std::optional<QStringConverter::Encoding> utf16;
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        utf16 = QStringConverter::Utf16; // the mark tells the byte order
+    else if (bytes.size() >= 2 && bytes.at(0) != 0 && bytes.at(1) == 0)
+        utf16 = QStringConverter::Utf16LE;
+    else if (bytes.size() >= 2 && bytes.at(0) == 0 && bytes.at(1) != 0)
+        utf16 = QStringConverter::Utf16BE;
+    if (!utf16)
+        return bytes;
+    QStringDecoder decoder(*utf16);
+    const QString text = decoder(bytes);
+    return decoder.hasError() ? bytes : text.toUtf8();
+}
+
+// Whether two names lead to the same existing file (also through links).
+bool sameFile(const QString &a, const QString &b)
+{
+    const QString canonicalA = QFileInfo(a).canonicalFilePath();
+    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
 }
 
 } // namespace
@@ -166,6 +180,12 @@ int convertCommand(const CommandLine &line)
 {
     const QString inPath = line.positional.at(0);
     const QString outPath = line.positional.at(1);
+    // Converting a file onto itself would destroy the only copy on any
+    // fault; it is also never what was meant.
+    if (sameFile(inPath, outPath)) {
+        complain(outPath, tr("ist die Eingabedatei und wird nicht überschrieben"));
+        return CliRefused;
+    }
     QFile in(inPath);
     const QFileInfo info(inPath);
     if (!info.isFile() || !in.open(QIODevice::ReadOnly)) {
@@ -175,11 +195,12 @@ int convertCommand(const CommandLine &line)
         return CliFileError;
     }
     const QByteArray bytes = in.readAll();
+    const QByteArray json = jsonAsUtf8(bytes);
     ArrangementRecords records;
     QString reason;
     QByteArray converted;
-    if (startsLikeJson(bytes)) {
-        if (!arrangementFromJson(bytes, &records, &reason)) {
+    if (startsLikeJson(json)) {
+        if (!arrangementFromJson(json, &records, &reason)) {
             complain(inPath, reason);
             return CliFileError;
         }

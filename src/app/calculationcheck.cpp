@@ -1,4 +1,5 @@
 #include "app/calculationcheck.h"
+#include "core/controlranges.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
 
@@ -13,5 +14,16 @@ QString calculationRefusal(const SimulScene *scene)
         return QCoreApplication::translate("vemo", "Die Masse der Probeladung darf nicht 0 sein!");
     if (probe->adaptiveStepLength() == 0)
         return QCoreApplication::translate("vemo", "Die Schrittweite darf nicht 0 sein!");
+    return QString();
+}
+
+QString calculateDetached(SimulScene *scene)
+{
+    const QString refusal = calculationRefusal(scene);
+    if (!refusal.isEmpty())
+        return refusal;
+    scene->setSteps(
+        qBound(ControlRanges::kMinimumSteps, scene->steps(), ControlRanges::kMaximumSteps));
+    scene->startCalculation();
     return QString();
 }

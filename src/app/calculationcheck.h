@@ -9,3 +9,10 @@ class SimulScene;
 // values would divide by zero in the integration; they are compared with 0
 // exactly, so negative and non-number values pass.
 QString calculationRefusal(const SimulScene *scene);
+
+// The calculation that entering simulation mode performs, for a scene that
+// no window shows (vemo-cli, the window's export): refused as above, or run
+// with the steps taken as the window's "Maximale Schrittanzahl:" field holds
+// them (1 to 5,000,000; a file could otherwise ask for two billion points
+// and exhaust the memory). Returns the refusal, empty when calculated.
+QString calculateDetached(SimulScene *scene);

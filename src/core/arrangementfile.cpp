@@ -8,7 +8,6 @@
 #include <QRectF>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 namespace {
@@ -34,32 +33,12 @@ enum VariantTypeId : quint32 {
     TypePointF = 26
 };
 
-// Record layouts, one letter per element: d double (a physical value or
-// setting, any number), z the stacking value, i int, b bool, p point,
-// r rectangle.
-constexpr const char *kSceneLayout = "diddib";
-constexpr const char *kProbeLayout = "ddddpdb";
-constexpr const char *kEFieldLayout = "iprzid";
-constexpr const char *kBFieldLayout = "iprzbd";
-constexpr const char *kStopperLayout = "iprzi";
+using Record::ElementType;
+using Record::Layout;
 
-const char *layoutOfKind(int kind)
+const Layout *layoutOfKind(int kind)
 {
-    switch (kind) {
-    case kEFieldKind:
-        return kEFieldLayout;
-    case kBFieldKind:
-        return kBFieldLayout;
-    case kStopperKind:
-        return kStopperLayout;
-    default:
-        return nullptr;
-    }
-}
-
-int layoutSize(const char *layout)
-{
-    return int(std::strlen(layout));
+    return Record::fieldLayout(kind);
 }
 
 QString tr(const char *text)
@@ -202,7 +181,7 @@ bool writeRecord(QDataStream &out, const QList<QVariant> &record)
 
 bool isCoordinate(double v)
 {
-    return std::isfinite(v) && std::abs(v) <= kMaxCoordinate;
+    return isFileCoordinate(v);
 }
 
 bool inIntRange(double v)
@@ -211,27 +190,32 @@ bool inIntRange(double v)
         && v <= double(std::numeric_limits<int>::max());
 }
 
+bool readAsInt(ElementType type)
+{
+    return type == ElementType::Kind || type == ElementType::Integer;
+}
+
 // Geometry (positions, rectangles, stacking values) is finite and within the
 // bound, since the toolkit's item index and sorting cannot cope with anything
 // else; an element that the layout reads as int fits into one (the variant's
 // own conversion of a larger number would be meaningless). Physical values
 // and settings may be any number: the setters take them as they are, and the
 // calculation ends on a value that is not finite.
-bool isPlausibleElement(const QVariant &value, char slot)
+bool isPlausibleElement(const QVariant &value, ElementType type)
 {
     switch (value.typeId()) {
     case QMetaType::Double: {
         const double d = value.toDouble();
-        if (slot == 'i')
+        if (readAsInt(type))
             return inIntRange(d);
-        if (slot == 'z')
+        if (type == ElementType::Stacking)
             return std::isfinite(d);
         return true;
     }
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
-        return slot != 'i' || inIntRange(value.toDouble());
+        return !readAsInt(type) || inIntRange(value.toDouble());
     case QMetaType::QPointF: {
         const QPointF p = value.toPointF();
         return isCoordinate(p.x()) && isCoordinate(p.y());
@@ -246,10 +230,10 @@ bool isPlausibleElement(const QVariant &value, char slot)
     }
 }
 
-bool isPlausibleRecord(const QList<QVariant> &record, const char *layout)
+bool isPlausibleRecord(const QList<QVariant> &record, const Layout &layout)
 {
-    for (int i = 0; i < record.size() && layout[i]; ++i) {
-        if (!isPlausibleElement(record.at(i), layout[i]))
+    for (int i = 0; i < record.size() && i < layout.count; ++i) {
+        if (!isPlausibleElement(record.at(i), layout.elements[i].type))
             return false;
     }
     return true;
@@ -268,7 +252,7 @@ QString reasonForStatus(ReadStatus status)
 }
 
 // Reads the scene or probe record: it must be readable and complete.
-bool readFixedRecord(QDataStream &in, const char *layout, const char *shortReason,
+bool readFixedRecord(QDataStream &in, const Layout &layout, const char *shortReason,
     QList<QVariant> *record, QString *reason)
 {
     const ReadStatus status = readRecord(in, record);
@@ -276,7 +260,7 @@ bool readFixedRecord(QDataStream &in, const char *layout, const char *shortReaso
         setReason(reason, reasonForStatus(status));
         return false;
     }
-    const int size = layoutSize(layout);
+    const int size = layout.count;
     if (record->size() < size) {
         setReason(reason, tr(shortReason));
         return false;
@@ -296,25 +280,30 @@ QList<QVariant> settingsRecord(int method)
 {
     if (method == 0)
         return {};
-    return { QVariant(kSettingsKind), QVariant(kSettingsVersion), QVariant(method) };
+    QList<QVariant> record(Record::Settings::Count);
+    record[Record::Settings::Kind] = kSettingsKind;
+    record[Record::Settings::Version] = kSettingsVersion;
+    record[Record::Settings::Method] = method;
+    return record;
 }
 
 bool isSettingsRecord(const QList<QVariant> &record)
 {
-    if (record.size() < 3 || record.at(0) != QVariant(kSettingsKind))
+    using S = Record::Settings;
+    if (record.size() < S::Count || record.at(S::Kind) != QVariant(kSettingsKind))
         return false;
-    for (int i = 1; i < 3; ++i) {
+    for (int i = S::Kind + 1; i < S::Count; ++i) {
         if (record.at(i).typeId() != QMetaType::Int)
             return false;
     }
-    return record.at(1).toInt() >= 1;
+    return record.at(S::Version).toInt() >= 1;
 }
 
 int methodOfSettings(const QList<QVariant> &record)
 {
     if (!isSettingsRecord(record))
         return 0;
-    const int method = record.at(2).toInt();
+    const int method = record.at(Record::Settings::Method).toInt();
     // A method this program does not know (from a later version) falls back
     // to the described one.
     return method == 1 ? method : 0;
@@ -324,23 +313,28 @@ int fieldRecordKind(const QList<QVariant> &record)
 {
     if (record.isEmpty())
         return 0;
-    const QVariant &kind = record.at(0);
-    for (int type : { kEFieldKind, kBFieldKind, kStopperKind }) {
-        if (kind == QVariant(type))
-            return type;
+    const QVariant &kind = record.at(Record::Field::Kind);
+    for (const Layout *layout : Record::kFieldLayouts) {
+        if (kind == QVariant(layout->kind))
+            return layout->kind;
     }
     return 0;
 }
 
+bool isFileCoordinate(double v)
+{
+    return std::isfinite(v) && std::abs(v) <= kMaxCoordinate;
+}
+
 bool checkArrangementRecords(const ArrangementRecords &records, QString *reason)
 {
-    if (records.scene.size() != layoutSize(kSceneLayout)
-        || records.probe.size() != layoutSize(kProbeLayout)) {
+    if (records.scene.size() != Record::kSceneLayout.count
+        || records.probe.size() != Record::kProbeLayout.count) {
         setReason(reason, tr("Datensatz hat nicht die richtige Länge"));
         return false;
     }
-    if (!isPlausibleRecord(records.scene, kSceneLayout)
-        || !isPlausibleRecord(records.probe, kProbeLayout)) {
+    if (!isPlausibleRecord(records.scene, Record::kSceneLayout)
+        || !isPlausibleRecord(records.probe, Record::kProbeLayout)) {
         setReason(reason, tr("Datei enthält ungültige Zahlen"));
         return false;
     }
@@ -353,16 +347,16 @@ bool checkArrangementRecords(const ArrangementRecords &records, QString *reason)
         return false;
     }
     for (const QList<QVariant> &field : records.fields) {
-        const char *layout = layoutOfKind(fieldRecordKind(field));
+        const Layout *layout = layoutOfKind(fieldRecordKind(field));
         if (!layout) {
             setReason(reason, tr("Feld unbekannter Art"));
             return false;
         }
-        if (field.size() != layoutSize(layout)) {
+        if (field.size() != layout->count) {
             setReason(reason, tr("Datensatz hat nicht die richtige Länge"));
             return false;
         }
-        if (!isPlausibleRecord(field, layout)) {
+        if (!isPlausibleRecord(field, *layout)) {
             setReason(reason, tr("Datei enthält ungültige Zahlen"));
             return false;
         }
@@ -392,9 +386,10 @@ bool readArrangement(QIODevice *device, ArrangementRecords *records, QString *re
     }
 
     ArrangementRecords read;
-    if (!readFixedRecord(in, kSceneLayout, "Datensatz der Szene ist zu kurz", &read.scene, reason)
-        || !readFixedRecord(
-            in, kProbeLayout, "Datensatz der Probeladung ist zu kurz", &read.probe, reason)) {
+    if (!readFixedRecord(
+            in, Record::kSceneLayout, "Datensatz der Szene ist zu kurz", &read.scene, reason)
+        || !readFixedRecord(in, Record::kProbeLayout, "Datensatz der Probeladung ist zu kurz",
+            &read.probe, reason)) {
         return false;
     }
 
@@ -411,14 +406,14 @@ bool readArrangement(QIODevice *device, ArrangementRecords *records, QString *re
         // The settings record: the last one counts; elements that a later
         // version appended are not kept.
         if (isSettingsRecord(record)) {
-            read.settings = record.mid(0, 3);
+            read.settings = record.mid(0, Record::Settings::Count);
             continue;
         }
-        const char *layout = layoutOfKind(fieldRecordKind(record));
-        if (!layout || record.size() < layoutSize(layout))
+        const Layout *layout = layoutOfKind(fieldRecordKind(record));
+        if (!layout || record.size() < layout->count)
             continue;
-        record = record.mid(0, layoutSize(layout));
-        if (!isPlausibleRecord(record, layout)) {
+        record = record.mid(0, layout->count);
+        if (!isPlausibleRecord(record, *layout)) {
             setReason(reason, tr("Datei enthält ungültige Zahlen"));
             return false;
         }
