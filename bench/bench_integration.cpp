@@ -155,6 +155,7 @@ struct Measured
     qsizetype points = 0;
     int end = 0; // GraphicsEllipseItem::StopReason, or Integration::PathEnd + 1
     bool sameAsReal = true; // the floor's lists equal the real ones bit for bit
+    quint64 digest = 0; // of every recorded bit, to compare builds
 };
 
 std::map<std::string, Measured> g_results;
@@ -162,6 +163,22 @@ std::map<std::string, Measured> g_results;
 std::string key(Arrangement a, Form f)
 {
     return std::string(arrangementName(a)) + "/" + formName(f);
+}
+
+// FNV-1a over the bits of the four lists.
+quint64 digestOf(const QList<QPointF> &p, const QList<double> &vx, const QList<double> &vy,
+    const QList<double> &t)
+{
+    quint64 h = 1469598103934665603ull;
+    const auto add = [&h](const void *data, std::size_t bytes) {
+        const auto *b = static_cast<const unsigned char *>(data);
+        for (std::size_t i = 0; i < bytes; ++i)
+            h = (h ^ b[i]) * 1099511628211ull;
+    };
+    add(p.constData(), std::size_t(p.size()) * sizeof(QPointF));
+    for (const QList<double> *l : { &vx, &vy, &t })
+        add(l->constData(), std::size_t(l->size()) * sizeof(double));
+    return h;
 }
 
 bool sameBits(double a, double b)
@@ -259,6 +276,8 @@ void BM_Path(benchmark::State &state, Arrangement arrangement, Form form)
         }
         m.points = probe->pathPositions().size();
         m.end = int(probe->stopReason());
+        m.digest = digestOf(
+            probe->pathPositions(), probe->pathSpeedsX(), probe->pathSpeedsY(), probe->pathTimes());
         break;
     case Form::Minimal:
     case Form::ExactMinimal: {
@@ -292,6 +311,7 @@ void BM_Path(benchmark::State &state, Arrangement arrangement, Form form)
         }
         m.points = run.positions.size();
         m.end = int(run.end) + 1;
+        m.digest = digestOf(run.positions, run.speedsX, run.speedsY, run.times);
         break;
     }
     }
@@ -439,6 +459,11 @@ int main(int argc, char **argv)
             exactFloorNs, exactNs, exactRatio, exactFloorNs > 0 ? exactNs / exactFloorNs : 0.0,
             medianNs(a, Form::Direct), qlonglong(real.points), real.end);
     }
+    std::printf("digests of the recorded lists (real, exact):\n");
+    for (Arrangement a : arrangements)
+        std::printf("  %-10s %016llx %016llx\n", arrangementName(a),
+            qulonglong(g_results[key(a, Form::Snapshot)].digest),
+            qulonglong(g_results[key(a, Form::Exact)].digest));
     std::printf(
         "goals: real / minimal <= 1.15, exact / real <= 1.5: %s\n", met ? "met" : "NOT met");
     return 0;
