@@ -9,3 +9,10 @@ class SimulScene;
 // values would divide by zero in the integration; they are compared with 0
 // exactly, so negative and non-number values pass.
 QString calculationRefusal(const SimulScene *scene);
+
+class GraphicsEllipseItem;
+
+// The status-bar line after a calculation with the described method whose
+// speed changed by more than 1 % over the steps in which only magnetic
+// fields acted; empty otherwise.
+QString methodHint(const GraphicsEllipseItem *probe);

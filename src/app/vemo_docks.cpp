@@ -4,10 +4,12 @@
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
 #include "widgets/expdoublespinbox.h"
+#include "widgets/methodcombo.h"
 #include "widgets/probechargewidget.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -146,11 +148,14 @@ void vemo::createDockWindows()
         connect(meterField, &QDoubleSpinBox::valueChanged, scene, &SimulScene::setMeterPerPx);
         connect(scene, &SimulScene::meterPerPxChanged, meterField, &QDoubleSpinBox::setValue);
 
+        QWidget *methodField = createMethodCombo(scene);
+
         editSettingsDock->setWidget(stackedForm({ labelledFields(tr("Allgemeines"),
             { { tr("Maximale Schrittanzahl:"), stepsField }, { tr("Zeit pro Schritt:"), timeField },
                 { tr("Automatische Schrittlänge:"), adaptiveBox },
                 { tr("Schrittlänge:"), stepLengthField },
-                { tr("Ein Pixel entspricht:"), meterField } }) }));
+                { tr("Ein Pixel entspricht:"), meterField },
+                { tr("Rechenverfahren:"), methodField } }) }));
     }
 
     // Animation settings.

@@ -122,7 +122,11 @@ void vemo::startCalculation()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     scene->startCalculation();
     QApplication::restoreOverrideCursor();
-    statusBar()->clearMessage();
+    const QString hint = methodHint(scene->probeItem());
+    if (hint.isEmpty())
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(hint);
 }
 
 void vemo::handleUpDownActionChanges()
