@@ -1,4 +1,5 @@
 #include "arrangementjson.h"
+#include "core/exactstep.h"
 #include "core/numbertext.h"
 #include "exactnumber.h"
 
@@ -256,7 +257,10 @@ QByteArray arrangementToJson(const ArrangementRecords &records)
         member("meterPerPx", jsonNumber(s.value(2).toDouble())),
         member("pxPerSec", jsonNumber(s.value(3).toDouble())),
         member("timeLineDuration", QString::number(s.value(4).toInt())),
-        member("flightPathVisible", jsonBool(s.value(5).toBool())) };
+        member("flightPathVisible", jsonBool(s.value(5).toBool())),
+        member("method",
+            QLatin1Char('"') + Exact::methodKey(methodOfSettings(records.settings))
+                + QLatin1Char('"')) };
     QStringList probeLines { member("masse", jsonNumber(p.value(0).toDouble())),
         member("charge", jsonNumber(p.value(1).toDouble())),
         member("startSpeedX", jsonNumber(p.value(2).toDouble())),
@@ -300,11 +304,17 @@ bool arrangementFromJson(const QByteArray &json, ArrangementRecords *records, QS
 
     ArrangementRecords read;
     in.refuseUnknownKeys(scene, sw,
-        { "timePerStep", "steps", "meterPerPx", "pxPerSec", "timeLineDuration",
-            "flightPathVisible" });
+        { "timePerStep", "steps", "meterPerPx", "pxPerSec", "timeLineDuration", "flightPathVisible",
+            "method" });
     read.scene = { in.number(scene, sw, "timePerStep"), in.integer(scene, sw, "steps"),
         in.number(scene, sw, "meterPerPx"), in.number(scene, sw, "pxPerSec"),
         in.integer(scene, sw, "timeLineDuration"), in.boolean(scene, sw, "flightPathVisible") };
+    // Without the key the arrangement uses the described method.
+    const QJsonValue method = scene.value(QLatin1String("method"));
+    int methodValue = 0;
+    if (!method.isUndefined() && !Exact::methodFromKey(method.toString(), &methodValue))
+        in.fail(QStringLiteral("scene.method"), "ist nicht „einfach“ oder „genau“");
+    read.settings = settingsRecord(methodValue);
     in.refuseUnknownKeys(probe, pw,
         { "masse", "charge", "startSpeedX", "startSpeedY", "pos", "adaptiveStepLength",
             "adaptiveStepControl" });
@@ -350,6 +360,7 @@ QString arrangementToText(const ArrangementRecords &records)
     out += line(
         2, tr("Dauer der Animation:"), QString::number(s.value(4).toInt()) + QStringLiteral(" ms"));
     out += line(2, tr("Flugbahn anzeigen:"), yesNo(s.value(5).toBool()));
+    out += line(2, tr("Rechenverfahren:"), Exact::methodLabel(methodOfSettings(records.settings)));
 
     out += tr("Probeladung") + QLatin1Char('\n');
     out += line(2, tr("Masse:"), text(p.value(0).toDouble()) + QStringLiteral(" kg"));

@@ -294,13 +294,8 @@ Plate plateOf(const QTransform &sceneTransform, const QRectF &boundingRect)
 Plate plateOf(const Integration::PlateSample &sample)
 {
     Plate p;
-    if (sample.translateOnly) {
-        p.toItem = QTransform::fromTranslate(-sample.offset.x(), -sample.offset.y());
-        p.mapKind = Integration::MapKind::Translate;
-    } else {
-        p.toItem = sample.toItem;
-        p.mapKind = Integration::mapKind(p.toItem);
-    }
+    p.toItem = sample.toItem;
+    p.mapKind = Integration::mapKind(p.toItem);
     p.rect = sample.bounds.normalized();
     return p;
 }
