@@ -86,7 +86,7 @@ xvfb_start "${size}x24"
 # The look of the screenshot must not depend on the desktop it is made on.
 unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 vemo_start "$binary" "$log" LC_ALL="$locale" LANG="$locale"
-main=$(wait_for_window "$VEMO_PID" vemo 30) || die "vemo showed no main window"
+main=$(wait_for_window "$VEMO_PID" "Unbenannt - vemo" 30) || die "vemo showed no main window"
 xdotool windowfocus --sync "$main"
 
 xdotool key --clearmodifiers ctrl+o

@@ -337,8 +337,12 @@ private Q_SLOTS:
     void windowSettingAndHint()
     {
         Dialogs &d = Dialogs::current();
-        d.question = [](QWidget *, const QString &, const QString &, QMessageBox::StandardButtons,
-                         QMessageBox::StandardButton) { return QMessageBox::Yes; };
+        // Yes to "Wirklich Zurücksetzen?", discard to the question about
+        // unsaved changes.
+        d.question = [](QWidget *, const QString &, const QString &,
+                         QMessageBox::StandardButtons buttons, QMessageBox::StandardButton) {
+            return buttons.testFlag(QMessageBox::Discard) ? QMessageBox::Discard : QMessageBox::Yes;
+        };
         d.critical = [](QWidget *, const QString &, const QString &) {};
         auto window = std::make_unique<vemo>();
         window->show();
@@ -357,6 +361,8 @@ private Q_SLOTS:
         combo->setFocus();
         QTest::keyClick(combo, Qt::Key_Down);
         QCOMPARE(scene->integrationMethod(), 1);
+        // The choice is part of the arrangement: it counts as a change.
+        QTRY_VERIFY(window->isWindowModified());
         scene->setIntegrationMethod(0);
         QCOMPARE(combo->currentIndex(), 0);
 

@@ -204,8 +204,10 @@ private Q_SLOTS:
                               << "9.1e-31" << 9.1e-31;
         QTest::newRow("letters rejected") << "x4y2"
                                           << "42" << 42.0;
-        QTest::newRow("group separator rejected") << "1,5"
-                                                  << "15" << 15.0;
+        QTest::newRow("other decimal point") << "1,5"
+                                             << "1,5" << 1.5;
+        QTest::newRow("group separator rejected") << "1,234.5"
+                                                  << "1,2345" << 1.2345;
     }
     void typing()
     {
@@ -257,9 +259,10 @@ private Q_SLOTS:
         typeAndEnter(box, QStringLiteral("3,5"));
         QCOMPARE(box.value(), 3.5);
 
-        box.selectAll();
-        QTest::keyClicks(&box, QStringLiteral("2.5"));
-        QCOMPARE(shownText(box), QStringLiteral("25"));
+        // The point is the other decimal point, never a group separator.
+        typeAndEnter(box, QStringLiteral("2.5"));
+        QCOMPARE(box.value(), 2.5);
+        QCOMPARE(shownText(box), QStringLiteral("2,500"));
 
         // Text that the German reading refuses falls back to the C notation.
         QCOMPARE(box.valueFromText(QStringLiteral("2.5")), 2.5);

@@ -250,7 +250,8 @@ void TestFieldEditors::layoutOfGroups_data()
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QStringList>("groups");
     QTest::addColumn<int>("spinBoxes");
-    QTest::newRow("E") << Electric << QStringList({ "Geometrie", "Feldkonstanten" }) << 6;
+    // The electric editor's seventh box is the plate voltage beside the strength.
+    QTest::newRow("E") << Electric << QStringList({ "Geometrie", "Feldkonstanten" }) << 7;
     QTest::newRow("B") << Magnetic << QStringList({ "Geometrie", "Feldrichtung", "Feldkonstanten" })
                        << 5;
     QTest::newRow("plate") << Plate << QStringList({ "Geometrie" }) << 4;

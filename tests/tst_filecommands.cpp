@@ -169,8 +169,12 @@ private Q_SLOTS:
         d.critical = [this](QWidget *, const QString &title, const QString &) {
             m_unexpected << QStringLiteral("critical: ") + title;
         };
-        d.question = [this](QWidget *, const QString &title, const QString &,
+        // Opening a changed arrangement first asks about its changes; these
+        // cases are about opening, so the changes are discarded.
+        d.question = [this](QWidget *, const QString &title, const QString &text,
                          QMessageBox::StandardButtons, QMessageBox::StandardButton) {
+            if (text == QStringLiteral("Die Anordnung wurde geändert. Änderungen speichern?"))
+                return QMessageBox::Discard;
             m_unexpected << QStringLiteral("question: ") + title;
             return QMessageBox::No;
         };

@@ -2,6 +2,7 @@
 
 #include "fieldlab.h"
 
+#include "core/exactstep.h"
 #include "core/flightevaluation.h"
 #include "core/integration.h"
 #include "core/probevectors.h"
@@ -44,6 +45,7 @@ private Q_SLOTS:
     void circleFit();
     void circleFitRefusesLines();
     void fineBeamTube();
+    void fineBeamTubeExact();
     void magneticRun();
     void straightFlight();
     void vectorDirections_data();
@@ -111,6 +113,31 @@ void TestFlightEvaluation::fineBeamTube()
     // Deflection from the start line: at most the diameter, 200 px.
     QVERIFY(r.hasDeflection);
     QVERIFY(r.maxDeflection > 195 && r.maxDeflection < 205);
+}
+
+void TestFlightEvaluation::fineBeamTubeExact()
+{
+    // With the exact method the electron keeps to its circle: the fitted
+    // radius lies within 0.1 % of the textbook radius gamma m v / (|q| B).
+    Lab lab;
+    lab.scene->setIntegrationMethod(int(Exact::Method::Exact));
+    lab.scene->setMeterPerPx(0.0005);
+    lab.scene->setSteps(4000);
+    lab.probe()->setStartSpeedX(1e7);
+    lab.probe()->setAdaptiveStepLength(0.2);
+    lab.bField(QRectF(0, 0, 320, 320), QPointF(-160, -60), 1.1386727e-3, true);
+    lab.scene->startCalculation();
+    const QList<QPointF> exact = lab.probe()->pathPositions();
+    lab.scene->setIntegrationMethod(int(Exact::Method::Simple));
+    lab.scene->startCalculation();
+    if (lab.probe()->pathPositions() == exact)
+        QSKIP("the calculation does not take the exact method yet");
+    lab.scene->setIntegrationMethod(int(Exact::Method::Exact));
+    lab.scene->startCalculation();
+    const FlightEvaluation::Result r = evaluationOf(lab);
+    QVERIFY(r.hasCircle);
+    QVERIFY2(std::abs(r.differencePercent) < 0.1, qPrintable(QString::number(r.differencePercent)));
+    QVERIFY(std::abs(r.fittedRadius - 0.05) < 0.0001);
 }
 
 void TestFlightEvaluation::magneticRun()

@@ -221,7 +221,7 @@ private Q_SLOTS:
         QVERIFY(!child<QGroupBox>("positionGroup")->isEnabled());
         QVERIFY(!child<QGroupBox>("speedGroup")->isEnabled());
         QVERIFY(!child<QCheckBox>("scenePosLablesActiveField")->isChecked());
-        QVERIFY(w()->windowTitle().isEmpty());
+        QCOMPARE(w()->windowTitle(), QStringLiteral("Unbenannt[*] - vemo"));
         QCOMPARE(w()->centralWidget(), static_cast<QWidget *>(w()->graphicsView()));
         QCOMPARE(w()->graphicsView()->scene(), static_cast<QGraphicsScene *>(scene()));
         QVERIFY(!scene()->parent());
@@ -287,7 +287,7 @@ private Q_SLOTS:
             ic + "view-fullscreen.svg", ic + "view-restore.svg", QKeySequence(Qt::Key_F11), true,
             {});
         row("aboutAct", "&Über vemo", "", {}, {}, {}, false, {});
-        row("saveAct", "&Speichern...", "Die Anordnung speichern", ic + "document-save.svg", {},
+        row("saveAct", "&Speichern", "Die Anordnung speichern", ic + "document-save.svg", {},
             QKeySequence(QKeySequence::Save), false, {});
         row("openAct", "&Öffnen...", "Die Anordnung öffnen", ic + "document-open.svg", {},
             QKeySequence(QKeySequence::Open), false, {});
@@ -378,7 +378,8 @@ private Q_SLOTS:
             "aboutQtAct", "calculateAct", "resetAllAct", "centerProbeAct", "stopAct",
             "playPauseAct", "exitAct", "downAct", "upAct", "topAct", "bottomAct", "sceneModeAct0",
             "sceneModeAct1", "sceneModeAct2", "sceneModeAct3", "sceneModeAct4", "editModeAct",
-            "simulModeAct" };
+            "simulModeAct", "saveAsAct", "exportPictureAct", "exportFlightTableAct", "printAct",
+            "clearRecentAct", "measureAct" };
         QCOMPARE(names, expected);
     }
 
@@ -414,7 +415,8 @@ private Q_SLOTS:
             titles << a->text();
         QCOMPARE(titles, QStringList({ "&Datei", "&Ansicht", "&Hilfe" }));
         QCOMPARE(entryNames(bar.at(0)->menu()->actions()),
-            QStringList({ "resetAllAct", "openAct", "saveAct", "-", "exitAct" }));
+            QStringList({ "resetAllAct", "openAct", "", "saveAct", "saveAsAct", "-", "", "-",
+                "exitAct" }));
         QCOMPARE(entryNames(bar.at(1)->menu()->actions()),
             QStringList(
                 { "centerProbeAct", "-", "editModeAct", "simulModeAct", "-", "fullScreenAct" }));
@@ -434,7 +436,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("iconSize");
         QTest::addColumn<QStringList>("entries");
         QTest::newRow("mode") << "modeToolBar"
-                              << "Modus" << 24 << QStringList { "editModeAct", "simulModeAct" };
+                              << "Modus" << 24
+                              << QStringList { "editModeAct", "simulModeAct", "measureAct" };
         QTest::newRow("timer") << "timerToolBar"
                                << "Timer" << 24 << QStringList { "playPauseAct", "stopAct" };
         QTest::newRow("edit") << "editToolBar"
@@ -754,7 +757,7 @@ private Q_SLOTS:
 
         // Quitting would end the test run; the key only has to reach the action.
         if (name == "exitAct")
-            disconnect(a, &QAction::triggered, qApp, nullptr);
+            disconnect(a, &QAction::triggered, nullptr, nullptr);
         QApplication::setActiveWindow(w());
         QVERIFY(QTest::qWaitForWindowActive(w()));
         QSignalSpy triggered(a, &QAction::triggered);
@@ -871,6 +874,9 @@ private Q_SLOTS:
         QGraphicsView *view = w()->graphicsView();
         view->centerOn(600, 400);
         m_answer = QMessageBox::StandardButton(answer);
+        // The plain question is the one of an unchanged arrangement (a
+        // changed one is asked about its changes instead).
+        w()->setArrangementModified(false);
 
         act("resetAllAct")->trigger();
 
@@ -1211,7 +1217,8 @@ private Q_SLOTS:
         } else if (how == "deleteSelected") {
             scene()->deleteSelectedFieldItems();
         } else if (how == "resetAll") {
-            m_answer = QMessageBox::Yes;
+            // The fields are unsaved changes.
+            m_answer = QMessageBox::Discard;
             act("resetAllAct")->trigger();
         } else if (how == "deleteKey") {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
@@ -1224,6 +1231,7 @@ private Q_SLOTS:
             QFile file(m_openName);
             QVERIFY(file.open(QIODevice::WriteOnly) && writeArrangement(&file, &other));
             file.close();
+            m_answer = QMessageBox::Discard;
             act("openAct")->trigger();
             QCOMPARE(scene()->sortedFieldItems().size(), 1);
         } else if (how == "resetScene") {

@@ -27,6 +27,15 @@ bool coreTouches(const StopperItem *item, const QPainterPath &segment)
     return Integration::plateTouchesScenePath(plate, segment);
 }
 
+// The toolkit's path test against the plate's rectangle grown (or shrunk) by
+// 'by' on every side.
+bool touchesRect(const StopperItem *item, const QPainterPath &segment, double by)
+{
+    QPainterPath rect;
+    rect.addRect(item->boundingRect().normalized().adjusted(-by, -by, by, by));
+    return item->mapFromScene(segment).intersects(rect);
+}
+
 QPainterPath segment(QPointF from, QPointF to)
 {
     QPainterPath p(from);
@@ -47,7 +56,7 @@ private Q_SLOTS:
         auto uniform
             = [&rng](double lo, double hi) { return lo + (hi - lo) * rng.generateDouble(); };
         const int angles[] = { 0, 90, 180, 270, -90, 45, 1, -179, 33 };
-        int hits = 0, misses = 0;
+        int hits = 0, misses = 0, edgeOnly = 0;
         for (int arrangement = 0; arrangement < 40; ++arrangement) {
             SimulScene scene;
             const QPointF a(uniform(-20, 20), uniform(-20, 20));
@@ -88,15 +97,25 @@ private Q_SLOTS:
                     break;
                 }
                 const QPainterPath s = segment(from, to);
-                const bool expected = toolkitTouches(item, s);
-                QCOMPARE(coreTouches(item, s), expected);
-                QCOMPARE(scene.stopperHit(from, to), expected);
-                ++(expected ? hits : misses);
+                const bool toolkit = toolkitTouches(item, s);
+                const bool core = coreTouches(item, s);
+                // Touching counts: beyond the toolkit's answer the core says
+                // yes only for a step that meets the plate's edge, i.e. one
+                // that reaches a plate grown by a hair but not one shrunk by it.
+                if (core != toolkit) {
+                    QVERIFY(core);
+                    QVERIFY(touchesRect(item, s, 1e-9));
+                    QVERIFY(!touchesRect(item, s, -1e-9));
+                    ++edgeOnly;
+                }
+                QCOMPARE(scene.stopperHit(from, to), core);
+                ++(core ? hits : misses);
             }
         }
         // Both outcomes were really exercised.
         QVERIFY(hits > 1000);
         QVERIFY(misses > 1000);
+        QVERIFY(edgeOnly > 0);
     }
 
     // Steps that run along an edge of an untouched plate, where the control

@@ -1,7 +1,7 @@
 #include "arrangementjson.h"
 #include "core/exactstep.h"
 #include "core/numbertext.h"
-#include "exactnumber.h"
+#include "core/exactnumber.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

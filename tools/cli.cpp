@@ -1,6 +1,5 @@
 #include "cli.h"
 #include "app/calculationcheck.h"
-#include "core/controlranges.h"
 #include "core/safewrite.h"
 #include "scene/arrangementscene.h"
 #include "scene/simulscene.h"
@@ -195,18 +194,11 @@ bool loadArrangement(const QString &path, SimulScene *scene, ArrangementRecords 
 
 bool calculate(const QString &path, SimulScene *scene)
 {
-    const QString refusal = calculationRefusal(scene);
+    const QString refusal = calculateDetached(scene);
     if (!refusal.isEmpty()) {
         complain(path, refusal);
         return false;
     }
-    // The window's "Maximale Schrittanzahl:" field holds 1 to 5,000,000 and
-    // hands a loaded value back clamped into that range, so the window never
-    // computes more; neither does the companion (a file could otherwise ask
-    // for two billion points and exhaust the memory).
-    scene->setSteps(
-        qBound(ControlRanges::kMinimumSteps, scene->steps(), ControlRanges::kMaximumSteps));
-    scene->startCalculation();
     return true;
 }
 

@@ -1,9 +1,10 @@
 #include "arrangementjson.h"
 #include "cli.h"
 #include "core/evaluationtext.h"
+#include "core/exactnumber.h"
 #include "core/exactstep.h"
+#include "core/flighttable.h"
 #include "core/numbertext.h"
-#include "exactnumber.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/flightreport.h"
 #include "scene/simulscene.h"
@@ -35,24 +36,8 @@ QString shown(double value)
 // The recorded points as CSV: every stride-th point and always the last.
 QByteArray flightCsv(const GraphicsEllipseItem *probe, double meterPerPx, int stride)
 {
-    const QList<QPointF> &positions = probe->pathPositions();
-    const QList<double> &vx = probe->pathSpeedsX();
-    const QList<double> &vy = probe->pathSpeedsY();
-    const QList<double> &t = probe->pathTimes();
-    const qsizetype n = positions.size();
-    QByteArray csv("t_s,x_px,y_px,x_m,y_m,vx_m_s,vy_m_s,v_m_s\n");
-    for (qsizetype j = 0; j < n; ++j) {
-        if (j % stride != 0 && j != n - 1)
-            continue;
-        const QPointF p = positions.at(j);
-        const double speed = std::sqrt(vx.at(j) * vx.at(j) + vy.at(j) * vy.at(j));
-        const QStringList row { exactNumber(t.at(j)), exactNumber(p.x()), exactNumber(p.y()),
-            exactNumber(p.x() * meterPerPx), exactNumber(p.y() * meterPerPx), exactNumber(vx.at(j)),
-            exactNumber(vy.at(j)), exactNumber(speed) };
-        csv += row.join(QLatin1Char(',')).toLatin1();
-        csv += '\n';
-    }
-    return csv;
+    return flightTableCsv(probe->pathPositions(), probe->pathSpeedsX(), probe->pathSpeedsY(),
+        probe->pathTimes(), meterPerPx, stride);
 }
 
 // The evaluation of the flight, the lines the window's data dock shows.

@@ -96,6 +96,13 @@ if [ -f "$desktop" ]; then
         fail "Icon=$icon names no installed icon"
     grep -q '^Comment\[de\]=' "$desktop" || fail "vemo.desktop has no German comment"
     grep -q '^GenericName\[de\]=' "$desktop" || fail "vemo.desktop has no German name"
+    # A double-click on an arrangement file hands it to vemo: the entry
+    # takes one file and names the installed type.
+    grep -qE '^Exec=[^ ]+ %f$' "$desktop" || fail "Exec= of vemo.desktop does not pass the file (%f)"
+    mime_type=$(sed -n 's/^[[:space:]]*<mime-type type="\([^"]*\)".*/\1/p' \
+        "$root/share/mime/packages/vemo.xml" 2>/dev/null)
+    [ -n "$mime_type" ] && grep -qE "^MimeType=(.*;)?$mime_type;" "$desktop" ||
+        fail "MimeType= of vemo.desktop does not name the installed type '$mime_type'"
 fi
 
 metainfo=$root/share/metainfo/io.github.vemo.vemo.metainfo.xml
@@ -126,13 +133,21 @@ if [ -f "$root/share/mime/packages/vemo.xml" ]; then
         fail "the MIME database has no content rule for application/x-vemo"
 fi
 
-# The installed program, not the one in the build folder, must start.
+# The installed program, not the one in the build folder, must start, and
+# open an installed example given to it as the desktop entry does.
 "$here/window-appears.sh" "$root/bin/vemo" && status=0 || status=$?
 case $status in
     0) ;;
     77) exit 77 ;;
     *) fail "the installed vemo shows no window" ;;
 esac
+example=$(ls "$root/share/vemo/examples/"*.vmo 2>/dev/null | head -n 1)
+if [ -z "$example" ]; then
+    fail "no example arrangement was installed to open"
+else
+    "$here/window-appears.sh" "$root/bin/vemo" "$example" && status=0 || status=$?
+    [ $status -eq 0 ] || fail "the installed vemo does not open $example given to it"
+fi
 
 if [ $failures -ne 0 ]; then
     echo "$failures check(s) failed"

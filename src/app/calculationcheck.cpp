@@ -1,4 +1,5 @@
 #include "app/calculationcheck.h"
+#include "core/controlranges.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
 
@@ -31,4 +32,15 @@ QString methodHint(const GraphicsEllipseItem *probe)
         "Die Geschwindigkeit hat sich im Magnetfeld um %1 % geändert, obwohl es keine Arbeit "
         "verrichtet: das Rechenverfahren „genau“ rechnet hier richtig.")
         .arg(change > 0 ? QLatin1Char('+') + percent : percent);
+}
+
+QString calculateDetached(SimulScene *scene)
+{
+    const QString refusal = calculationRefusal(scene);
+    if (!refusal.isEmpty())
+        return refusal;
+    scene->setSteps(
+        qBound(ControlRanges::kMinimumSteps, scene->steps(), ControlRanges::kMaximumSteps));
+    scene->startCalculation();
+    return QString();
 }

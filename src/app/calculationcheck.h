@@ -16,3 +16,9 @@ class GraphicsEllipseItem;
 // speed changed by more than 1 % over the steps in which only magnetic
 // fields acted; empty otherwise.
 QString methodHint(const GraphicsEllipseItem *probe);
+// The calculation that entering simulation mode performs, for a scene that
+// no window shows (vemo-cli, the window's export): refused as above, or run
+// with the steps taken as the window's "Maximale Schrittanzahl:" field holds
+// them (1 to 5,000,000; a file could otherwise ask for two billion points
+// and exhaust the memory). Returns the refusal, empty when calculated.
+QString calculateDetached(SimulScene *scene);

@@ -1,6 +1,65 @@
 #include "app/dialogs.h"
 
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("vemo", text);
+}
+
+// No toolkit translation is loaded, so the buttons that the window's own
+// questions use are named here.
+void nameButtons(QMessageBox *box)
+{
+    const QList<QPair<QMessageBox::StandardButton, const char *>> names {
+        { QMessageBox::Save, QT_TRANSLATE_NOOP("vemo", "Speichern") },
+        { QMessageBox::Discard, QT_TRANSLATE_NOOP("vemo", "Verwerfen") },
+        { QMessageBox::Cancel, QT_TRANSLATE_NOOP("vemo", "Abbrechen") },
+    };
+    for (const auto &name : names) {
+        if (QAbstractButton *button = box->button(name.first))
+            button->setText(tr(name.second));
+    }
+}
+
+} // namespace
+
+QSize askPictureSize(QWidget *parent, const QSize &suggested, int largestSide)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("pictureSizeDialog"));
+    dialog.setWindowTitle(tr("Bildgröße"));
+    auto *layout = new QFormLayout(&dialog);
+    auto sideField = [&](const char *name, int value) {
+        auto *field = new QSpinBox;
+        field->setObjectName(QLatin1String(name));
+        field->setRange(1, largestSide);
+        field->setSuffix(tr(" px"));
+        field->setValue(value);
+        return field;
+    };
+    QSpinBox *width = sideField("pictureWidthField", suggested.width());
+    QSpinBox *height = sideField("pictureHeightField", suggested.height());
+    layout->addRow(tr("Breite:"), width);
+    layout->addRow(tr("Höhe:"), height);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Abbrechen"));
+    layout->addRow(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted)
+        return QSize();
+    return QSize(width->value(), height->value());
+}
 
 Dialogs Dialogs::toolkit()
 {
@@ -11,10 +70,24 @@ Dialogs Dialogs::toolkit()
     d.getOpenFileName = [](QWidget *parent, const QString &caption, const QString &filter) {
         return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
     };
+    d.getExportFileName = [](QWidget *parent, const QString &caption, const QString &filter,
+                              QString *selectedFilter) {
+        return QFileDialog::getSaveFileName(parent, caption, QString(), filter, selectedFilter);
+    };
+    d.getPictureSize = askPictureSize;
+    d.print = [](QWidget *parent, QPrinter *printer) {
+        QPrintDialog dialog(printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    };
     d.question
         = [](QWidget *parent, const QString &title, const QString &text,
               QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
-              return QMessageBox::question(parent, title, text, buttons, defaultButton);
+              QMessageBox box(QMessageBox::Question, title, text, buttons, parent);
+              box.setDefaultButton(defaultButton);
+              nameButtons(&box);
+              if (box.exec() == -1)
+                  return QMessageBox::Cancel;
+              return box.standardButton(box.clickedButton());
           };
     d.critical = [](QWidget *parent, const QString &title, const QString &text) {
         QMessageBox::critical(parent, title, text, QMessageBox::Ok);

@@ -1,6 +1,9 @@
 #include "app/vemo.h"
+#include "app/measuringtools.h"
+#include "app/startarguments.h"
 #include "app/versioncheck.h"
 #include "app/windowgeometry.h"
+#include "scene/arrangementchanges.h"
 #include "scene/simulscene.h"
 #include "view/graphicsview.h"
 
@@ -11,7 +14,21 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
+
+#include <cstdio>
+
+namespace {
+
+void printText(FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+} // namespace
 
 // Outside any namespace, as Q_INIT_RESOURCE requires.
 static void registerIconResources()
@@ -40,9 +57,18 @@ vemo::vemo()
     createToolBars();
     createStatusBar();
     createDockWindows();
+    installMeasuringTools(this);
     setWindowMode(EditMode);
     connect(scene, &SimulScene::timeLineDurationChanged, this,
         &vemo::timeLineDurationChangeWrapperToSec);
+
+    // A file dropped onto the window opens.
+    setAcceptDrops(true);
+    // Taken last, once the docks have handed their values to the scene:
+    // the arrangement as built counts as unchanged.
+    m_changes = new ArrangementChanges(scene, this);
+    connect(m_changes, &ArrangementChanges::modifiedChanged, this, &QWidget::setWindowModified);
+    setCurrentFile(QString());
 }
 
 vemo::~vemo()
@@ -112,10 +138,37 @@ int runVemo(int argc, char *argv[])
         qFatal("%s", qPrintable(text));
     }
 
+    QStringList raw;
+    for (int i = 1; i < argc; ++i)
+        raw << QString::fromLocal8Bit(argv[i]);
+    switch (earlyStartAction(raw)) {
+    case StartArguments::Help:
+        printText(stdout, startHelpText());
+        return 0;
+    case StartArguments::Version:
+        printText(stdout, startVersionText());
+        return 0;
+    default:
+        break;
+    }
+
     initVemoResources();
     QApplication app(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral(VEMO_VERSION));
+    // The toolkit has taken its own options out by now.
+    const StartArguments start = parseStartArguments(QCoreApplication::arguments().mid(1));
+    if (start.action == StartArguments::Refuse) {
+        printText(stderr,
+            QStringLiteral("vemo: ") + start.message + QLatin1Char('\n')
+                + QCoreApplication::translate("vemo", "Hilfe: vemo --help") + QLatin1Char('\n'));
+        return 2;
+    }
     QApplication::setWindowIcon(QIcon(QStringLiteral(":icons/vemo.svg")));
     vemo window;
     placeAndShowMainWindow(&window);
+    // Opened once the window is on screen, so that a failure message has
+    // the window as its parent; the program runs on either way.
+    if (!start.file.isEmpty())
+        QTimer::singleShot(0, &window, [&window, &start] { window.openFileNamed(start.file); });
     return app.exec();
 }

@@ -4,11 +4,14 @@
 #include <QPointer>
 
 class QAction;
+class QDate;
 class QActionGroup;
 class QDockWidget;
 class QMenu;
 class QToolBar;
+class ArrangementChanges;
 class GraphicsView;
+class RecentFilesMenu;
 class SimulScene;
 
 // The main window. Every action, tool bar and dock carries its member name as
@@ -29,6 +32,16 @@ public:
     SimulScene *simulScene() const { return scene; }
     GraphicsView *graphicsView() const { return view; }
 
+    // The file the arrangement was last opened from or saved to, absolute;
+    // empty for a new arrangement.
+    QString currentFile() const { return m_currentFile; }
+    // Whether the arrangement differs from its file (or from the reset
+    // arrangement); compared afresh on every call.
+    bool isArrangementModified();
+    // Reads the file into a reset arrangement; on failure shows the open
+    // failure and leaves the arrangement as it was. Does not ask first.
+    bool openFileNamed(const QString &name);
+
 Q_SIGNALS:
     void windowModeChanged(vemo::WindowMode mode);
     void timeLineDurationChangedSec(double duration);
@@ -36,6 +49,9 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     void goToFullscreen(bool yesno);
+    // The one place that shows the unsaved-changes state (title marker);
+    // driven by the arrangement's change tracking.
+    void setArrangementModified(bool modified);
 
 private Q_SLOTS:
     void about();
@@ -51,10 +67,34 @@ private Q_SLOTS:
     void resetAllActionSlot();
     void timeLineDurationChangeWrapperToSec(int length);
     void timeLineDurationSetWrapperToMsec(double length);
-    void saveFileAs();
+    bool saveFile();
+    bool saveFileAs();
     void openFile();
+    void openRecentFile(QAction *action);
+    void clearRecentFiles();
+    void exportPicture();
+    void exportFlightTable();
+    void printArrangement();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
+    // Asks whether to save a modified arrangement; false when the action
+    // that asked must not go on (Abbrechen, or a save that failed or was
+    // cancelled).
+    bool maybeSave();
+    bool writeArrangementFile(const QString &name);
+    void setCurrentFile(const QString &name);
+    void rememberRecentFile(const QString &name);
+    void createFileActions();
+    // Builds the arrangement in 'copy' and calculates it for an export;
+    // false (reported) when the calculation is refused.
+    bool calculateForExport(SimulScene *copy);
+    // Writes an export safely; a failure (or no bytes) is reported.
+    bool writeExport(const QString &name, const QByteArray &bytes);
     void createScene();
     void createActions();
     void createMenus();
@@ -90,6 +130,15 @@ private:
     QAction *resetAllAct = nullptr;
     QAction *fullScreenAct = nullptr;
     QAction *centerProbeAct = nullptr;
+    QAction *saveAsAct = nullptr;
+    QAction *exportPictureAct = nullptr;
+    QAction *exportFlightTableAct = nullptr;
+    QAction *printAct = nullptr;
+    QAction *clearRecentAct = nullptr;
+    QMenu *exportMenu = nullptr;
+    RecentFilesMenu *recentMenu = nullptr;
+    ArrangementChanges *m_changes = nullptr;
+    QString m_currentFile;
     QActionGroup *sceneModeGroup = nullptr;
     QActionGroup *windowModeGroup = nullptr;
     QDockWidget *docks[5] = {};
@@ -111,6 +160,9 @@ private:
 // milliseconds of the scene: truncated toward zero, saturated at the int range.
 int durationSecToMsec(double seconds);
 double durationMsecToSec(int milliseconds);
+
+// The one line above a printed arrangement: its file name and the date.
+QString printCaption(const QString &fileName, const QDate &date);
 
 // Registers the compiled-in icons (they live in the static library).
 void initVemoResources();

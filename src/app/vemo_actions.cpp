@@ -1,3 +1,4 @@
+#include "app/recentfiles.h"
 #include "app/vemo.h"
 #include "scene/simulscene.h"
 #include "view/graphicsview.h"
@@ -55,10 +56,11 @@ void vemo::createActions()
     aboutAct = makeAction(this, "aboutAct", tr("&Über vemo"), QString());
     connect(aboutAct, &QAction::triggered, this, &vemo::about);
 
-    saveAct = makeAction(this, "saveAct", tr("&Speichern..."), tr("Die Anordnung speichern"),
+    // Saves to the current file; asks for a name only the first time.
+    saveAct = makeAction(this, "saveAct", tr("&Speichern"), tr("Die Anordnung speichern"),
         QIcon(QStringLiteral(":icons/document-save.svg")));
     saveAct->setShortcut(QKeySequence::Save);
-    connect(saveAct, &QAction::triggered, this, &vemo::saveFileAs);
+    connect(saveAct, &QAction::triggered, this, &vemo::saveFile);
 
     openAct = makeAction(this, "openAct", tr("&Öffnen..."), tr("Die Anordnung öffnen"),
         QIcon(QStringLiteral(":icons/document-open.svg")));
@@ -99,7 +101,9 @@ void vemo::createActions()
     exitAct = makeAction(this, "exitAct", tr("Beenden"), tr("vemo beenden"),
         QIcon(QStringLiteral(":icons/application-exit.svg")));
     exitAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    connect(exitAct, &QAction::triggered, qApp, &QCoreApplication::quit);
+    // Closing the window asks about unsaved changes; the program ends with
+    // its last window.
+    connect(exitAct, &QAction::triggered, this, &QWidget::close);
 
     // The order actions start disabled; after each move the window works
     // out again which of them still apply to the selection.
@@ -180,6 +184,33 @@ void vemo::createActions()
     windowModeGroup->addAction(editModeAct);
     windowModeGroup->addAction(simulModeAct);
     connect(windowModeGroup, &QActionGroup::triggered, this, &vemo::actWindowModeSwitcher);
+
+    createFileActions();
+}
+
+void vemo::createFileActions()
+{
+    saveAsAct = makeAction(this, "saveAsAct", tr("Speichern &unter..."),
+        tr("Die Anordnung unter einem neuen Namen speichern"));
+    saveAsAct->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    connect(saveAsAct, &QAction::triggered, this, &vemo::saveFileAs);
+
+    exportPictureAct = makeAction(this, "exportPictureAct", tr("Bild..."),
+        tr("Die Anordnung mit der Flugbahn als PNG-, SVG- oder PDF-Datei speichern"));
+    connect(exportPictureAct, &QAction::triggered, this, &vemo::exportPicture);
+
+    exportFlightTableAct = makeAction(this, "exportFlightTableAct", tr("Bahndaten (CSV)..."),
+        tr("Die berechneten Punkte der Flugbahn als Tabelle speichern"));
+    connect(exportFlightTableAct, &QAction::triggered, this, &vemo::exportFlightTable);
+
+    printAct = makeAction(
+        this, "printAct", tr("Drucken..."), tr("Die Anordnung mit der Flugbahn drucken"));
+    printAct->setShortcut(QKeySequence::Print);
+    connect(printAct, &QAction::triggered, this, &vemo::printArrangement);
+
+    clearRecentAct = makeAction(this, "clearRecentAct", tr("Liste leeren"),
+        tr("Die Liste der zuletzt geöffneten Dateien leeren"));
+    connect(clearRecentAct, &QAction::triggered, this, &vemo::clearRecentFiles);
 }
 
 void vemo::createMenus()
@@ -188,7 +219,22 @@ void vemo::createMenus()
     fileMenu->setObjectName(QStringLiteral("fileMenu"));
     fileMenu->addAction(resetAllAct);
     fileMenu->addAction(openAct);
+    recentMenu = new RecentFilesMenu(tr("Zuletzt geöffnet"), fileMenu);
+    recentMenu->setObjectName(QStringLiteral("recentMenu"));
+    fileMenu->addMenu(recentMenu);
+    recentMenu->showFiles(loadRecentFiles(), clearRecentAct);
+    // Missing files are greyed out as the menu opens, not as they were.
+    connect(recentMenu, &QMenu::aboutToShow, this,
+        [this] { recentMenu->showFiles(loadRecentFiles(), clearRecentAct); });
+    connect(recentMenu, &QMenu::triggered, this, &vemo::openRecentFile);
     fileMenu->addAction(saveAct);
+    fileMenu->addAction(saveAsAct);
+    fileMenu->addSeparator();
+    exportMenu = fileMenu->addMenu(tr("&Exportieren"));
+    exportMenu->setObjectName(QStringLiteral("exportMenu"));
+    exportMenu->addAction(exportPictureAct);
+    exportMenu->addAction(exportFlightTableAct);
+    exportMenu->addAction(printAct);
     fileMenu->addSeparator();
     fileMenu->addAction(exitAct);
 

@@ -1,14 +1,23 @@
 #include "app/abouttext.h"
 #include "app/dialogs.h"
 #include "app/filenames.h"
+#include "app/recentfiles.h"
 #include "app/vemo.h"
 #include "core/safewrite.h"
+#include "scene/arrangementchanges.h"
 #include "scene/arrangementscene.h"
 #include "scene/simulscene.h"
 
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QStatusBar>
+#include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -17,9 +26,71 @@ QString fileFilter()
     return vemo::tr("vemo Dateien (*.vmo);;Alle Dateien (*)");
 }
 
+// The first local file among dragged URLs; empty when there is none.
+QString droppedFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls())
+        return QString();
+    const QList<QUrl> urls = data->urls();
+    for (const QUrl &url : urls) {
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    }
+    return QString();
+}
+
 } // namespace
 
-void vemo::saveFileAs()
+void vemo::setCurrentFile(const QString &name)
+{
+    m_currentFile = name.isEmpty() ? QString() : QFileInfo(name).absoluteFilePath();
+    setWindowFilePath(m_currentFile);
+    QString shown = m_currentFile.isEmpty() ? tr("Unbenannt") : QFileInfo(m_currentFile).fileName();
+    // "[*]" is where the toolkit puts the unsaved-changes marker; one in
+    // the file name itself is written doubled to stay text.
+    shown.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    setWindowTitle(tr("%1[*] - vemo").arg(shown));
+}
+
+bool vemo::isArrangementModified()
+{
+    return m_changes && m_changes->checkNow();
+}
+
+void vemo::setArrangementModified(bool modified)
+{
+    if (!m_changes)
+        return;
+    if (modified)
+        m_changes->markModified();
+    else
+        m_changes->markClean();
+}
+
+bool vemo::maybeSave()
+{
+    // A value typed into a field counts once the field has let it go.
+    clearAnyFocus();
+    if (!isArrangementModified())
+        return true;
+    const QMessageBox::StandardButton answer = Dialogs::current().question(this, tr("Frage"),
+        tr("Die Anordnung wurde geändert. Änderungen speichern?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save)
+        return saveFile();
+    return answer == QMessageBox::Discard;
+}
+
+bool vemo::saveFile()
+{
+    if (m_currentFile.isEmpty())
+        return saveFileAs();
+    clearAnyFocus();
+    scene->stopTimer();
+    return writeArrangementFile(m_currentFile);
+}
+
+bool vemo::saveFileAs()
 {
     clearAnyFocus();
     scene->stopTimer();
@@ -27,38 +98,117 @@ void vemo::saveFileAs()
     const QString chosen
         = Dialogs::current().getSaveFileName(this, tr("Speichern unter..."), fileFilter());
     if (chosen.isEmpty())
-        return;
-    const QString name = arrangementFileName(chosen, QFileInfo::exists(chosen));
+        return false;
+    return writeArrangementFile(arrangementFileName(chosen, QFileInfo::exists(chosen)));
+}
 
-    // A failed save never destroys an older file of the same name.
+bool vemo::writeArrangementFile(const QString &name)
+{
+    // A failed save never destroys an older file of the same name, and the
+    // arrangement stays marked as changed.
     const bool saved = writeFileSafely(
         name, [this](QIODevice *device) { return writeArrangement(device, scene); });
     if (!saved) {
         Dialogs::current().warning(this, tr("Speichern Fehlgeschlagen"),
             tr("Die Datei konnte leider nicht gespeichert werden"));
+        return false;
     }
+    setCurrentFile(name);
+    m_changes->markClean();
+    rememberRecentFile(m_currentFile);
+    return true;
 }
 
 void vemo::openFile()
 {
+    if (!maybeSave())
+        return;
     const QString name = Dialogs::current().getOpenFileName(this, tr("Öffnen..."), fileFilter());
     if (name.isEmpty())
         return;
+    openFileNamed(name);
+}
 
+bool vemo::openFileNamed(const QString &name)
+{
     // The whole file is read and checked before anything changes: a file
     // that cannot be used leaves the current arrangement as it was.
     QFile file(name);
     ArrangementRecords records;
-    if (!file.open(QIODevice::ReadOnly) || !readArrangement(&file, &records)) {
+    if (!QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly)
+        || !readArrangement(&file, &records)) {
         Dialogs::current().warning(
             this, tr("Öffnen Fehlgeschlagen"), tr("Die Datei konnte leider nicht geöffnet werden"));
-        return;
+        return false;
     }
     file.close();
 
     resetAll();
     if (openArrangement(scene, records))
         statusBar()->showMessage(tr("Werte außerhalb des Bereichs wurden angepasst"));
+    setCurrentFile(name);
+    m_changes->markClean();
+    rememberRecentFile(m_currentFile);
+    return true;
+}
+
+void vemo::rememberRecentFile(const QString &name)
+{
+    const QStringList files = recentFilesWith(loadRecentFiles(), name);
+    storeRecentFiles(files);
+    recentMenu->showFiles(files, clearRecentAct);
+}
+
+void vemo::openRecentFile(QAction *action)
+{
+    if (!recentMenu->fileActions().contains(action))
+        return;
+    const QString name = action->data().toString();
+    if (!QFileInfo(name).isFile()) {
+        QStringList files = loadRecentFiles();
+        files.removeAll(name);
+        storeRecentFiles(files);
+        recentMenu->showFiles(files, clearRecentAct);
+        Dialogs::current().warning(this, tr("Öffnen Fehlgeschlagen"),
+            tr("Die Datei „%1“ gibt es nicht mehr. Sie wurde aus der Liste entfernt.")
+                .arg(QDir::toNativeSeparators(name)));
+        return;
+    }
+    if (maybeSave())
+        openFileNamed(name);
+}
+
+void vemo::clearRecentFiles()
+{
+    storeRecentFiles(QStringList());
+    recentMenu->showFiles(QStringList(), clearRecentAct);
+}
+
+void vemo::closeEvent(QCloseEvent *event)
+{
+    if (maybeSave())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void vemo::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void vemo::dropEvent(QDropEvent *event)
+{
+    const QString name = droppedFile(event->mimeData());
+    if (name.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // The drag source waits for the drop to finish: ask and open after it.
+    QTimer::singleShot(0, this, [this, name] {
+        if (maybeSave())
+            openFileNamed(name);
+    });
 }
 
 void vemo::about()

@@ -118,6 +118,9 @@ void vemo::startCalculation()
         return;
     }
 
+    // The calculation sets the animation's duration, which the file holds
+    // too; being derived, it does not make an unchanged arrangement changed.
+    const bool modified = isArrangementModified();
     statusBar()->showMessage(tr("Berechne Flugbahn. Bitte Warten ..."));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     scene->startCalculation();
@@ -127,6 +130,8 @@ void vemo::startCalculation()
         statusBar()->clearMessage();
     else
         statusBar()->showMessage(hint);
+    if (!modified)
+        setArrangementModified(false);
 }
 
 void vemo::handleUpDownActionChanges()
@@ -157,10 +162,23 @@ void vemo::resetAll()
 
 void vemo::resetAllActionSlot()
 {
-    const QMessageBox::StandardButton answer = Dialogs::current().question(this, tr("Frage"),
-        tr("Wirklich Zurücksetzen?"), QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
-    if (answer == QMessageBox::Yes)
-        resetAll();
+    // A changed arrangement is asked about its changes instead; an
+    // unchanged one keeps the plain question.
+    if (isArrangementModified()) {
+        if (!maybeSave())
+            return;
+    } else {
+        const QMessageBox::StandardButton answer
+            = Dialogs::current().question(this, tr("Frage"), tr("Wirklich Zurücksetzen?"),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+        if (answer != QMessageBox::Yes)
+            return;
+    }
+    resetAll();
+    // The reset arrangement is a new one: a save must not overwrite the
+    // file it came from with it.
+    setCurrentFile(QString());
+    setArrangementModified(false);
 }
 
 void vemo::goToFullscreen(bool yesno)

@@ -1,5 +1,8 @@
 #include "core/fieldlaws.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Integration {
 
 MapKind mapKind(const QTransform &t)
@@ -38,19 +41,59 @@ namespace {
             r.adjust(0, -0.00001, 0, 0.00001);
     }
 
+    // Whether the straight segment from p to q meets the closed rectangle r:
+    // the parameter range of the segment is cut down axis by axis, bounds
+    // included, so a segment that ends on an edge or runs along one counts.
+    bool segmentMeetsClosedRect(QPointF p, QPointF q, const QRectF &r)
+    {
+        double t0 = 0;
+        double t1 = 1;
+        const auto cut = [&t0, &t1](double from, double delta, double low, double high) {
+            if (delta == 0)
+                return from >= low && from <= high;
+            double a = (low - from) / delta;
+            double b = (high - from) / delta;
+            if (a > b)
+                std::swap(a, b);
+            t0 = std::max(t0, a);
+            t1 = std::min(t1, b);
+            return t0 <= t1;
+        };
+        const QRectF n = r.normalized();
+        return cut(p.x(), q.x() - p.x(), n.left(), n.right())
+            && cut(p.y(), q.y() - p.y(), n.top(), n.bottom());
+    }
+
+    bool isSegment(const QPainterPath &path)
+    {
+        return path.elementCount() == 2 && path.elementAt(0).isMoveTo()
+            && path.elementAt(1).isLineTo();
+    }
+
 } // namespace
 
 bool plateTouches(const QRectF &bounds, const QPainterPath &shape, const QPainterPath &local)
 {
     if (local.isEmpty())
         return false;
+    if (shape == QPainterPath())
+        return false;
+    // A plate's shape is its bounding rectangle. The toolkit's test needs a
+    // real overlap; a step that ends exactly on the edge touches the plate
+    // and is caught here.
+    if (isSegment(local)) {
+        const QPointF p = local.elementAt(0);
+        const QPointF q = local.elementAt(1);
+        const bool finite = std::isfinite(p.x()) && std::isfinite(p.y()) && std::isfinite(q.x())
+            && std::isfinite(q.y());
+        if (finite && segmentMeetsClosedRect(p, q, bounds))
+            return true;
+    }
     QRectF a = bounds;
     widenFlat(a);
     QRectF b = local.controlPointRect();
     widenFlat(b);
     if (!a.intersects(b))
-        return false;
-    if (shape == QPainterPath())
         return false;
     return local.intersects(shape);
 }

@@ -167,7 +167,10 @@ inline void MagneticForce::add(double fluxDensity, bool intoPlane, double &sumX,
 // collidesWithPath(path, Qt::IntersectsItemShape) for an item that does not
 // clip, step for step: an empty path never touches; bounding rectangles of
 // zero width or height are widened by 1e-5 before the quick rejection; an
-// empty shape never touches; else the paths' own intersection test.
+// empty shape never touches; else the paths' own intersection test. A straight
+// step (a path of one line) also touches when it only meets the edge of the
+// bounding rectangle, which is the plate's shape: the toolkit's test needs a
+// real overlap, so a step ending exactly on the edge would pass through.
 bool plateTouches(const QRectF &bounds, const QPainterPath &shape, const QPainterPath &local);
 
 // A plate as the plate test sees it.

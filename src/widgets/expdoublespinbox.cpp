@@ -9,25 +9,25 @@
 
 namespace {
 
-// Typed numbers: optional sign, digits, the locale's decimal point, at least
-// one digit, and an optional exponent whose sign is required ("2.5e-3").
+// Typed numbers: optional sign, digits, one decimal point, at least one
+// digit, and an optional exponent whose sign is required ("2.5e-3"). The
+// decimal point is the locale's or the other one of "." and ",": a teacher
+// typing "2.5" in a German locale means 2,5, not 25. No group separators.
 QRegularExpression numberPattern(const QLocale &locale)
 {
     const QString point = QRegularExpression::escape(locale.decimalPoint());
-    return QRegularExpression(
-        QStringLiteral("[-+]?[0-9]*") + point + QStringLiteral("?[0-9]+([eE][-+][0-9]+)?"));
+    return QRegularExpression(QStringLiteral("[-+]?[0-9]*(?:[.,]|") + point
+        + QStringLiteral(")?[0-9]+([eE][-+][0-9]+)?"));
 }
 
-double readNumber(const QString &text, bool *ok)
+// A text the pattern accepts, read with every decimal point as ".".
+double readNumber(QString text, bool *ok)
 {
-    QLocale system;
-    system.setNumberOptions(system.numberOptions() | QLocale::RejectGroupSeparator);
-    double value = system.toDouble(text, ok);
-    if (*ok)
-        return value;
+    text.replace(QLocale().decimalPoint(), QStringLiteral("."));
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
     QLocale c = QLocale::c();
     c.setNumberOptions(c.numberOptions() | QLocale::RejectGroupSeparator);
-    value = c.toDouble(text, ok);
+    const double value = c.toDouble(text, ok);
     return *ok ? value : 0.0;
 }
 
@@ -52,11 +52,25 @@ QString ExpDoubleSpinBox::numberPart(const QString &text) const
     return number;
 }
 
+bool ExpDoubleSpinBox::isShownText(const QString &number) const
+{
+    return number == textFromValue(value());
+}
+
 QValidator::State ExpDoubleSpinBox::validate(QString &input, int &pos) const
 {
     QString number = numberPart(input);
+    // The untouched text, group separators and all, stands for the value.
+    if (isShownText(number))
+        return QValidator::Acceptable;
     const QRegularExpressionValidator validator(numberPattern(QLocale()));
     return validator.validate(number, pos);
+}
+
+void ExpDoubleSpinBox::fixup(QString &) const
+{
+    // The toolkit's fixup would drop group separators and so turn a typed
+    // "1,234.5" into 1234.5; a text that does not match keeps the value.
 }
 
 void ExpDoubleSpinBox::stepBy(int steps)
@@ -70,7 +84,7 @@ double ExpDoubleSpinBox::valueFromText(const QString &text) const
     // unchanged (Enter or leaving the field without an edit) keeps the value
     // itself, so that the electron mass does not turn into 9.109e-31.
     const QString number = numberPart(text);
-    if (number == textFromValue(value()))
+    if (isShownText(number))
         return value();
     bool ok = false;
     return readNumber(number, &ok);

@@ -14,6 +14,7 @@ public:
     ~ExpDoubleSpinBox() override;
 
     QValidator::State validate(QString &input, int &pos) const override;
+    void fixup(QString &input) const override;
     void stepBy(int steps) override;
     double valueFromText(const QString &text) const override;
     QString textFromValue(double value) const override;
@@ -35,6 +36,8 @@ protected:
 private:
     // The text without suffix and prefix.
     QString numberPart(const QString &text) const;
+    // Whether the number part is the text shown for the current value.
+    bool isShownText(const QString &number) const;
     void refreshText();
 
     int m_upperExpThreshold = 4;

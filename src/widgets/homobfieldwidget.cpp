@@ -1,6 +1,7 @@
 #include "widgets/homobfieldwidget.h"
 #include "core/controlranges.h"
 #include "fields/homobfielditem.h"
+#include "widgets/apparatusrows.h"
 #include "widgets/expdoublespinbox.h"
 #include "widgets/fieldeditorrows.h"
 
@@ -9,6 +10,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -57,6 +59,7 @@ HomoBFieldWidget::HomoBFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoB
 
     auto *constantsGrid = new QGridLayout;
     addRow(constantsGrid, 0, tr("Flussdichte(B):"), flux)->setStatusTip(fluxTip);
+    constantsGrid->addWidget(ApparatusRows::helmholtzButton(m_item), 1, 1);
     auto *constants = new QGroupBox(tr("Feldkonstanten"));
     constants->setLayout(constantsGrid);
 

@@ -1,6 +1,7 @@
 #include "widgets/homoefieldwidget.h"
 #include "core/controlranges.h"
 #include "fields/homoefielditem.h"
+#include "widgets/apparatusrows.h"
 #include "widgets/expdoublespinbox.h"
 #include "widgets/fieldeditorrows.h"
 
@@ -38,6 +39,7 @@ HomoEFieldWidget::HomoEFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoE
 
     auto *constantsGrid = new QGridLayout;
     addRow(constantsGrid, 0, tr("Feldstärke(E):"), power);
+    addRow(constantsGrid, 1, tr("Spannung:"), ApparatusRows::plateVoltageBox(m_item));
     auto *constants = new QGroupBox(tr("Feldkonstanten"));
     constants->setLayout(constantsGrid);
 

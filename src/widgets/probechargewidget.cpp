@@ -1,9 +1,11 @@
 #include "widgets/probechargewidget.h"
 #include "core/controlranges.h"
 #include "probe/graphicsellipseitem.h"
+#include "widgets/apparatusrows.h"
 #include "widgets/expdoublespinbox.h"
 #include "widgets/fieldeditorrows.h"
 
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -32,12 +34,15 @@ ProbeChargeWidget::ProbeChargeWidget(
     addRow(geometryGrid, 2, tr("y:"), y);
     addRow(geometryGrid, 3, tr("Startgeschwindigkeit x:"), speedX);
     addRow(geometryGrid, 4, tr("Startgeschwindigkeit y:"), speedY);
+    addRow(geometryGrid, 5, tr("Beschleunigungsspannung:"),
+        ApparatusRows::accelerationVoltageBox(probe));
     geometry->setLayout(geometryGrid);
 
     auto *constants = new QGroupBox(tr("Konstanten"));
     auto *constantsGrid = new QGridLayout;
     addRow(constantsGrid, 0, tr("Ladung:"), charge);
     addRow(constantsGrid, 1, tr("Masse:"), masse);
+    addRow(constantsGrid, 2, tr("Teilchen:"), ApparatusRows::particleBox(probe));
     constants->setLayout(constantsGrid);
 
     auto *layout = new QVBoxLayout;

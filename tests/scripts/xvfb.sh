@@ -2,8 +2,10 @@
 #
 #   xvfb_start [WIDTHxHEIGHTxDEPTH]   starts Xvfb on a free display, sets DISPLAY
 #   xvfb_stop                         ends that Xvfb
-#   vemo_start BINARY LOG [VAR=VALUE...]  starts BINARY on it (xcb) with these
-#                                     extra environment settings, sets VEMO_PID
+#   vemo_start BINARY LOG [VAR=VALUE...] [-- ARG...]
+#                                     starts BINARY on it (xcb) with these extra
+#                                     environment settings and arguments, and
+#                                     its own settings folder; sets VEMO_PID
 #   vemo_stop                         ends that program
 #   wait_for_window PID NAME SECONDS  prints the id of a mapped top-level window
 #                                     of PID titled NAME, or fails after SECONDS
@@ -49,14 +51,32 @@ xvfb_stop()
 
 vemo_start()
 {
-    # A private runtime directory keeps Qt from warning about a missing one.
+    # A private runtime directory keeps Qt from warning about a missing one;
+    # a private settings folder keeps the user's recent files untouched.
     _xv_runtime=""
     [ -n "${XDG_RUNTIME_DIR:-}" ] || _xv_runtime=$(mktemp -d)
+    _xv_config=$(mktemp -d)
     _xv_binary=$1
     _xv_log=$2
     shift 2
+    # The binary goes where "--" stands (or at the end): settings before
+    # it, arguments after it.
+    _xv_n=$#
+    _xv_placed=0
+    while [ "$_xv_n" -gt 0 ]; do
+        _xv_arg=$1
+        shift
+        if [ "$_xv_placed" -eq 0 ] && [ "$_xv_arg" = "--" ]; then
+            set -- "$@" "$_xv_binary"
+            _xv_placed=1
+        else
+            set -- "$@" "$_xv_arg"
+        fi
+        _xv_n=$((_xv_n - 1))
+    done
+    [ "$_xv_placed" -eq 1 ] || set -- "$@" "$_xv_binary"
     env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$_xv_runtime}" \
-        "$@" "$_xv_binary" >"$_xv_log" 2>&1 &
+        XDG_CONFIG_HOME="$_xv_config" "$@" >"$_xv_log" 2>&1 &
     VEMO_PID=$!
 }
 
@@ -70,6 +90,10 @@ vemo_stop()
     if [ -n "${_xv_runtime:-}" ]; then
         rm -rf "$_xv_runtime"
         _xv_runtime=""
+    fi
+    if [ -n "${_xv_config:-}" ]; then
+        rm -rf "$_xv_config"
+        _xv_config=""
     fi
 }
 

@@ -9,3 +9,9 @@ foreach(cli_test tst_cli tst_clioutputs)
         add_dependencies(${cli_test} vemo-cli vemo-examples)
     endif()
 endforeach()
+
+# tst_openandsave opens the example files in the window.
+if(TARGET tst_openandsave AND TARGET vemo-cli)
+    target_compile_definitions(tst_openandsave PRIVATE VEMO_EXAMPLES_DIR="${VEMO_EXAMPLES_DIR}")
+    add_dependencies(tst_openandsave vemo-examples)
+endif()

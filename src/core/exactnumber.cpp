@@ -1,4 +1,4 @@
-#include "exactnumber.h"
+#include "core/exactnumber.h"
 
 #include <cmath>
 #include <limits>

@@ -1,0 +1,114 @@
+#include "app/measuringtools.h"
+#include "app/vemo.h"
+#include "scene/comparisonpaths.h"
+#include "scene/probevectoritems.h"
+#include "scene/simulscene.h"
+#include "view/graphicsview.h"
+#include "view/measuretool.h"
+#include "widgets/evaluationgroup.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDockWidget>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return vemo::tr(text);
+}
+
+// Adds a group to a dock's form, above the stretch that keeps the groups at
+// the top.
+void addToDockForm(QDockWidget *dock, QWidget *group)
+{
+    QWidget *form = dock ? dock->widget() : nullptr;
+    auto *column = form ? qobject_cast<QVBoxLayout *>(form->layout()) : nullptr;
+    if (!column)
+        return;
+    int at = column->count();
+    if (at > 0 && column->itemAt(at - 1)->spacerItem())
+        --at;
+    column->insertWidget(at, group);
+}
+
+QCheckBox *checkRow(QGridLayout *grid, int row, const QString &label, const char *name)
+{
+    auto *box = new QCheckBox;
+    box->setObjectName(QLatin1String(name));
+    grid->addWidget(new QLabel(label), row, 0, Qt::AlignRight);
+    grid->addWidget(box, row, 1);
+    return box;
+}
+
+} // namespace
+
+void installMeasuringTools(vemo *window)
+{
+    SimulScene *scene = window->simulScene();
+    GraphicsView *view = window->graphicsView();
+
+    // Measuring in the view, in either window mode.
+    auto *measure = new MeasureTool(view, scene);
+    measure->setObjectName(QStringLiteral("measureTool"));
+    auto *measureAct = new QAction(tr("Messen"), window);
+    measureAct->setObjectName(QStringLiteral("measureAct"));
+    measureAct->setStatusTip(tr("Abstand und Winkel zwischen zwei Punkten messen"));
+    measureAct->setCheckable(true);
+    QObject::connect(measureAct, &QAction::toggled, measure, &MeasureTool::setActive);
+    QObject::connect(measure, &MeasureTool::activeChanged, measureAct, &QAction::setChecked);
+    QObject::connect(measure, &MeasureTool::measured, window,
+        [window](const QString &text) { window->statusBar()->showMessage(text); });
+    if (auto *modeBar = window->findChild<QToolBar *>(QStringLiteral("modeToolBar")))
+        modeBar->addAction(measureAct);
+
+    // Vectors on the probe and the evaluation in the data dock.
+    auto *display = new ProbeVectorDisplay(scene);
+    display->setObjectName(QStringLiteral("probeVectorDisplay"));
+    auto *dataDock = window->findChild<QDockWidget *>(QStringLiteral("dataDock"));
+    auto *vectorGroup = new QGroupBox;
+    auto *vectorGrid = new QGridLayout;
+    QCheckBox *vectorBox = checkRow(vectorGrid, 0, tr("Vektoren anzeigen"), "vectorsVisibleField");
+    vectorGroup->setLayout(vectorGrid);
+    QObject::connect(
+        vectorBox, &QCheckBox::toggled, display, &ProbeVectorDisplay::setVectorsVisible);
+    QObject::connect(
+        display, &ProbeVectorDisplay::vectorsVisibleChanged, vectorBox, &QCheckBox::setChecked);
+    addToDockForm(dataDock, vectorGroup);
+    addToDockForm(dataDock, new EvaluationGroup(scene));
+
+    // Comparison paths in the animation settings.
+    auto *comparison = new ComparisonPaths(scene);
+    comparison->setObjectName(QStringLiteral("comparisonPaths"));
+    auto *comparisonGroup = new QGroupBox(tr("Vergleichsbahnen"));
+    auto *comparisonGrid = new QGridLayout;
+    QCheckBox *keepBox = checkRow(comparisonGrid, 0, tr("Bahn behalten"), "keepPathField");
+    keepBox->setStatusTip(
+        tr("Die Flugbahn bleibt blass gezeichnet, wenn die nächste Berechnung eine neue zeichnet"));
+    auto *clearButton = new QPushButton(tr("Vergleichsbahnen löschen"));
+    clearButton->setObjectName(QStringLiteral("clearComparisonPathsButton"));
+    clearButton->setEnabled(false);
+    comparisonGrid->addWidget(clearButton, 1, 0, 1, 2);
+    comparisonGroup->setLayout(comparisonGrid);
+    QObject::connect(keepBox, &QCheckBox::toggled, comparison, &ComparisonPaths::setKeepPath);
+    QObject::connect(
+        comparison, &ComparisonPaths::keepPathChanged, keepBox, &QCheckBox::setChecked);
+    QObject::connect(clearButton, &QPushButton::clicked, comparison, &ComparisonPaths::clear);
+    QObject::connect(comparison, &ComparisonPaths::countChanged, clearButton,
+        [clearButton](int count) { clearButton->setEnabled(count > 0); });
+    addToDockForm(
+        window->findChild<QDockWidget *>(QStringLiteral("simulSettingsDock")), comparisonGroup);
+
+    // The arrows belong to the animation of simulation mode.
+    const auto followMode
+        = [display](vemo::WindowMode mode) { display->setActive(mode == vemo::SimulMode); };
+    QObject::connect(window, &vemo::windowModeChanged, display, followMode);
+    followMode(window->windowMode());
+}

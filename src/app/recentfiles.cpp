@@ -1,0 +1,99 @@
+#include "app/recentfiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStyleOptionMenuItem>
+
+namespace {
+
+const char *const kRecentFilesKey = "recentFiles";
+const char *const kMissingProperty = "vemoMissingFile";
+
+QSettings userSettings()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("vemo"),
+        QStringLiteral("vemo"));
+}
+
+} // namespace
+
+QStringList recentFilesWith(QStringList list, const QString &name)
+{
+    list.removeAll(name);
+    list.prepend(name);
+    while (list.size() > kRecentFilesKept)
+        list.removeLast();
+    return list;
+}
+
+QStringList loadRecentFiles()
+{
+    // A hand-edited settings file may hold anything: keep only names,
+    // once each, and not more than the menu shows.
+    QStringList files;
+    const QStringList stored = userSettings().value(QLatin1String(kRecentFilesKey)).toStringList();
+    for (const QString &name : stored) {
+        if (!name.isEmpty() && !files.contains(name) && files.size() < kRecentFilesKept)
+            files << name;
+    }
+    return files;
+}
+
+void storeRecentFiles(const QStringList &files)
+{
+    QSettings settings = userSettings();
+    settings.setValue(QLatin1String(kRecentFilesKey), files);
+}
+
+RecentFilesMenu::RecentFilesMenu(const QString &title, QWidget *parent)
+    : QMenu(title, parent)
+{ }
+
+void RecentFilesMenu::showFiles(const QStringList &files, QAction *clearAction)
+{
+    // The chosen entry may be the one being replaced: it goes once its
+    // signal is done.
+    for (QAction *action : fileActions()) {
+        removeAction(action);
+        action->setParent(nullptr);
+        action->deleteLater();
+    }
+    clear();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString &name = files.at(i);
+        // The number is the mnemonic; the full path is in the tip.
+        auto *action = new QAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(name).fileName()), this);
+        action->setObjectName(QStringLiteral("recentFile%1").arg(i));
+        action->setData(name);
+        action->setStatusTip(QDir::toNativeSeparators(name));
+        action->setToolTip(QDir::toNativeSeparators(name));
+        action->setProperty(kMissingProperty, !QFileInfo(name).isFile());
+        addAction(action);
+    }
+    if (!files.isEmpty())
+        addSeparator();
+    addAction(clearAction);
+    clearAction->setEnabled(!files.isEmpty());
+}
+
+QList<QAction *> RecentFilesMenu::fileActions() const
+{
+    QList<QAction *> out;
+    const QList<QAction *> all = actions();
+    for (QAction *action : all) {
+        if (action->data().typeId() == QMetaType::QString && action->parent() == this)
+            out << action;
+    }
+    return out;
+}
+
+void RecentFilesMenu::initStyleOption(QStyleOptionMenuItem *option, const QAction *action) const
+{
+    QMenu::initStyleOption(option, action);
+    if (action && action->property(kMissingProperty).toBool()) {
+        option->state &= ~QStyle::State_Enabled;
+        option->palette.setCurrentColorGroup(QPalette::Disabled);
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QMenu>
+#include <QStringList>
+
+// The files of "Zuletzt geöffnet": the last eight arrangements opened or
+// saved, newest first, kept in the user's settings (QSettings under
+// organisation and application "vemo", on Linux ~/.config/vemo/vemo.conf).
+constexpr int kRecentFilesKept = 8;
+
+// The list after 'name' was opened or saved: it moves to the front, once.
+QStringList recentFilesWith(QStringList list, const QString &name);
+QStringList loadRecentFiles();
+void storeRecentFiles(const QStringList &files);
+
+// The submenu. Entries of files that are missing are drawn greyed out but
+// can still be chosen, so that choosing one can say why it goes away.
+class RecentFilesMenu : public QMenu
+{
+    Q_OBJECT
+
+public:
+    explicit RecentFilesMenu(const QString &title, QWidget *parent = nullptr);
+
+    // Rebuilds the entries for these files, followed by 'clearAction'.
+    void showFiles(const QStringList &files, QAction *clearAction);
+    QList<QAction *> fileActions() const;
+
+protected:
+    void initStyleOption(QStyleOptionMenuItem *option, const QAction *action) const override;
+};

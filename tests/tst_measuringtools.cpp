@@ -1,0 +1,301 @@
+#include "testsupport.h"
+
+#include "app/vemo.h"
+#include "core/numbertext.h"
+#include "core/particles.h"
+#include "fields/homobfielditem.h"
+#include "fields/homoefielditem.h"
+#include "probe/graphicsellipseitem.h"
+#include "scene/comparisonpaths.h"
+#include "scene/probevectoritems.h"
+#include "scene/simulscene.h"
+#include "view/graphicsview.h"
+#include "view/measuretool.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDockWidget>
+#include <QGraphicsLineItem>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimeLine>
+#include <QToolBar>
+
+#include <cmath>
+#include <memory>
+
+// The tools of the window for seeing and measuring: comparison paths,
+// vectors on the probe, the evaluation group and the measuring tool, driven
+// through the window's own controls.
+class TestMeasuringTools : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void keptPathsSurviveAndClear();
+    void keptPathsAreLimited();
+    void keptPathsAreNotSaved();
+    void vectorsFollowTheAnimation();
+    void vectorsOnlyInSimulation();
+    void evaluationGroup();
+    void measuring_data();
+    void measuring();
+
+private:
+    vemo *w() const { return m_window.get(); }
+    SimulScene *scene() const { return m_window->simulScene(); }
+    GraphicsEllipseItem *probe() const { return scene()->probeItem(); }
+    template<typename T> T *child(const char *name) const
+    {
+        T *found = m_window->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no child %s", name);
+        return found;
+    }
+    QAction *act(const char *name) const { return child<QAction>(name); }
+    ComparisonPaths *comparison() const { return scene()->findChild<ComparisonPaths *>(); }
+    ProbeVectorDisplay *vectors() const { return scene()->findChild<ProbeVectorDisplay *>(); }
+    void simulate() { act("simulModeAct")->trigger(); }
+    void edit() { act("editModeAct")->trigger(); }
+
+    std::unique_ptr<vemo> m_window;
+};
+
+void TestMeasuringTools::init()
+{
+    m_window = std::make_unique<vemo>();
+    scene()->setSteps(2000);
+    probe()->setStartSpeedX(1e6);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w()));
+}
+
+void TestMeasuringTools::cleanup()
+{
+    m_window.reset();
+}
+
+void TestMeasuringTools::keptPathsSurviveAndClear()
+{
+    // The mass spectrometer's two isotopes in one picture.
+    auto *field = new HomoBFieldItem(QRectF(0, 0, 500, 300));
+    scene()->addItem(field);
+    field->setPos(-20, 0);
+    field->setFluxDensity(0.1);
+    scene()->setMeterPerPx(0.001);
+    scene()->setSteps(4000);
+    probe()->setScenePosY(-40);
+    probe()->setStartSpeedX(0);
+    probe()->setStartSpeedY(1e5);
+    probe()->setAdaptiveStepLength(0.5);
+    const Particles::Particle ne20 = Particles::all().at(5);
+    const Particles::Particle ne22 = Particles::all().at(6);
+    probe()->setMasse(ne20.mass);
+    probe()->setCharge(ne20.charge);
+
+    auto *keep = child<QCheckBox>("keepPathField");
+    auto *clear = child<QPushButton>("clearComparisonPathsButton");
+    QVERIFY(!keep->isChecked());
+    QVERIFY(!clear->isEnabled());
+    simulate();
+    const QPainterPath first = probe()->flightPath();
+    keep->click();
+    QVERIFY(comparison()->keepPath());
+    // Back to editing: the drawn path goes, the kept one is still to come.
+    edit();
+    QCOMPARE(comparison()->count(), 0);
+    probe()->setMasse(ne22.mass);
+    simulate();
+    QCOMPARE(comparison()->count(), 1);
+    QCOMPARE(comparison()->keptPath(0), first);
+    QCOMPARE(comparison()->keptLabel(0), QStringLiteral("Ne-20⁺, 1e+05 m/s"));
+    QVERIFY(clear->isEnabled());
+    // The heavier isotope lands further out.
+    QVERIFY(probe()->pathPositions().last().x() > first.currentPosition().x() + 10);
+    // It stays through another calculation without keeping.
+    keep->click();
+    QVERIFY(!comparison()->keepPath());
+    edit();
+    simulate();
+    QCOMPARE(comparison()->count(), 1);
+    QTest::mouseClick(clear, Qt::LeftButton);
+    QCOMPARE(comparison()->count(), 0);
+    QVERIFY(!clear->isEnabled());
+    for (QGraphicsItem *item : scene()->items()) {
+        auto *path = dynamic_cast<QGraphicsPathItem *>(item);
+        QVERIFY(!path || path == scene()->flightPathItem());
+    }
+}
+
+void TestMeasuringTools::keptPathsAreLimited()
+{
+    comparison()->setKeepPath(true);
+    simulate();
+    for (int i = 1; i <= 8; ++i) {
+        probe()->setStartSpeedY(i * 1e5);
+        scene()->startCalculation();
+    }
+    QCOMPARE(comparison()->count(), ComparisonPaths::maxKept);
+    // The oldest went first: the first kept is the run with vy = 2e5 m/s.
+    QCOMPARE(comparison()->keptLabel(0),
+        QStringLiteral("m = 9.11e-31 kg, q = -1.6e-19 As, 1.02e+06 m/s"));
+    QVERIFY(comparison()->keptLabel(5).endsWith(QStringLiteral(", 1.22e+06 m/s")));
+    QSet<QRgb> colours;
+    for (int i = 0; i < comparison()->count(); ++i)
+        colours.insert(comparison()->keptColour(i).rgb());
+    QCOMPARE(colours.size(), ComparisonPaths::maxKept);
+}
+
+void TestMeasuringTools::keptPathsAreNotSaved()
+{
+    const auto records = [this] {
+        QList<QVariant> all = scene()->toData();
+        all += probe()->toData();
+        QByteArray b;
+        QDataStream s(&b, QIODevice::WriteOnly);
+        s << all << int(scene()->sortedFieldItems().size());
+        return b;
+    };
+    simulate();
+    // A second run of the same arrangement: the first one's duration went
+    // through the duration field, whose minimum of 1 s rounds it up.
+    scene()->startCalculation();
+    const QByteArray before = records();
+    comparison()->setKeepPath(true);
+    scene()->startCalculation();
+    QCOMPARE(comparison()->count(), 1);
+    QCOMPARE(records(), before);
+}
+
+void TestMeasuringTools::vectorsFollowTheAnimation()
+{
+    // A proton entering a magnetic field out of the plane after an electric one.
+    auto *e = new HomoEFieldItem(QRectF(0, 0, 100, 100));
+    scene()->addItem(e);
+    e->setPos(-10, -50);
+    e->setFieldPower(1e4);
+    probe()->setMasse(Particles::all().at(2).mass);
+    probe()->setCharge(Particles::all().at(2).charge);
+    probe()->setStartSpeedX(1e5);
+    auto *box = child<QCheckBox>("vectorsVisibleField");
+    box->click();
+    QVERIFY(vectors()->vectorsVisible());
+    simulate();
+    VectorArrowItem *v = vectors()->arrow(ProbeVectorDisplay::Velocity);
+    VectorArrowItem *fel = vectors()->arrow(ProbeVectorDisplay::Electric);
+    VectorArrowItem *fl = vectors()->arrow(ProbeVectorDisplay::Lorentz);
+    QVERIFY(v->isVisible());
+    QCOMPARE(v->label(), QStringLiteral("v"));
+    QCOMPARE(fel->label(), QStringLiteral("F_el"));
+    QCOMPARE(fl->label(), QStringLiteral("F_L"));
+    QVERIFY(!fl->isVisible()); // no magnetic field
+    // Positive charge, rotation 0: the electric force points down the screen.
+    QVERIFY(fel->isVisible());
+    QVERIFY(std::abs(fel->vector().x()) < 1e-9 && fel->vector().y() > 0);
+    QVERIFY(std::abs(fel->vector().y() - 60) < 1e-9); // the same force all the run
+    // Halfway through the animation the arrows sit on the probe and show
+    // the recorded point of that time.
+    QTimeLine *line = scene()->timeLine();
+    line->setCurrentTime(line->duration() / 2);
+    const qsizetype i = vectors()->shownIndex();
+    const QList<double> &t = probe()->pathTimes();
+    QVERIFY(i > 0 && i < t.size() - 1);
+    QVERIFY(std::abs(t.at(i) - line->currentValue() * t.last()) <= t.at(i + 1) - t.at(i - 1));
+    QCOMPARE(v->pos(), probe()->pos() + QPointF(0.5, 0.5));
+    const QPointF vel(probe()->pathSpeedsX().at(i), probe()->pathSpeedsY().at(i));
+    QVERIFY(std::abs(v->vector().x() - 60 * vel.x() / vectors()->run().maxVelocity) < 1e-9);
+    QVERIFY(v->vector().y() > 0); // pushed downwards meanwhile
+    // Switched off: gone.
+    box->click();
+    QVERIFY(!v->isVisible() && !fel->isVisible());
+}
+
+void TestMeasuringTools::vectorsOnlyInSimulation()
+{
+    vectors()->setVectorsVisible(true);
+    simulate();
+    VectorArrowItem *v = vectors()->arrow(ProbeVectorDisplay::Velocity);
+    QVERIFY(v->isVisible());
+    edit();
+    QVERIFY(!v->isVisible());
+    simulate();
+    QVERIFY(v->isVisible());
+}
+
+void TestMeasuringTools::evaluationGroup()
+{
+    auto *group = child<QGroupBox>("evaluationGroup");
+    QCOMPARE(group->title(), QStringLiteral("Auswertung"));
+    auto *time = child<QLabel>("evaluationFlightTime");
+    auto *fitted = child<QLabel>("evaluationFittedRadius");
+    QCOMPARE(time->text(), QStringLiteral("keine Daten"));
+    auto *field = new HomoBFieldItem(QRectF(0, 0, 400, 400));
+    scene()->addItem(field);
+    field->setPos(-200, -200);
+    field->setFluxDensity(1e-3);
+    simulate();
+    QCOMPARE(time->text(), formatGeneral(probe()->pathTimes().last(), 6) + QStringLiteral(" s"));
+    QVERIFY(fitted->text().endsWith(QStringLiteral(" m")));
+    QCOMPARE(
+        child<QLabel>("evaluationEnd")->text(), QStringLiteral("maximale Schrittanzahl erreicht"));
+    // Without the field the flight is straight: no circle.
+    edit();
+    delete field;
+    simulate();
+    QCOMPARE(fitted->text(), QStringLiteral("–"));
+    QCOMPARE(child<QLabel>("evaluationDeflection")->text(), QStringLiteral("0 px = 0 m"));
+}
+
+void TestMeasuringTools::measuring_data()
+{
+    QTest::addColumn<double>("meterPerPx");
+    QTest::addColumn<bool>("simulation");
+    QTest::newRow("1 mm, editing") << 0.001 << false;
+    QTest::newRow("0.5 mm, simulation") << 0.0005 << true;
+}
+
+void TestMeasuringTools::measuring()
+{
+    QFETCH(double, meterPerPx);
+    QFETCH(bool, simulation);
+    scene()->setMeterPerPx(meterPerPx);
+    if (simulation)
+        simulate();
+    GraphicsView *view = w()->graphicsView();
+    QAction *measureAct = act("measureAct");
+    QCOMPARE(measureAct->text(), QStringLiteral("Messen"));
+    QVERIFY(child<QToolBar>("modeToolBar")->actions().contains(measureAct));
+    measureAct->trigger();
+    auto *tool = scene()->findChild<MeasureTool *>();
+    QVERIFY(tool->isActive());
+    const int itemsBefore = scene()->items().size();
+    // 30 px right and 40 px up on the screen: 50 px at 53.13 degrees.
+    const QPoint a = view->mapFromScene(QPointF(10, 10));
+    const QPoint b = view->mapFromScene(QPointF(40, -30));
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, a);
+    QTest::mouseMove(view->viewport(), (a + b) / 2);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, b);
+    const Measurement::Result r = tool->lastMeasurement();
+    const double px = std::hypot(QPointF(view->mapToScene(b) - view->mapToScene(a)).x(),
+        QPointF(view->mapToScene(b) - view->mapToScene(a)).y());
+    QCOMPARE(r.pixels, px);
+    QVERIFY(std::abs(r.pixels - 50) < 1.5);
+    QCOMPARE(r.metres, r.pixels * meterPerPx);
+    QVERIFY(std::abs(r.angle - 53.13) < 2);
+    QCOMPARE(w()->statusBar()->currentMessage(), MeasureTool::textFor(r));
+    QVERIFY(tool->lineItem()->isVisible());
+    // The drag measured only: nothing was drawn, moved or placed.
+    QCOMPARE(scene()->items().size(), itemsBefore);
+    QCOMPARE(probe()->pos(), QPointF(0, 0));
+    // Switched off, the line goes.
+    measureAct->trigger();
+    QVERIFY(!tool->isActive());
+    QVERIFY(!tool->lineItem()->isVisible());
+}
+
+VEMO_TEST_MAIN(TestMeasuringTools)
+#include "tst_measuringtools.moc"
