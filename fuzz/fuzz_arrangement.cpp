@@ -1,9 +1,12 @@
 // Feeds arbitrary bytes to the arrangement reader. Whatever it accepts must be
-// writable again, read back to the same records, and apply to a scene
-// without trouble; whatever it refuses must come with a reason.
+// writable again, read back to the same records (recordcheck.h), and apply
+// to a scene without trouble; whatever it refuses must come with a reason.
+// fuzz_records runs the record-level part alone, on the core library.
 //
 // With VEMO_FUZZ_SEEDS=<folder> set, the program writes its seed files into
 // that folder and exits instead.
+
+#include "recordcheck.h"
 
 #include "fields/homobfielditem.h"
 #include "fields/homoefielditem.h"
@@ -25,40 +28,7 @@ namespace {
 
 SimulScene *g_scene = nullptr;
 
-[[noreturn]] void fail(const char *what)
-{
-    qFatal("fuzz_arrangement: %s", what);
-}
-
-// Bit-exact comparison: QVariant's own may compare numbers across types.
-bool sameRecord(const QList<QVariant> &a, const QList<QVariant> &b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (int i = 0; i < a.size(); ++i) {
-        if (a.at(i).typeId() != b.at(i).typeId())
-            return false;
-        QByteArray x, y;
-        QDataStream sx(&x, QIODevice::WriteOnly), sy(&y, QIODevice::WriteOnly);
-        sx << a.at(i);
-        sy << b.at(i);
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
-bool sameRecords(const ArrangementRecords &a, const ArrangementRecords &b)
-{
-    if (!sameRecord(a.scene, b.scene) || !sameRecord(a.probe, b.probe)
-        || a.fields.size() != b.fields.size())
-        return false;
-    for (int i = 0; i < a.fields.size(); ++i) {
-        if (!sameRecord(a.fields.at(i), b.fields.at(i)))
-            return false;
-    }
-    return true;
-}
+using FuzzCheck::fail;
 
 void writeSeed(const QString &folder, const QString &name, const QByteArray &data)
 {
@@ -115,17 +85,18 @@ void writeSeeds(const QString &folder)
     // Files the reader must cope with beyond what vemo writes: an unknown
     // kind and a short record between valid ones, other number types.
     QList<QVariant> unknown = e.toData();
-    unknown[0] = 65540;
-    QList<QVariant> shortRecord = s.toData().mid(0, 3);
+    unknown[Record::Field::Kind] = 65540;
+    // Kind, position and rectangle only.
+    QList<QVariant> shortRecord = s.toData().mid(0, Record::Field::Z);
     writeSeed(folder, QStringLiteral("uebersprungen.vmo"),
         rawFile(
             { records.scene, records.probe, e.toData(), unknown, shortRecord, {}, s.toData() }));
     QList<QVariant> converted = records.scene;
-    converted[1] = QVariant(qlonglong(4321));
-    converted[4] = QVariant(2500.0);
-    converted[5] = QVariant(uint(0));
+    converted[Record::Scene::Steps] = QVariant(qlonglong(4321));
+    converted[Record::Scene::TimeLineDuration] = QVariant(2500.0);
+    converted[Record::Scene::FlightPathVisible] = QVariant(uint(0));
     QList<QVariant> kindAsDouble = m.toData();
-    kindAsDouble[0] = 65538.0;
+    kindAsDouble[Record::Field::Kind] = 65538.0;
     writeSeed(folder, QStringLiteral("umgewandelt.vmo"),
         rawFile({ converted, records.probe, kindAsDouble }));
 }
@@ -151,27 +122,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    QByteArray bytes
-        = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
-    QBuffer input(&bytes);
-    input.open(QIODevice::ReadOnly);
     ArrangementRecords records;
-    QString reason;
-    if (!readArrangement(&input, &records, &reason)) {
-        if (reason.isEmpty())
-            fail("refused without a reason");
+    if (!FuzzCheck::readAndRoundTrip(data, size, &records))
         return 0;
-    }
-
-    QBuffer written;
-    written.open(QIODevice::WriteOnly);
-    if (!writeArrangementRecords(&written, records))
-        fail("accepted records cannot be written");
-    written.close();
-    written.open(QIODevice::ReadOnly);
-    ArrangementRecords again;
-    if (!readArrangement(&written, &again) || !sameRecords(records, again))
-        fail("written records do not read back unchanged");
 
     g_scene->resetScene();
     applyArrangement(g_scene, records);

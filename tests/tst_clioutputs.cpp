@@ -1,5 +1,6 @@
 #include "clirunner.h"
 #include "filesizelimit.h"
+#include "testfiles.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -29,18 +30,6 @@ CliResult runCli(const QStringList &arguments, rlim_t fileSizeLimit = 0,
 QString example(const QString &name)
 {
     return kExamples + QLatin1Char('/') + name + QStringLiteral(".vmo");
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace
@@ -105,17 +94,17 @@ private slots:
 
         const CliResult fine = runCli(arguments);
         QCOMPARE(fine.status, 0);
-        const QByteArray complete = readAll(out);
+        const QByteArray complete = fileContent(out);
         QVERIFY(complete.size() > 64);
 
         const QByteArray old("eine ältere Datei\n");
-        QVERIFY(writeBytes(out, old));
+        QVERIFY(writeFileContent(out, old));
         const CliResult full = runCli(arguments, 64);
         QCOMPARE(full.status, 1);
         QCOMPARE(QString::fromUtf8(full.err),
             QStringLiteral("vemo-cli: %1: Die Datei konnte leider nicht gespeichert werden\n")
                 .arg(out));
-        QCOMPARE(readAll(out), old);
+        QCOMPARE(fileContent(out), old);
         QCOMPARE(folderEntries(), QStringList { QStringLiteral("ausgabe") });
     }
 

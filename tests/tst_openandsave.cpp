@@ -1,3 +1,4 @@
+#include "testfiles.h"
 #include "testsupport.h"
 
 #include "app/dialogs.h"
@@ -27,18 +28,6 @@
 namespace {
 
 const QString kExamples = QStringLiteral(VEMO_EXAMPLES_DIR);
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
-}
-
-bool writeFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
 
 quint64 bits(double v)
 {
@@ -180,7 +169,7 @@ private Q_SLOTS:
         const QStringList examples = QDir(kExamples).entryList({ QStringLiteral("*.vmo") });
         QVERIFY(examples.size() >= 5);
         for (const QString &name : examples)
-            QTest::newRow(qPrintable(name)) << readAll(kExamples + QLatin1Char('/') + name);
+            QTest::newRow(qPrintable(name)) << fileContent(kExamples + QLatin1Char('/') + name);
 
         const QRectF r(0, 0, 100, 60);
         const QList<int> angles { 1, 15, 30, 45, 89, 90, 135, 180, 200, 270, 300, 359 };
@@ -212,14 +201,14 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, bytes);
         QVERIFY(!bytes.isEmpty());
-        QVERIFY(writeFile(path(QStringLiteral("a.vmo")), bytes));
+        QVERIFY(writeFileContent(path(QStringLiteral("a.vmo")), bytes));
         for (int cycle = 0; cycle < 2; ++cycle) {
             vemo window;
             window.show();
             open(window, path(cycle == 0 ? QStringLiteral("a.vmo") : QStringLiteral("b.vmo")));
             showEveryEditor(window);
             save(window, path(QStringLiteral("b.vmo")));
-            const QByteArray saved = readAll(path(QStringLiteral("b.vmo")));
+            const QByteArray saved = fileContent(path(QStringLiteral("b.vmo")));
             QCOMPARE(saved.size(), bytes.size());
             QVERIFY2(
                 saved == bytes, qPrintable(QStringLiteral("differs after cycle %1").arg(cycle)));
@@ -257,7 +246,7 @@ private Q_SLOTS:
         QList<QList<QPointF>> flights;
         for (int a : { angle, direction }) {
             const QString file = path(QStringLiteral("angle%1.vmo").arg(a));
-            QVERIFY(writeFile(file, arrangement(a)));
+            QVERIFY(writeFileContent(file, arrangement(a)));
             vemo window;
             window.show();
             open(window, file);
@@ -302,7 +291,7 @@ private Q_SLOTS:
             }
         }
         const QByteArray bytes = fileOf(fields, 300000);
-        QVERIFY(writeFile(path(QStringLiteral("gross.vmo")), bytes));
+        QVERIFY(writeFileContent(path(QStringLiteral("gross.vmo")), bytes));
         for (int cycle = 0; cycle < 2; ++cycle) {
             vemo window;
             window.show();
@@ -314,7 +303,7 @@ private Q_SLOTS:
             open(window, path(QStringLiteral("gross.vmo")));
             QCOMPARE(fieldItemsOf(window.simulScene()).size(), 10000);
             save(window, path(QStringLiteral("wieder.vmo")));
-            QCOMPARE(readAll(path(QStringLiteral("wieder.vmo"))), bytes);
+            QCOMPARE(fileContent(path(QStringLiteral("wieder.vmo"))), bytes);
         }
     }
 };

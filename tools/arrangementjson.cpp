@@ -1,7 +1,8 @@
 #include "arrangementjson.h"
+#include "core/exactnumber.h"
 #include "core/exactstep.h"
 #include "core/numbertext.h"
-#include "core/exactnumber.h"
+#include "core/recordlayout.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -12,13 +13,25 @@
 #include <QPointF>
 #include <QRectF>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
-constexpr int kEField = 65537;
-constexpr int kBField = 65538;
-constexpr int kStopper = 65539;
+using Record::Element;
+using Record::ElementType;
+using Record::Layout;
+
+// A field record of no known kind is shown with the plate's layout, the
+// one made of the elements all kinds share and an angle.
+const Layout &layoutOfField(const QList<QVariant> &record)
+{
+    const Layout *layout = Record::fieldLayout(record.value(Record::Field::Kind).toInt());
+    return layout ? *layout : Record::kStopperLayout;
+}
 
 // ---- writing ---------------------------------------------------------------
 
@@ -52,23 +65,40 @@ QString member(const char *key, const QString &value)
     return QStringLiteral("\"%1\": %2").arg(QLatin1String(key), value);
 }
 
+QString elementJson(const Element &e, const QVariant &v)
+{
+    switch (e.type) {
+    case ElementType::Kind:
+    case ElementType::Integer:
+        return QString::number(v.toInt());
+    case ElementType::Number:
+    case ElementType::Stacking:
+        return jsonNumber(v.toDouble());
+    case ElementType::Flag:
+    case ElementType::Direction:
+        return jsonBool(v.toBool());
+    case ElementType::Point:
+        return jsonPoint(v.toPointF());
+    case ElementType::Rect:
+        return jsonRect(v.toRectF());
+    }
+    return QString();
+}
+
+QStringList recordMembers(const Layout &layout, const QList<QVariant> &r)
+{
+    QStringList members;
+    for (int i = 0; i < layout.count; ++i) {
+        const Element &e = layout.elements[i];
+        members << member(e.jsonName, elementJson(e, r.value(e.slot)));
+    }
+    return members;
+}
+
 QString fieldJson(const QList<QVariant> &r)
 {
-    const int kind = r.value(0).toInt();
-    QStringList parts { member("type", QString::number(kind)),
-        member("pos", jsonPoint(r.value(1).toPointF())),
-        member("rect", jsonRect(r.value(2).toRectF())),
-        member("z", jsonNumber(r.value(3).toDouble())) };
-    if (kind == kEField) {
-        parts << member("rotation", QString::number(r.value(4).toInt()))
-              << member("fieldPower", jsonNumber(r.value(5).toDouble()));
-    } else if (kind == kBField) {
-        parts << member("directionIntoPlane", jsonBool(r.value(4).toBool()))
-              << member("fluxDensity", jsonNumber(r.value(5).toDouble()));
-    } else {
-        parts << member("rotation", QString::number(r.value(4).toInt()));
-    }
-    return QLatin1Char('{') + parts.join(QStringLiteral(", ")) + QLatin1Char('}');
+    return QLatin1Char('{') + recordMembers(layoutOfField(r), r).join(QStringLiteral(", "))
+        + QLatin1Char('}');
 }
 
 // ---- reading ---------------------------------------------------------------
@@ -103,10 +133,32 @@ public:
     void refuseUnknownKeys(
         const QJsonObject &object, const QString &where, std::initializer_list<const char *> known)
     {
+        refuseKeysOtherThan(object, where, [&known](const QString &key) {
+            for (const char *k : known) {
+                if (key == QLatin1String(k))
+                    return true;
+            }
+            return false;
+        });
+    }
+
+    // Keys other than the JSON names of the layout's elements.
+    void refuseUnknownKeys(const QJsonObject &object, const QString &where, const Layout &layout)
+    {
+        refuseKeysOtherThan(object, where, [&layout](const QString &key) {
+            for (int i = 0; i < layout.count; ++i) {
+                if (key == QLatin1String(layout.elements[i].jsonName))
+                    return true;
+            }
+            return false;
+        });
+    }
+
+    template<typename IsKnown>
+    void refuseKeysOtherThan(const QJsonObject &object, const QString &where, IsKnown isKnownKey)
+    {
         for (auto it = object.begin(); it != object.end(); ++it) {
-            bool isKnown = false;
-            for (const char *key : known)
-                isKnown = isKnown || it.key() == QLatin1String(key);
+            const bool isKnown = isKnownKey(it.key());
             if (!isKnown)
                 fail(where.isEmpty() ? it.key() : where + QLatin1Char('.') + it.key(),
                     "ist unbekannt");
@@ -177,16 +229,35 @@ public:
         return result;
     }
 
+    // Geometry that the file reader would refuse is named here, by its key.
+    void requireCoordinates(const QList<double> &values, const QString &where, const char *key)
+    {
+        for (double v : values) {
+            if (!isFileCoordinate(v))
+                fail(keyPath(where, key), "liegt nicht im Bereich von -1e9 bis 1e9 Pixeln");
+        }
+    }
+
     QPointF point(const QJsonObject &object, const QString &where, const char *key)
     {
         const QList<double> v = numbers(object, where, key, 2, "ist keine Liste aus zwei Zahlen");
+        requireCoordinates(v, where, key);
         return QPointF(v[0], v[1]);
     }
 
     QRectF rect(const QJsonObject &object, const QString &where, const char *key)
     {
         const QList<double> v = numbers(object, where, key, 4, "ist keine Liste aus vier Zahlen");
+        requireCoordinates(v, where, key);
         return QRectF(v[0], v[1], v[2], v[3]);
+    }
+
+    double finiteNumber(const QJsonObject &object, const QString &where, const char *key)
+    {
+        const double v = number(object, where, key);
+        if (!std::isfinite(v))
+            fail(keyPath(where, key), "ist keine endliche Zahl");
+        return v;
     }
 
     QJsonObject object(const QJsonObject &parent, const char *key)
@@ -198,6 +269,44 @@ public:
     }
 };
 
+QVariant readElement(JsonReader &in, const QJsonObject &o, const QString &where, const Element &e)
+{
+    switch (e.type) {
+    case ElementType::Kind:
+    case ElementType::Integer:
+        return in.integer(o, where, e.jsonName);
+    case ElementType::Number:
+        return in.number(o, where, e.jsonName);
+    case ElementType::Stacking:
+        return in.finiteNumber(o, where, e.jsonName);
+    case ElementType::Flag:
+    case ElementType::Direction:
+        return in.boolean(o, where, e.jsonName);
+    case ElementType::Point:
+        return in.point(o, where, e.jsonName);
+    case ElementType::Rect:
+        return in.rect(o, where, e.jsonName);
+    }
+    return QVariant();
+}
+
+// Elements first .. last - 1 of the layout, appended in slot order.
+void readElements(JsonReader &in, const QJsonObject &o, const QString &where, const Layout &layout,
+    int first, int last, QList<QVariant> &record)
+{
+    for (int i = first; i < last; ++i)
+        record << readElement(in, o, where, layout.elements[i]);
+}
+
+QList<QVariant> readRecord(
+    JsonReader &in, const QJsonObject &o, const QString &where, const Layout &layout)
+{
+    in.refuseUnknownKeys(o, where, layout);
+    QList<QVariant> record;
+    readElements(in, o, where, layout, 0, layout.count, record);
+    return record;
+}
+
 QList<QVariant> readField(JsonReader &in, const QJsonValue &value, const QString &where)
 {
     if (!value.isObject()) {
@@ -205,22 +314,16 @@ QList<QVariant> readField(JsonReader &in, const QJsonValue &value, const QString
         return {};
     }
     const QJsonObject o = value.toObject();
-    const int kind = in.integer(o, where, "type");
-    if (in.error.isEmpty() && kind != kEField && kind != kBField && kind != kStopper)
+    const int kind = in.integer(o, where, Record::kKindJsonName);
+    const Layout *known = Record::fieldLayout(kind);
+    if (in.error.isEmpty() && !known)
         in.fail(where + QStringLiteral(".type"), "ist keine der Arten 65537, 65538 und 65539");
-    QList<QVariant> record { kind, in.point(o, where, "pos"), in.rect(o, where, "rect"),
-        in.number(o, where, "z") };
-    if (kind == kEField) {
-        in.refuseUnknownKeys(o, where, { "type", "pos", "rect", "z", "rotation", "fieldPower" });
-        record << in.integer(o, where, "rotation") << in.number(o, where, "fieldPower");
-    } else if (kind == kBField) {
-        in.refuseUnknownKeys(
-            o, where, { "type", "pos", "rect", "z", "directionIntoPlane", "fluxDensity" });
-        record << in.boolean(o, where, "directionIntoPlane") << in.number(o, where, "fluxDensity");
-    } else {
-        in.refuseUnknownKeys(o, where, { "type", "pos", "rect", "z", "rotation" });
-        record << in.integer(o, where, "rotation");
-    }
+    const Layout &layout = known ? *known : Record::kStopperLayout;
+    // The elements every kind has come first, then the kind's own.
+    QList<QVariant> record { kind };
+    readElements(in, o, where, layout, Record::Field::Pos, Record::Field::CommonCount, record);
+    in.refuseUnknownKeys(o, where, layout);
+    readElements(in, o, where, layout, Record::Field::CommonCount, layout.count, record);
     return record;
 }
 
@@ -250,24 +353,13 @@ QString tr(const char *text)
 
 QByteArray arrangementToJson(const ArrangementRecords &records)
 {
-    const QList<QVariant> &s = records.scene;
-    const QList<QVariant> &p = records.probe;
-    QStringList sceneLines { member("timePerStep", jsonNumber(s.value(0).toDouble())),
-        member("steps", QString::number(s.value(1).toInt())),
-        member("meterPerPx", jsonNumber(s.value(2).toDouble())),
-        member("pxPerSec", jsonNumber(s.value(3).toDouble())),
-        member("timeLineDuration", QString::number(s.value(4).toInt())),
-        member("flightPathVisible", jsonBool(s.value(5).toBool())),
-        member("method",
-            QLatin1Char('"') + Exact::methodKey(methodOfSettings(records.settings))
-                + QLatin1Char('"')) };
-    QStringList probeLines { member("masse", jsonNumber(p.value(0).toDouble())),
-        member("charge", jsonNumber(p.value(1).toDouble())),
-        member("startSpeedX", jsonNumber(p.value(2).toDouble())),
-        member("startSpeedY", jsonNumber(p.value(3).toDouble())),
-        member("pos", jsonPoint(p.value(4).toPointF())),
-        member("adaptiveStepLength", jsonNumber(p.value(5).toDouble())),
-        member("adaptiveStepControl", jsonBool(p.value(6).toBool())) };
+    // The method is no element of the scene record (it travels in the
+    // settings record) but shows with the scene's settings.
+    const QStringList sceneLines = recordMembers(Record::kSceneLayout, records.scene)
+        << member("method",
+               QLatin1Char('"') + Exact::methodKey(methodOfSettings(records.settings))
+                   + QLatin1Char('"'));
+    const QStringList probeLines = recordMembers(Record::kProbeLayout, records.probe);
     QStringList fieldLines;
     for (const QList<QVariant> &field : records.fields)
         fieldLines << fieldJson(field);
@@ -282,12 +374,42 @@ QByteArray arrangementToJson(const ArrangementRecords &records)
     return json.toUtf8();
 }
 
+namespace {
+
+// The number literal that ends where the parser stopped, if it is one that a
+// double cannot hold (too large, or too small but not 0).
+QString numberBeyondDoubles(const QByteArray &json, qsizetype offset)
+{
+    const qsizetype end = std::clamp<qsizetype>(offset, 0, json.size());
+    qsizetype start = end;
+    while (
+        start > 0 && json.at(start - 1) != 0 && std::strchr("0123456789+-.eE", json.at(start - 1)))
+        --start;
+    const QByteArray literal = json.mid(start, end - start);
+    if (literal.isEmpty() || literal.size() > 400)
+        return QString();
+    char *stop = nullptr;
+    errno = 0;
+    std::strtod(literal.constData(), &stop);
+    if (stop != literal.constData() + literal.size() || errno != ERANGE)
+        return QString();
+    return QString::fromLatin1(literal);
+}
+
+} // namespace
+
 bool arrangementFromJson(const QByteArray &json, ArrangementRecords *records, QString *reason)
 {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        *reason = tr("kein gültiges JSON (Fehler bei Zeichen %1)").arg(parseError.offset);
+        const QString number = numberBeyondDoubles(json, parseError.offset);
+        *reason = number.isEmpty()
+            ? tr("kein gültiges JSON (Fehler bei Zeichen %1)").arg(parseError.offset)
+            : tr("die Zahl %1 vor Zeichen %2 liegt außerhalb des Zahlenbereichs (Beträge von "
+                 "4.9e-324 bis 1.8e308 und 0)")
+                  .arg(number)
+                  .arg(parseError.offset);
         return false;
     }
     if (!document.isObject()) {
@@ -303,25 +425,15 @@ bool arrangementFromJson(const QByteArray &json, ArrangementRecords *records, QS
     const QString pw = QStringLiteral("probe");
 
     ArrangementRecords read;
-    in.refuseUnknownKeys(scene, sw,
-        { "timePerStep", "steps", "meterPerPx", "pxPerSec", "timeLineDuration", "flightPathVisible",
-            "method" });
-    read.scene = { in.number(scene, sw, "timePerStep"), in.integer(scene, sw, "steps"),
-        in.number(scene, sw, "meterPerPx"), in.number(scene, sw, "pxPerSec"),
-        in.integer(scene, sw, "timeLineDuration"), in.boolean(scene, sw, "flightPathVisible") };
     // Without the key the arrangement uses the described method.
-    const QJsonValue method = scene.value(QLatin1String("method"));
+    QJsonObject sceneValues = scene;
+    const QJsonValue method = sceneValues.take(QLatin1String("method"));
     int methodValue = 0;
     if (!method.isUndefined() && !Exact::methodFromKey(method.toString(), &methodValue))
         in.fail(QStringLiteral("scene.method"), "ist nicht „einfach“ oder „genau“");
     read.settings = settingsRecord(methodValue);
-    in.refuseUnknownKeys(probe, pw,
-        { "masse", "charge", "startSpeedX", "startSpeedY", "pos", "adaptiveStepLength",
-            "adaptiveStepControl" });
-    read.probe = { in.number(probe, pw, "masse"), in.number(probe, pw, "charge"),
-        in.number(probe, pw, "startSpeedX"), in.number(probe, pw, "startSpeedY"),
-        in.point(probe, pw, "pos"), in.number(probe, pw, "adaptiveStepLength"),
-        in.boolean(probe, pw, "adaptiveStepControl") };
+    read.scene = readRecord(in, sceneValues, sw, Record::kSceneLayout);
+    read.probe = readRecord(in, probe, pw, Record::kProbeLayout);
 
     const QJsonValue fields = in.take(root, QString(), "fields");
     if (!fields.isUndefined() && !fields.isArray())
@@ -340,66 +452,62 @@ bool arrangementFromJson(const QByteArray &json, ArrangementRecords *records, QS
 
 QString arrangementToText(const ArrangementRecords &records)
 {
-    const QList<QVariant> &s = records.scene;
-    const QList<QVariant> &p = records.probe;
-    const QString px = QStringLiteral(" px");
-    auto line = [](int indent, const QString &label, const QString &value) {
-        return QString(indent, QLatin1Char(' ')) + label + QLatin1Char(' ') + value
-            + QLatin1Char('\n');
-    };
-    auto pointText = [&](const QPointF &pt) {
+    auto pointText = [](const QPointF &pt) {
         return QStringLiteral("x: %1 px, y: %2 px").arg(text(pt.x()), text(pt.y()));
+    };
+    auto elementText = [&](const Element &e, const QVariant &v) {
+        const QString unit = QString::fromUtf8(e.unit);
+        switch (e.type) {
+        case ElementType::Kind:
+        case ElementType::Integer:
+            return QString::number(v.toInt()) + unit;
+        case ElementType::Number:
+        case ElementType::Stacking:
+            return text(v.toDouble()) + unit;
+        case ElementType::Flag:
+            return yesNo(v.toBool());
+        case ElementType::Direction:
+            return v.toBool() ? tr("in die Ebene hinein") : tr("aus der Ebene heraus");
+        case ElementType::Point:
+            return pointText(v.toPointF());
+        case ElementType::Rect: {
+            const QRectF r = v.toRectF();
+            return QStringLiteral("x: %1 px, y: %2 px, %3 %4 px, %5 %6 px")
+                .arg(text(r.x()), text(r.y()), tr("Breite:"), text(r.width()), tr("Höhe:"),
+                    text(r.height()));
+        }
+        }
+        return QString();
+    };
+    // One line per element that has a label, in slot order.
+    auto recordText = [&](int indent, const Layout &layout, const QList<QVariant> &r) {
+        QString lines;
+        for (int i = 0; i < layout.count; ++i) {
+            const Element &e = layout.elements[i];
+            if (!e.label)
+                continue;
+            lines += QString(indent, QLatin1Char(' ')) + tr(e.label) + QLatin1Char(' ')
+                + elementText(e, r.value(e.slot)) + QLatin1Char('\n');
+        }
+        return lines;
     };
 
     QString out = tr("Einstellungen") + QLatin1Char('\n');
-    out += line(2, tr("Zeit pro Schritt:"), text(s.value(0).toDouble()) + QStringLiteral(" s"));
-    out += line(2, tr("Maximale Schrittanzahl:"), QString::number(s.value(1).toInt()));
-    out += line(2, tr("Ein Pixel entspricht:"), text(s.value(2).toDouble()) + QStringLiteral(" m"));
-    out += line(2, tr("Simulationsgeschwindigkeit:"),
-        text(s.value(3).toDouble()) + QStringLiteral(" px/s"));
-    out += line(
-        2, tr("Dauer der Animation:"), QString::number(s.value(4).toInt()) + QStringLiteral(" ms"));
-    out += line(2, tr("Flugbahn anzeigen:"), yesNo(s.value(5).toBool()));
-    out += line(2, tr("Rechenverfahren:"), Exact::methodLabel(methodOfSettings(records.settings)));
-
+    out += recordText(2, Record::kSceneLayout, records.scene);
+    out += QStringLiteral("  ") + tr("Rechenverfahren:") + QLatin1Char(' ')
+        + Exact::methodLabel(methodOfSettings(records.settings)) + QLatin1Char('\n');
     out += tr("Probeladung") + QLatin1Char('\n');
-    out += line(2, tr("Masse:"), text(p.value(0).toDouble()) + QStringLiteral(" kg"));
-    out += line(2, tr("Ladung:"), text(p.value(1).toDouble()) + QStringLiteral(" As"));
-    out += line(
-        2, tr("Startgeschwindigkeit x:"), text(p.value(2).toDouble()) + QStringLiteral(" m/s"));
-    out += line(
-        2, tr("Startgeschwindigkeit y:"), text(p.value(3).toDouble()) + QStringLiteral(" m/s"));
-    out += line(2, tr("Position:"), pointText(p.value(4).toPointF()));
-    out += line(2, tr("Schrittlänge:"), text(p.value(5).toDouble()) + px);
-    out += line(2, tr("Automatische Schrittlänge:"), yesNo(p.value(6).toBool()));
+    out += recordText(2, Record::kProbeLayout, records.probe);
 
     out += tr("Felder: %1").arg(records.fields.size()) + QLatin1Char('\n');
     int number = 0;
     for (const QList<QVariant> &f : records.fields) {
-        const int kind = f.value(0).toInt();
-        const QString name = kind == kEField ? tr("Elektrisches Feld")
-            : kind == kBField                ? tr("Magnetfeld")
-                                             : tr("Metallplatte");
-        out += QStringLiteral("  %1. %2 (%3)\n").arg(++number).arg(name).arg(kind);
-        const QRectF r = f.value(2).toRectF();
-        out += line(5, tr("Position:"), pointText(f.value(1).toPointF()));
-        out += line(5, tr("Rechteck:"),
-            QStringLiteral("x: %1 px, y: %2 px, %3 %4 px, %5 %6 px")
-                .arg(text(r.x()), text(r.y()), tr("Breite:"), text(r.width()), tr("Höhe:"),
-                    text(r.height())));
-        out += line(5, QStringLiteral("z:"), text(f.value(3).toDouble()));
-        if (kind == kBField) {
-            out += line(5, tr("Feldrichtung:"),
-                f.value(4).toBool() ? tr("in die Ebene hinein") : tr("aus der Ebene heraus"));
-            out += line(
-                5, tr("Flussdichte(B):"), text(f.value(5).toDouble()) + QStringLiteral(" T"));
-        } else {
-            out += line(
-                5, tr("Rotation:"), QString::number(f.value(4).toInt()) + QStringLiteral("°"));
-            if (kind == kEField)
-                out += line(
-                    5, tr("Feldstärke(E):"), text(f.value(5).toDouble()) + QStringLiteral(" V/m"));
-        }
+        const Layout &layout = layoutOfField(f);
+        out += QStringLiteral("  %1. %2 (%3)\n")
+                   .arg(++number)
+                   .arg(tr(layout.name))
+                   .arg(f.value(Record::Field::Kind).toInt());
+        out += recordText(5, layout, f);
     }
     return out;
 }

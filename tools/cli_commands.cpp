@@ -14,8 +14,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStringDecoder>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -114,6 +116,34 @@ bool startsLikeJson(const QByteArray &bytes)
     return false;
 }
 
+// JSON as editors save it: UTF-8 with or without a byte-order mark, or
+// UTF-16 with a mark or, recognised by its zero bytes, without one. Turned
+// into plain UTF-8; anything else is returned unchanged.
+QByteArray jsonAsUtf8(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return bytes.mid(3);
+    std::optional<QStringConverter::Encoding> utf16;
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        utf16 = QStringConverter::Utf16; // the mark tells the byte order
+    else if (bytes.size() >= 2 && bytes.at(0) != 0 && bytes.at(1) == 0)
+        utf16 = QStringConverter::Utf16LE;
+    else if (bytes.size() >= 2 && bytes.at(0) == 0 && bytes.at(1) != 0)
+        utf16 = QStringConverter::Utf16BE;
+    if (!utf16)
+        return bytes;
+    QStringDecoder decoder(*utf16);
+    const QString text = decoder(bytes);
+    return decoder.hasError() ? bytes : text.toUtf8();
+}
+
+// Whether two names lead to the same existing file (also through links).
+bool sameFile(const QString &a, const QString &b)
+{
+    const QString canonicalA = QFileInfo(a).canonicalFilePath();
+    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
+}
+
 } // namespace
 
 int infoCommand(const CommandLine &line)
@@ -179,6 +209,12 @@ int convertCommand(const CommandLine &line)
 {
     const QString inPath = line.positional.at(0);
     const QString outPath = line.positional.at(1);
+    // Converting a file onto itself would destroy the only copy on any
+    // fault; it is also never what was meant.
+    if (sameFile(inPath, outPath)) {
+        complain(outPath, tr("ist die Eingabedatei und wird nicht überschrieben"));
+        return CliRefused;
+    }
     QFile in(inPath);
     const QFileInfo info(inPath);
     if (!info.isFile() || !in.open(QIODevice::ReadOnly)) {
@@ -188,11 +224,12 @@ int convertCommand(const CommandLine &line)
         return CliFileError;
     }
     const QByteArray bytes = in.readAll();
+    const QByteArray json = jsonAsUtf8(bytes);
     ArrangementRecords records;
     QString reason;
     QByteArray converted;
-    if (startsLikeJson(bytes)) {
-        if (!arrangementFromJson(bytes, &records, &reason)) {
+    if (startsLikeJson(json)) {
+        if (!arrangementFromJson(json, &records, &reason)) {
             complain(inPath, reason);
             return CliFileError;
         }

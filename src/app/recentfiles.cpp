@@ -89,10 +89,15 @@ QList<QAction *> RecentFilesMenu::fileActions() const
     return out;
 }
 
+bool RecentFilesMenu::showsMissing(const QAction *action)
+{
+    return action && action->property(kMissingProperty).toBool();
+}
+
 void RecentFilesMenu::initStyleOption(QStyleOptionMenuItem *option, const QAction *action) const
 {
     QMenu::initStyleOption(option, action);
-    if (action && action->property(kMissingProperty).toBool()) {
+    if (showsMissing(action)) {
         option->state &= ~QStyle::State_Enabled;
         option->palette.setCurrentColorGroup(QPalette::Disabled);
     }

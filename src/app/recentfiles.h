@@ -25,6 +25,8 @@ public:
     // Rebuilds the entries for these files, followed by 'clearAction'.
     void showFiles(const QStringList &files, QAction *clearAction);
     QList<QAction *> fileActions() const;
+    // Whether the entry stands for a file that was missing when shown.
+    static bool showsMissing(const QAction *action);
 
 protected:
     void initStyleOption(QStyleOptionMenuItem *option, const QAction *action) const override;

@@ -1,6 +1,7 @@
 #include "app/vemo.h"
 #include "app/measuringtools.h"
 #include "app/startarguments.h"
+#include "app/toolkittranslation.h"
 #include "app/versioncheck.h"
 #include "app/windowgeometry.h"
 #include "scene/arrangementchanges.h"
@@ -62,8 +63,12 @@ vemo::vemo()
     connect(scene, &SimulScene::timeLineDurationChanged, this,
         &vemo::timeLineDurationChangeWrapperToSec);
 
-    // A file dropped onto the window opens.
+    // A file dropped onto the window opens. The view takes no drops (its
+    // scene has no use for them), so a file dropped onto the drawing comes
+    // to the window too.
     setAcceptDrops(true);
+    view->setAcceptDrops(false);
+    view->viewport()->setAcceptDrops(false);
     // Taken last, once the docks have handed their values to the scene:
     // the arrangement as built counts as unchanged.
     m_changes = new ArrangementChanges(scene, this);
@@ -154,6 +159,7 @@ int runVemo(int argc, char *argv[])
 
     initVemoResources();
     QApplication app(argc, argv);
+    installToolkitTranslation(&app);
     QApplication::setApplicationVersion(QStringLiteral(VEMO_VERSION));
     // The toolkit has taken its own options out by now.
     const StartArguments start = parseStartArguments(QCoreApplication::arguments().mid(1));

@@ -8,7 +8,6 @@
 #include <QRectF>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 namespace {
@@ -19,6 +18,8 @@ namespace {
 constexpr quint32 kMaxRecordElements = 1024;
 constexpr int kMaxFieldRecords = 10000;
 constexpr double kMaxCoordinate = 1e9;
+// A number written as text needs a few dozen characters; more is not a number.
+constexpr quint32 kMaxStringBytes = 4096;
 
 // Variant type ids in stream version 10. Only plain values are decoded; the
 // decoders of every other type (strings, images, pixmaps, user types ...)
@@ -30,36 +31,17 @@ enum VariantTypeId : quint32 {
     TypeLongLong = 4,
     TypeULongLong = 5,
     TypeDouble = 6,
+    TypeString = 10,
     TypeRectF = 20,
     TypePointF = 26
 };
 
-// Record layouts, one letter per element: d double (a physical value or
-// setting, any number), z the stacking value, i int, b bool, p point,
-// r rectangle.
-constexpr const char *kSceneLayout = "diddib";
-constexpr const char *kProbeLayout = "ddddpdb";
-constexpr const char *kEFieldLayout = "iprzid";
-constexpr const char *kBFieldLayout = "iprzbd";
-constexpr const char *kStopperLayout = "iprzi";
+using Record::ElementType;
+using Record::Layout;
 
-const char *layoutOfKind(int kind)
+const Layout *layoutOfKind(int kind)
 {
-    switch (kind) {
-    case kEFieldKind:
-        return kEFieldLayout;
-    case kBFieldKind:
-        return kBFieldLayout;
-    case kStopperKind:
-        return kStopperLayout;
-    default:
-        return nullptr;
-    }
-}
-
-int layoutSize(const char *layout)
-{
-    return int(std::strlen(layout));
+    return Record::fieldLayout(kind);
 }
 
 QString tr(const char *text)
@@ -125,6 +107,31 @@ ReadStatus readVariant(QDataStream &in, QVariant *value)
         double x = 0, y = 0, w = 0, h = 0;
         in >> x >> y >> w >> h;
         *value = QVariant(QRectF(x, y, w, h));
+        break;
+    }
+    case TypeString: {
+        // Length in bytes (0xFFFFFFFF: a null string), then UTF-16, big-endian.
+        // Decoded here within bounds rather than by the toolkit, which would
+        // reserve whatever length the file claims.
+        quint32 bytes = 0;
+        in >> bytes;
+        if (in.status() != QDataStream::Ok)
+            return ReadStatus::Truncated;
+        if (bytes == 0xFFFFFFFFu) {
+            *value = QVariant(QString());
+            break;
+        }
+        if (bytes % 2 != 0 || bytes > kMaxStringBytes)
+            return ReadStatus::Unsupported;
+        if (qint64(bytes) > in.device()->bytesAvailable())
+            return ReadStatus::Truncated;
+        QByteArray raw(int(bytes), Qt::Uninitialized);
+        if (in.readRawData(raw.data(), int(bytes)) != int(bytes))
+            return ReadStatus::Truncated;
+        QString text(int(bytes / 2), Qt::Uninitialized);
+        for (int i = 0; i < text.size(); ++i)
+            text[i] = QChar(ushort((uchar(raw.at(2 * i)) << 8) | uchar(raw.at(2 * i + 1))));
+        *value = QVariant(text);
         break;
     }
     default:
@@ -202,7 +209,7 @@ bool writeRecord(QDataStream &out, const QList<QVariant> &record)
 
 bool isCoordinate(double v)
 {
-    return std::isfinite(v) && std::abs(v) <= kMaxCoordinate;
+    return isFileCoordinate(v);
 }
 
 bool inIntRange(double v)
@@ -211,27 +218,32 @@ bool inIntRange(double v)
         && v <= double(std::numeric_limits<int>::max());
 }
 
+bool readAsInt(ElementType type)
+{
+    return type == ElementType::Kind || type == ElementType::Integer;
+}
+
 // Geometry (positions, rectangles, stacking values) is finite and within the
 // bound, since the toolkit's item index and sorting cannot cope with anything
 // else; an element that the layout reads as int fits into one (the variant's
 // own conversion of a larger number would be meaningless). Physical values
 // and settings may be any number: the setters take them as they are, and the
 // calculation ends on a value that is not finite.
-bool isPlausibleElement(const QVariant &value, char slot)
+bool isPlausibleElement(const QVariant &value, ElementType type)
 {
     switch (value.typeId()) {
     case QMetaType::Double: {
         const double d = value.toDouble();
-        if (slot == 'i')
+        if (readAsInt(type))
             return inIntRange(d);
-        if (slot == 'z')
+        if (type == ElementType::Stacking)
             return std::isfinite(d);
         return true;
     }
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
-        return slot != 'i' || inIntRange(value.toDouble());
+        return !readAsInt(type) || inIntRange(value.toDouble());
     case QMetaType::QPointF: {
         const QPointF p = value.toPointF();
         return isCoordinate(p.x()) && isCoordinate(p.y());
@@ -246,10 +258,43 @@ bool isPlausibleElement(const QVariant &value, char slot)
     }
 }
 
-bool isPlausibleRecord(const QList<QVariant> &record, const char *layout)
+// An element stored as text becomes the slot's type, as the variant's own
+// conversion gives it (a text that is no number gives 0, a point or a
+// rectangle cannot come from text and is empty), so that the rest of the
+// program only meets the plain types.
+void convertStrings(QList<QVariant> *record, const Layout &layout)
 {
-    for (int i = 0; i < record.size() && layout[i]; ++i) {
-        if (!isPlausibleElement(record.at(i), layout[i]))
+    for (int i = 0; i < record->size() && i < layout.count; ++i) {
+        const QVariant &value = record->at(i);
+        if (value.typeId() != QMetaType::QString)
+            continue;
+        switch (layout.elements[i].type) {
+        case ElementType::Kind:
+        case ElementType::Integer:
+            (*record)[i] = QVariant(value.toInt());
+            break;
+        case ElementType::Flag:
+        case ElementType::Direction:
+            (*record)[i] = QVariant(value.toBool());
+            break;
+        case ElementType::Point:
+            (*record)[i] = QVariant(value.toPointF());
+            break;
+        case ElementType::Rect:
+            (*record)[i] = QVariant(value.toRectF());
+            break;
+        case ElementType::Number:
+        case ElementType::Stacking:
+            (*record)[i] = QVariant(value.toDouble());
+            break;
+        }
+    }
+}
+
+bool isPlausibleRecord(const QList<QVariant> &record, const Layout &layout)
+{
+    for (int i = 0; i < record.size() && i < layout.count; ++i) {
+        if (!isPlausibleElement(record.at(i), layout.elements[i].type))
             return false;
     }
     return true;
@@ -268,7 +313,7 @@ QString reasonForStatus(ReadStatus status)
 }
 
 // Reads the scene or probe record: it must be readable and complete.
-bool readFixedRecord(QDataStream &in, const char *layout, const char *shortReason,
+bool readFixedRecord(QDataStream &in, const Layout &layout, const char *shortReason,
     QList<QVariant> *record, QString *reason)
 {
     const ReadStatus status = readRecord(in, record);
@@ -276,13 +321,14 @@ bool readFixedRecord(QDataStream &in, const char *layout, const char *shortReaso
         setReason(reason, reasonForStatus(status));
         return false;
     }
-    const int size = layoutSize(layout);
+    const int size = layout.count;
     if (record->size() < size) {
         setReason(reason, tr(shortReason));
         return false;
     }
     // Elements beyond the layout are never applied.
     *record = record->mid(0, size);
+    convertStrings(record, layout);
     if (!isPlausibleRecord(*record, layout)) {
         setReason(reason, tr("Datei enthält ungültige Zahlen"));
         return false;
@@ -296,25 +342,30 @@ QList<QVariant> settingsRecord(int method)
 {
     if (method == 0)
         return {};
-    return { QVariant(kSettingsKind), QVariant(kSettingsVersion), QVariant(method) };
+    QList<QVariant> record(Record::Settings::Count);
+    record[Record::Settings::Kind] = kSettingsKind;
+    record[Record::Settings::Version] = kSettingsVersion;
+    record[Record::Settings::Method] = method;
+    return record;
 }
 
 bool isSettingsRecord(const QList<QVariant> &record)
 {
-    if (record.size() < 3 || record.at(0) != QVariant(kSettingsKind))
+    using S = Record::Settings;
+    if (record.size() < S::Count || record.at(S::Kind) != QVariant(kSettingsKind))
         return false;
-    for (int i = 1; i < 3; ++i) {
+    for (int i = S::Kind + 1; i < S::Count; ++i) {
         if (record.at(i).typeId() != QMetaType::Int)
             return false;
     }
-    return record.at(1).toInt() >= 1;
+    return record.at(S::Version).toInt() >= 1;
 }
 
 int methodOfSettings(const QList<QVariant> &record)
 {
     if (!isSettingsRecord(record))
         return 0;
-    const int method = record.at(2).toInt();
+    const int method = record.at(Record::Settings::Method).toInt();
     // A method this program does not know (from a later version) falls back
     // to the described one.
     return method == 1 ? method : 0;
@@ -324,23 +375,28 @@ int fieldRecordKind(const QList<QVariant> &record)
 {
     if (record.isEmpty())
         return 0;
-    const QVariant &kind = record.at(0);
-    for (int type : { kEFieldKind, kBFieldKind, kStopperKind }) {
-        if (kind == QVariant(type))
-            return type;
+    const QVariant &kind = record.at(Record::Field::Kind);
+    for (const Layout *layout : Record::kFieldLayouts) {
+        if (kind == QVariant(layout->kind))
+            return layout->kind;
     }
     return 0;
 }
 
+bool isFileCoordinate(double v)
+{
+    return std::isfinite(v) && std::abs(v) <= kMaxCoordinate;
+}
+
 bool checkArrangementRecords(const ArrangementRecords &records, QString *reason)
 {
-    if (records.scene.size() != layoutSize(kSceneLayout)
-        || records.probe.size() != layoutSize(kProbeLayout)) {
+    if (records.scene.size() != Record::kSceneLayout.count
+        || records.probe.size() != Record::kProbeLayout.count) {
         setReason(reason, tr("Datensatz hat nicht die richtige Länge"));
         return false;
     }
-    if (!isPlausibleRecord(records.scene, kSceneLayout)
-        || !isPlausibleRecord(records.probe, kProbeLayout)) {
+    if (!isPlausibleRecord(records.scene, Record::kSceneLayout)
+        || !isPlausibleRecord(records.probe, Record::kProbeLayout)) {
         setReason(reason, tr("Datei enthält ungültige Zahlen"));
         return false;
     }
@@ -353,16 +409,16 @@ bool checkArrangementRecords(const ArrangementRecords &records, QString *reason)
         return false;
     }
     for (const QList<QVariant> &field : records.fields) {
-        const char *layout = layoutOfKind(fieldRecordKind(field));
+        const Layout *layout = layoutOfKind(fieldRecordKind(field));
         if (!layout) {
             setReason(reason, tr("Feld unbekannter Art"));
             return false;
         }
-        if (field.size() != layoutSize(layout)) {
+        if (field.size() != layout->count) {
             setReason(reason, tr("Datensatz hat nicht die richtige Länge"));
             return false;
         }
-        if (!isPlausibleRecord(field, layout)) {
+        if (!isPlausibleRecord(field, *layout)) {
             setReason(reason, tr("Datei enthält ungültige Zahlen"));
             return false;
         }
@@ -392,9 +448,10 @@ bool readArrangement(QIODevice *device, ArrangementRecords *records, QString *re
     }
 
     ArrangementRecords read;
-    if (!readFixedRecord(in, kSceneLayout, "Datensatz der Szene ist zu kurz", &read.scene, reason)
-        || !readFixedRecord(
-            in, kProbeLayout, "Datensatz der Probeladung ist zu kurz", &read.probe, reason)) {
+    if (!readFixedRecord(
+            in, Record::kSceneLayout, "Datensatz der Szene ist zu kurz", &read.scene, reason)
+        || !readFixedRecord(in, Record::kProbeLayout, "Datensatz der Probeladung ist zu kurz",
+            &read.probe, reason)) {
         return false;
     }
 
@@ -411,14 +468,15 @@ bool readArrangement(QIODevice *device, ArrangementRecords *records, QString *re
         // The settings record: the last one counts; elements that a later
         // version appended are not kept.
         if (isSettingsRecord(record)) {
-            read.settings = record.mid(0, 3);
+            read.settings = record.mid(0, Record::Settings::Count);
             continue;
         }
-        const char *layout = layoutOfKind(fieldRecordKind(record));
-        if (!layout || record.size() < layoutSize(layout))
+        const Layout *layout = layoutOfKind(fieldRecordKind(record));
+        if (!layout || record.size() < layout->count)
             continue;
-        record = record.mid(0, layoutSize(layout));
-        if (!isPlausibleRecord(record, layout)) {
+        record = record.mid(0, layout->count);
+        convertStrings(&record, *layout);
+        if (!isPlausibleRecord(record, *layout)) {
             setReason(reason, tr("Datei enthält ungültige Zahlen"));
             return false;
         }

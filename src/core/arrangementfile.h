@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/recordlayout.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -9,8 +11,8 @@ class QIODevice;
 // One arrangement file, read and checked completely before anything is applied.
 struct ArrangementRecords
 {
-    QList<QVariant> scene; // 6 elements
-    QList<QVariant> probe; // 7 elements
+    QList<QVariant> scene; // Record::Scene::Count elements
+    QList<QVariant> probe; // Record::Probe::Count elements
     QList<QList<QVariant>> fields; // records of the three kinds, complete layouts only, file order
     // The settings record (settingsRecord), written after the field records; empty when every
     // setting it holds has its default, and then the file is exactly the described one.
@@ -29,16 +31,15 @@ bool writeArrangementRecords(QIODevice *device, const ArrangementRecords &record
 constexpr qint32 kArrangementMagic = 522245254; // 0x1F20D486
 constexpr qint32 kArrangementVersion = 1;
 
-// The kind tags of the field records: the item types of the homogeneous
-// electric field, the homogeneous magnetic field and the plate.
-constexpr int kEFieldKind = 65537;
-constexpr int kBFieldKind = 65538;
-constexpr int kStopperKind = 65539;
+// The kind tags of the field records (recordlayout.h).
+using Record::kBFieldKind;
+using Record::kEFieldKind;
+using Record::kStopperKind;
 
 // The record of the arrangement's further settings: Int kind, Int format version, Int
 // integration method (0 the described one, 1 "genau"). Its kind is none of the field kinds, so a
 // reader that knows only those skips it. Later versions only append elements.
-constexpr int kSettingsKind = 65792;
+using Record::kSettingsKind;
 constexpr int kSettingsVersion = 1;
 // The settings record for an integration method; empty for the described method (0).
 QList<QVariant> settingsRecord(int method);
@@ -57,3 +58,5 @@ int fieldRecordKind(const QList<QVariant> &record);
 // number is finite (coordinates also within +-1e9 pixels, whole-number
 // elements within the int range). Sets a short German reason otherwise.
 bool checkArrangementRecords(const ArrangementRecords &records, QString *reason = nullptr);
+// The coordinate rule of those checks: finite and within +-1e9 pixels.
+bool isFileCoordinate(double v);

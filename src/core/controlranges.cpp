@@ -100,9 +100,11 @@ private:
 
 // A field item is turned when its stored angle is not a whole turn; its
 // position control then shows the turned corner, not pos().
-bool isTurned(const QList<QVariant> &record)
+bool isTurned(const QList<QVariant> &record, int kind)
 {
-    return record.at(4).toInt() % 360 != 0;
+    const int slot
+        = kind == kEFieldKind ? int(Record::EField::Rotation) : int(Record::Stopper::Rotation);
+    return record.at(slot).toInt() % 360 != 0;
 }
 
 } // namespace
@@ -132,32 +134,34 @@ bool fitRecordsToControls(ArrangementRecords *records)
     Fitter f;
 
     QList<QVariant> &scene = records->scene;
-    f.fitDouble(scene, 0, kTimePerStep, kDefaultTimePerStep);
-    f.fitInt(scene, 1, kMinimumSteps, kMaximumSteps);
-    f.fitDouble(scene, 2, kMeterPerPx, kDefaultMeterPerPx);
-    f.fitDouble(scene, 3, kPxPerSec, kDefaultPxPerSec);
+    f.fitDouble(scene, Record::Scene::TimePerStep, kTimePerStep, kDefaultTimePerStep);
+    f.fitInt(scene, Record::Scene::Steps, kMinimumSteps, kMaximumSteps);
+    f.fitDouble(scene, Record::Scene::MeterPerPx, kMeterPerPx, kDefaultMeterPerPx);
+    f.fitDouble(scene, Record::Scene::PxPerSec, kPxPerSec, kDefaultPxPerSec);
     // The duration control holds seconds from 1 on; the duration itself is
     // recomputed from the path by every calculation.
-    f.fitInt(scene, 4, kMinimumDurationMs, std::numeric_limits<int>::max());
+    f.fitInt(scene, Record::Scene::TimeLineDuration, kMinimumDurationMs,
+        std::numeric_limits<int>::max());
 
     QList<QVariant> &probe = records->probe;
-    f.fitDouble(probe, 0, kMasse, kDefaultMasse);
-    f.fitDouble(probe, 1, kCharge, kDefaultCharge);
-    f.fitDouble(probe, 2, kStartSpeed, 0);
-    f.fitDouble(probe, 3, kStartSpeed, 0);
-    f.fitPoint(probe, 4, kProbePosition);
-    f.fitDouble(probe, 5, kAdaptiveStepLength, kDefaultAdaptiveStepLength);
+    f.fitDouble(probe, Record::Probe::Masse, kMasse, kDefaultMasse);
+    f.fitDouble(probe, Record::Probe::Charge, kCharge, kDefaultCharge);
+    f.fitDouble(probe, Record::Probe::StartSpeedX, kStartSpeed, 0);
+    f.fitDouble(probe, Record::Probe::StartSpeedY, kStartSpeed, 0);
+    f.fitPoint(probe, Record::Probe::Pos, kProbePosition);
+    f.fitDouble(
+        probe, Record::Probe::AdaptiveStepLength, kAdaptiveStepLength, kDefaultAdaptiveStepLength);
 
     for (QList<QVariant> &field : records->fields) {
         const int kind = fieldRecordKind(field);
         const bool turnable = kind != kBFieldKind;
-        if (!turnable || !isTurned(field))
-            f.fitPoint(field, 1, kFieldPosition);
-        f.fitSize(field, 2, kind != kStopperKind);
+        if (!turnable || !isTurned(field, kind))
+            f.fitPoint(field, Record::Field::Pos, kFieldPosition);
+        f.fitSize(field, Record::Field::Rect, kind != kStopperKind);
         if (kind == kEFieldKind)
-            f.fitDouble(field, 5, kFieldPower, kDefaultFieldPower);
+            f.fitDouble(field, Record::EField::FieldPower, kFieldPower, kDefaultFieldPower);
         else if (kind == kBFieldKind)
-            f.fitDouble(field, 5, kFluxDensity, kDefaultFluxDensity);
+            f.fitDouble(field, Record::BField::FluxDensity, kFluxDensity, kDefaultFluxDensity);
     }
     return f.outOfRange;
 }

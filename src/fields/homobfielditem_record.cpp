@@ -1,17 +1,25 @@
+#include "core/recordlayout.h"
 #include "fields/homobfielditem.h"
+
+using R = Record::BField;
 
 QList<QVariant> HomoBFieldItem::toData()
 {
-    // A magnetic region is not turned: its record has no angle.
-    return { QVariant(int(Type)), QVariant(pos()), QVariant(rectF()), QVariant(zValue()),
-        QVariant(isDirectionIntoPlane()), QVariant(fluxDensity()) };
+    QList<QVariant> record(R::Count);
+    record[R::Kind] = int(Type);
+    record[R::Pos] = pos();
+    record[R::Rect] = rectF();
+    record[R::Z] = zValue();
+    record[R::DirectionIntoPlane] = isDirectionIntoPlane();
+    record[R::FluxDensity] = fluxDensity();
+    return record;
 }
 
 void HomoBFieldItem::fromData(QList<QVariant> record)
 {
-    setPos(record.value(1).toPointF());
-    setRectF(record.value(2).toRectF());
-    setZValue(record.value(3).toDouble());
-    setIsDirectionIntoPlane(record.value(4).toBool());
-    setFluxDensity(record.value(5).toDouble());
+    setPos(record.value(R::Pos).toPointF());
+    setRectF(record.value(R::Rect).toRectF());
+    setZValue(record.value(R::Z).toDouble());
+    setIsDirectionIntoPlane(record.value(R::DirectionIntoPlane).toBool());
+    setFluxDensity(record.value(R::FluxDensity).toDouble());
 }

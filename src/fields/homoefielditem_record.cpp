@@ -1,17 +1,26 @@
+#include "core/recordlayout.h"
 #include "fields/homoefielditem.h"
+
+using R = Record::EField;
 
 QList<QVariant> HomoEFieldItem::toData()
 {
-    return { QVariant(int(Type)), QVariant(pos()), QVariant(rectF()), QVariant(zValue()),
-        QVariant(rotation()), QVariant(fieldPower()) };
+    QList<QVariant> record(R::Count);
+    record[R::Kind] = int(Type);
+    record[R::Pos] = pos();
+    record[R::Rect] = rectF();
+    record[R::Z] = zValue();
+    record[R::Rotation] = rotation();
+    record[R::FieldPower] = fieldPower();
+    return record;
 }
 
 void HomoEFieldItem::fromData(QList<QVariant> record)
 {
-    // Element 0, the kind, is the reader's business.
-    setPos(record.value(1).toPointF());
-    setRectF(record.value(2).toRectF());
-    setZValue(record.value(3).toDouble());
-    setRotation(record.value(4).toInt());
-    setFieldPower(record.value(5).toDouble());
+    // The kind is the reader's business.
+    setPos(record.value(R::Pos).toPointF());
+    setRectF(record.value(R::Rect).toRectF());
+    setZValue(record.value(R::Z).toDouble());
+    setRotation(record.value(R::Rotation).toInt());
+    setFieldPower(record.value(R::FieldPower).toDouble());
 }

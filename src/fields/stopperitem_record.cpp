@@ -1,15 +1,23 @@
+#include "core/recordlayout.h"
 #include "fields/stopperitem.h"
+
+using R = Record::Stopper;
 
 QList<QVariant> StopperItem::toData()
 {
-    return { QVariant(int(Type)), QVariant(pos()), QVariant(rectF()), QVariant(zValue()),
-        QVariant(rotation()) };
+    QList<QVariant> record(R::Count);
+    record[R::Kind] = int(Type);
+    record[R::Pos] = pos();
+    record[R::Rect] = rectF();
+    record[R::Z] = zValue();
+    record[R::Rotation] = rotation();
+    return record;
 }
 
 void StopperItem::fromData(QList<QVariant> record)
 {
-    setPos(record.value(1).toPointF());
-    setRectF(record.value(2).toRectF());
-    setZValue(record.value(3).toDouble());
-    setRotation(record.value(4).toInt());
+    setPos(record.value(R::Pos).toPointF());
+    setRectF(record.value(R::Rect).toRectF());
+    setZValue(record.value(R::Z).toDouble());
+    setRotation(record.value(R::Rotation).toInt());
 }

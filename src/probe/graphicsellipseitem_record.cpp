@@ -1,20 +1,29 @@
+#include "core/recordlayout.h"
 #include "probe/graphicsellipseitem.h"
+
+using R = Record::Probe;
 
 QList<QVariant> GraphicsEllipseItem::toData()
 {
+    QList<QVariant> record(R::Count);
     // The rest mass, whatever speed the last calculation reached.
-    return { QVariant(masse(0)), QVariant(charge()), QVariant(startSpeedX()),
-        QVariant(startSpeedY()), QVariant(scenePos()), QVariant(adaptiveStepLength()),
-        QVariant(adaptiveStepControl()) };
+    record[R::Masse] = masse(0);
+    record[R::Charge] = charge();
+    record[R::StartSpeedX] = startSpeedX();
+    record[R::StartSpeedY] = startSpeedY();
+    record[R::Pos] = scenePos();
+    record[R::AdaptiveStepLength] = adaptiveStepLength();
+    record[R::AdaptiveStepControl] = adaptiveStepControl();
+    return record;
 }
 
 void GraphicsEllipseItem::fromData(QList<QVariant> record)
 {
-    setMasse(record.value(0).toDouble());
-    setCharge(record.value(1).toDouble());
-    setStartSpeedX(record.value(2).toDouble());
-    setStartSpeedY(record.value(3).toDouble());
-    setPos(record.value(4).toPointF());
-    setAdaptiveStepLength(record.value(5).toDouble());
-    setAdaptiveStepControl(record.value(6).toBool());
+    setMasse(record.value(R::Masse).toDouble());
+    setCharge(record.value(R::Charge).toDouble());
+    setStartSpeedX(record.value(R::StartSpeedX).toDouble());
+    setStartSpeedY(record.value(R::StartSpeedY).toDouble());
+    setPos(record.value(R::Pos).toPointF());
+    setAdaptiveStepLength(record.value(R::AdaptiveStepLength).toDouble());
+    setAdaptiveStepControl(record.value(R::AdaptiveStepControl).toBool());
 }

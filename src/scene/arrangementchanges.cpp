@@ -49,8 +49,8 @@ QByteArray ArrangementChanges::state() const
     const GraphicsEllipseItem *probe = m_scene->probeItem();
     const bool animated
         = timeLine->state() != QTimeLine::NotRunning || timeLine->currentTime() != 0;
-    if (animated && !probe->pathPositions().isEmpty() && records.probe.size() > 4)
-        records.probe[4] = probe->pathPositions().first();
+    if (animated && !probe->pathPositions().isEmpty() && records.probe.size() > Record::Probe::Pos)
+        records.probe[Record::Probe::Pos] = probe->pathPositions().first();
     // The bytes of the records, so that values compare exactly (a NaN
     // equals itself, 0 differs from -0), as the file would.
     QByteArray bytes;

@@ -1,9 +1,18 @@
+#include "core/recordlayout.h"
 #include "scene/simulscene.h"
+
+using R = Record::Scene;
 
 QList<QVariant> SimulScene::toData()
 {
-    return { QVariant(timePerStep()), QVariant(steps()), QVariant(meterPerPx()),
-        QVariant(pxPerSec()), QVariant(timeLineDuration()), QVariant(isFlightPathVisible()) };
+    QList<QVariant> record(R::Count);
+    record[R::TimePerStep] = timePerStep();
+    record[R::Steps] = steps();
+    record[R::MeterPerPx] = meterPerPx();
+    record[R::PxPerSec] = pxPerSec();
+    record[R::TimeLineDuration] = timeLineDuration();
+    record[R::FlightPathVisible] = isFlightPathVisible();
+    return record;
 }
 
 void SimulScene::fromData(QList<QVariant> record)
@@ -12,10 +21,10 @@ void SimulScene::fromData(QList<QVariant> record)
     // variant, which converts to 0 or false. The duration is applied after
     // pxPerSec, so the stored duration wins over the one setPxPerSec computes
     // from the current path.
-    setTimePerStep(record.value(0).toDouble());
-    setSteps(record.value(1).toInt());
-    setMeterPerPx(record.value(2).toDouble());
-    setPxPerSec(record.value(3).toDouble());
-    setTimeLineDuration(record.value(4).toInt());
-    setFlightPathVisible(record.value(5).toBool());
+    setTimePerStep(record.value(R::TimePerStep).toDouble());
+    setSteps(record.value(R::Steps).toInt());
+    setMeterPerPx(record.value(R::MeterPerPx).toDouble());
+    setPxPerSec(record.value(R::PxPerSec).toDouble());
+    setTimeLineDuration(record.value(R::TimeLineDuration).toInt());
+    setFlightPathVisible(record.value(R::FlightPathVisible).toBool());
 }

@@ -1,0 +1,250 @@
+#pragma once
+
+// The layout of every record of an arrangement file, described once: one
+// slot enum per record kind (the element's index in the record) and one
+// table per kind of {slot, element type, JSON name, label, unit}. The items'
+// toData/fromData, the reader's layout check, the JSON form and the info
+// text of vemo-cli all work from these.
+//
+// To add a value to a record: append a slot before Count in its enum, append
+// its row to the table (static_asserts keep the two in step), write and read
+// it in the item's toData/fromData. Readers of the old layout skip the extra
+// trailing element; the reader here accepts records of the old length only
+// as far as the file-format rules allow (see arrangementfile.cpp).
+
+#include <QCoreApplication>
+#include <QMetaType>
+
+#include <iterator>
+
+namespace Record {
+
+// What an element holds and how it is checked, written and shown.
+enum class ElementType {
+    Kind, // int: the record kind of a field record (65537, 65538, 65539)
+    Number, // double: a physical value or setting, any number
+    Stacking, // double: the stacking value, finite
+    Integer, // int (a double in a file must lie within the int range)
+    Flag, // bool, shown as "ja"/"nein"
+    Direction, // bool: into the plane (true) or out of it
+    Point, // QPointF, in pixels
+    Rect // QRectF, in pixels
+};
+
+struct Element
+{
+    int slot;
+    ElementType type;
+    const char *jsonName;
+    const char *label; // German, context "vemo-cli"; nullptr: not shown
+    const char *unit; // appended to the value as it stands (" s", "°")
+};
+
+struct Layout
+{
+    const Element *elements;
+    int count;
+    int kind; // the field record kind, 0 for the scene and probe records
+    const char *name; // German, context "vemo-cli" (fields only)
+};
+
+struct Scene
+{
+    enum Slot {
+        TimePerStep,
+        Steps,
+        MeterPerPx,
+        PxPerSec,
+        TimeLineDuration,
+        FlightPathVisible,
+        Count
+    };
+};
+
+struct Probe
+{
+    enum Slot {
+        Masse,
+        Charge,
+        StartSpeedX,
+        StartSpeedY,
+        Pos,
+        AdaptiveStepLength,
+        AdaptiveStepControl,
+        Count
+    };
+};
+
+// The slots every field record begins with.
+struct Field
+{
+    enum Slot { Kind, Pos, Rect, Z, CommonCount };
+};
+
+struct EField
+{
+    enum Slot { Kind, Pos, Rect, Z, Rotation, FieldPower, Count };
+};
+
+struct BField
+{
+    // A magnetic region is not turned: its record has no angle.
+    enum Slot { Kind, Pos, Rect, Z, DirectionIntoPlane, FluxDensity, Count };
+};
+
+struct Stopper
+{
+    enum Slot { Kind, Pos, Rect, Z, Rotation, Count };
+};
+
+// The record of the arrangement's further settings, after the field records
+// (see arrangementfile.h): all three elements are Int.
+struct Settings
+{
+    enum Slot { Kind, Version, Method, Count };
+};
+
+// The field records' kinds: the item types of the homogeneous electric
+// field, the homogeneous magnetic field and the plate.
+constexpr int kEFieldKind = 65537;
+constexpr int kBFieldKind = 65538;
+constexpr int kStopperKind = 65539;
+// None of the field kinds, so that a reader that knows only those skips it.
+constexpr int kSettingsKind = 65792;
+
+// The JSON name of the kind, the same in every field record.
+constexpr const char *kKindJsonName = "type";
+
+// clang-format off
+#define VEMO_FIELD_COMMON(R)                                                                       \
+    { R::Kind, ElementType::Kind, kKindJsonName, nullptr, "" },                                           \
+    { R::Pos, ElementType::Point, "pos", QT_TRANSLATE_NOOP("vemo-cli", "Position:"), "" },         \
+    { R::Rect, ElementType::Rect, "rect", QT_TRANSLATE_NOOP("vemo-cli", "Rechteck:"), "" },        \
+    { R::Z, ElementType::Stacking, "z", "z:", "" }
+
+inline constexpr Element kSceneElements[] = {
+    { Scene::TimePerStep, ElementType::Number, "timePerStep",
+      QT_TRANSLATE_NOOP("vemo-cli", "Zeit pro Schritt:"), " s" },
+    { Scene::Steps, ElementType::Integer, "steps",
+      QT_TRANSLATE_NOOP("vemo-cli", "Maximale Schrittanzahl:"), "" },
+    { Scene::MeterPerPx, ElementType::Number, "meterPerPx",
+      QT_TRANSLATE_NOOP("vemo-cli", "Ein Pixel entspricht:"), " m" },
+    { Scene::PxPerSec, ElementType::Number, "pxPerSec",
+      QT_TRANSLATE_NOOP("vemo-cli", "Simulationsgeschwindigkeit:"), " px/s" },
+    { Scene::TimeLineDuration, ElementType::Integer, "timeLineDuration",
+      QT_TRANSLATE_NOOP("vemo-cli", "Dauer der Animation:"), " ms" },
+    { Scene::FlightPathVisible, ElementType::Flag, "flightPathVisible",
+      QT_TRANSLATE_NOOP("vemo-cli", "Flugbahn anzeigen:"), "" },
+};
+
+inline constexpr Element kProbeElements[] = {
+    { Probe::Masse, ElementType::Number, "masse", QT_TRANSLATE_NOOP("vemo-cli", "Masse:"), " kg" },
+    { Probe::Charge, ElementType::Number, "charge", QT_TRANSLATE_NOOP("vemo-cli", "Ladung:"), " As" },
+    { Probe::StartSpeedX, ElementType::Number, "startSpeedX",
+      QT_TRANSLATE_NOOP("vemo-cli", "Startgeschwindigkeit x:"), " m/s" },
+    { Probe::StartSpeedY, ElementType::Number, "startSpeedY",
+      QT_TRANSLATE_NOOP("vemo-cli", "Startgeschwindigkeit y:"), " m/s" },
+    { Probe::Pos, ElementType::Point, "pos", QT_TRANSLATE_NOOP("vemo-cli", "Position:"), "" },
+    { Probe::AdaptiveStepLength, ElementType::Number, "adaptiveStepLength",
+      QT_TRANSLATE_NOOP("vemo-cli", "Schrittlänge:"), " px" },
+    { Probe::AdaptiveStepControl, ElementType::Flag, "adaptiveStepControl",
+      QT_TRANSLATE_NOOP("vemo-cli", "Automatische Schrittlänge:"), "" },
+};
+
+inline constexpr Element kEFieldElements[] = {
+    VEMO_FIELD_COMMON(EField),
+    { EField::Rotation, ElementType::Integer, "rotation",
+      QT_TRANSLATE_NOOP("vemo-cli", "Rotation:"), "°" },
+    { EField::FieldPower, ElementType::Number, "fieldPower",
+      QT_TRANSLATE_NOOP("vemo-cli", "Feldstärke(E):"), " V/m" },
+};
+
+inline constexpr Element kBFieldElements[] = {
+    VEMO_FIELD_COMMON(BField),
+    { BField::DirectionIntoPlane, ElementType::Direction, "directionIntoPlane",
+      QT_TRANSLATE_NOOP("vemo-cli", "Feldrichtung:"), "" },
+    { BField::FluxDensity, ElementType::Number, "fluxDensity",
+      QT_TRANSLATE_NOOP("vemo-cli", "Flussdichte(B):"), " T" },
+};
+
+inline constexpr Element kStopperElements[] = {
+    VEMO_FIELD_COMMON(Stopper),
+    { Stopper::Rotation, ElementType::Integer, "rotation",
+      QT_TRANSLATE_NOOP("vemo-cli", "Rotation:"), "°" },
+};
+
+// Not shown by the info text nor held by the JSON form.
+inline constexpr Element kSettingsElements[] = {
+    { Settings::Kind, ElementType::Kind, kKindJsonName, nullptr, "" },
+    { Settings::Version, ElementType::Integer, "version", nullptr, "" },
+    { Settings::Method, ElementType::Integer, "method", nullptr, "" },
+};
+#undef VEMO_FIELD_COMMON
+// clang-format on
+
+// Every table lists its slots in order, one row each.
+template<int N> constexpr bool slotsInOrder(const Element (&elements)[N])
+{
+    for (int i = 0; i < N; ++i) {
+        if (elements[i].slot != i)
+            return false;
+    }
+    return true;
+}
+static_assert(slotsInOrder(kSceneElements) && std::size(kSceneElements) == Scene::Count);
+static_assert(slotsInOrder(kProbeElements) && std::size(kProbeElements) == Probe::Count);
+static_assert(slotsInOrder(kEFieldElements) && std::size(kEFieldElements) == EField::Count);
+static_assert(slotsInOrder(kBFieldElements) && std::size(kBFieldElements) == BField::Count);
+static_assert(slotsInOrder(kStopperElements) && std::size(kStopperElements) == Stopper::Count);
+static_assert(slotsInOrder(kSettingsElements) && std::size(kSettingsElements) == Settings::Count);
+static_assert(
+    int(EField::Z) == Field::Z && int(BField::Z) == Field::Z && int(Stopper::Z) == Field::Z,
+    "every field record begins with kind, position, rectangle and stacking value");
+
+inline constexpr Layout kSceneLayout { kSceneElements, Scene::Count, 0, nullptr };
+inline constexpr Layout kProbeLayout { kProbeElements, Probe::Count, 0, nullptr };
+inline constexpr Layout kEFieldLayout { kEFieldElements, EField::Count, kEFieldKind,
+    QT_TRANSLATE_NOOP("vemo-cli", "Elektrisches Feld") };
+inline constexpr Layout kBFieldLayout { kBFieldElements, BField::Count, kBFieldKind,
+    QT_TRANSLATE_NOOP("vemo-cli", "Magnetfeld") };
+inline constexpr Layout kStopperLayout { kStopperElements, Stopper::Count, kStopperKind,
+    QT_TRANSLATE_NOOP("vemo-cli", "Metallplatte") };
+
+inline constexpr Layout kSettingsLayout { kSettingsElements, Settings::Count, kSettingsKind,
+    nullptr };
+
+inline constexpr const Layout *kFieldLayouts[]
+    = { &kEFieldLayout, &kBFieldLayout, &kStopperLayout };
+
+// The layout of a field record kind, nullptr for any other number.
+constexpr const Layout *fieldLayout(int kind)
+{
+    for (const Layout *layout : kFieldLayouts) {
+        if (layout->kind == kind)
+            return layout;
+    }
+    return nullptr;
+}
+
+// The variant type an element of this type has in a record.
+constexpr QMetaType::Type streamType(ElementType type)
+{
+    switch (type) {
+    case ElementType::Kind:
+    case ElementType::Integer:
+        return QMetaType::Int;
+    case ElementType::Number:
+    case ElementType::Stacking:
+        return QMetaType::Double;
+    case ElementType::Flag:
+    case ElementType::Direction:
+        return QMetaType::Bool;
+    case ElementType::Point:
+        return QMetaType::QPointF;
+    case ElementType::Rect:
+        return QMetaType::QRectF;
+    }
+    return QMetaType::UnknownType;
+}
+
+} // namespace Record

@@ -1,0 +1,22 @@
+# The command line of the real program: --help and --version answer without
+# a display, a wrong option is refused, and a file given to it (as the
+# desktop entry's %f does) opens on a private Xvfb.
+add_test(NAME vemo_help COMMAND vemo --help)
+add_test(NAME vemo_version COMMAND vemo --version)
+set_tests_properties(vemo_help PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb;DISPLAY="
+    PASS_REGULAR_EXPRESSION "^Aufruf: vemo \\[DATEI\\.vmo\\]\n.*--version" TIMEOUT 30)
+set_tests_properties(vemo_version PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb;DISPLAY="
+    PASS_REGULAR_EXPRESSION "^vemo ${PROJECT_VERSION}\n$" TIMEOUT 30)
+add_test(NAME vemo_unknown_option
+         COMMAND sh -c "\"$0\" --bunt 2>&1; test $? -eq 2" $<TARGET_FILE:vemo>)
+set_tests_properties(vemo_unknown_option PROPERTIES ENVIRONMENT "${VEMO_TEST_ENV}"
+    PASS_REGULAR_EXPRESSION "vemo: unbekannte Option „--bunt“" TIMEOUT 30)
+
+find_program(VEMO_XVFB_FOR_FILE Xvfb)
+find_program(VEMO_XPROP_FOR_FILE xprop)
+if(VEMO_XVFB_FOR_FILE AND VEMO_XPROP_FOR_FILE AND TARGET vemo-examples)
+    add_test(NAME xvfb_program_opens_file
+             COMMAND sh ${CMAKE_SOURCE_DIR}/packaging/tests/window-appears.sh
+                     $<TARGET_FILE:vemo> ${VEMO_EXAMPLES_DIR}/zyklotron.vmo)
+    set_tests_properties(xvfb_program_opens_file PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)
+endif()
