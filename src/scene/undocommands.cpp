@@ -348,6 +348,11 @@ ArrangementHistory::~ArrangementHistory()
 {
     if (QCoreApplication::instance())
         QCoreApplication::instance()->removeEventFilter(this);
+    // The stack announces its clearing while it goes; nobody may hear that
+    // from a history that is half destroyed.
+    QObject::disconnect(m_stack, nullptr, nullptr, nullptr);
+    delete m_stack;
+    m_stack = nullptr;
 }
 
 void ArrangementHistory::watchObject(QObject *object)
