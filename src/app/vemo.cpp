@@ -93,15 +93,10 @@ vemo::~vemo()
     // window stopped listening, so that its items (and the editors they own)
     // are freed before the docks that may show an editor.
     disconnect(scene, nullptr, this, nullptr);
-    // The history goes before the scene: it watches the scene's items. Its
-    // stack announces its own clearing while it is destroyed, when the
-    // history is a plain QObject already: the window stops listening first.
-    if (m_history) {
-        disconnect(m_history, nullptr, this, nullptr);
-        disconnect(m_history->stack(), nullptr, this, nullptr);
-    }
-    delete m_history;
+    // The history goes before the scene: it watches the scene's items.
+    ArrangementHistory *history = m_history;
     m_history = nullptr;
+    delete history;
     view->setScene(nullptr);
     takeFieldEditorOutOfDock();
     delete scene;
