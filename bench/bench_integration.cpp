@@ -152,6 +152,7 @@ std::unique_ptr<SimulScene> makeScene(Arrangement arrangement)
 struct Measured
 {
     std::vector<double> nsPerStep; // one per repetition
+    double medianNsPerStep = 0; // as the library reports it, when it does
     qsizetype points = 0;
     int end = 0; // GraphicsEllipseItem::StopReason, or Integration::PathEnd + 1
     bool sameAsReal = true; // the floor's lists equal the real ones bit for bit
@@ -325,7 +326,8 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if ((run.run_type != Run::RT_Iteration && !median) || run.error_occurred)
                 continue;
             // "path/<arrangement>/<form>/min_time:..." -> "<arrangement>/<form>"
             std::string name = run.benchmark_name();
@@ -336,7 +338,11 @@ public:
             Measured &m = g_results[name];
             const double ns
                 = run.GetAdjustedCPUTime() * (run.time_unit == benchmark::kMillisecond ? 1e6 : 1.0);
-            m.nsPerStep.push_back(ns / double(std::max<qsizetype>(m.points - 1, 1)));
+            const double perStep = ns / double(std::max<qsizetype>(m.points - 1, 1));
+            if (median)
+                m.medianNsPerStep = perStep;
+            else
+                m.nsPerStep.push_back(perStep);
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -360,7 +366,8 @@ double median(std::vector<double> v)
 
 double medianNs(Arrangement a, Form f)
 {
-    return median(g_results[key(a, f)].nsPerStep);
+    const Measured &m = g_results[key(a, f)];
+    return m.medianNsPerStep > 0 ? m.medianNsPerStep : median(m.nsPerStep);
 }
 
 // Run first, while the process's high-water mark is still low: a fresh
