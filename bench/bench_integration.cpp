@@ -234,34 +234,6 @@ Exact::PathInputs exactInputs(const SimulScene &scene)
     return in;
 }
 
-// The method "genau" as a run calls it: regions and plates taken from the
-// scene's items once, the lists prepared, the path integrated and drawn.
-struct ExactRun
-{
-    QList<QPointF> positions;
-    QList<double> speedsX, speedsY, times;
-    QPainterPath path;
-    Integration::PathEnd end = Integration::PathEnd::MaxSteps;
-
-    void run(const SimulScene &scene)
-    {
-        const Integration::FieldSnapshot snapshot = scene.fieldSnapshot();
-        std::vector<Exact::Region> regions;
-        for (const Integration::EFieldSample &e : snapshot.eFields)
-            regions.push_back(Exact::electricRegion(e));
-        for (const Integration::BFieldSample &b : snapshot.bFields)
-            regions.push_back(Exact::magneticRegion(b));
-        std::vector<Exact::Plate> plates;
-        for (const Integration::StopperSample &s : snapshot.stoppers)
-            plates.push_back(Exact::plateOf(s.plate));
-        const Integration::PathLists lists { positions, speedsX, speedsY, times };
-        Integration::preparePathLists(lists, scene.steps());
-        end = Exact::integratePath(exactInputs(scene), regions, plates, lists).end;
-        Integration::trimPathLists(lists);
-        path = Integration::thinnedFlightPath(positions);
-    }
-};
-
 void BM_Path(benchmark::State &state, Arrangement arrangement, Form form)
 {
     auto scene = makeScene(arrangement);
@@ -304,17 +276,18 @@ void BM_Path(benchmark::State &state, Arrangement arrangement, Form form)
         }
         break;
     }
-    case Form::Exact: {
-        ExactRun run;
+    case Form::Exact:
+        // The program's own run with the method "genau".
+        scene->setIntegrationMethod(int(Exact::Method::Exact));
         for (auto _ : state) {
-            run.run(*scene);
-            benchmark::DoNotOptimize(run.positions.constData());
+            probe->calculateProbePath(probe->pos());
+            benchmark::DoNotOptimize(probe->pathPositions().constData());
         }
-        m.points = run.positions.size();
-        m.end = int(run.end) + 1;
-        m.digest = digestOf(run.positions, run.speedsX, run.speedsY, run.times);
+        m.points = probe->pathPositions().size();
+        m.end = int(probe->stopReason());
+        m.digest = digestOf(
+            probe->pathPositions(), probe->pathSpeedsX(), probe->pathSpeedsY(), probe->pathTimes());
         break;
-    }
     }
     state.counters["points"] = double(m.points);
 }

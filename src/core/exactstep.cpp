@@ -1,5 +1,7 @@
 #include "core/exactstep.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -258,6 +260,29 @@ namespace {
     }
 } // namespace
 
+QString methodKey(int method)
+{
+    return method == int(Method::Exact) ? QStringLiteral("genau") : QStringLiteral("einfach");
+}
+
+QString methodLabel(int method)
+{
+    return method == int(Method::Exact)
+        ? QCoreApplication::translate("SimulScene", "genau")
+        : QCoreApplication::translate("SimulScene", "einfach (Euler)");
+}
+
+bool methodFromKey(const QString &key, int *method)
+{
+    for (int m : { int(Method::Simple), int(Method::Exact) }) {
+        if (key == methodKey(m)) {
+            *method = m;
+            return true;
+        }
+    }
+    return false;
+}
+
 Region electricRegion(const Integration::EFieldSample &e)
 {
     Region r = regionOf(e.region);
@@ -287,15 +312,30 @@ Plate plateOf(const QTransform &sceneTransform, const QRectF &boundingRect)
 Plate plateOf(const Integration::PlateSample &sample)
 {
     Plate p;
-    if (sample.translateOnly) {
-        p.toItem = QTransform::fromTranslate(-sample.offset.x(), -sample.offset.y());
-        p.mapKind = Integration::MapKind::Translate;
-    } else {
-        p.toItem = sample.toItem;
-        p.mapKind = Integration::mapKind(p.toItem);
-    }
+    p.toItem = sample.toItem;
+    p.mapKind = Integration::mapKind(p.toItem);
     p.rect = sample.bounds.normalized();
     return p;
+}
+
+std::vector<Region> regionsOf(const Integration::FieldSnapshot &snapshot)
+{
+    std::vector<Region> regions;
+    regions.reserve(size_t(snapshot.eFields.size() + snapshot.bFields.size()));
+    for (const Integration::EFieldSample &e : snapshot.eFields)
+        regions.push_back(electricRegion(e));
+    for (const Integration::BFieldSample &b : snapshot.bFields)
+        regions.push_back(magneticRegion(b));
+    return regions;
+}
+
+std::vector<Plate> platesOf(const Integration::FieldSnapshot &snapshot)
+{
+    std::vector<Plate> plates;
+    plates.reserve(size_t(snapshot.stoppers.size()));
+    for (const Integration::StopperSample &s : snapshot.stoppers)
+        plates.push_back(plateOf(s.plate));
+    return plates;
 }
 
 State stateFromVelocity(QPointF p, double vx, double vy)
@@ -583,18 +623,32 @@ double relativeEnergyChange(
 }
 
 double magneticSpeedChange(const std::vector<Region> &regions, const QList<QPointF> &positions,
-    const QList<double> &speedsX, const QList<double> &speedsY)
+    const QList<double> &speedsX, const QList<double> &speedsY,
+    const Integration::FieldSnapshot *snapshot)
 {
     const qsizetype n = std::min(positions.size(), std::min(speedsX.size(), speedsY.size()));
+    const bool near
+        = snapshot && regions.size() == size_t(snapshot->eFields.size() + snapshot->bFields.size());
     double logRatio = 0;
     for (qsizetype k = 0; k + 1 < n; ++k) {
         bool magnetic = false;
         bool electric = false;
-        for (const Region &r : regions) {
+        const auto take = [&](const Region &r) {
             if ((r.bz == 0 && r.ex == 0 && r.ey == 0) || !contains(r, positions.at(k)))
-                continue;
+                return;
             magnetic = magnetic || r.bz != 0;
             electric = electric || r.ex != 0 || r.ey != 0;
+        };
+        if (near) {
+            // regionsOf lists the electric regions first, then the magnetic.
+            for (const qsizetype i : snapshot->nearEFields(positions.at(k)))
+                take(regions[size_t(i)]);
+            const size_t offset = size_t(snapshot->eFields.size());
+            for (const qsizetype i : snapshot->nearBFields(positions.at(k)))
+                take(regions[offset + size_t(i)]);
+        } else {
+            for (const Region &r : regions)
+                take(r);
         }
         if (!magnetic || electric)
             continue;
