@@ -7,6 +7,8 @@
 #include "scene/arrangementchanges.h"
 #include "scene/arrangementscene.h"
 #include "scene/simulscene.h"
+#include "scene/undocommands.h"
+#include "view/graphicsview.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -99,7 +101,19 @@ bool vemo::saveFileAs()
         = Dialogs::current().getSaveFileName(this, tr("Speichern unter..."), fileFilter());
     if (chosen.isEmpty())
         return false;
-    return writeArrangementFile(arrangementFileName(chosen, QFileInfo::exists(chosen)));
+    const QString name = arrangementFileName(chosen, QFileInfo::exists(chosen));
+    // The dialog asked only about the name it was given; a file under the
+    // extended name is not replaced without asking.
+    if (name != chosen && QFileInfo::exists(name)) {
+        const QMessageBox::StandardButton answer
+            = Dialogs::current().question(this, tr("Speichern unter..."),
+                tr("Die Datei „%1“ gibt es schon. Soll sie ersetzt werden?")
+                    .arg(QFileInfo(name).fileName()),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return false;
+    }
+    return writeArrangementFile(name);
 }
 
 bool vemo::writeArrangementFile(const QString &name)
@@ -143,8 +157,13 @@ bool vemo::openFileNamed(const QString &name)
     }
     file.close();
 
+    // One step, so that undo brings back the arrangement before the file.
+    m_history->beginStep(tr("Datei öffnen"));
     resetAll();
-    if (openArrangement(scene, records))
+    const bool adjusted = openArrangement(scene, records);
+    m_history->endStep();
+    view->showAll();
+    if (adjusted)
         statusBar()->showMessage(tr("Werte außerhalb des Bereichs wurden angepasst"));
     setCurrentFile(name);
     m_changes->markClean();

@@ -9,7 +9,9 @@
 class QCursor;
 class QGraphicsItem;
 class QGraphicsItemAnimation;
+class QGraphicsLineItem;
 class QGraphicsPathItem;
+class QGraphicsSimpleTextItem;
 class QGraphicsRectItem;
 class QGraphicsSceneMouseEvent;
 class QKeyEvent;
@@ -78,8 +80,7 @@ public:
 
     // Sum in newtons of the force components along axis 'x' or 'y' of every
     // field region containing point (scene pixels).
-    double fieldForce(QPointF point, double charge, double speedX, double speedY,
-                      char axis) const;
+    double fieldForce(QPointF point, double charge, double speedX, double speedY, char axis) const;
     // Whether the straight step from 'from' to 'to' touches a metal plate.
     bool stopperHit(QPointF from, QPointF to) const;
     // The items of the three lists as one calculation reads them: transforms,
@@ -99,12 +100,23 @@ public:
     const QList<StopperItem *> &stopperItems() const { return m_stopperItems; }
 
     void resizeWithHandle(QGraphicsSceneMouseEvent *event, QGraphicsItem *handle, QRectF &rect,
-                          QPointF &pos, double minWidth, double minHeight);
+        QPointF &pos, double minWidth, double minHeight);
 
     QList<QVariant> toData();
     void fromData(QList<QVariant> record);
 
     void applyDefaultSettings();
+
+    // Drawing for a projector: the flight path 3 px wide, the probe three
+    // times larger, the axis cross thicker. Off gives the normal drawing.
+    void setPresentationMode(bool on);
+    bool presentationMode() const { return m_presentationMode; }
+    // Whether the flight path is drawn with antialiasing (the window turns
+    // it on; off by default, so renderings stay pixel-exact).
+    void setFlightPathAntialiased(bool on);
+    bool isFlightPathAntialiased() const;
+    const QList<QGraphicsLineItem *> &axisLines() const { return m_axisLines; }
+    const QList<QGraphicsSimpleTextItem *> &axisLabels() const { return m_axisLabels; }
 
 public Q_SLOTS:
     void setSceneMode(SimulScene::SceneMode mode);
@@ -133,6 +145,9 @@ public Q_SLOTS:
     void setScenePosLablesActive(bool theValue);
     // Values other than 0 and 1 are refused.
     void setIntegrationMethod(int method);
+    // Ends a drawing, resize or placement gesture at once (Escape): a field
+    // being drawn is dropped, and the scene returns to EditFields.
+    void cancelGesture();
 
 Q_SIGNALS:
     void sceneModeChanged(int mode);
@@ -151,6 +166,9 @@ Q_SIGNALS:
     void integrationMethodChanged(int method);
     // Around every calculation run: before the previous results are
     // replaced, and once the new path, key frames and duration are set.
+    // Field items came or went, or a stacking value changed; announced once
+    // from the event loop for every batch of such changes.
+    void fieldStackChanged();
     void calculationAboutToStart();
     void calculationFinished();
 
@@ -166,12 +184,17 @@ private Q_SLOTS:
 
 private:
     void createResizeHandles();
+    // The item that draws the computed path, antialiased.
+    static QGraphicsPathItem *createFlightPathItem();
+    void scheduleFieldStackChanged();
 
     // Mouse gestures: a drawing, a handle drag or a probe placement runs from
     // a press to the next release; these keep one at a time and end it
     // cleanly whatever happens in between (mode change, deletion, lost
     // release).
     bool gestureInProgress() const;
+    // The field being drawn, or null.
+    FieldItem *drawnField() const;
     void endGesture(bool switchToEditFields);
     void abandonGesture();
     void clearGesturePointers();
@@ -211,4 +234,8 @@ private:
     QList<HomoBFieldItem *> m_bFieldItems;
     QList<StopperItem *> m_stopperItems;
     bool m_useFieldSnapshot = true;
+    bool m_presentationMode = false;
+    QList<QGraphicsLineItem *> m_axisLines;
+    QList<QGraphicsSimpleTextItem *> m_axisLabels;
+    bool m_fieldStackChangePending = false;
 };
