@@ -495,8 +495,9 @@ private Q_SLOTS:
         QVERIFY(offScreen(toolBar("orderToolBar")));
         QVERIFY(dockShown(dock("simulSettingsDock")));
         QVERIFY(dockShown(dock("dataDock")));
+        // With the diagrams of simulation mode in the same tab group.
         QCOMPARE(w()->tabifiedDockWidgets(dock("dataDock")),
-            QList<QDockWidget *> { dock("simulSettingsDock") });
+            (QList<QDockWidget *> { dock("simulSettingsDock"), dock("diagramDock") }));
         for (const char *name : { "probeDock", "editSettingsDock", "fieldDock" })
             QVERIFY2(dock(name)->isHidden(), name);
         QCOMPARE(scene()->sceneMode(), SimulScene::EditFields);

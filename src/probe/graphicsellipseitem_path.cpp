@@ -48,7 +48,10 @@ void GraphicsEllipseItem::calculateProbePath(QPointF startPoint)
         m_pathTimes };
     Integration::preparePathLists(lists, in.steps);
 
-    const auto mass = [this](double speed) { return masse(speed); };
+    // masse() itself, without a call per step.
+    const double restMass = m_masse;
+    const auto mass
+        = [restMass](double speed) { return Integration::relativisticMass(restMass, speed); };
     const double charge = m_charge;
     Integration::PathEnd end;
     if (simulScene->useFieldSnapshot()) {
