@@ -1,5 +1,7 @@
 #include "core/exactstep.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -258,6 +260,29 @@ namespace {
     }
 } // namespace
 
+QString methodKey(int method)
+{
+    return method == int(Method::Exact) ? QStringLiteral("genau") : QStringLiteral("einfach");
+}
+
+QString methodLabel(int method)
+{
+    return method == int(Method::Exact)
+        ? QCoreApplication::translate("SimulScene", "genau")
+        : QCoreApplication::translate("SimulScene", "einfach (Euler)");
+}
+
+bool methodFromKey(const QString &key, int *method)
+{
+    for (int m : { int(Method::Simple), int(Method::Exact) }) {
+        if (key == methodKey(m)) {
+            *method = m;
+            return true;
+        }
+    }
+    return false;
+}
+
 Region electricRegion(const Integration::EFieldSample &e)
 {
     Region r = regionOf(e.region);
@@ -288,15 +313,30 @@ Plate plateOf(const QTransform &sceneTransform, const QRectF &boundingRect)
 Plate plateOf(const Integration::PlateSample &sample)
 {
     Plate p;
-    if (sample.translateOnly) {
-        p.toItem = QTransform::fromTranslate(-sample.offset.x(), -sample.offset.y());
-        p.mapKind = Integration::MapKind::Translate;
-    } else {
-        p.toItem = sample.toItem;
-        p.mapKind = Integration::mapKind(p.toItem);
-    }
+    p.toItem = sample.toItem;
+    p.mapKind = Integration::mapKind(p.toItem);
     p.rect = sample.bounds.normalized();
     return p;
+}
+
+std::vector<Region> regionsOf(const Integration::FieldSnapshot &snapshot)
+{
+    std::vector<Region> regions;
+    regions.reserve(size_t(snapshot.eFields.size() + snapshot.bFields.size()));
+    for (const Integration::EFieldSample &e : snapshot.eFields)
+        regions.push_back(electricRegion(e));
+    for (const Integration::BFieldSample &b : snapshot.bFields)
+        regions.push_back(magneticRegion(b));
+    return regions;
+}
+
+std::vector<Plate> platesOf(const Integration::FieldSnapshot &snapshot)
+{
+    std::vector<Plate> plates;
+    plates.reserve(size_t(snapshot.stoppers.size()));
+    for (const Integration::StopperSample &s : snapshot.stoppers)
+        plates.push_back(plateOf(s.plate));
+    return plates;
 }
 
 State stateFromVelocity(QPointF p, double vx, double vy)
