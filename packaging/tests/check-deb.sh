@@ -55,8 +55,10 @@ echo "$description" | grep -q 'Lernprogramm' || fail "Description has no German 
 depends=$(field Depends | tr ',|' '\n\n' | sed 's/(.*)//; s/[[:space:]]//g' | grep -v '^$' | sort -u)
 echo "Depends: $(field Depends)"
 # The linked libraries (found by dpkg-shlibdeps) and the plug-ins Qt loads at
-# run time: the xcb platform and the SVG icon and image plug-ins.
-for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins; do
+# run time: the xcb platform and the SVG icon and image plug-ins, and the
+# toolkit's German texts.
+for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins \
+    qt6-translations-l10n; do
     echo "$depends" | grep -qx "$p" || fail "Depends lacks $p"
 done
 # Build tools and headers are no run-time needs.

@@ -65,7 +65,14 @@ Dialogs Dialogs::toolkit()
 {
     Dialogs d;
     d.getSaveFileName = [](QWidget *parent, const QString &caption, const QString &filter) {
-        return QFileDialog::getSaveFileName(parent, caption, QString(), filter);
+        QFileDialog dialog(parent, caption, QString(), filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // The dialog's own overwrite question then covers the name that is
+        // really written: "bahn" asks about bahn.vmo.
+        dialog.setDefaultSuffix(QStringLiteral("vmo"));
+        if (dialog.exec() != QDialog::Accepted)
+            return QString();
+        return dialog.selectedFiles().value(0);
     };
     d.getOpenFileName = [](QWidget *parent, const QString &caption, const QString &filter) {
         return QFileDialog::getOpenFileName(parent, caption, QString(), filter);

@@ -1,6 +1,7 @@
 #include "app/vemo.h"
 #include "app/measuringtools.h"
 #include "app/startarguments.h"
+#include "app/toolkittranslation.h"
 #include "app/versioncheck.h"
 #include "app/windowgeometry.h"
 #include "scene/arrangementchanges.h"
@@ -158,6 +159,7 @@ int runVemo(int argc, char *argv[])
 
     initVemoResources();
     QApplication app(argc, argv);
+    installToolkitTranslation(&app);
     QApplication::setApplicationVersion(QStringLiteral(VEMO_VERSION));
     // The toolkit has taken its own options out by now.
     const StartArguments start = parseStartArguments(QCoreApplication::arguments().mid(1));

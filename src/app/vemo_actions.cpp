@@ -128,6 +128,7 @@ void vemo::createActions()
         &SimulScene::moveSelectedFieldItemOnBottom);
 
     connect(scene, &QGraphicsScene::selectionChanged, this, &vemo::handleUpDownActionChanges);
+    connect(scene, &SimulScene::fieldStackChanged, this, &vemo::handleUpDownActionChanges);
 
     struct SceneModeEntry
     {

@@ -99,7 +99,19 @@ bool vemo::saveFileAs()
         = Dialogs::current().getSaveFileName(this, tr("Speichern unter..."), fileFilter());
     if (chosen.isEmpty())
         return false;
-    return writeArrangementFile(arrangementFileName(chosen, QFileInfo::exists(chosen)));
+    const QString name = arrangementFileName(chosen, QFileInfo::exists(chosen));
+    // The dialog asked only about the name it was given; a file under the
+    // extended name is not replaced without asking.
+    if (name != chosen && QFileInfo::exists(name)) {
+        const QMessageBox::StandardButton answer
+            = Dialogs::current().question(this, tr("Speichern unter..."),
+                tr("Die Datei „%1“ gibt es schon. Soll sie ersetzt werden?")
+                    .arg(QFileInfo(name).fileName()),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return false;
+    }
+    return writeArrangementFile(name);
 }
 
 bool vemo::writeArrangementFile(const QString &name)

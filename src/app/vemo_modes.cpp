@@ -123,6 +123,10 @@ void vemo::startCalculation()
     const bool modified = isArrangementModified();
     statusBar()->showMessage(tr("Berechne Flugbahn. Bitte Warten ..."));
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The run blocks the event loop: the message is painted now, without
+    // taking any input events, or it would never be seen.
+    if (statusBar()->isVisible())
+        statusBar()->repaint();
     scene->startCalculation();
     QApplication::restoreOverrideCursor();
     statusBar()->clearMessage();

@@ -18,6 +18,8 @@ namespace {
 constexpr quint32 kMaxRecordElements = 1024;
 constexpr int kMaxFieldRecords = 10000;
 constexpr double kMaxCoordinate = 1e9;
+// A number written as text needs a few dozen characters; more is not a number.
+constexpr quint32 kMaxStringBytes = 4096;
 
 // Variant type ids in stream version 10. Only plain values are decoded; the
 // decoders of every other type (strings, images, pixmaps, user types ...)
@@ -29,6 +31,7 @@ enum VariantTypeId : quint32 {
     TypeLongLong = 4,
     TypeULongLong = 5,
     TypeDouble = 6,
+    TypeString = 10,
     TypeRectF = 20,
     TypePointF = 26
 };
@@ -104,6 +107,31 @@ ReadStatus readVariant(QDataStream &in, QVariant *value)
         double x = 0, y = 0, w = 0, h = 0;
         in >> x >> y >> w >> h;
         *value = QVariant(QRectF(x, y, w, h));
+        break;
+    }
+    case TypeString: {
+        // Length in bytes (0xFFFFFFFF: a null string), then UTF-16, big-endian.
+        // Decoded here within bounds rather than by the toolkit, which would
+        // reserve whatever length the file claims.
+        quint32 bytes = 0;
+        in >> bytes;
+        if (in.status() != QDataStream::Ok)
+            return ReadStatus::Truncated;
+        if (bytes == 0xFFFFFFFFu) {
+            *value = QVariant(QString());
+            break;
+        }
+        if (bytes % 2 != 0 || bytes > kMaxStringBytes)
+            return ReadStatus::Unsupported;
+        if (qint64(bytes) > in.device()->bytesAvailable())
+            return ReadStatus::Truncated;
+        QByteArray raw(int(bytes), Qt::Uninitialized);
+        if (in.readRawData(raw.data(), int(bytes)) != int(bytes))
+            return ReadStatus::Truncated;
+        QString text(int(bytes / 2), Qt::Uninitialized);
+        for (int i = 0; i < text.size(); ++i)
+            text[i] = QChar(ushort((uchar(raw.at(2 * i)) << 8) | uchar(raw.at(2 * i + 1))));
+        *value = QVariant(text);
         break;
     }
     default:
@@ -230,6 +258,39 @@ bool isPlausibleElement(const QVariant &value, ElementType type)
     }
 }
 
+// An element stored as text becomes the slot's type, as the variant's own
+// conversion gives it (a text that is no number gives 0, a point or a
+// rectangle cannot come from text and is empty), so that the rest of the
+// program only meets the plain types.
+void convertStrings(QList<QVariant> *record, const Layout &layout)
+{
+    for (int i = 0; i < record->size() && i < layout.count; ++i) {
+        const QVariant &value = record->at(i);
+        if (value.typeId() != QMetaType::QString)
+            continue;
+        switch (layout.elements[i].type) {
+        case ElementType::Kind:
+        case ElementType::Integer:
+            (*record)[i] = QVariant(value.toInt());
+            break;
+        case ElementType::Flag:
+        case ElementType::Direction:
+            (*record)[i] = QVariant(value.toBool());
+            break;
+        case ElementType::Point:
+            (*record)[i] = QVariant(value.toPointF());
+            break;
+        case ElementType::Rect:
+            (*record)[i] = QVariant(value.toRectF());
+            break;
+        case ElementType::Number:
+        case ElementType::Stacking:
+            (*record)[i] = QVariant(value.toDouble());
+            break;
+        }
+    }
+}
+
 bool isPlausibleRecord(const QList<QVariant> &record, const Layout &layout)
 {
     for (int i = 0; i < record.size() && i < layout.count; ++i) {
@@ -267,6 +328,7 @@ bool readFixedRecord(QDataStream &in, const Layout &layout, const char *shortRea
     }
     // Elements beyond the layout are never applied.
     *record = record->mid(0, size);
+    convertStrings(record, layout);
     if (!isPlausibleRecord(*record, layout)) {
         setReason(reason, tr("Datei enthält ungültige Zahlen"));
         return false;
@@ -413,6 +475,7 @@ bool readArrangement(QIODevice *device, ArrangementRecords *records, QString *re
         if (!layout || record.size() < layout->count)
             continue;
         record = record.mid(0, layout->count);
+        convertStrings(&record, *layout);
         if (!isPlausibleRecord(record, *layout)) {
             setReason(reason, tr("Datei enthält ungültige Zahlen"));
             return false;

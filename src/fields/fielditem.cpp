@@ -72,6 +72,13 @@ void FieldItem::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
     // item may be touched from here on.
 }
 
+QVariant FieldItem::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    if (change == ItemZValueHasChanged)
+        Q_EMIT zValueChanged();
+    return QGraphicsItem::itemChange(change, value);
+}
+
 void FieldItem::handleSceneChange(QList<QRectF>)
 {
     if (!takeChangedScenePos(this, m_lastScenePos))

@@ -53,6 +53,8 @@ public:
 protected:
     void wheelEvent(QGraphicsSceneWheelEvent *event) override;
     void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
+    // Announces a new stacking value (zValueChanged); otherwise the toolkit's.
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
 
 public Q_SLOTS:
     virtual void handleSceneChange(QList<QRectF> region);
@@ -74,6 +76,7 @@ Q_SIGNALS:
     void rotationChanged();
     void heightChanged(double height);
     void widthChanged(double width);
+    void zValueChanged();
 
 private:
     QPointF m_lastScenePos;

@@ -78,8 +78,7 @@ public:
 
     // Sum in newtons of the force components along axis 'x' or 'y' of every
     // field region containing point (scene pixels).
-    double fieldForce(QPointF point, double charge, double speedX, double speedY,
-                      char axis) const;
+    double fieldForce(QPointF point, double charge, double speedX, double speedY, char axis) const;
     // Whether the straight step from 'from' to 'to' touches a metal plate.
     bool stopperHit(QPointF from, QPointF to) const;
     // The items of the three lists as one calculation reads them: transforms,
@@ -99,7 +98,7 @@ public:
     const QList<StopperItem *> &stopperItems() const { return m_stopperItems; }
 
     void resizeWithHandle(QGraphicsSceneMouseEvent *event, QGraphicsItem *handle, QRectF &rect,
-                          QPointF &pos, double minWidth, double minHeight);
+        QPointF &pos, double minWidth, double minHeight);
 
     QList<QVariant> toData();
     void fromData(QList<QVariant> record);
@@ -151,6 +150,9 @@ Q_SIGNALS:
     void integrationMethodChanged(int method);
     // Around every calculation run: before the previous results are
     // replaced, and once the new path, key frames and duration are set.
+    // Field items came or went, or a stacking value changed; announced once
+    // from the event loop for every batch of such changes.
+    void fieldStackChanged();
     void calculationAboutToStart();
     void calculationFinished();
 
@@ -166,6 +168,7 @@ private Q_SLOTS:
 
 private:
     void createResizeHandles();
+    void scheduleFieldStackChanged();
 
     // Mouse gestures: a drawing, a handle drag or a probe placement runs from
     // a press to the next release; these keep one at a time and end it
@@ -211,4 +214,5 @@ private:
     QList<HomoBFieldItem *> m_bFieldItems;
     QList<StopperItem *> m_stopperItems;
     bool m_useFieldSnapshot = true;
+    bool m_fieldStackChangePending = false;
 };

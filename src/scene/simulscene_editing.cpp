@@ -36,6 +36,25 @@ void SimulScene::connectFieldItem(FieldItem *item)
     connect(item, &FieldItem::widthChanged, this, &SimulScene::moveResizeRects);
     connect(item, &FieldItem::ScenePosChanged, this, &SimulScene::moveResizeRects);
     connect(this, &QGraphicsScene::changed, item, &FieldItem::handleSceneChange);
+    connect(item, &FieldItem::zValueChanged, this, &SimulScene::scheduleFieldStackChanged);
+    connect(item, &QObject::destroyed, this, &SimulScene::scheduleFieldStackChanged);
+    scheduleFieldStackChanged();
+}
+
+void SimulScene::scheduleFieldStackChanged()
+{
+    // Many items come and go at once (a file, a reset): one announcement
+    // from the event loop covers them all.
+    if (m_fieldStackChangePending)
+        return;
+    m_fieldStackChangePending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_fieldStackChangePending = false;
+            Q_EMIT fieldStackChanged();
+        },
+        Qt::QueuedConnection);
 }
 
 bool SimulScene::gestureInProgress() const

@@ -1,0 +1,55 @@
+#include "widgets/calculationsettingswidget.h"
+#include "core/controlranges.h"
+#include "probe/graphicsellipseitem.h"
+#include "scene/simulscene.h"
+#include "widgets/expdoublespinbox.h"
+#include "widgets/formrows.h"
+
+#include <QCheckBox>
+#include <QSpinBox>
+
+using namespace FormRows;
+
+CalculationSettingsWidget::CalculationSettingsWidget(SimulScene *scene, QWidget *parent)
+    : QWidget(parent)
+{
+    using namespace ControlRanges;
+    GraphicsEllipseItem *probe = scene->probeItem();
+
+    auto *stepsField = new QSpinBox;
+    stepsField->setObjectName(QStringLiteral("stepsField"));
+    stepsField->setRange(kMinimumSteps, kMaximumSteps);
+    stepsField->setKeyboardTracking(false);
+    stepsField->setValue(scene->steps());
+    connect(stepsField, &QSpinBox::valueChanged, scene, &SimulScene::setSteps);
+    connect(scene, &SimulScene::stepsChanged, stepsField, &QSpinBox::setValue);
+
+    ExpDoubleSpinBox *timeField
+        = expField("timePerStepField", kTimePerStep, QStringLiteral(" s"), scene->timePerStep());
+    connect(timeField, &QDoubleSpinBox::valueChanged, scene, &SimulScene::setTimePerStep);
+    connect(scene, &SimulScene::timePerStepChanged, timeField, &QDoubleSpinBox::setValue);
+
+    QCheckBox *adaptiveBox = checkField("adaptiveStepControlField", probe->adaptiveStepControl());
+    ExpDoubleSpinBox *stepLengthField = expField("adaptiveStepLengthField", kAdaptiveStepLength,
+        QStringLiteral(" px"), probe->adaptiveStepLength());
+    connect(adaptiveBox, &QCheckBox::toggled, probe, &GraphicsEllipseItem::setAdaptiveStepControl);
+    connect(adaptiveBox, &QCheckBox::toggled, stepLengthField, &QWidget::setEnabled);
+    connect(probe, &GraphicsEllipseItem::adaptiveStepControlChanged, adaptiveBox,
+        &QCheckBox::setChecked);
+    connect(stepLengthField, &QDoubleSpinBox::valueChanged, probe,
+        &GraphicsEllipseItem::setAdaptiveStepLength);
+    connect(probe, &GraphicsEllipseItem::adaptiveStepLengthChanged, stepLengthField,
+        &QDoubleSpinBox::setValue);
+
+    ExpDoubleSpinBox *meterField
+        = expField("meterPerPxField", kMeterPerPx, QStringLiteral(" m"), scene->meterPerPx());
+    connect(meterField, &QDoubleSpinBox::valueChanged, scene, &SimulScene::setMeterPerPx);
+    connect(scene, &SimulScene::meterPerPxChanged, meterField, &QDoubleSpinBox::setValue);
+
+    stackGroups(this,
+        { labelledGroup(tr("Allgemeines"),
+            { { tr("Maximale Schrittanzahl:"), stepsField }, { tr("Zeit pro Schritt:"), timeField },
+                { tr("Automatische Schrittlänge:"), adaptiveBox },
+                { tr("Schrittlänge:"), stepLengthField },
+                { tr("Ein Pixel entspricht:"), meterField } }) });
+}
