@@ -20,7 +20,7 @@ class TestIcons : public QObject
             "media-playback-start.svg", "media-playback-pause.svg", "application-exit.svg",
             "go-down.svg", "go-up.svg", "go-top.svg", "go-bottom.svg", "edit-scene.svg",
             "insert-efield.svg", "insert-bfield.svg", "insert-stopper.svg", "place-charge.svg",
-            "window-editmode.svg", "window-simulmode.svg" };
+            "window-editmode.svg", "window-simulmode.svg", "edit-undo.svg", "edit-redo.svg" };
     }
 
 private Q_SLOTS:

@@ -379,7 +379,8 @@ private Q_SLOTS:
             "playPauseAct", "exitAct", "downAct", "upAct", "topAct", "bottomAct", "sceneModeAct0",
             "sceneModeAct1", "sceneModeAct2", "sceneModeAct3", "sceneModeAct4", "editModeAct",
             "simulModeAct", "saveAsAct", "exportPictureAct", "exportFlightTableAct", "printAct",
-            "clearRecentAct", "measureAct" };
+            "clearRecentAct", "undoAct", "redoAct", "zoomInAct", "zoomOutAct", "zoomResetAct",
+            "showAllAct", "followProbeAct", "presentationModeAct", "measureAct" };
         QCOMPARE(names, expected);
     }
 
@@ -413,18 +414,23 @@ private Q_SLOTS:
         QStringList titles;
         for (QAction *a : bar)
             titles << a->text();
-        QCOMPARE(titles, QStringList({ "&Datei", "&Ansicht", "&Hilfe" }));
+        QCOMPARE(titles, QStringList({ "&Datei", "&Bearbeiten", "&Ansicht", "&Hilfe" }));
         QCOMPARE(entryNames(bar.at(0)->menu()->actions()),
             QStringList({ "resetAllAct", "openAct", "", "saveAct", "saveAsAct", "-", "", "-",
                 "exitAct" }));
-        QCOMPARE(entryNames(bar.at(1)->menu()->actions()),
-            QStringList(
-                { "centerProbeAct", "-", "editModeAct", "simulModeAct", "-", "fullScreenAct" }));
+        QCOMPARE(entryNames(bar.at(1)->menu()->actions()), QStringList({ "undoAct", "redoAct" }));
+        // The described entries first, then zoom, the two view options and
+        // the dock submenu.
+        QCOMPARE(entryNames(bar.at(2)->menu()->actions()),
+            QStringList({ "centerProbeAct", "-", "editModeAct", "simulModeAct", "-",
+                "fullScreenAct", "-", "zoomInAct", "zoomOutAct", "zoomResetAct", "showAllAct", "-",
+                "followProbeAct", "presentationModeAct", "-", "windowsMenuAct" }));
         QCOMPARE(
-            entryNames(bar.at(2)->menu()->actions()), QStringList({ "aboutAct", "aboutQtAct" }));
+            entryNames(bar.at(3)->menu()->actions()), QStringList({ "aboutAct", "aboutQtAct" }));
         QCOMPARE(bar.at(0)->menu(), child<QMenu>("fileMenu"));
-        QCOMPARE(bar.at(1)->menu(), child<QMenu>("viewMenu"));
-        QCOMPARE(bar.at(2)->menu(), child<QMenu>("helpMenu"));
+        QCOMPARE(bar.at(1)->menu(), child<QMenu>("editMenu"));
+        QCOMPARE(bar.at(2)->menu(), child<QMenu>("viewMenu"));
+        QCOMPARE(bar.at(3)->menu(), child<QMenu>("helpMenu"));
         // Triggered by the window only.
         QVERIFY(act("calculateAct")->associatedObjects().isEmpty());
     }
@@ -443,7 +449,7 @@ private Q_SLOTS:
         QTest::newRow("edit") << "editToolBar"
                               << "Edit" << 24
                               << QStringList { "sceneModeAct0", "sceneModeAct1", "sceneModeAct2",
-                                     "sceneModeAct3", "sceneModeAct4" };
+                                     "sceneModeAct3", "sceneModeAct4", "-", "undoAct", "redoAct" };
         QTest::newRow("order") << "orderToolBar"
                                << "Feldanordnungsreihenfolge" << 21
                                << QStringList { "bottomAct", "downAct", "upAct", "topAct" };
@@ -489,8 +495,9 @@ private Q_SLOTS:
         QVERIFY(offScreen(toolBar("orderToolBar")));
         QVERIFY(dockShown(dock("simulSettingsDock")));
         QVERIFY(dockShown(dock("dataDock")));
+        // With the diagrams of simulation mode in the same tab group.
         QCOMPARE(w()->tabifiedDockWidgets(dock("dataDock")),
-            QList<QDockWidget *> { dock("simulSettingsDock") });
+            (QList<QDockWidget *> { dock("simulSettingsDock"), dock("diagramDock") }));
         for (const char *name : { "probeDock", "editSettingsDock", "fieldDock" })
             QVERIFY2(dock(name)->isHidden(), name);
         QCOMPARE(scene()->sceneMode(), SimulScene::EditFields);

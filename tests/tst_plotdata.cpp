@@ -96,12 +96,14 @@ void TestPlotData::scale_data()
     QTest::addColumn<QString>("prefix");
     QTest::newRow("5 cm") << 0.05 << 1e-3 << "m";
     QTest::newRow("8.4e6 m/s") << 8.4e6 << 1e6 << "M";
-    QTest::newRow("3.2e-17 J") << 3.2e-17 << 1e-12 << "p";
+    QTest::newRow("3.2e-17 J") << 3.2e-17 << 1e-18 << "a";
+    QTest::newRow("1 pJ") << 1e-12 << 1e-12 << "p";
     QTest::newRow("20 ns") << 2e-8 << 1e-9 << "n";
     QTest::newRow("1 exactly") << 1.0 << 1.0 << "";
     QTest::newRow("999") << 999.0 << 1.0 << "";
     QTest::newRow("0") << 0.0 << 1.0 << "";
-    QTest::newRow("huge") << 1e20 << 1e9 << "G";
+    QTest::newRow("huge") << 1e20 << 1e15 << "P";
+    QTest::newRow("tiny") << 1e-30 << 1e-21 << "z";
     QTest::newRow("3 us") << 3e-6 << 1e-6 << "µ";
 }
 

@@ -56,9 +56,9 @@ depends=$(field Depends | tr ',|' '\n\n' | sed 's/(.*)//; s/[[:space:]]//g' | gr
 echo "Depends: $(field Depends)"
 # The linked libraries (found by dpkg-shlibdeps) and the plug-ins Qt loads at
 # run time: the xcb platform and the SVG icon and image plug-ins, and the
-# toolkit's German texts.
-for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins \
-    qt6-translations-l10n; do
+# toolkit's German texts; the charts library draws the diagrams.
+for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6charts6 \
+    qt6-qpa-plugins qt6-translations-l10n; do
     echo "$depends" | grep -qx "$p" || fail "Depends lacks $p"
 done
 # Build tools and headers are no run-time needs.

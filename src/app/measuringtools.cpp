@@ -1,10 +1,12 @@
 #include "app/measuringtools.h"
+#include "app/dialogs.h"
 #include "app/vemo.h"
 #include "scene/comparisonpaths.h"
 #include "scene/probevectoritems.h"
 #include "scene/simulscene.h"
 #include "view/graphicsview.h"
 #include "view/measuretool.h"
+#include "widgets/diagramwidget.h"
 #include "widgets/evaluationgroup.h"
 
 #include <QAction>
@@ -106,9 +108,34 @@ void installMeasuringTools(vemo *window)
     addToDockForm(
         window->findChild<QDockWidget *>(QStringLiteral("simulSettingsDock")), comparisonGroup);
 
-    // The arrows belong to the animation of simulation mode.
-    const auto followMode
-        = [display](vemo::WindowMode mode) { display->setActive(mode == vemo::SimulMode); };
+    // The diagrams: a dock of simulation mode, tabbed with the other two.
+    auto *diagramDock = new QDockWidget(tr("Diagramme"), window);
+    diagramDock->setObjectName(QStringLiteral("diagramDock"));
+    diagramDock->setAllowedAreas(
+        Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
+    auto *diagrams = new DiagramWidget(scene);
+    diagrams->askFileName = [](QWidget *parent, const QString &caption, const QString &filter) {
+        return Dialogs::current().getSaveFileName(parent, caption, filter);
+    };
+    diagrams->warn = [](QWidget *parent, const QString &title, const QString &text) {
+        Dialogs::current().warning(parent, title, text);
+    };
+    diagramDock->setWidget(diagrams);
+
+    // The arrows belong to the animation of simulation mode, and so do the
+    // diagrams.
+    const auto followMode = [window, display, diagramDock, dataDock](vemo::WindowMode mode) {
+        display->setActive(mode == vemo::SimulMode);
+        window->removeDockWidget(diagramDock);
+        if (mode != vemo::SimulMode)
+            return;
+        window->addDockWidget(Qt::LeftDockWidgetArea, diagramDock);
+        if (dataDock)
+            window->tabifyDockWidget(dataDock, diagramDock);
+        diagramDock->show();
+        if (dataDock)
+            dataDock->raise();
+    };
     QObject::connect(window, &vemo::windowModeChanged, display, followMode);
     followMode(window->windowMode());
 }

@@ -6,6 +6,7 @@
 #include "app/windowgeometry.h"
 #include "scene/arrangementchanges.h"
 #include "scene/simulscene.h"
+#include "scene/undocommands.h"
 #include "view/graphicsview.h"
 
 #include <QApplication>
@@ -53,11 +54,13 @@ vemo::vemo()
     setCentralWidget(view);
     createScene();
     createActions();
+    createComfortActions();
     scene->setSceneMode(SimulScene::EditFields);
     createMenus();
     createToolBars();
     createStatusBar();
     createDockWindows();
+    createComfortMenus();
     installMeasuringTools(this);
     setWindowMode(EditMode);
     connect(scene, &SimulScene::timeLineDurationChanged, this,
@@ -73,6 +76,14 @@ vemo::vemo()
     // the arrangement as built counts as unchanged.
     m_changes = new ArrangementChanges(scene, this);
     connect(m_changes, &ArrangementChanges::modifiedChanged, this, &QWidget::setWindowModified);
+    // The undo stack is clean where the arrangement equals its file: after
+    // opening, saving or the reset, and where undo or redo lead back there.
+    connect(m_changes, &ArrangementChanges::modifiedChanged, this, [this](bool modified) {
+        if (!modified) {
+            m_history->commit();
+            m_history->stack()->setClean();
+        }
+    });
     setCurrentFile(QString());
 }
 
@@ -82,6 +93,9 @@ vemo::~vemo()
     // window stopped listening, so that its items (and the editors they own)
     // are freed before the docks that may show an editor.
     disconnect(scene, nullptr, this, nullptr);
+    // The history goes before the scene: it watches the scene's items.
+    delete m_history;
+    m_history = nullptr;
     view->setScene(nullptr);
     takeFieldEditorOutOfDock();
     delete scene;

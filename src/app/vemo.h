@@ -13,6 +13,9 @@ class ArrangementChanges;
 class GraphicsView;
 class RecentFilesMenu;
 class SimulScene;
+class ArrangementHistory;
+class QShortcut;
+class QUndoStack;
 
 // The main window. Every action, tool bar and dock carries its member name as
 // object name, so that tests and the window state can find them.
@@ -31,6 +34,10 @@ public:
     WindowMode windowMode() const { return m_windowMode; }
     SimulScene *simulScene() const { return scene; }
     GraphicsView *graphicsView() const { return view; }
+    // The undo history of the edit-mode changes. Its stack's clean state
+    // is where a modified flag can follow the saved state.
+    ArrangementHistory *history() const { return m_history; }
+    QUndoStack *undoStack() const;
 
     // The file the arrangement was last opened from or saved to, absolute;
     // empty for a new arrangement.
@@ -70,6 +77,11 @@ private Q_SLOTS:
     bool saveFile();
     bool saveFileAs();
     void openFile();
+    void updateUndoActions();
+    void setPresentationMode(bool on);
+    void playPauseBySpace();
+    void cancelByEscape();
+    void followProbeStep();
     void openRecentFile(QAction *action);
     void clearRecentFiles();
     void exportPicture();
@@ -103,6 +115,11 @@ private:
     void createDockWindows();
     void takeFieldEditorOutOfDock();
     void showFieldDockHint();
+    // Undo and redo, zoom and fit, the dock submenu, the keys and the
+    // presentation mode (vemo_comfort.cpp).
+    void createComfortActions();
+    void createComfortMenus();
+    void showShortcutsInToolTips();
 
     GraphicsView *view = nullptr;
     QMenu *fileMenu = nullptr;
@@ -130,6 +147,19 @@ private:
     QAction *resetAllAct = nullptr;
     QAction *fullScreenAct = nullptr;
     QAction *centerProbeAct = nullptr;
+    QAction *undoAct = nullptr;
+    QAction *redoAct = nullptr;
+    QAction *zoomInAct = nullptr;
+    QAction *zoomOutAct = nullptr;
+    QAction *zoomResetAct = nullptr;
+    QAction *showAllAct = nullptr;
+    QAction *followProbeAct = nullptr;
+    QAction *presentationModeAct = nullptr;
+    QMenu *editMenu = nullptr;
+    QMenu *windowsMenu = nullptr;
+    QShortcut *spaceShortcut = nullptr;
+    QShortcut *escapeShortcut = nullptr;
+    ArrangementHistory *m_history = nullptr;
     QAction *saveAsAct = nullptr;
     QAction *exportPictureAct = nullptr;
     QAction *exportFlightTableAct = nullptr;

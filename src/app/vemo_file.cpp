@@ -7,6 +7,8 @@
 #include "scene/arrangementchanges.h"
 #include "scene/arrangementscene.h"
 #include "scene/simulscene.h"
+#include "scene/undocommands.h"
+#include "view/graphicsview.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -155,8 +157,13 @@ bool vemo::openFileNamed(const QString &name)
     }
     file.close();
 
+    // One step, so that undo brings back the arrangement before the file.
+    m_history->beginStep(tr("Datei öffnen"));
     resetAll();
-    if (openArrangement(scene, records))
+    const bool adjusted = openArrangement(scene, records);
+    m_history->endStep();
+    view->showAll();
+    if (adjusted)
         statusBar()->showMessage(tr("Werte außerhalb des Bereichs wurden angepasst"));
     setCurrentFile(name);
     m_changes->markClean();

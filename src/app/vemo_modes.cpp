@@ -3,6 +3,7 @@
 #include "app/vemo.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
+#include "scene/undocommands.h"
 #include "view/graphicsview.h"
 
 #include <QAction>
@@ -36,6 +37,11 @@ double durationMsecToSec(int milliseconds)
 
 void vemo::setWindowMode(WindowMode mode)
 {
+    // What the user changed so far is one step; the simulation records none.
+    if (m_history) {
+        m_history->commit();
+        m_history->setTracking(false);
+    }
     m_windowMode = mode;
     initWindowMode(mode);
     // The mode may have changed meanwhile: a refused calculation falls back
@@ -43,6 +49,11 @@ void vemo::setWindowMode(WindowMode mode)
     const QList<QAction *> actions = windowModeGroup->actions();
     for (QAction *action : actions)
         action->setChecked(action->data().toInt() == int(m_windowMode));
+    if (m_history)
+        m_history->setTracking(m_windowMode == EditMode);
+    // The whole path and the fields, where centring on the probe cuts them.
+    if (m_windowMode == SimulMode)
+        view->revealContent();
     Q_EMIT windowModeChanged(mode);
 }
 
@@ -155,9 +166,11 @@ void vemo::clearAnyFocus()
 
 void vemo::resetAll()
 {
+    m_history->beginStep(tr("Alles zurücksetzen"));
     setWindowMode(EditMode);
     scene->resetScene();
     view->centerOn(0, 0);
+    m_history->endStep();
 }
 
 void vemo::resetAllActionSlot()

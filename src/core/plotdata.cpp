@@ -133,13 +133,14 @@ Scale scaleFor(double maxAbs)
     {
         int power;
         const char *prefix;
-    } prefixes[] = { { -12, "p" }, { -9, "n" }, { -6, "µ" }, { -3, "m" }, { 0, "" }, { 3, "k" },
-        { 6, "M" }, { 9, "G" } };
+    } prefixes[] = { { -21, "z" }, { -18, "a" }, { -15, "f" }, { -12, "p" }, { -9, "n" },
+        { -6, "µ" }, { -3, "m" }, { 0, "" }, { 3, "k" }, { 6, "M" }, { 9, "G" }, { 12, "T" },
+        { 15, "P" } };
     Scale scale;
     if (!(maxAbs > 0) || !std::isfinite(maxAbs))
         return scale;
     const int power = int(std::floor(std::log10(maxAbs) / 3)) * 3;
-    const int clamped = std::clamp(power, -12, 9);
+    const int clamped = std::clamp(power, -21, 15);
     for (const auto &p : prefixes) {
         if (p.power == clamped) {
             scale.factor = std::pow(10.0, p.power);

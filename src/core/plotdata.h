@@ -42,7 +42,7 @@ QList<double> values(const Flight &flight, Quantity q);
 QList<qsizetype> thinnedIndices(const QList<double> &values, qsizetype maxPoints);
 
 // A power of 1000 and its SI prefix for showing values up to maxAbs, so that
-// the shown numbers lie between 1 and 1000 ("p" .. "G"; "" for 0).
+// the shown numbers lie between 1 and 1000 ("z" .. "P"; "" for 0).
 struct Scale
 {
     double factor = 1; // shown value = value / factor

@@ -14,6 +14,20 @@ static_assert(HomoEFieldItem::Type == kEFieldKind, "record kind of the electric 
 static_assert(HomoBFieldItem::Type == kBFieldKind, "record kind of the magnetic field");
 static_assert(StopperItem::Type == kStopperKind, "record kind of the plate");
 
+FieldItem *newFieldItemOfKind(int kind)
+{
+    switch (kind) {
+    case HomoEFieldItem::Type:
+        return new HomoEFieldItem(QRectF(0, 0, 0, 0));
+    case HomoBFieldItem::Type:
+        return new HomoBFieldItem(QRectF(0, 0, 0, 0));
+    case StopperItem::Type:
+        return new StopperItem(QPointF(0, 0), QPointF(0, 0));
+    default:
+        return nullptr;
+    }
+}
+
 void applyArrangement(SimulScene *scene, const ArrangementRecords &records)
 {
     if (!scene)
@@ -23,20 +37,9 @@ void applyArrangement(SimulScene *scene, const ArrangementRecords &records)
     // A file without the settings record uses the described method.
     scene->setIntegrationMethod(methodOfSettings(records.settings));
     for (const QList<QVariant> &record : records.fields) {
-        FieldItem *item = nullptr;
-        switch (fieldRecordKind(record)) {
-        case HomoEFieldItem::Type:
-            item = new HomoEFieldItem(QRectF(0, 0, 0, 0));
-            break;
-        case HomoBFieldItem::Type:
-            item = new HomoBFieldItem(QRectF(0, 0, 0, 0));
-            break;
-        case StopperItem::Type:
-            item = new StopperItem(QPointF(0, 0), QPointF(0, 0));
-            break;
-        default:
+        FieldItem *item = newFieldItemOfKind(fieldRecordKind(record));
+        if (!item)
             continue;
-        }
         scene->connectFieldItem(item);
         scene->addItem(item);
         // Each item's stacking value comes from its record, so the saved

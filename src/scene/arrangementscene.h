@@ -2,11 +2,16 @@
 
 #include "core/arrangementfile.h"
 
+class FieldItem;
 class QIODevice;
 class SimulScene;
 
 // The scene side of the arrangement file: turning checked records into
 // items and a scene's items into records.
+
+// A new field item of a record kind (65537, 65538, 65539) with default
+// values, not yet in a scene; null for any other kind.
+FieldItem *newFieldItemOfKind(int kind);
 
 // Applies checked records to a scene (scene record, probe record, then each field item: create,
 // connectFieldItem, addItem, fromData). Does not reset the scene; the caller resets first when the

@@ -36,7 +36,7 @@ SimulScene::SimulScene(QObject *parent)
 {
     createResizeHandles();
 
-    m_flightPathItem = new QGraphicsPathItem(QPainterPath());
+    m_flightPathItem = createFlightPathItem();
     m_flightPathItem->setPen(decorationPen(QColor(255, 137, 11)));
     m_flightPathItem->setBrush(Qt::NoBrush);
     addItem(m_flightPathItem);
@@ -47,11 +47,13 @@ SimulScene::SimulScene(QObject *parent)
     auto axisLine = [&](qreal x1, qreal y1, qreal x2, qreal y2) {
         QGraphicsLineItem *line = addLine(x1, y1, x2, y2, axisPen);
         line->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+        m_axisLines.append(line);
     };
     auto axisLabel = [&](const QString &text, qreal x, qreal y) {
         QGraphicsSimpleTextItem *label = addSimpleText(text);
         label->setPos(x, y);
         label->setPen(axisPen);
+        m_axisLabels.append(label);
     };
     axisLine(0, 0, 100, 0);
     axisLine(90, -5, 100, 0);

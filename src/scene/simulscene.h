@@ -9,7 +9,9 @@
 class QCursor;
 class QGraphicsItem;
 class QGraphicsItemAnimation;
+class QGraphicsLineItem;
 class QGraphicsPathItem;
+class QGraphicsSimpleTextItem;
 class QGraphicsRectItem;
 class QGraphicsSceneMouseEvent;
 class QKeyEvent;
@@ -105,6 +107,17 @@ public:
 
     void applyDefaultSettings();
 
+    // Drawing for a projector: the flight path 3 px wide, the probe three
+    // times larger, the axis cross thicker. Off gives the normal drawing.
+    void setPresentationMode(bool on);
+    bool presentationMode() const { return m_presentationMode; }
+    // Whether the flight path is drawn with antialiasing (the window turns
+    // it on; off by default, so renderings stay pixel-exact).
+    void setFlightPathAntialiased(bool on);
+    bool isFlightPathAntialiased() const;
+    const QList<QGraphicsLineItem *> &axisLines() const { return m_axisLines; }
+    const QList<QGraphicsSimpleTextItem *> &axisLabels() const { return m_axisLabels; }
+
 public Q_SLOTS:
     void setSceneMode(SimulScene::SceneMode mode);
     void startTimer();
@@ -132,6 +145,9 @@ public Q_SLOTS:
     void setScenePosLablesActive(bool theValue);
     // Values other than 0 and 1 are refused.
     void setIntegrationMethod(int method);
+    // Ends a drawing, resize or placement gesture at once (Escape): a field
+    // being drawn is dropped, and the scene returns to EditFields.
+    void cancelGesture();
 
 Q_SIGNALS:
     void sceneModeChanged(int mode);
@@ -168,6 +184,8 @@ private Q_SLOTS:
 
 private:
     void createResizeHandles();
+    // The item that draws the computed path, antialiased.
+    static QGraphicsPathItem *createFlightPathItem();
     void scheduleFieldStackChanged();
 
     // Mouse gestures: a drawing, a handle drag or a probe placement runs from
@@ -175,6 +193,8 @@ private:
     // cleanly whatever happens in between (mode change, deletion, lost
     // release).
     bool gestureInProgress() const;
+    // The field being drawn, or null.
+    FieldItem *drawnField() const;
     void endGesture(bool switchToEditFields);
     void abandonGesture();
     void clearGesturePointers();
@@ -214,5 +234,8 @@ private:
     QList<HomoBFieldItem *> m_bFieldItems;
     QList<StopperItem *> m_stopperItems;
     bool m_useFieldSnapshot = true;
+    bool m_presentationMode = false;
+    QList<QGraphicsLineItem *> m_axisLines;
+    QList<QGraphicsSimpleTextItem *> m_axisLabels;
     bool m_fieldStackChangePending = false;
 };

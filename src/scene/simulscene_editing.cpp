@@ -108,13 +108,7 @@ void SimulScene::abandonGesture()
 
 void SimulScene::endGesture(bool switchToEditFields)
 {
-    FieldItem *drawn = nullptr;
-    if (m_newEField)
-        drawn = m_newEField;
-    else if (m_newBField)
-        drawn = m_newBField;
-    else if (m_newStopper)
-        drawn = m_newStopper;
+    FieldItem *drawn = drawnField();
     const bool drawnIsPlate = m_newStopper != nullptr;
     const bool resized = m_resizedEField || m_resizedBField || m_resizedStopper;
     const bool placing = m_placingProbe;

@@ -1,15 +1,20 @@
 #include "view/graphicsview.h"
 #include "core/numbertext.h"
+#include "fields/fielditem.h"
+#include "fields/homobfielditem.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
 
 #include <QCoreApplication>
+#include <QGraphicsPathItem>
 #include <QLine>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -50,10 +55,19 @@ QList<int> gridPositions(double from, double to)
     return positions;
 }
 
-QPen backgroundPen(const QColor &color)
+// Cosmetic, so the lines stay one device pixel wide (or 'width') at any zoom.
+QPen backgroundPen(const QColor &color, double width = 1)
 {
-    return QPen(QBrush(color), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    QPen pen(QBrush(color), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    pen.setCosmetic(true);
+    return pen;
 }
+
+// The margin around fitted content, in scene pixels, and the smallest part
+// of the scene a fit shows (a lone probe is not blown up to fill the view).
+constexpr double kFitMarginShare = 0.05;
+constexpr double kFitMarginMin = 20;
+constexpr double kFitMinSize = 200;
 
 } // namespace
 
@@ -74,6 +88,13 @@ QString mousePositionText(QPointF scenePoint, double meterPerPx)
         + formatGeneral(scenePoint.x() * meterPerPx, 6) + tr(" m") + tr("    y: ")
         + formatGeneral(scenePoint.y(), 6) + tr(" px") + u'/'
         + formatGeneral(scenePoint.y() * meterPerPx, 6) + tr(" m");
+}
+
+double clampedZoom(double factor)
+{
+    if (std::isnan(factor))
+        return 1;
+    return std::clamp(factor, GraphicsView::kMinZoom, GraphicsView::kMaxZoom);
 }
 
 GraphicsView::GraphicsView(QWidget *parent, QStatusBar *statusBar)
@@ -125,7 +146,161 @@ void GraphicsView::drawBackground(QPainter *painter, const QRectF &rect)
     painter->setPen(backgroundPen(Qt::lightGray));
     painter->drawPath(lines);
 
-    painter->setPen(backgroundPen(Qt::green));
+    painter->setPen(backgroundPen(Qt::green, m_presentationMode ? 3 : 1));
     painter->drawLine(QLine(int(truncatedToInt(left)), 0, int(truncatedToInt(right)), 0));
     painter->drawLine(QLine(0, int(truncatedToInt(top)), 0, int(truncatedToInt(bottom))));
+}
+
+double GraphicsView::zoom() const
+{
+    return transform().m11();
+}
+
+void GraphicsView::setZoom(double factor, QPoint anchor)
+{
+    const double z = clampedZoom(factor);
+    const QPointF fixed = mapToScene(anchor);
+    setTransform(QTransform::fromScale(z, z));
+    const QPoint moved = mapFromScene(fixed) - anchor;
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + moved.x());
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + moved.y());
+}
+
+void GraphicsView::setZoom(double factor)
+{
+    setZoom(factor, viewport()->rect().center());
+}
+
+void GraphicsView::zoomIn()
+{
+    setZoom(zoom() * kZoomStep);
+}
+
+void GraphicsView::zoomOut()
+{
+    setZoom(zoom() / kZoomStep);
+}
+
+void GraphicsView::resetZoom()
+{
+    setZoom(1);
+}
+
+void GraphicsView::wheelEvent(QWheelEvent *event)
+{
+    if (event->modifiers() != Qt::ControlModifier) {
+        QGraphicsView::wheelEvent(event);
+        return;
+    }
+    // Control with the wheel turns a field item under the mouse in edit
+    // mode (a magnetic region passes the wheel on); anywhere else it zooms.
+    if (isInteractive()) {
+        const QList<QGraphicsItem *> under = items(event->position().toPoint());
+        for (QGraphicsItem *item : under) {
+            if (isFieldItem(item) && item->type() != HomoBFieldItem::Type) {
+                QGraphicsView::wheelEvent(event);
+                return;
+            }
+        }
+    }
+    const int delta = event->angleDelta().y();
+    if (delta != 0)
+        setZoom(zoom() * std::pow(kZoomStep, delta / 120.0), event->position().toPoint());
+    event->accept();
+}
+
+QRectF GraphicsView::contentRect() const
+{
+    auto *simulScene = qobject_cast<SimulScene *>(scene());
+    if (!simulScene)
+        return QRectF();
+    QRectF content = simulScene->probeItem()->sceneBoundingRect();
+    const QList<QGraphicsItem *> all = simulScene->items();
+    for (QGraphicsItem *item : all) {
+        if (isFieldItem(item))
+            content |= item->sceneBoundingRect();
+    }
+    const QGraphicsPathItem *path = simulScene->flightPathItem();
+    if (path->isVisible() && !path->path().isEmpty())
+        content |= path->sceneBoundingRect();
+    return content;
+}
+
+void GraphicsView::fitRect(const QRectF &rect)
+{
+    if (!rect.isValid())
+        return;
+    if (scene())
+        updateSceneRect(scene()->sceneRect());
+    const double margin
+        = std::max(kFitMarginMin, kFitMarginShare * std::max(rect.width(), rect.height()));
+    QRectF shown = rect.adjusted(-margin, -margin, margin, margin);
+    if (shown.width() < kFitMinSize)
+        shown.adjust(-(kFitMinSize - shown.width()) / 2, 0, (kFitMinSize - shown.width()) / 2, 0);
+    if (shown.height() < kFitMinSize)
+        shown.adjust(0, -(kFitMinSize - shown.height()) / 2, 0, (kFitMinSize - shown.height()) / 2);
+    const QRect area = viewport()->rect();
+    if (area.width() < 2 || area.height() < 2)
+        return;
+    const double z
+        = std::min((area.width() - 1) / shown.width(), (area.height() - 1) / shown.height());
+    setTransform(QTransform::fromScale(clampedZoom(z), clampedZoom(z)));
+    widenSceneRect(shown);
+    centerOn(shown.center());
+}
+
+void GraphicsView::widenSceneRect(const QRectF &shown)
+{
+    QGraphicsScene *s = scene();
+    if (!s)
+        return;
+    m_fittedArea = m_fittedArea.isNull() ? shown : (m_fittedArea | shown);
+    setSceneRect(s->sceneRect() | m_fittedArea);
+    if (!m_sceneRectWatch) {
+        // From now on the view's rectangle follows the growing scene.
+        m_sceneRectWatch = connect(s, &QGraphicsScene::sceneRectChanged, this,
+            [this](const QRectF &rect) { setSceneRect(rect | m_fittedArea); });
+    }
+}
+
+bool GraphicsView::showsWhole(const QRectF &rect) const
+{
+    return mapToScene(viewport()->rect()).boundingRect().contains(rect);
+}
+
+void GraphicsView::revealContent()
+{
+    const QRectF content = contentRect();
+    if (content.isEmpty() || showsWhole(content))
+        return;
+    if (scene())
+        updateSceneRect(scene()->sceneRect());
+    const QSizeF visible = QSizeF(viewport()->size()) / zoom();
+    if (content.width() <= visible.width() && content.height() <= visible.height()) {
+        centerOn(content.center());
+        if (showsWhole(content))
+            return;
+    }
+    fitRect(content);
+}
+
+void GraphicsView::showAll()
+{
+    fitRect(contentRect());
+}
+
+void GraphicsView::keepProbeVisible()
+{
+    if (auto *simulScene = qobject_cast<SimulScene *>(scene())) {
+        const QGraphicsItem *probe = simulScene->probeItem();
+        if (!showsWhole(probe->sceneBoundingRect()))
+            ensureVisible(probe, 50, 50);
+    }
+}
+
+void GraphicsView::setPresentationMode(bool on)
+{
+    m_presentationMode = on;
+    resetCachedContent();
+    viewport()->update();
 }

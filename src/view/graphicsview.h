@@ -1,15 +1,16 @@
 #pragma once
 
 #include <QGraphicsView>
-#include <QList>
 #include <QLineF>
+#include <QList>
 #include <QRectF>
 
 class QStatusBar;
 
 // Grid lines of the background for an exposed rectangle: every multiple of
 // 20 scene pixels except 0 (the axes are drawn separately).
-struct BackgroundGrid {
+struct BackgroundGrid
+{
     QList<int> verticalX;
     QList<int> horizontalY;
 };
@@ -25,16 +26,58 @@ public:
     GraphicsView(QWidget *parent, QStatusBar *statusBar);
     ~GraphicsView() override;
 
+    // Zoom as a factor (1 = 100 %), always between kMinZoom and kMaxZoom.
+    static constexpr double kMinZoom = 0.05;
+    static constexpr double kMaxZoom = 32.0;
+    static constexpr double kZoomStep = 1.25;
+    double zoom() const;
+    // Sets the zoom, keeping the scene point under the viewport point
+    // 'anchor' where it is.
+    void setZoom(double factor, QPoint anchor);
+    void setZoom(double factor);
+
+    // The part of the scene that holds the arrangement: the field items, the
+    // probe and, when one is drawn, the flight path; empty without content.
+    QRectF contentRect() const;
+    // Shows rect whole with a margin: zooms so that it fills the view.
+    void fitRect(const QRectF &rect);
+    // Whether rect lies inside the visible part of the scene.
+    bool showsWhole(const QRectF &rect) const;
+    // When the content is cut off: centres it if it fits at the current
+    // zoom, else zooms out until it fits. Nothing when it is visible.
+    void revealContent();
+
+    void setPresentationMode(bool on);
+    bool presentationMode() const { return m_presentationMode; }
+
 public Q_SLOTS:
     void centerOnProbe();
+    void zoomIn();
+    void zoomOut();
+    void resetZoom();
+    // "Alles zeigen": fits fields, probe and path.
+    void showAll();
+    // Scrolls as little as needed to keep the probe in view.
+    void keepProbeVisible();
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void drawBackground(QPainter *painter, const QRectF &rect) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
+    // Keeps a fitted part reachable by scrolling where its margin reaches
+    // beyond the scene's own rectangle.
+    void widenSceneRect(const QRectF &shown);
+
     QStatusBar *m_statusBar;
+    bool m_presentationMode = false;
+    QRectF m_fittedArea;
+    QMetaObject::Connection m_sceneRectWatch;
 };
+
+// A zoom factor kept between the view's limits.
+double clampedZoom(double factor);
 
 // The status-bar text for a scene point, e.g.
 // "Mausposition: x: 120 px/1.2 m    y: -40 px/-0.4 m".

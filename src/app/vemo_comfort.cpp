@@ -1,0 +1,245 @@
+#include "app/vemo.h"
+#include "scene/simulscene.h"
+#include "scene/undocommands.h"
+#include "view/graphicsview.h"
+
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QIcon>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QTimeLine>
+#include <QToolBar>
+#include <QUndoStack>
+
+namespace {
+
+const char kPresentationKey[] = "view/presentationMode";
+
+QSettings viewSettings()
+{
+    return QSettings(QStringLiteral("vemo"), QStringLiteral("vemo"));
+}
+
+QAction *makeComfortAction(QObject *parent, const char *name, const QString &text,
+    const QString &statusTip, const QList<QKeySequence> &shortcuts = {})
+{
+    auto *action = new QAction(text, parent);
+    action->setObjectName(QLatin1String(name));
+    action->setStatusTip(statusTip);
+    action->setShortcuts(shortcuts);
+    return action;
+}
+
+QString shortcutsText(const QList<QKeySequence> &shortcuts)
+{
+    QStringList keys;
+    for (const QKeySequence &key : shortcuts)
+        keys.append(key.toString(QKeySequence::NativeText));
+    return keys.join(QStringLiteral(", "));
+}
+
+QString toolTipWithKeys(const QString &text, const QString &keys)
+{
+    QString plain = text;
+    plain.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return keys.isEmpty() ? plain : vemo::tr("%1 (%2)").arg(plain, keys);
+}
+
+bool isTextField(const QWidget *widget)
+{
+    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget)
+        || qobject_cast<const QTextEdit *>(widget) || qobject_cast<const QPlainTextEdit *>(widget);
+}
+
+} // namespace
+
+QUndoStack *vemo::undoStack() const
+{
+    return m_history ? m_history->stack() : nullptr;
+}
+
+void vemo::createComfortActions()
+{
+    m_history = new ArrangementHistory(scene, this);
+    m_history->setObjectName(QStringLiteral("history"));
+
+    undoAct = makeComfortAction(this, "undoAct", tr("Rückgängig"),
+        tr("Den letzten Schritt rückgängig machen"), { QKeySequence::Undo });
+    undoAct->setIcon(QIcon(QStringLiteral(":icons/edit-undo.svg")));
+    connect(undoAct, &QAction::triggered, m_history, &ArrangementHistory::undo);
+    redoAct = makeComfortAction(this, "redoAct", tr("Wiederholen"),
+        tr("Den rückgängig gemachten Schritt wiederholen"),
+        { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y) });
+    redoAct->setIcon(QIcon(QStringLiteral(":icons/edit-redo.svg")));
+    connect(redoAct, &QAction::triggered, m_history, &ArrangementHistory::redo);
+    connect(m_history, &ArrangementHistory::availabilityChanged, this, &vemo::updateUndoActions);
+    connect(m_history->stack(), &QUndoStack::indexChanged, this, &vemo::updateUndoActions);
+    connect(m_history->stack(), &QUndoStack::undoTextChanged, this, &vemo::updateUndoActions);
+    connect(m_history->stack(), &QUndoStack::redoTextChanged, this, &vemo::updateUndoActions);
+
+    zoomInAct = makeComfortAction(this, "zoomInAct", tr("Vergrößern"), tr("Die Ansicht vergrößern"),
+        { QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal) });
+    connect(zoomInAct, &QAction::triggered, view, &GraphicsView::zoomIn);
+    zoomOutAct = makeComfortAction(this, "zoomOutAct", tr("Verkleinern"),
+        tr("Die Ansicht verkleinern"), { QKeySequence(Qt::CTRL | Qt::Key_Minus) });
+    connect(zoomOutAct, &QAction::triggered, view, &GraphicsView::zoomOut);
+    zoomResetAct = makeComfortAction(this, "zoomResetAct", tr("Originalgröße"),
+        tr("Die Ansicht in Originalgröße (100 %) zeigen"), { QKeySequence(Qt::CTRL | Qt::Key_0) });
+    connect(zoomResetAct, &QAction::triggered, view, &GraphicsView::resetZoom);
+    showAllAct = makeComfortAction(this, "showAllAct", tr("Alles zeigen"),
+        tr("Alle Felder, die Probeladung und die Flugbahn zeigen"),
+        { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F) });
+    connect(showAllAct, &QAction::triggered, view, &GraphicsView::showAll);
+
+    followProbeAct = makeComfortAction(this, "followProbeAct", tr("Ladung verfolgen"),
+        tr("Die Ansicht folgt der Ladung während der Animation"));
+    followProbeAct->setCheckable(true);
+    connect(scene->timeLine(), &QTimeLine::valueChanged, this, &vemo::followProbeStep);
+
+    presentationModeAct = makeComfortAction(this, "presentationModeAct", tr("Präsentationsmodus"),
+        tr("Flugbahn, Ladung und Achsen gut sichtbar für einen Beamer"));
+    presentationModeAct->setCheckable(true);
+    connect(presentationModeAct, &QAction::toggled, this, &vemo::setPresentationMode);
+
+    // Window-wide keys; a text field keeps Space for itself.
+    spaceShortcut = new QShortcut(QKeySequence(Qt::Key_Space), this);
+    spaceShortcut->setObjectName(QStringLiteral("spaceShortcut"));
+    connect(spaceShortcut, &QShortcut::activated, this, &vemo::playPauseBySpace);
+    escapeShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escapeShortcut->setObjectName(QStringLiteral("escapeShortcut"));
+    connect(escapeShortcut, &QShortcut::activated, this, &vemo::cancelByEscape);
+
+    scene->setFlightPathAntialiased(true);
+}
+
+void vemo::createComfortMenus()
+{
+    editMenu = new QMenu(tr("&Bearbeiten"), this);
+    editMenu->setObjectName(QStringLiteral("editMenu"));
+    editMenu->addAction(undoAct);
+    editMenu->addAction(redoAct);
+    menuBar()->insertMenu(viewMenu->menuAction(), editMenu);
+
+    viewMenu->addSeparator();
+    viewMenu->addAction(zoomInAct);
+    viewMenu->addAction(zoomOutAct);
+    viewMenu->addAction(zoomResetAct);
+    viewMenu->addAction(showAllAct);
+    viewMenu->addSeparator();
+    viewMenu->addAction(followProbeAct);
+    viewMenu->addAction(presentationModeAct);
+    viewMenu->addSeparator();
+    windowsMenu = viewMenu->addMenu(tr("Fenster"));
+    windowsMenu->setObjectName(QStringLiteral("windowsMenu"));
+    windowsMenu->menuAction()->setObjectName(QStringLiteral("windowsMenuAct"));
+
+    // Two docks share the title "Allgemeines"; the menu tells them apart.
+    const struct
+    {
+        QDockWidget *dock;
+        QString text;
+    } entries[] = {
+        { probeDock, tr("Probleladung") },
+        { editSettingsDock, tr("Allgemeines (Bearbeitung)") },
+        { fieldDock, tr("Feldeinstellungen") },
+        { simulSettingsDock, tr("Allgemeines (Simulation)") },
+        { dataDock, tr("Daten") },
+    };
+    for (const auto &entry : entries) {
+        QDockWidget *dock = entry.dock;
+        QAction *toggle = dock->toggleViewAction();
+        toggle->setText(entry.text);
+        toggle->setObjectName(dock->objectName() + QStringLiteral("ToggleAct"));
+        // A dock that the mode change took out of the window is put back
+        // into the left area, so that it does not appear as a stray widget.
+        connect(toggle, &QAction::triggered, this, [this, dock](bool checked) {
+            if (checked && !dock->isFloating() && dockWidgetArea(dock) == Qt::NoDockWidgetArea) {
+                addDockWidget(Qt::LeftDockWidgetArea, dock);
+                dock->show();
+            }
+            if (checked)
+                dock->raise();
+        });
+        windowsMenu->addAction(toggle);
+    }
+
+    editToolBar->addSeparator();
+    editToolBar->addAction(undoAct);
+    editToolBar->addAction(redoAct);
+
+    presentationModeAct->setChecked(viewSettings().value(QLatin1String(kPresentationKey)).toBool());
+    updateUndoActions();
+    showShortcutsInToolTips();
+}
+
+void vemo::showShortcutsInToolTips()
+{
+    const QList<QAction *> actions = findChildren<QAction *>();
+    for (QAction *action : actions) {
+        if (action == undoAct || action == redoAct)
+            continue;
+        if (!action->shortcuts().isEmpty())
+            action->setToolTip(toolTipWithKeys(action->text(), shortcutsText(action->shortcuts())));
+    }
+    playPauseAct->setToolTip(toolTipWithKeys(playPauseAct->text(), tr("Leertaste")));
+}
+
+void vemo::updateUndoActions()
+{
+    if (!m_history)
+        return;
+    const QUndoStack *stack = m_history->stack();
+    const QString undoText = stack->undoText();
+    const QString redoText = stack->redoText();
+    undoAct->setEnabled(m_history->canUndo());
+    undoAct->setText(undoText.isEmpty() ? tr("Rückgängig") : tr("Rückgängig: %1").arg(undoText));
+    undoAct->setToolTip(toolTipWithKeys(undoAct->text(), shortcutsText(undoAct->shortcuts())));
+    redoAct->setEnabled(m_history->canRedo());
+    redoAct->setText(redoText.isEmpty() ? tr("Wiederholen") : tr("Wiederholen: %1").arg(redoText));
+    redoAct->setToolTip(toolTipWithKeys(redoAct->text(), shortcutsText(redoAct->shortcuts())));
+}
+
+void vemo::setPresentationMode(bool on)
+{
+    scene->setPresentationMode(on);
+    view->setPresentationMode(on);
+    if (on) {
+        QFont large = font();
+        large.setPointSizeF(large.pointSizeF() * 1.6);
+        statusBar()->setFont(large);
+    } else {
+        // A font that resolves nothing: the status bar inherits again.
+        statusBar()->setFont(QFont());
+    }
+    QSettings settings = viewSettings();
+    settings.setValue(QLatin1String(kPresentationKey), on);
+}
+
+void vemo::playPauseBySpace()
+{
+    if (m_windowMode != SimulMode || isTextField(QApplication::focusWidget()))
+        return;
+    playPauseAct->toggle();
+}
+
+void vemo::cancelByEscape()
+{
+    if (m_windowMode == EditMode)
+        scene->cancelGesture();
+}
+
+void vemo::followProbeStep()
+{
+    if (followProbeAct->isChecked() && m_windowMode == SimulMode)
+        view->keepProbeVisible();
+}

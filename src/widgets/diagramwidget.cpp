@@ -1,0 +1,256 @@
+#include "widgets/diagramwidget.h"
+#include "core/numbertext.h"
+#include "core/safewrite.h"
+#include "probe/graphicsellipseitem.h"
+#include "scene/simulscene.h"
+
+#include <QBuffer>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimeLine>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QColor kCurveColours[2] = { QColor(31, 119, 180), QColor(214, 39, 40) };
+
+// The exact value as text, the same way back and forth ('g', 17 digits).
+QByteArray csvNumber(double v)
+{
+    return QByteArray::number(v, 'g', 17);
+}
+
+} // namespace
+
+DiagramWidget::DiagramWidget(SimulScene *scene)
+    : m_scene(scene)
+{
+    setObjectName(QStringLiteral("diagramWidget"));
+    askFileName = [](QWidget *parent, const QString &caption, const QString &filter) {
+        return QFileDialog::getSaveFileName(parent, caption, QString(), filter);
+    };
+    warn = [](QWidget *parent, const QString &title, const QString &text) {
+        QMessageBox::warning(parent, title, text);
+    };
+
+    m_first = new QComboBox;
+    m_first->setObjectName(QStringLiteral("diagramFirstChoice"));
+    m_second = new QComboBox;
+    m_second->setObjectName(QStringLiteral("diagramSecondChoice"));
+    m_second->addItem(tr("keine"));
+    for (PlotData::Quantity q : PlotData::quantities()) {
+        m_first->addItem(PlotData::choiceText(q), int(q));
+        m_second->addItem(PlotData::choiceText(q), int(q));
+    }
+    m_first->setCurrentIndex(int(PlotData::Quantity::X));
+    m_second->setCurrentIndex(1 + int(PlotData::Quantity::Y));
+
+    m_chart = new QChart;
+    m_chart->legend()->setVisible(true);
+    m_chart->legend()->setAlignment(Qt::AlignBottom);
+    m_chart->setMargins(QMargins(4, 4, 4, 4));
+    m_timeAxis = new QValueAxis;
+    m_chart->addAxis(m_timeAxis, Qt::AlignBottom);
+    for (int i = 0; i < 2; ++i) {
+        m_valueAxis[i] = new QValueAxis;
+        m_valueAxis[i]->setLinePenColor(kCurveColours[i]);
+        m_valueAxis[i]->setLabelsColor(kCurveColours[i].darker(120));
+        m_chart->addAxis(m_valueAxis[i], i == 0 ? Qt::AlignLeft : Qt::AlignRight);
+        m_series[i] = new QLineSeries;
+        m_series[i]->setPen(QPen(kCurveColours[i], 1.5));
+        m_chart->addSeries(m_series[i]);
+        m_series[i]->attachAxis(m_timeAxis);
+        m_series[i]->attachAxis(m_valueAxis[i]);
+    }
+    m_marker = new QLineSeries;
+    m_marker->setName(tr("Animation"));
+    m_marker->setPen(QPen(QColor(90, 90, 90), 1, Qt::DashLine));
+    m_chart->addSeries(m_marker);
+    m_marker->attachAxis(m_timeAxis);
+    m_marker->attachAxis(m_valueAxis[0]);
+
+    m_view = new QChartView(m_chart);
+    m_view->setObjectName(QStringLiteral("diagramView"));
+    m_view->setRenderHint(QPainter::Antialiasing);
+    m_view->setMinimumSize(260, 220);
+    // The context menu is the widget's own.
+    m_view->setContextMenuPolicy(Qt::NoContextMenu);
+
+    auto *choices = new QGridLayout;
+    choices->addWidget(new QLabel(tr("Größe 1:")), 0, 0, Qt::AlignRight);
+    choices->addWidget(m_first, 0, 1);
+    choices->addWidget(new QLabel(tr("Größe 2:")), 1, 0, Qt::AlignRight);
+    choices->addWidget(m_second, 1, 1);
+    choices->setColumnStretch(1, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(choices);
+    layout->addWidget(m_view, 1);
+
+    connect(m_first, &QComboBox::currentIndexChanged, this, &DiagramWidget::plot);
+    connect(m_second, &QComboBox::currentIndexChanged, this, &DiagramWidget::plot);
+    connect(scene, &SimulScene::calculationFinished, this, &DiagramWidget::takeFlight);
+    connect(scene->timeLine(), &QTimeLine::valueChanged, this, &DiagramWidget::showTime);
+    takeFlight();
+}
+
+PlotData::Quantity DiagramWidget::quantityOf(int curve, bool *none) const
+{
+    const QComboBox *box = curve == 0 ? m_first : m_second;
+    const QVariant data = box->currentData();
+    *none = !data.isValid();
+    return PlotData::Quantity(data.toInt());
+}
+
+void DiagramWidget::takeFlight()
+{
+    m_timeLineValue = 0;
+    plot();
+}
+
+void DiagramWidget::plot()
+{
+    if (!m_scene)
+        return;
+    const GraphicsEllipseItem *probe = m_scene->probeItem();
+    const PlotData::Flight flight { probe->pathPositions(), probe->pathSpeedsX(),
+        probe->pathSpeedsY(), probe->pathTimes(), m_scene->meterPerPx(), probe->masse(0) };
+    const QList<double> &times = flight.times;
+    const qsizetype n = times.size();
+    m_totalTime = n ? times.last() : 0;
+    m_timeScale = PlotData::scaleFor(m_totalTime);
+    m_timeAxis->setTitleText(tr("t in %1s").arg(m_timeScale.prefix));
+    m_timeAxis->setRange(0, m_totalTime > 0 ? m_totalTime / m_timeScale.factor : 1);
+
+    for (int i = 0; i < 2; ++i) {
+        bool none = false;
+        const PlotData::Quantity q = quantityOf(i, &none);
+        m_indices[i].clear();
+        if (none || n == 0 || flight.positions.size() != n || flight.speedsX.size() != n
+            || flight.speedsY.size() != n) {
+            m_series[i]->clear();
+            m_series[i]->setName(QString());
+            m_valueAxis[i]->setVisible(i == 0);
+            m_valueAxis[i]->setTitleText(QString());
+            m_series[i]->setVisible(false);
+            continue;
+        }
+        const QList<double> values = PlotData::values(flight, q);
+        double lo = 0, hi = 0;
+        bool first = true;
+        for (double v : values) {
+            if (!std::isfinite(v))
+                continue;
+            lo = first ? v : std::min(lo, v);
+            hi = first ? v : std::max(hi, v);
+            first = false;
+        }
+        m_valueScale[i] = PlotData::scaleFor(std::max(std::abs(lo), std::abs(hi)));
+        const double f = m_valueScale[i].factor;
+        m_indices[i] = PlotData::thinnedIndices(values, maxPlotPoints);
+        QList<QPointF> points;
+        points.reserve(m_indices[i].size());
+        for (qsizetype j : std::as_const(m_indices[i]))
+            points.append(QPointF(times.at(j) / m_timeScale.factor, values.at(j) / f));
+        m_series[i]->replace(points);
+        const QString unit = m_valueScale[i].prefix + PlotData::unit(q);
+        m_series[i]->setName(QStringLiteral("%1 in %2").arg(PlotData::symbol(q), unit));
+        m_series[i]->setVisible(true);
+        m_valueAxis[i]->setVisible(true);
+        m_valueAxis[i]->setTitleText(QStringLiteral("%1 in %2").arg(PlotData::symbol(q), unit));
+        // A flat curve still gets a band to lie in.
+        const double span = (hi - lo) / f;
+        const double pad = span > 0 ? span * 0.05 : std::max(std::abs(hi / f) * 0.1, 1.0);
+        m_valueAxis[i]->setRange(lo / f - pad, hi / f + pad);
+    }
+    placeMarker();
+}
+
+void DiagramWidget::showTime(qreal timeLineValue)
+{
+    m_timeLineValue = timeLineValue;
+    placeMarker();
+}
+
+void DiagramWidget::placeMarker()
+{
+    // The key frames spread the simulated time linearly over the time line.
+    const double t = m_timeLineValue * m_totalTime / m_timeScale.factor;
+    const double lo = m_valueAxis[0]->min();
+    const double hi = m_valueAxis[0]->max();
+    m_marker->replace(QList<QPointF> { QPointF(t, lo), QPointF(t, hi) });
+}
+
+void DiagramWidget::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu menu(this);
+    QAction *picture = menu.addAction(tr("Diagramm als PNG exportieren..."));
+    QAction *data = menu.addAction(tr("Daten als CSV exportieren..."));
+    QAction *chosen = menu.exec(event->globalPos());
+    if (!chosen)
+        return;
+    const bool isPicture = chosen == picture;
+    const QString path
+        = askFileName(this, isPicture ? tr("Diagramm exportieren") : tr("Daten exportieren"),
+            isPicture ? tr("PNG-Bilder (*.png)") : tr("CSV-Tabellen (*.csv)"));
+    if (path.isEmpty())
+        return;
+    const bool ok = isPicture ? exportPicture(path) : exportData(path);
+    if (!ok)
+        warn(this, tr("Fehler"), tr("Die Datei %1 konnte nicht geschrieben werden.").arg(path));
+    Q_UNUSED(data);
+}
+
+bool DiagramWidget::exportPicture(const QString &path)
+{
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!m_view->grab().save(&buffer, "PNG"))
+            return false;
+    }
+    return writeFileSafely(path, bytes);
+}
+
+bool DiagramWidget::exportData(const QString &path)
+{
+    if (!m_scene)
+        return false;
+    const GraphicsEllipseItem *probe = m_scene->probeItem();
+    const PlotData::Flight flight { probe->pathPositions(), probe->pathSpeedsX(),
+        probe->pathSpeedsY(), probe->pathTimes(), m_scene->meterPerPx(), probe->masse(0) };
+    QList<PlotData::Quantity> chosen;
+    for (int i = 0; i < 2; ++i) {
+        bool none = false;
+        const PlotData::Quantity q = quantityOf(i, &none);
+        if (!none)
+            chosen.append(q);
+    }
+    QByteArray csv("t_s");
+    for (PlotData::Quantity q : chosen)
+        csv += ',' + PlotData::symbol(q).toUtf8() + '_'
+            + PlotData::unit(q).toUtf8().replace('/', '_');
+    csv += '\n';
+    const qsizetype n = flight.times.size();
+    const bool complete
+        = flight.positions.size() == n && flight.speedsX.size() == n && flight.speedsY.size() == n;
+    for (qsizetype j = 0; complete && j < n; ++j) {
+        csv += csvNumber(flight.times.at(j));
+        for (PlotData::Quantity q : chosen)
+            csv += ',' + csvNumber(PlotData::value(flight, q, j));
+        csv += '\n';
+    }
+    return writeFileSafely(path, csv);
+}

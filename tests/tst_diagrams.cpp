@@ -1,0 +1,199 @@
+#include "testsupport.h"
+
+#include "app/vemo.h"
+#include "core/plotdata.h"
+#include "fields/homoefielditem.h"
+#include "probe/graphicsellipseitem.h"
+#include "scene/simulscene.h"
+#include "widgets/diagramwidget.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QFile>
+#include <QImage>
+#include <QLineSeries>
+#include <QTemporaryDir>
+#include <QTimeLine>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+// The diagrams of the last flight: the plotted points are the recorded ones
+// (thinned, extremes kept), the marker follows the animation, the exports
+// write what is shown.
+class TestDiagrams : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void plotEqualsRecord_data();
+    void plotEqualsRecord();
+    void secondCurveAndUnits();
+    void markerFollowsTimeLine();
+    void exports();
+    void dockInSimulationMode();
+};
+
+namespace {
+
+// A slanted field makes every quantity change over the flight.
+void prepare(SimulScene &scene, int steps)
+{
+    auto *e = new HomoEFieldItem(QRectF(0, 0, 400, 300));
+    scene.addItem(e);
+    e->setPos(-200, -150);
+    e->setRotation(30);
+    e->setFieldPower(2e3);
+    scene.setSteps(steps);
+    scene.setMeterPerPx(0.001);
+    scene.probeItem()->setStartSpeedX(3e6);
+    scene.probeItem()->setAdaptiveStepLength(0.001);
+    scene.startCalculation();
+}
+
+} // namespace
+
+void TestDiagrams::plotEqualsRecord_data()
+{
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("quantity");
+    QTest::newRow("500 points, x") << 500 << int(PlotData::Quantity::X);
+    QTest::newRow("300000 points, vy") << 300000 << int(PlotData::Quantity::SpeedY);
+    QTest::newRow("300000 points, E_kin") << 300000 << int(PlotData::Quantity::KineticEnergy);
+}
+
+void TestDiagrams::plotEqualsRecord()
+{
+    QFETCH(int, steps);
+    QFETCH(int, quantity);
+    SimulScene scene;
+    DiagramWidget diagram(&scene);
+    prepare(scene, steps);
+    diagram.firstChoice()->setCurrentIndex(quantity);
+    const GraphicsEllipseItem *probe = scene.probeItem();
+    const qsizetype n = probe->pathTimes().size();
+    QCOMPARE(n, qsizetype(steps));
+    const PlotData::Flight flight { probe->pathPositions(), probe->pathSpeedsX(),
+        probe->pathSpeedsY(), probe->pathTimes(), scene.meterPerPx(), probe->masse(0) };
+    const QList<double> values = PlotData::values(flight, PlotData::Quantity(quantity));
+
+    const QList<QPointF> points = diagram.series(0)->points();
+    const QList<qsizetype> &indices = diagram.plottedIndices(0);
+    QCOMPARE(points.size(), indices.size());
+    QVERIFY(points.size() <= DiagramWidget::maxPlotPoints);
+    if (n <= DiagramWidget::maxPlotPoints)
+        QCOMPARE(points.size(), n);
+    const double tf = diagram.timeScale();
+    const double vf = diagram.valueScale(0);
+    for (qsizetype k = 0; k < points.size(); ++k) {
+        const qsizetype j = indices.at(k);
+        QCOMPARE(points.at(k).x(), probe->pathTimes().at(j) / tf);
+        QCOMPARE(points.at(k).y(), values.at(j) / vf);
+    }
+    // The extremes of the record are plotted, and so are both ends.
+    const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
+    QVERIFY(indices.contains(lo - values.begin()));
+    QVERIFY(indices.contains(hi - values.begin()));
+    QCOMPARE(indices.first(), qsizetype(0));
+    QCOMPARE(indices.last(), n - 1);
+    // The axis shows them all.
+    QVERIFY(diagram.valueAxis(0)->min() <= *lo / vf);
+    QVERIFY(diagram.valueAxis(0)->max() >= *hi / vf);
+}
+
+void TestDiagrams::secondCurveAndUnits()
+{
+    SimulScene scene;
+    DiagramWidget diagram(&scene);
+    prepare(scene, 2000);
+    diagram.firstChoice()->setCurrentIndex(int(PlotData::Quantity::Speed));
+    diagram.secondChoice()->setCurrentIndex(1 + int(PlotData::Quantity::KineticEnergy));
+    // 3e6 m/s and some 1e-17 J, over some 1e-10 s.
+    QCOMPARE(diagram.valueAxis(0)->titleText(), QStringLiteral("|v| in Mm/s"));
+    // (gamma - 1) m c^2 of an electron near 3e6 m/s: some 4e-18 J.
+    QCOMPARE(diagram.valueAxis(1)->titleText(), QStringLiteral("E_kin in aJ"));
+    QVERIFY(diagram.timeAxis()->titleText().endsWith(QStringLiteral("s")));
+    QVERIFY(diagram.series(1)->isVisible());
+    QCOMPARE(diagram.series(1)->count(), 2000);
+    // None for the second: its curve goes.
+    diagram.secondChoice()->setCurrentIndex(0);
+    QVERIFY(!diagram.series(1)->isVisible());
+    QCOMPARE(diagram.series(1)->count(), 0);
+}
+
+void TestDiagrams::markerFollowsTimeLine()
+{
+    SimulScene scene;
+    DiagramWidget diagram(&scene);
+    prepare(scene, 2000);
+    const double total = scene.probeItem()->pathTimes().last();
+    QTimeLine *line = scene.timeLine();
+    for (int ms : { line->duration() / 4, line->duration() / 2, line->duration() }) {
+        line->setCurrentTime(ms);
+        const QList<QPointF> marker = diagram.marker()->points();
+        QCOMPARE(marker.size(), 2);
+        const double t = line->currentValue() * total / diagram.timeScale();
+        QCOMPARE(marker.at(0).x(), t);
+        QCOMPARE(marker.at(1).x(), t);
+        QCOMPARE(marker.at(0).y(), diagram.valueAxis(0)->min());
+        QCOMPARE(marker.at(1).y(), diagram.valueAxis(0)->max());
+    }
+    // A new run starts the marker at 0 again.
+    scene.startCalculation();
+    QCOMPARE(diagram.marker()->points().at(0).x(), 0.0);
+}
+
+void TestDiagrams::exports()
+{
+    SimulScene scene;
+    DiagramWidget diagram(&scene);
+    diagram.resize(400, 300);
+    prepare(scene, 300);
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("flug.csv"));
+    QVERIFY(diagram.exportData(csv));
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.first(), QByteArray("t_s,x_m,y_m"));
+    // Every recorded point, not only the plotted ones, and a final newline.
+    QCOMPARE(lines.size(), 300 + 2);
+    const QList<QByteArray> last = lines.at(300).split(',');
+    QCOMPARE(last.at(0).toDouble(), scene.probeItem()->pathTimes().last());
+    QCOMPARE(last.at(1).toDouble(), scene.probeItem()->pathPositions().last().x() * 0.001);
+    const QString png = dir.filePath(QStringLiteral("flug.png"));
+    QVERIFY(diagram.exportPicture(png));
+    QImage image(png);
+    QVERIFY(!image.isNull());
+    QVERIFY(image.width() > 100);
+    // A place that cannot be written reports failure.
+    QVERIFY(!diagram.exportData(dir.filePath(QStringLiteral("kein/ordner/flug.csv"))));
+}
+
+void TestDiagrams::dockInSimulationMode()
+{
+    vemo window;
+    window.simulScene()->setSteps(500);
+    window.simulScene()->probeItem()->setStartSpeedX(1e6);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *dock = window.findChild<QDockWidget *>(QStringLiteral("diagramDock"));
+    auto *data = window.findChild<QDockWidget *>(QStringLiteral("dataDock"));
+    QVERIFY(dock);
+    QCOMPARE(dock->windowTitle(), QStringLiteral("Diagramme"));
+    QVERIFY(!dock->isVisible());
+    window.findChild<QAction *>(QStringLiteral("simulModeAct"))->trigger();
+    QVERIFY(window.dockWidgetArea(dock) == Qt::LeftDockWidgetArea);
+    QVERIFY(window.tabifiedDockWidgets(data).contains(dock));
+    auto *diagram = dock->findChild<DiagramWidget *>();
+    QCOMPARE(diagram->series(0)->count(), 500);
+    window.findChild<QAction *>(QStringLiteral("editModeAct"))->trigger();
+    QVERIFY(!dock->isVisible());
+    QCOMPARE(window.dockWidgetArea(dock), Qt::NoDockWidgetArea);
+}
+
+VEMO_TEST_MAIN(TestDiagrams)
+#include "tst_diagrams.moc"
