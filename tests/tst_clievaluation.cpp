@@ -2,6 +2,8 @@
 
 #include "core/arrangementfile.h"
 #include "core/evaluationtext.h"
+#include "core/particles.h"
+#include "probe/graphicsellipseitem.h"
 #include "scene/arrangementscene.h"
 #include "scene/flightreport.h"
 #include "scene/simulscene.h"
@@ -18,6 +20,7 @@ class TestCliEvaluation : public QObject
 private Q_SLOTS:
     void summaryEvaluates_data();
     void summaryEvaluates();
+    void spectrometerIsotopesAreListed();
 };
 
 namespace {
@@ -77,6 +80,27 @@ void TestCliEvaluation::summaryEvaluates()
     } else {
         for (const QString &line : lines)
             QVERIFY(!line.startsWith(QStringLiteral("Kreisradius")));
+    }
+}
+
+void TestCliEvaluation::spectrometerIsotopesAreListed()
+{
+    // The two example files carry the listed ions exactly, so the probe
+    // editor names them and a comparison path is labelled with the name.
+    const QStringList names { QStringLiteral("massenspektrometer-neon20"),
+        QStringLiteral("massenspektrometer-neon22") };
+    const QStringList ions { QStringLiteral("Ne-20⁺"), QStringLiteral("Ne-22⁺") };
+    for (int i = 0; i < 2; ++i) {
+        QFile file(QStringLiteral(VEMO_EXAMPLES_DIR "/") + names.at(i) + QStringLiteral(".vmo"));
+        ArrangementRecords records;
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(readArrangement(&file, &records));
+        SimulScene scene;
+        applyArrangement(&scene, records);
+        const int index
+            = Particles::matching(scene.probeItem()->masse(0), scene.probeItem()->charge());
+        QVERIFY(index >= 0);
+        QCOMPARE(Particles::all().at(index).name, ions.at(i));
     }
 }
 

@@ -184,6 +184,7 @@ private:
     // destroy its editor while it is shown.
     QPointer<QWidget> m_fieldDockContent;
     bool m_fieldDockShowsEditor = false;
+    bool m_stoppingForTypedDuration = false;
 };
 
 // The animation duration between the seconds of the duration field and the

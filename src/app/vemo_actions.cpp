@@ -96,7 +96,12 @@ void vemo::createActions()
     playPauseAct->setCheckable(true);
     connect(playPauseAct, &QAction::toggled, scene, &SimulScene::startPauseTimer);
     connect(scene, &SimulScene::timeLineInRunningState, playPauseAct, &QAction::setChecked);
-    connect(playPauseAct, &QAction::toggled, this, &vemo::clearAnyFocus);
+    // A stop that typing into "Dauer der Animation:" causes leaves the focus
+    // in that field until editing is finished.
+    connect(playPauseAct, &QAction::toggled, this, [this] {
+        if (!m_stoppingForTypedDuration)
+            clearAnyFocus();
+    });
 
     exitAct = makeAction(this, "exitAct", tr("Beenden"), tr("vemo beenden"),
         QIcon(QStringLiteral(":icons/application-exit.svg")));

@@ -39,7 +39,11 @@ void vemo::createDockWindows()
         = new AnimationSettingsWidget(scene, durationMsecToSec(scene->timeLineDuration()));
     connect(animation, &AnimationSettingsWidget::durationChanged, this,
         &vemo::timeLineDurationSetWrapperToMsec);
-    connect(animation, &AnimationSettingsWidget::durationChanged, stopAct, &QAction::trigger);
+    connect(animation, &AnimationSettingsWidget::durationChanged, this, [this] {
+        m_stoppingForTypedDuration = true;
+        stopAct->trigger();
+        m_stoppingForTypedDuration = false;
+    });
     connect(
         this, &vemo::timeLineDurationChangedSec, animation, &AnimationSettingsWidget::setDuration);
     simulSettingsDock->setWidget(animation);

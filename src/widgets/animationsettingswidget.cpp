@@ -7,7 +7,45 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 
+#include <optional>
+
 using namespace FormRows;
+
+// Shows announced values in a field with keyboard tracking, whose every
+// keystroke is announced back at once. The field is left alone while the
+// user edits it (the echo of "2" would rewrite the text to "2.000 s" under
+// the cursor, and "2.5" would end as 2 s) and when it already holds the
+// value; once editing is finished, it shows the last announced value.
+class FieldEcho : public QObject
+{
+public:
+    explicit FieldEcho(QDoubleSpinBox *field)
+        : QObject(field)
+        , m_field(field)
+    {
+        connect(field, &QAbstractSpinBox::editingFinished, this, [this] {
+            if (m_announced)
+                showIfDifferent(*m_announced);
+        });
+    }
+
+    void show(double value)
+    {
+        m_announced = value;
+        if (!m_field->hasFocus())
+            showIfDifferent(value);
+    }
+
+private:
+    void showIfDifferent(double value)
+    {
+        if (m_field->value() != value)
+            m_field->setValue(value);
+    }
+
+    QDoubleSpinBox *m_field;
+    std::optional<double> m_announced;
+};
 
 AnimationSettingsWidget::AnimationSettingsWidget(
     SimulScene *scene, double durationSec, QWidget *parent)
@@ -21,13 +59,15 @@ AnimationSettingsWidget::AnimationSettingsWidget(
     connect(scene, &SimulScene::flightPathVisibilityChanged, pathBox, &QCheckBox::setChecked);
 
     m_durationField = plainField("durationField", kDurationSec, QStringLiteral(" s"), durationSec);
+    m_durationEcho = new FieldEcho(m_durationField);
     connect(m_durationField, &QDoubleSpinBox::valueChanged, this,
         &AnimationSettingsWidget::durationChanged);
 
     QDoubleSpinBox *speedField
         = plainField("pxPerSecField", kPxPerSec, QStringLiteral(" px/s"), scene->pxPerSec());
     connect(speedField, &QDoubleSpinBox::valueChanged, scene, &SimulScene::setPxPerSec);
-    connect(scene, &SimulScene::pxPerSecChanged, speedField, &QDoubleSpinBox::setValue);
+    auto *speedEcho = new FieldEcho(speedField);
+    connect(scene, &SimulScene::pxPerSecChanged, speedEcho, &FieldEcho::show);
 
     QLabel *realTime = valueLabel(tr("keine Daten"), "realSimulTimeLabel");
     connect(scene, &SimulScene::realSimulTimeChanged, realTime, &QLabel::setText);
@@ -42,5 +82,5 @@ AnimationSettingsWidget::AnimationSettingsWidget(
 
 void AnimationSettingsWidget::setDuration(double seconds)
 {
-    m_durationField->setValue(seconds);
+    m_durationEcho->show(seconds);
 }

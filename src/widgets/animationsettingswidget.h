@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class FieldEcho;
 class QDoubleSpinBox;
 class SimulScene;
 
@@ -25,4 +26,5 @@ Q_SIGNALS:
 
 private:
     QDoubleSpinBox *m_durationField;
+    FieldEcho *m_durationEcho;
 };

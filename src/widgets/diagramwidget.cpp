@@ -61,6 +61,9 @@ DiagramWidget::DiagramWidget(SimulScene *scene)
     m_chart->legend()->setVisible(true);
     m_chart->legend()->setAlignment(Qt::AlignBottom);
     m_chart->setMargins(QMargins(4, 4, 4, 4));
+    // Axis numbers in the user's notation, as every other number text.
+    m_chart->setLocalizeNumbers(true);
+    m_chart->setLocale(QLocale());
     m_timeAxis = new QValueAxis;
     m_chart->addAxis(m_timeAxis, Qt::AlignBottom);
     for (int i = 0; i < 2; ++i) {
