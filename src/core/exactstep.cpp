@@ -623,18 +623,32 @@ double relativeEnergyChange(
 }
 
 double magneticSpeedChange(const std::vector<Region> &regions, const QList<QPointF> &positions,
-    const QList<double> &speedsX, const QList<double> &speedsY)
+    const QList<double> &speedsX, const QList<double> &speedsY,
+    const Integration::FieldSnapshot *snapshot)
 {
     const qsizetype n = std::min(positions.size(), std::min(speedsX.size(), speedsY.size()));
+    const bool near
+        = snapshot && regions.size() == size_t(snapshot->eFields.size() + snapshot->bFields.size());
     double logRatio = 0;
     for (qsizetype k = 0; k + 1 < n; ++k) {
         bool magnetic = false;
         bool electric = false;
-        for (const Region &r : regions) {
+        const auto take = [&](const Region &r) {
             if ((r.bz == 0 && r.ex == 0 && r.ey == 0) || !contains(r, positions.at(k)))
-                continue;
+                return;
             magnetic = magnetic || r.bz != 0;
             electric = electric || r.ex != 0 || r.ey != 0;
+        };
+        if (near) {
+            // regionsOf lists the electric regions first, then the magnetic.
+            for (const qsizetype i : snapshot->nearEFields(positions.at(k)))
+                take(regions[size_t(i)]);
+            const size_t offset = size_t(snapshot->eFields.size());
+            for (const qsizetype i : snapshot->nearBFields(positions.at(k)))
+                take(regions[offset + size_t(i)]);
+        } else {
+            for (const Region &r : regions)
+                take(r);
         }
         if (!magnetic || electric)
             continue;

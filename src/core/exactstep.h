@@ -164,7 +164,11 @@ double relativeEnergyChange(
 // The relative change of the speed over those recorded steps that started
 // where magnetic fields act and no electric field: the product of their
 // speed ratios minus 1. 0 when there is no such step.
+// With 'snapshot' (the one 'regions' was made from by regionsOf), only the
+// regions near each point are asked, so that paths through thousands of
+// regions take linear time.
 double magneticSpeedChange(const std::vector<Region> &regions, const QList<QPointF> &positions,
-    const QList<double> &speedsX, const QList<double> &speedsY);
+    const QList<double> &speedsX, const QList<double> &speedsY,
+    const Integration::FieldSnapshot *snapshot = nullptr);
 
 } // namespace Exact

@@ -271,6 +271,21 @@ public:
     // box cannot reach are passed over, the others get the plate test.
     bool stopperHit(QPointF from, QPointF to) const;
 
+    // The indices, in list order, of the electric (magnetic) regions that can
+    // contain the point; no other region can. Valid until the next call.
+    const QList<qsizetype> &nearEFields(QPointF point) const
+    {
+        if (!insideNearBox(point))
+            findNearRegions(point);
+        return m_nearE;
+    }
+    const QList<qsizetype> &nearBFields(QPointF point) const
+    {
+        if (!insideNearBox(point))
+            findNearRegions(point);
+        return m_nearB;
+    }
+
 private:
     bool stopperHitNearPlates(QPointF from, QPointF to) const;
     // The regions that can contain a point of a square around 'point', in

@@ -82,8 +82,8 @@ void GraphicsEllipseItem::calculateProbePath(QPointF startPoint)
             },
             [&snapshot](QPointF from, QPointF to) { return snapshot.stopperHit(from, to); }, lists);
         if (!snapshot.bFields.isEmpty()) {
-            m_magneticSpeedChange = Exact::magneticSpeedChange(
-                Exact::regionsOf(snapshot), m_pathPositions, m_pathSpeedsX, m_pathSpeedsY);
+            m_magneticSpeedChange = Exact::magneticSpeedChange(Exact::regionsOf(snapshot),
+                m_pathPositions, m_pathSpeedsX, m_pathSpeedsY, &snapshot);
         }
     } else {
         end = Integration::integratePath(
