@@ -270,8 +270,6 @@ private Q_SLOTS:
         QTest::addColumn<bool>("goesOn");
         for (const char *action : { "open", "reset", "exit", "close" }) {
             const QString a = QString::fromLatin1(action);
-            // The name's bytes must outlive the call that copies them: a
-            // QByteArray, not a pointer into a temporary.
             auto row = [&](const char *name) { return (a + QLatin1String(name)).toUtf8(); };
             QTest::newRow(row(", Speichern").constData())
                 << a << int(QMessageBox::Save) << "neu" << true;
