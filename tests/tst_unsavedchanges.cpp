@@ -270,8 +270,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("goesOn");
         for (const char *action : { "open", "reset", "exit", "close" }) {
             const QString a = QString::fromLatin1(action);
-            // The name's bytes live until the end of each row's statement.
-            auto row = [&](const char *name) { return (a + QLatin1String(name)).toLocal8Bit(); };
+            auto row = [&](const char *name) { return (a + QLatin1String(name)).toUtf8(); };
             QTest::newRow(row(", Speichern").constData())
                 << a << int(QMessageBox::Save) << "neu" << true;
             QTest::newRow(row(", Verwerfen").constData())
