@@ -5,9 +5,9 @@
 #include <QImage>
 #include <QPixmap>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -28,7 +28,8 @@ HelpWindow::HelpWindow(QWidget *parent)
             QDesktopServices::openUrl(target);
             return;
         }
-        if (target.adjusted(QUrl::RemoveFragment) == textBrowser->source().adjusted(QUrl::RemoveFragment)) {
+        if (target.adjusted(QUrl::RemoveFragment)
+            == textBrowser->source().adjusted(QUrl::RemoveFragment)) {
             textBrowser->scrollToAnchor(target.fragment());
             return;
         }

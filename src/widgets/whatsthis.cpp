@@ -79,8 +79,7 @@ const QList<Entry> &entries()
             "zeichnet; so lassen sich zwei Bahnen vergleichen." },
         { "clearComparisonPathsButton", "Nimmt alle behaltenen Vergleichsbahnen weg." },
         { "diagramFirstChoice", "Die Größe, die das Diagramm über der Zeit aufträgt." },
-        { "diagramSecondChoice",
-            "Eine zweite Größe im selben Diagramm, oder „keine“." },
+        { "diagramSecondChoice", "Eine zweite Größe im selben Diagramm, oder „keine“." },
         // Editoren
         { "Rotation:", "Der Winkel in Grad, um den das Feld oder die Platte gedreht ist." },
         { "Geometrie/x:",
@@ -105,8 +104,7 @@ const QList<Entry> &entries()
         { "helmholtzButton",
             "Rechnet die Flussdichte aus Windungszahl, Stromstärke und Radius eines "
             "Helmholtz-Spulenpaars aus." },
-        { "Startgeschwindigkeit x:",
-            "Der waagerechte Anteil der Startgeschwindigkeit in m/s." },
+        { "Startgeschwindigkeit x:", "Der waagerechte Anteil der Startgeschwindigkeit in m/s." },
         { "Startgeschwindigkeit y:", "Der senkrechte Anteil der Startgeschwindigkeit in m/s." },
         { "Beschleunigungsspannung:",
             "Die Spannung in Volt, die die Ladung vor dem Start durchlaufen hat; vemo setzt "
@@ -122,51 +120,51 @@ const QList<Entry> &entries()
 
 namespace {
 
-QString lookUp(const QString &key)
-{
-    for (const Entry &entry : entries())
-        if (key == QString::fromUtf8(entry.key))
-            return QString::fromUtf8(entry.text);
-    return {};
-}
+    QString lookUp(const QString &key)
+    {
+        for (const Entry &entry : entries())
+            if (key == QString::fromUtf8(entry.key))
+                return QString::fromUtf8(entry.text);
+        return {};
+    }
 
-// The label in column 0 of the grid row that holds 'field', if any.
-const QLabel *rowLabel(const QWidget *field)
-{
-    const QWidget *parent = field->parentWidget();
-    if (!parent)
-        return nullptr;
-    const auto *grid = qobject_cast<const QGridLayout *>(parent->layout());
-    if (!grid)
-        return nullptr;
-    const int index = grid->indexOf(field);
-    if (index < 0)
-        return nullptr;
-    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
-    if (column == 0)
-        return nullptr;
-    QLayoutItem *first = grid->itemAtPosition(row, 0);
-    return first ? qobject_cast<const QLabel *>(first->widget()) : nullptr;
-}
+    // The label in column 0 of the grid row that holds 'field', if any.
+    const QLabel *rowLabel(const QWidget *field)
+    {
+        const QWidget *parent = field->parentWidget();
+        if (!parent)
+            return nullptr;
+        const auto *grid = qobject_cast<const QGridLayout *>(parent->layout());
+        if (!grid)
+            return nullptr;
+        const int index = grid->indexOf(field);
+        if (index < 0)
+            return nullptr;
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        if (column == 0)
+            return nullptr;
+        QLayoutItem *first = grid->itemAtPosition(row, 0);
+        return first ? qobject_cast<const QLabel *>(first->widget()) : nullptr;
+    }
 
-bool isInput(const QWidget *w)
-{
-    return qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QComboBox *>(w)
-        || qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QAbstractSlider *>(w)
-        || qobject_cast<const QLineEdit *>(w);
-}
+    bool isInput(const QWidget *w)
+    {
+        return qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QComboBox *>(w)
+            || qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QAbstractSlider *>(w)
+            || qobject_cast<const QLineEdit *>(w);
+    }
 
-// The parts of a composite widget (the line edit of a spin box, the list of
-// a combo box, the scroll bars of a view) are not fields of their own.
-bool isPartOfAnother(const QWidget *w, const QWidget *root)
-{
-    for (const QWidget *p = w->parentWidget(); p && p != root; p = p->parentWidget())
-        if (qobject_cast<const QAbstractSpinBox *>(p) || qobject_cast<const QComboBox *>(p)
-            || qobject_cast<const QAbstractScrollArea *>(p))
-            return true;
-    return false;
-}
+    // The parts of a composite widget (the line edit of a spin box, the list of
+    // a combo box, the scroll bars of a view) are not fields of their own.
+    bool isPartOfAnother(const QWidget *w, const QWidget *root)
+    {
+        for (const QWidget *p = w->parentWidget(); p && p != root; p = p->parentWidget())
+            if (qobject_cast<const QAbstractSpinBox *>(p) || qobject_cast<const QComboBox *>(p)
+                || qobject_cast<const QAbstractScrollArea *>(p))
+                return true;
+        return false;
+    }
 
 } // namespace
 
@@ -187,6 +185,12 @@ QString textFor(const QWidget *field)
     if (const auto *button = qobject_cast<const QAbstractButton *>(field))
         return lookUp(button->text());
     return {};
+}
+
+QString rowLabelText(const QWidget *field)
+{
+    const QLabel *label = rowLabel(field);
+    return label ? label->text() : QString();
 }
 
 QList<QWidget *> fieldsOf(QWidget *root)

@@ -24,6 +24,9 @@ const QList<Entry> &entries();
 // by its row label, or by its own button text; empty when none matches.
 QString textFor(const QWidget *field);
 
+// The text of the label in front of the field's row, or empty.
+QString rowLabelText(const QWidget *field);
+
 // Gives every field below 'root' its text (labels of the rows too).
 void apply(QWidget *root);
 

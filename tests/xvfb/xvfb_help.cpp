@@ -80,10 +80,11 @@ private Q_SLOTS:
             qPrintable(QStringLiteral("too little of the picture is visible: %1x%2")
                            .arg(drawn.width())
                            .arg(drawn.height())));
-        const QImage screen = browser->viewport()->grab().toImage().convertToFormat(
-            QImage::Format_RGB32);
-        const QImage scaled = picture.scaled(width, height, Qt::IgnoreAspectRatio,
-            Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+        const QImage screen
+            = browser->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage scaled
+            = picture.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                  .convertToFormat(QImage::Format_RGB32);
         const QPoint offset(at.left(), at.bottom() + 1 - height);
         double difference = 0;
         int colours = 0;
@@ -101,8 +102,8 @@ private Q_SLOTS:
         QVERIFY2(seen.size() > 20, "the picture's place is nearly of one colour");
         // Drawn as itself: about 5 here; a picture turned round gives 18.
         QVERIFY2(mean < 10,
-            qPrintable(QStringLiteral("drawn pixels differ from the picture by %1 on average")
-                           .arg(mean)));
+            qPrintable(
+                QStringLiteral("drawn pixels differ from the picture by %1 on average").arg(mean)));
 
         // F1 again brings the same window back, not a second one.
         help->close();
