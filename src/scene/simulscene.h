@@ -177,6 +177,9 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *mouseEvent) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *mouseEvent) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *mouseEvent) override;
+    // The same as a press: the toolkit's own handler would select and move
+    // items whatever the mode.
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *mouseEvent) override;
 
 private Q_SLOTS:
     void displayResizeRects(bool move = false);
