@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QVariant>
+#include <optional>
 
 class QCursor;
 class QGraphicsItem;
@@ -190,6 +191,10 @@ private:
     // The item that draws the computed path, antialiased.
     static QGraphicsPathItem *createFlightPathItem();
     void scheduleFieldStackChanged();
+    // Announces the probe's position and its read-out texts: always, or
+    // (always false) only when the read-out has shown another point, so the
+    // read-out shows where the probe is drawn after a stop or a reset.
+    void refreshProbeReadout(bool always);
 
     // Mouse gestures: a drawing, a handle drag or a probe placement runs from
     // a press to the next release; these keep one at a time and end it
@@ -241,4 +246,5 @@ private:
     QList<QGraphicsLineItem *> m_axisLines;
     QList<QGraphicsSimpleTextItem *> m_axisLabels;
     bool m_fieldStackChangePending = false;
+    std::optional<QPointF> m_readoutPos; // where the read-out last put the probe
 };
