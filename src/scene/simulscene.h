@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QVariant>
+
 #include <optional>
 
 class QCursor;
