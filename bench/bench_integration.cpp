@@ -1,10 +1,18 @@
 // Speed of the flight-path calculation: the default run (300 000 points,
-// adaptive steps) in three arrangements, with the field snapshot and with the
-// per-step item calls side by side, and the memory a 5 000 000-point run
-// takes per recorded point.
+// adaptive steps) in four arrangements, each in five forms:
+//   snapshot  the real calculation (the per-run field snapshot)
+//   direct    the real calculation asking the items at every step
+//   minimal   the reference floor: a plain loop over plain arrays
+//   exact     the method "genau"
+//   exactmin  its floor
+// and the memory a 5 000 000-point run takes per recorded point. The table
+// at the end gives the ratios against their goals.
 //
 //   bench_integration [Google Benchmark options]
 
+#include "minimal_loop.h"
+
+#include "core/exactstep.h"
 #include "fields/homobfielditem.h"
 #include "fields/homoefielditem.h"
 #include "fields/stopperitem.h"
@@ -13,20 +21,43 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 
 #include <benchmark/benchmark.h>
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
-enum class Arrangement { Empty, WienFilter, Lab };
+enum class Arrangement { Empty, WienFilter, Lab, Regions30 };
+
+enum class Form { Snapshot, Direct, Minimal, Exact, ExactMinimal };
+
+const char *formName(Form f)
+{
+    switch (f) {
+    case Form::Snapshot:
+        return "snapshot";
+    case Form::Direct:
+        return "direct";
+    case Form::Minimal:
+        return "minimal";
+    case Form::Exact:
+        return "exact";
+    case Form::ExactMinimal:
+        return "exactmin";
+    }
+    return "?";
+}
 
 const char *arrangementName(Arrangement a)
 {
@@ -37,6 +68,8 @@ const char *arrangementName(Arrangement a)
         return "wien";
     case Arrangement::Lab:
         return "lab";
+    case Arrangement::Regions30:
+        return "regions30";
     }
     return "?";
 }
@@ -97,6 +130,18 @@ std::unique_ptr<SimulScene> makeScene(Arrangement arrangement)
         addStopper(*scene, 100, QPointF(2000, 350), 0);
         addStopper(*scene, 100, QPointF(2600, -450), -30);
         break;
+    case Arrangement::Regions30:
+        // Thirty overlapping regions along the whole path, every other one
+        // electric and most of those turned a little, so each step lies in
+        // one or two of them.
+        for (int i = 0; i < 30; ++i) {
+            const QPointF pos(-50 + 100 * i, -200);
+            if (i % 2 == 0)
+                addE(*scene, QRectF(0, 0, 150, 400), pos, (i % 5) * 5 - 10, 0.02);
+            else
+                addB(*scene, QRectF(0, 0, 150, 400), pos, 5e-7, i % 4 == 1);
+        }
+        break;
     }
     // The run fills the scene's item lists; the benchmark then repeats the
     // integration itself.
@@ -106,30 +151,171 @@ std::unique_ptr<SimulScene> makeScene(Arrangement arrangement)
 
 struct Measured
 {
-    double nsPerStep = 0;
+    std::vector<double> nsPerStep; // one per repetition
     qsizetype points = 0;
-    GraphicsEllipseItem::StopReason reason = GraphicsEllipseItem::StopReason::None;
+    int end = 0; // GraphicsEllipseItem::StopReason, or Integration::PathEnd + 1
+    bool sameAsReal = true; // the floor's lists equal the real ones bit for bit
+    quint64 digest = 0; // of every recorded bit, to compare builds
 };
 
 std::map<std::string, Measured> g_results;
 
-void BM_Path(benchmark::State &state, Arrangement arrangement, bool snapshot)
+std::string key(Arrangement a, Form f)
+{
+    return std::string(arrangementName(a)) + "/" + formName(f);
+}
+
+// FNV-1a over the bits of the four lists.
+quint64 digestOf(const QList<QPointF> &p, const QList<double> &vx, const QList<double> &vy,
+    const QList<double> &t)
+{
+    quint64 h = 1469598103934665603ull;
+    const auto add = [&h](const void *data, std::size_t bytes) {
+        const auto *b = static_cast<const unsigned char *>(data);
+        for (std::size_t i = 0; i < bytes; ++i)
+            h = (h ^ b[i]) * 1099511628211ull;
+    };
+    add(p.constData(), std::size_t(p.size()) * sizeof(QPointF));
+    for (const QList<double> *l : { &vx, &vy, &t })
+        add(l->constData(), std::size_t(l->size()) * sizeof(double));
+    return h;
+}
+
+bool sameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Whether the floor recorded exactly what the real calculation did.
+bool sameRecord(const Floor::Record &r, const QList<QPointF> &p, const QList<double> &vx,
+    const QList<double> &vy, const QList<double> &t, const QPainterPath &path)
+{
+    if (r.n != p.size() || !(r.path == path))
+        return false;
+    for (qsizetype i = 0; i < r.n; ++i) {
+        const size_t j = size_t(i);
+        if (!sameBits(r.x[j], p.at(i).x()) || !sameBits(r.y[j], p.at(i).y())
+            || !sameBits(r.vx[j], vx.at(i)) || !sameBits(r.vy[j], vy.at(i))
+            || !sameBits(r.t[j], t.at(i)))
+            return false;
+    }
+    return true;
+}
+
+Integration::PathInputs describedInputs(const SimulScene &scene)
+{
+    const GraphicsEllipseItem *probe = scene.probeItem();
+    Integration::PathInputs in;
+    in.start = probe->pos();
+    in.startSpeedX = probe->startSpeedX();
+    in.startSpeedY = probe->startSpeedY();
+    in.timePerStep = scene.timePerStep();
+    in.steps = scene.steps();
+    in.meterPerPx = scene.meterPerPx();
+    in.charge = probe->charge();
+    in.adaptiveStepControl = probe->adaptiveStepControl();
+    in.adaptiveStepLength = probe->adaptiveStepLength();
+    return in;
+}
+
+Exact::PathInputs exactInputs(const SimulScene &scene)
+{
+    const Integration::PathInputs d = describedInputs(scene);
+    Exact::PathInputs in;
+    in.start = d.start;
+    in.startSpeedX = d.startSpeedX;
+    in.startSpeedY = d.startSpeedY;
+    in.timePerStep = d.timePerStep;
+    in.steps = d.steps;
+    in.particle = { scene.probeItem()->masse(0), d.charge, d.meterPerPx };
+    in.adaptiveStepControl = d.adaptiveStepControl;
+    in.adaptiveStepLength = d.adaptiveStepLength;
+    return in;
+}
+
+// The method "genau" as a run calls it: regions and plates taken from the
+// scene's items once, the lists prepared, the path integrated and drawn.
+struct ExactRun
+{
+    QList<QPointF> positions;
+    QList<double> speedsX, speedsY, times;
+    QPainterPath path;
+    Integration::PathEnd end = Integration::PathEnd::MaxSteps;
+
+    void run(const SimulScene &scene)
+    {
+        const Integration::FieldSnapshot snapshot = scene.fieldSnapshot();
+        std::vector<Exact::Region> regions;
+        for (const Integration::EFieldSample &e : snapshot.eFields)
+            regions.push_back(Exact::electricRegion(e));
+        for (const Integration::BFieldSample &b : snapshot.bFields)
+            regions.push_back(Exact::magneticRegion(b));
+        std::vector<Exact::Plate> plates;
+        for (const Integration::StopperSample &s : snapshot.stoppers)
+            plates.push_back(Exact::plateOf(s.plate));
+        const Integration::PathLists lists { positions, speedsX, speedsY, times };
+        Integration::preparePathLists(lists, scene.steps());
+        end = Exact::integratePath(exactInputs(scene), regions, plates, lists).end;
+        Integration::trimPathLists(lists);
+        path = Integration::thinnedFlightPath(positions);
+    }
+};
+
+void BM_Path(benchmark::State &state, Arrangement arrangement, Form form)
 {
     auto scene = makeScene(arrangement);
-    scene->setUseFieldSnapshot(snapshot);
+    scene->setUseFieldSnapshot(form != Form::Direct);
     GraphicsEllipseItem *probe = scene->probeItem();
-    for (auto _ : state) {
-        probe->calculateProbePath(probe->pos());
-        benchmark::DoNotOptimize(probe->pathPositions().constData());
+    Measured &m = g_results[key(arrangement, form)];
+    switch (form) {
+    case Form::Snapshot:
+    case Form::Direct:
+        for (auto _ : state) {
+            probe->calculateProbePath(probe->pos());
+            benchmark::DoNotOptimize(probe->pathPositions().constData());
+        }
+        m.points = probe->pathPositions().size();
+        m.end = int(probe->stopReason());
+        m.digest = digestOf(
+            probe->pathPositions(), probe->pathSpeedsX(), probe->pathSpeedsY(), probe->pathTimes());
+        break;
+    case Form::Minimal:
+    case Form::ExactMinimal: {
+        const Integration::FieldSnapshot snapshot = scene->fieldSnapshot();
+        const Floor::Arrangement plain = Floor::plainArrangement(snapshot);
+        Floor::Record record;
+        record.reserve(scene->steps());
+        const Integration::PathInputs in = describedInputs(*scene);
+        const Exact::PathInputs exactIn = exactInputs(*scene);
+        const double restMass = probe->masse(0);
+        for (auto _ : state) {
+            if (form == Form::Minimal)
+                Floor::describedPath(in, restMass, plain, record);
+            else
+                Floor::exactPath(exactIn, plain, record);
+            benchmark::DoNotOptimize(record.x.data());
+        }
+        m.points = record.n;
+        if (form == Form::Minimal) {
+            probe->calculateProbePath(probe->pos());
+            m.sameAsReal = sameRecord(record, probe->pathPositions(), probe->pathSpeedsX(),
+                probe->pathSpeedsY(), probe->pathTimes(), probe->flightPath());
+        }
+        break;
     }
-    const qsizetype steps = probe->pathPositions().size() - 1;
-    state.counters["steps"] = double(steps);
-    state.counters["s_per_step"] = benchmark::Counter(
-        double(steps), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    Measured &m = g_results[std::string(arrangementName(arrangement))
-        + (snapshot ? "/snapshot" : "/direct")];
-    m.points = probe->pathPositions().size();
-    m.reason = probe->stopReason();
+    case Form::Exact: {
+        ExactRun run;
+        for (auto _ : state) {
+            run.run(*scene);
+            benchmark::DoNotOptimize(run.positions.constData());
+        }
+        m.points = run.positions.size();
+        m.end = int(run.end) + 1;
+        m.digest = digestOf(run.positions, run.speedsX, run.speedsY, run.times);
+        break;
+    }
+    }
+    state.counters["points"] = double(m.points);
 }
 
 // Collects the per-step times for the summary table.
@@ -150,7 +336,7 @@ public:
             Measured &m = g_results[name];
             const double ns
                 = run.GetAdjustedCPUTime() * (run.time_unit == benchmark::kMillisecond ? 1e6 : 1.0);
-            m.nsPerStep = ns / double(std::max<qsizetype>(m.points - 1, 1));
+            m.nsPerStep.push_back(ns / double(std::max<qsizetype>(m.points - 1, 1)));
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -163,7 +349,22 @@ long maxRssKiB()
     return usage.ru_maxrss;
 }
 
-// Run first, while the process's high-water mark is still low.
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t h = v.size() / 2;
+    return v.size() % 2 ? v[h] : 0.5 * (v[h - 1] + v[h]);
+}
+
+double medianNs(Arrangement a, Form f)
+{
+    return median(g_results[key(a, f)].nsPerStep);
+}
+
+// Run first, while the process's high-water mark is still low: a fresh
+// 5 000 000-point run (its lists meet untouched memory) and a repeat.
 void measureMemory()
 {
     const int steps = 5000000;
@@ -171,7 +372,10 @@ void measureMemory()
     scene->probeItem()->setStartSpeedX(1e6);
     scene->setSteps(steps);
     const long before = maxRssKiB();
+    QElapsedTimer timer;
+    timer.start();
     scene->probeItem()->calculateProbePath(QPointF(0, 0));
+    const double firstMs = double(timer.nsecsElapsed()) / 1e6;
     const long after = maxRssKiB();
     GraphicsEllipseItem *probe = scene->probeItem();
     const double n = double(probe->pathPositions().size());
@@ -182,6 +386,27 @@ void measureMemory()
     std::printf("memory, %d-step run: %.0f points, peak RSS delta %.1f bytes/point, "
                 "list capacity %.1f bytes/point (goal < 64)\n",
         steps, n, double(after - before) * 1024.0 / n, capacityBytes / n);
+    timer.restart();
+    scene->probeItem()->calculateProbePath(QPointF(0, 0));
+    const double repeatMs = double(timer.nsecsElapsed()) / 1e6;
+    std::printf("one-shot %d-step run: first %.0f ms, repeat %.0f ms (first / repeat %.2f)\n",
+        steps, firstMs, repeatMs, repeatMs > 0 ? firstMs / repeatMs : 0.0);
+}
+
+std::string loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return "?";
+    return f.readLine().trimmed().toStdString();
+}
+
+int allowedCores()
+{
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) != 0)
+        return 0;
+    return CPU_COUNT(&set);
 }
 
 } // namespace
@@ -191,16 +416,19 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM",
         qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    std::printf("cores (nproc): %u\n", std::thread::hardware_concurrency());
+    std::printf("cores (nproc): %u, allowed to this run: %d, load average: %s\n",
+        std::thread::hardware_concurrency(), allowedCores(), loadAverage().c_str());
     measureMemory();
 
-    for (Arrangement a : { Arrangement::Empty, Arrangement::WienFilter, Arrangement::Lab }) {
-        for (bool snapshot : { true, false }) {
-            const std::string name
-                = std::string("path/") + arrangementName(a) + (snapshot ? "/snapshot" : "/direct");
-            benchmark::RegisterBenchmark(name.c_str(), BM_Path, a, snapshot)
+    const Arrangement arrangements[]
+        = { Arrangement::Empty, Arrangement::WienFilter, Arrangement::Lab, Arrangement::Regions30 };
+    for (Arrangement a : arrangements) {
+        for (Form f :
+            { Form::Minimal, Form::Snapshot, Form::Direct, Form::ExactMinimal, Form::Exact }) {
+            const std::string name = "path/" + key(a, f);
+            benchmark::RegisterBenchmark(name.c_str(), BM_Path, a, f)
                 ->Unit(benchmark::kMillisecond)
-                ->MinTime(0.5);
+                ->MinTime(f == Form::Direct ? 0.2 : 0.5);
         }
     }
     benchmark::Initialize(&argc, argv);
@@ -208,17 +436,35 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\n%-8s %14s %14s %10s %8s  %s\n", "arrange", "snapshot ns", "direct ns",
-        "speed-up", "points", "end");
-    const double empty = g_results["empty/snapshot"].nsPerStep;
-    for (const char *a : { "empty", "wien", "lab" }) {
-        const Measured &s = g_results[std::string(a) + "/snapshot"];
-        const Measured &d = g_results[std::string(a) + "/direct"];
-        std::printf("%-8s %14.1f %14.1f %9.1fx %8lld  %d\n", a, s.nsPerStep, d.nsPerStep,
-            s.nsPerStep > 0 ? d.nsPerStep / s.nsPerStep : 0.0, qlonglong(s.points), int(s.reason));
+    std::printf("\nns per step, medians; load average now: %s\n", loadAverage().c_str());
+    std::printf("%-10s %8s %8s %7s %5s | %8s %8s %7s %7s | %8s %7s %s\n", "arrange", "minimal",
+        "real", "ratio", "same", "exactmin", "exact", "ex/real", "ex/min", "direct", "points",
+        "end");
+    bool met = true;
+    for (Arrangement a : arrangements) {
+        const double floorNs = medianNs(a, Form::Minimal);
+        const double realNs = medianNs(a, Form::Snapshot);
+        const double exactFloorNs = medianNs(a, Form::ExactMinimal);
+        const double exactNs = medianNs(a, Form::Exact);
+        const Measured &real = g_results[key(a, Form::Snapshot)];
+        const Measured &floor = g_results[key(a, Form::Minimal)];
+        const double ratio = floorNs > 0 ? realNs / floorNs : 0;
+        const double exactRatio = realNs > 0 ? exactNs / realNs : 0;
+        if (floorNs > 0 && realNs > 0 && ratio > 1.15)
+            met = false;
+        if (exactNs > 0 && realNs > 0 && exactRatio > 1.5)
+            met = false;
+        std::printf("%-10s %8.1f %8.1f %6.2fx %5s | %8.1f %8.1f %6.2fx %6.2fx | %8.1f %7lld %d\n",
+            arrangementName(a), floorNs, realNs, ratio, floor.sameAsReal ? "yes" : "NO",
+            exactFloorNs, exactNs, exactRatio, exactFloorNs > 0 ? exactNs / exactFloorNs : 0.0,
+            medianNs(a, Form::Direct), qlonglong(real.points), real.end);
     }
-    if (empty > 0)
-        std::printf("lab / empty per step (snapshot): %.2fx (goal <= 5)\n",
-            g_results["lab/snapshot"].nsPerStep / empty);
+    std::printf("digests of the recorded lists (real, exact):\n");
+    for (Arrangement a : arrangements)
+        std::printf("  %-10s %016llx %016llx\n", arrangementName(a),
+            qulonglong(g_results[key(a, Form::Snapshot)].digest),
+            qulonglong(g_results[key(a, Form::Exact)].digest));
+    std::printf(
+        "goals: real / minimal <= 1.15, exact / real <= 1.5: %s\n", met ? "met" : "NOT met");
     return 0;
 }

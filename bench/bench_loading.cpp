@@ -33,12 +33,14 @@ namespace {
 
 constexpr int kSteps = 300000;
 
-// n items of the three kinds in a block the particle crosses, each with
-// its own stacking value, the plates out of its way.
+// n items of the three kinds in a block the particle crosses (an electron
+// at 1e6 m/s, as through an apparatus), each with its own stacking value,
+// the plates out of its way.
 QByteArray arrangementFile(int n)
 {
     SimulScene scene;
     scene.setSteps(kSteps);
+    scene.probeItem()->setStartSpeedX(1e6);
     ArrangementRecords records = recordsOfScene(&scene);
     for (int i = 0; i < n; ++i) {
         const QPointF pos(50 + (i % 100) * 3, -50 + (i / 100) * 3);

@@ -1,9 +1,12 @@
 #!/bin/sh
-# Builds the arrangement-file fuzz targets with clang, libFuzzer, ASan and
-# UBSan, seeds them and runs each for half the given time (fuzz_records on
-# the core library alone, fuzz_arrangement with the scene). Exits non-zero on any crash,
-# sanitizer report, leak, timeout or out-of-memory; the input that caused it
-# is kept in the build folder (fuzz-artifacts/).
+# Builds the fuzz targets with clang, libFuzzer, ASan and UBSan, seeds them
+# and runs each for a third of the given time: fuzz_records (the file reader
+# on the core library alone), fuzz_arrangement (with the scene) and
+# fuzz_json (vemo-cli's JSON reader). The file targets start from the seeds
+# fuzz_arrangement writes and the examples turned into .vmo files, the JSON
+# target from the examples' JSON; each has its dictionary. Exits non-zero on
+# any crash, sanitizer report, leak, timeout or out-of-memory; the input that
+# caused it is kept in the build folder (fuzz-artifacts/).
 #
 #   fuzz/run.sh [seconds]     (default 60)
 set -eu
@@ -17,18 +20,26 @@ JOBS=$(nproc 2>/dev/null || echo 2)
 
 CC=clang CXX=clang++ cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVEMO_BUILD_FUZZ=ON -DVEMO_BUILD_TESTS=OFF
-cmake --build "$BUILD" -j "$JOBS" --target fuzz_arrangement fuzz_records
+cmake --build "$BUILD" -j "$JOBS" --target fuzz_arrangement fuzz_records fuzz_json
 
-TARGET="$BUILD/fuzz/fuzz_arrangement"
 CORPUS=fuzz/corpus-run
-HALF=$(( (DURATION + 1) / 2 ))
+JSON_CORPUS=fuzz/corpus-json-run
+THIRD=$(( (DURATION + 2) / 3 ))
 ARTIFACTS="$BUILD/fuzz-artifacts"
-mkdir -p "$CORPUS" "$ARTIFACTS"
+mkdir -p "$CORPUS" "$JSON_CORPUS" "$ARTIFACTS"
 export ASAN_OPTIONS="detect_leaks=1:${ASAN_OPTIONS:-}"
 export LSAN_OPTIONS="suppressions=$(pwd)/fuzz/lsan.supp:${LSAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
-VEMO_FUZZ_SEEDS="$CORPUS" "$TARGET"
-for target in "$BUILD/fuzz/fuzz_records" "$TARGET"; do
-    "$target" -max_total_time="$HALF" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
-        -artifact_prefix="$ARTIFACTS/" -print_final_stats=1 "$CORPUS"
-done
+VEMO_FUZZ_SEEDS="$CORPUS" "$BUILD/fuzz/fuzz_arrangement"
+VEMO_FUZZ_EXAMPLES=examples VEMO_FUZZ_SEEDS="$CORPUS" "$BUILD/fuzz/fuzz_json"
+cp examples/*.json "$JSON_CORPUS"/
+
+fuzz() {
+    target=$1 corpus=$2 dict=$3
+    "$BUILD/fuzz/$target" -max_total_time="$THIRD" -timeout=10 -rss_limit_mb=2048 \
+        -max_len=8192 -dict="$dict" -artifact_prefix="$ARTIFACTS/$target-" \
+        -print_final_stats=1 "$corpus"
+}
+fuzz fuzz_records "$CORPUS" fuzz/arrangement.dict
+fuzz fuzz_arrangement "$CORPUS" fuzz/arrangement.dict
+fuzz fuzz_json "$JSON_CORPUS" fuzz/json.dict

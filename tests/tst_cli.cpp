@@ -1,4 +1,5 @@
 #include "clirunner.h"
+#include "scenefiles.h"
 #include "testsupport.h"
 
 #include "app/calculationcheck.h"
@@ -57,16 +58,6 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-bool loadInto(const QString &path, SimulScene *scene)
-{
-    QFile file(path);
-    ArrangementRecords records;
-    if (!file.open(QIODevice::ReadOnly) || !readArrangement(&file, &records))
-        return false;
-    applyArrangement(scene, records);
-    return true;
-}
-
 // The default arrangement's records with a few values changed.
 ArrangementRecords defaultRecords()
 {
@@ -81,17 +72,6 @@ QByteArray fileOf(const ArrangementRecords &records)
     buffer.open(QIODevice::WriteOnly);
     writeArrangementRecords(&buffer, records);
     return bytes;
-}
-
-template<typename T> QList<T *> itemsOf(const SimulScene &scene)
-{
-    QList<T *> list;
-    const QList<QGraphicsItem *> all = scene.items();
-    for (QGraphicsItem *item : all) {
-        if (item->type() == T::Type)
-            list << static_cast<T *>(item);
-    }
-    return list;
 }
 
 double kinetic(const GraphicsEllipseItem *probe, int j)
@@ -1003,7 +983,8 @@ private Q_SLOTS:
             QVERIFY2(std::abs(landing[i] - 2 * radiusPx) < 0.01 * 2 * radiusPx,
                 qPrintable(QStringLiteral("%1 vs %2").arg(landing[i]).arg(2 * radiusPx)));
             const StopperItem *detector = itemsOf<StopperItem>(scene).first();
-            QVERIFY(hit.y() > detector->sceneBoundingRect().bottom());
+            // With "genau" the last point is the hit point on the plate's edge.
+            QVERIFY(hit.y() >= detector->sceneBoundingRect().bottom());
             QVERIFY(hit.y() - detector->sceneBoundingRect().bottom() < 1.0);
         }
         QVERIFY(landing[1] - landing[0] > 30); // clearly apart on the detector

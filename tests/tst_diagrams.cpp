@@ -9,12 +9,14 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDockWidget>
 #include <QFile>
 #include <QImage>
 #include <QLineSeries>
 #include <QTemporaryDir>
 #include <QTimeLine>
+#include <QTimer>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -34,6 +36,7 @@ private Q_SLOTS:
     void secondCurveAndUnits();
     void markerFollowsTimeLine();
     void exports();
+    void contextMenuExports();
     void dockInSimulationMode();
 };
 
@@ -171,6 +174,45 @@ void TestDiagrams::exports()
     QVERIFY(image.width() > 100);
     // A place that cannot be written reports failure.
     QVERIFY(!diagram.exportData(dir.filePath(QStringLiteral("kein/ordner/flug.csv"))));
+}
+
+void TestDiagrams::contextMenuExports()
+{
+    SimulScene scene;
+    DiagramWidget diagram(&scene);
+    diagram.resize(400, 300);
+    diagram.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&diagram));
+    prepare(scene, 300);
+    QTemporaryDir dir;
+    QStringList asked;
+    diagram.askFileName = [&](QWidget *, const QString &caption, const QString &filter) {
+        asked << caption + QLatin1Char('|') + filter;
+        return dir.filePath(filter.contains(QLatin1String("png")) ? QStringLiteral("d.png")
+                                                                  : QStringLiteral("d.csv"));
+    };
+    QStringList warnings;
+    diagram.warn = [&](QWidget *, const QString &, const QString &text) { warnings << text; };
+    for (int entry = 0; entry < 2; ++entry) {
+        // Picks the entry from the open menu, as a user would with the keys.
+        QTimer::singleShot(0, this, [entry] {
+            QWidget *menu = QApplication::activePopupWidget();
+            if (!menu)
+                return;
+            for (int i = 0; i <= entry; ++i)
+                QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QContextMenuEvent event(
+            QContextMenuEvent::Mouse, QPoint(50, 50), diagram.mapToGlobal(QPoint(50, 50)));
+        QApplication::sendEvent(&diagram, &event);
+    }
+    QCOMPARE(asked,
+        (QStringList { QStringLiteral("Diagramm exportieren|PNG-Bilder (*.png)"),
+            QStringLiteral("Daten exportieren|CSV-Tabellen (*.csv)") }));
+    QVERIFY(warnings.isEmpty());
+    QVERIFY(!QImage(dir.filePath(QStringLiteral("d.png"))).isNull());
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("d.csv"))));
 }
 
 void TestDiagrams::dockInSimulationMode()

@@ -1,5 +1,6 @@
 #include "arrangementjson.h"
 #include "core/exactnumber.h"
+#include "core/exactstep.h"
 #include "core/numbertext.h"
 #include "core/recordlayout.h"
 
@@ -352,7 +353,12 @@ QString tr(const char *text)
 
 QByteArray arrangementToJson(const ArrangementRecords &records)
 {
-    const QStringList sceneLines = recordMembers(Record::kSceneLayout, records.scene);
+    // The method is no element of the scene record (it travels in the
+    // settings record) but shows with the scene's settings.
+    const QStringList sceneLines = recordMembers(Record::kSceneLayout, records.scene)
+        << member("method",
+               QLatin1Char('"') + Exact::methodKey(methodOfSettings(records.settings))
+                   + QLatin1Char('"'));
     const QStringList probeLines = recordMembers(Record::kProbeLayout, records.probe);
     QStringList fieldLines;
     for (const QList<QVariant> &field : records.fields)
@@ -419,7 +425,14 @@ bool arrangementFromJson(const QByteArray &json, ArrangementRecords *records, QS
     const QString pw = QStringLiteral("probe");
 
     ArrangementRecords read;
-    read.scene = readRecord(in, scene, sw, Record::kSceneLayout);
+    // Without the key the arrangement uses the described method.
+    QJsonObject sceneValues = scene;
+    const QJsonValue method = sceneValues.take(QLatin1String("method"));
+    int methodValue = 0;
+    if (!method.isUndefined() && !Exact::methodFromKey(method.toString(), &methodValue))
+        in.fail(QStringLiteral("scene.method"), "ist nicht „einfach“ oder „genau“");
+    read.settings = settingsRecord(methodValue);
+    read.scene = readRecord(in, sceneValues, sw, Record::kSceneLayout);
     read.probe = readRecord(in, probe, pw, Record::kProbeLayout);
 
     const QJsonValue fields = in.take(root, QString(), "fields");
@@ -481,6 +494,8 @@ QString arrangementToText(const ArrangementRecords &records)
 
     QString out = tr("Einstellungen") + QLatin1Char('\n');
     out += recordText(2, Record::kSceneLayout, records.scene);
+    out += QStringLiteral("  ") + tr("Rechenverfahren:") + QLatin1Char(' ')
+        + Exact::methodLabel(methodOfSettings(records.settings)) + QLatin1Char('\n');
     out += tr("Probeladung") + QLatin1Char('\n');
     out += recordText(2, Record::kProbeLayout, records.probe);
 

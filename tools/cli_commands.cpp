@@ -1,6 +1,8 @@
 #include "arrangementjson.h"
 #include "cli.h"
 #include "core/evaluationtext.h"
+#include "core/exactnumber.h"
+#include "core/exactstep.h"
 #include "core/flighttable.h"
 #include "core/numbertext.h"
 #include "probe/graphicsellipseitem.h"
@@ -67,6 +69,7 @@ QString flightSummary(const QString &path, SimulScene &scene)
     QString out = tr("Anordnung: %1\n").arg(path);
     out += tr("Berechnete Punkte: %1\n").arg(n);
     out += tr("Ende der Flugbahn: %1\n").arg(stopReasonText(probe->stopReason()));
+    out += tr("Rechenverfahren: %1\n").arg(Exact::methodLabel(probe->lastMethod()));
     if (n > 0 && probe->pathTimes().size() == n && probe->pathSpeedsX().size() == n
         && probe->pathSpeedsY().size() == n) {
         const double mpp = scene.meterPerPx();
@@ -78,6 +81,24 @@ QString flightSummary(const QString &path, SimulScene &scene)
                    .arg(shown(end.x()), shown(end.x() * mpp), shown(end.y()), shown(end.y() * mpp));
         out += tr("Endgeschwindigkeit: x: %1 m/s, y: %2 m/s, Betrag gesamt: %3 m/s\n")
                    .arg(shown(vx), shown(vy), shown(std::sqrt(vx * vx + vy * vy)));
+        if (probe->lastMethod() == int(Exact::Method::Exact)
+            && probe->stopReason() == GraphicsEllipseItem::StopReason::Stopper) {
+            out += tr("Auftreffpunkt auf der Metallplatte (letzter Punkt): x: %1 px, y: %2 px\n")
+                       .arg(exactNumber(end.x()), exactNumber(end.y()));
+        }
+        const double change = Exact::relativeEnergyChange(
+            probe->masse(0), probe->pathSpeedsX(), probe->pathSpeedsY());
+        if (std::isnan(change)) {
+            out += tr("Änderung der kinetischen Energie: nicht bestimmbar (Start in Ruhe)\n");
+        } else {
+            QLocale locale;
+            locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+            // A change that rounds to 0 is shown without a sign.
+            const double shownChange = std::abs(100 * change) < 5e-7 ? 0.0 : 100 * change;
+            const QString percent = locale.toString(shownChange, 'f', 6);
+            out += tr("Änderung der kinetischen Energie: %1 %\n")
+                       .arg(shownChange > 0 ? QLatin1Char('+') + percent : percent);
+        }
     }
     out += tr("Dauer der Animation: %1 ms\n").arg(scene.timeLineDuration());
     out += evaluationSummary(scene);
@@ -155,9 +176,17 @@ int runCommand(const CommandLine &line)
             return CliRefused;
         }
     }
+    int method = -1;
+    if (line.has(QStringLiteral("method"))
+        && !Exact::methodFromKey(line.options.value(QStringLiteral("method")), &method)) {
+        printErr(tr("vemo-cli: „--method“ braucht „einfach“ oder „genau“\n"));
+        return CliRefused;
+    }
     SimulScene scene;
     if (!loadArrangement(path, &scene))
         return CliFileError;
+    if (method >= 0)
+        scene.setIntegrationMethod(method);
     if (!calculate(path, &scene))
         return CliRefused;
 

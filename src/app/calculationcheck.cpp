@@ -4,6 +4,9 @@
 #include "scene/simulscene.h"
 
 #include <QCoreApplication>
+#include <QLocale>
+
+#include <cmath>
 
 QString calculationRefusal(const SimulScene *scene)
 {
@@ -15,6 +18,20 @@ QString calculationRefusal(const SimulScene *scene)
     if (probe->adaptiveStepLength() == 0)
         return QCoreApplication::translate("vemo", "Die Schrittweite darf nicht 0 sein!");
     return QString();
+}
+
+QString methodHint(const GraphicsEllipseItem *probe)
+{
+    if (probe->lastMethod() != 0)
+        return QString();
+    const double change = probe->magneticSpeedChange();
+    if (!(std::abs(change) > 0.01))
+        return QString();
+    const QString percent = QLocale().toString(100 * change, 'f', 1);
+    return QCoreApplication::translate("vemo",
+        "Die Geschwindigkeit hat sich im Magnetfeld um %1 % geändert, obwohl es keine Arbeit "
+        "verrichtet: das Rechenverfahren „genau“ rechnet hier richtig.")
+        .arg(change > 0 ? QLatin1Char('+') + percent : percent);
 }
 
 QString calculateDetached(SimulScene *scene)

@@ -10,6 +10,12 @@ class SimulScene;
 // exactly, so negative and non-number values pass.
 QString calculationRefusal(const SimulScene *scene);
 
+class GraphicsEllipseItem;
+
+// The status-bar line after a calculation with the described method whose
+// speed changed by more than 1 % over the steps in which only magnetic
+// fields acted; empty otherwise.
+QString methodHint(const GraphicsEllipseItem *probe);
 // The calculation that entering simulation mode performs, for a scene that
 // no window shows (vemo-cli, the window's export): refused as above, or run
 // with the steps taken as the window's "Maximale Schrittanzahl:" field holds

@@ -94,8 +94,9 @@ vemo::~vemo()
     // are freed before the docks that may show an editor.
     disconnect(scene, nullptr, this, nullptr);
     // The history goes before the scene: it watches the scene's items.
-    delete m_history;
+    ArrangementHistory *history = m_history;
     m_history = nullptr;
+    delete history;
     view->setScene(nullptr);
     takeFieldEditorOutOfDock();
     delete scene;

@@ -140,7 +140,11 @@ void vemo::startCalculation()
         statusBar()->repaint();
     scene->startCalculation();
     QApplication::restoreOverrideCursor();
-    statusBar()->clearMessage();
+    const QString hint = methodHint(scene->probeItem());
+    if (hint.isEmpty())
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(hint);
     if (!modified)
         setArrangementModified(false);
 }

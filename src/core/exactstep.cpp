@@ -1,5 +1,7 @@
 #include "core/exactstep.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -24,6 +26,20 @@ namespace {
     inline double distance(QPointF a, QPointF b)
     {
         return std::hypot(a.x() - b.x(), a.y() - b.y());
+    }
+
+    // Whether both ends lie clearly beyond one edge line of [l, r] x [t, b]:
+    // the segment then misses the rectangle, as clip() below would find,
+    // without its divisions. The band keeps rounding out of the answer.
+    inline bool clearlyApart(QPointF a, QPointF b, double l, double t, double r, double bottom)
+    {
+        const double band = 1e-9
+            * std::max(std::max(std::max(std::abs(a.x()), std::abs(b.x())),
+                           std::max(std::abs(a.y()), std::abs(b.y()))),
+                std::max(
+                    std::max(std::abs(l), std::abs(r)), std::max(std::abs(t), std::abs(bottom))));
+        return std::max(a.x(), b.x()) < l - band || std::min(a.x(), b.x()) > r + band
+            || std::max(a.y(), b.y()) < t - band || std::min(a.y(), b.y()) > bottom + band;
     }
 
     // Liang-Barsky against the closed rectangle [l, r] x [t, b].
@@ -199,7 +215,8 @@ namespace {
                 // A region narrower than the band counts as its centre line.
                 const double bx = std::min(kEdgeBand, 0.5 * r.width);
                 const double by = std::min(kEdgeBand, 0.5 * r.height);
-                if (clip(
+                if (!clearlyApart(localStart[i], lq, bx, by, r.width - bx, r.height - by)
+                    && clip(
                         localStart[i], lq, bx, by, r.width - bx, r.height - by, nullptr, nullptr)) {
                     v.any = true;
                     break;
@@ -209,8 +226,11 @@ namespace {
         for (size_t i = 0; i < plates.size(); ++i) {
             const Plate &pl = plates[i];
             double s0 = 0;
-            if (clip(toItem(pl.toItem, pl.mapKind, p), toItem(pl.toItem, pl.mapKind, q),
-                    pl.rect.left(), pl.rect.top(), pl.rect.right(), pl.rect.bottom(), &s0, nullptr)
+            const QPointF lp = toItem(pl.toItem, pl.mapKind, p);
+            const QPointF lq = toItem(pl.toItem, pl.mapKind, q);
+            const double l = pl.rect.left(), t = pl.rect.top();
+            const double r = pl.rect.right(), b = pl.rect.bottom();
+            if (!clearlyApart(lp, lq, l, t, r, b) && clip(lp, lq, l, t, r, b, &s0, nullptr)
                 && s0 < v.plateAt) {
                 v.any = true;
                 v.plate = int(i);
@@ -239,6 +259,29 @@ namespace {
         return r;
     }
 } // namespace
+
+QString methodKey(int method)
+{
+    return method == int(Method::Exact) ? QStringLiteral("genau") : QStringLiteral("einfach");
+}
+
+QString methodLabel(int method)
+{
+    return method == int(Method::Exact)
+        ? QCoreApplication::translate("SimulScene", "genau")
+        : QCoreApplication::translate("SimulScene", "einfach (Euler)");
+}
+
+bool methodFromKey(const QString &key, int *method)
+{
+    for (int m : { int(Method::Simple), int(Method::Exact) }) {
+        if (key == methodKey(m)) {
+            *method = m;
+            return true;
+        }
+    }
+    return false;
+}
 
 Region electricRegion(const Integration::EFieldSample &e)
 {
@@ -269,15 +312,30 @@ Plate plateOf(const QTransform &sceneTransform, const QRectF &boundingRect)
 Plate plateOf(const Integration::PlateSample &sample)
 {
     Plate p;
-    if (sample.translateOnly) {
-        p.toItem = QTransform::fromTranslate(-sample.offset.x(), -sample.offset.y());
-        p.mapKind = Integration::MapKind::Translate;
-    } else {
-        p.toItem = sample.toItem;
-        p.mapKind = Integration::mapKind(p.toItem);
-    }
+    p.toItem = sample.toItem;
+    p.mapKind = Integration::mapKind(p.toItem);
     p.rect = sample.bounds.normalized();
     return p;
+}
+
+std::vector<Region> regionsOf(const Integration::FieldSnapshot &snapshot)
+{
+    std::vector<Region> regions;
+    regions.reserve(size_t(snapshot.eFields.size() + snapshot.bFields.size()));
+    for (const Integration::EFieldSample &e : snapshot.eFields)
+        regions.push_back(electricRegion(e));
+    for (const Integration::BFieldSample &b : snapshot.bFields)
+        regions.push_back(magneticRegion(b));
+    return regions;
+}
+
+std::vector<Plate> platesOf(const Integration::FieldSnapshot &snapshot)
+{
+    std::vector<Plate> plates;
+    plates.reserve(size_t(snapshot.stoppers.size()));
+    for (const Integration::StopperSample &s : snapshot.stoppers)
+        plates.push_back(plateOf(s.plate));
+    return plates;
 }
 
 State stateFromVelocity(QPointF p, double vx, double vy)
@@ -379,6 +437,76 @@ double distanceToRegionEdge(const Region &r, QPointF scenePoint)
     return distanceToRectEdge(toItem(r.toItem, r.mapKind, scenePoint), 0, 0, r.width, r.height);
 }
 
+namespace {
+
+    // A square around a point that no region edge and no plate comes near:
+    // every point in it lies in the same regions, and a step from one of its
+    // points to another meets no edge and no plate.
+    struct QuietBox
+    {
+        bool valid = false;
+        double left = 0, top = 0, right = 0, bottom = 0;
+        bool holds(QPointF p) const
+        {
+            return valid && left <= p.x() && p.x() <= right && top <= p.y() && p.y() <= bottom;
+        }
+    };
+
+    // How far (item units) a scene displacement of 1 along both axes can
+    // move a point after the map: at most the Frobenius norm times sqrt 2.
+    double stretch(const QTransform &m)
+    {
+        return std::sqrt(
+            2 * (m.m11() * m.m11() + m.m12() * m.m12() + m.m21() * m.m21() + m.m22() * m.m22()));
+    }
+
+    // The room a distance needs for the rounding of the maps, for item
+    // coordinates of the given magnitude.
+    double roundingRoom(double magnitude)
+    {
+        return 1e-6 + 1e-9 * magnitude;
+    }
+
+    QuietBox quietBoxAround(
+        QPointF c, const std::vector<Region> &regions, const std::vector<Plate> &plates)
+    {
+        // Wide enough for hundreds of small steps; found again on leaving.
+        constexpr double kHalf = 64;
+        QuietBox box;
+        if (!std::isfinite(c.x()) || !std::isfinite(c.y()))
+            return box;
+        const double reach = std::abs(c.x()) + std::abs(c.y()) + 2 * kHalf;
+        double half = kHalf;
+        for (const Region &r : regions) {
+            if (r.mapKind == Integration::MapKind::General)
+                return box;
+            const double k = stretch(r.toItem);
+            const double room = roundingRoom(reach * k + std::abs(r.toItem.dx())
+                + std::abs(r.toItem.dy()) + std::abs(r.width) + std::abs(r.height));
+            half = std::min(half, (distanceToRegionEdge(r, c) - kEdgeBand - room) / k);
+        }
+        for (const Plate &p : plates) {
+            if (p.mapKind == Integration::MapKind::General)
+                return box;
+            const double k = stretch(p.toItem);
+            const double room = roundingRoom(reach * k + std::abs(p.toItem.dx())
+                + std::abs(p.toItem.dy()) + std::abs(p.rect.left()) + std::abs(p.rect.right())
+                + std::abs(p.rect.top()) + std::abs(p.rect.bottom()));
+            half = std::min(half, (distanceToPlateEdge(p, c) - room) / k);
+        }
+        // Not for a point on an edge, nor for numbers that are not finite.
+        if (!(half > 0))
+            return box;
+        box.valid = true;
+        box.left = c.x() - half;
+        box.right = c.x() + half;
+        box.top = c.y() - half;
+        box.bottom = c.y() + half;
+        return box;
+    }
+
+} // namespace
+
 PathResult integratePath(const PathInputs &in, const std::vector<Region> &regions,
     const std::vector<Plate> &plates, Integration::PathLists out)
 {
@@ -394,12 +522,23 @@ PathResult integratePath(const PathInputs &in, const std::vector<Region> &region
     const double stepLength = in.adaptiveStepLength * pt.meterPerPx;
     std::vector<char> inside(regions.size(), 0);
     std::vector<QPointF> localStart(regions.size());
-    for (int i = 1; i < in.steps; ++i) {
-        for (size_t r = 0; r < regions.size(); ++r) {
+    const auto mapStart = [&] {
+        for (size_t r = 0; r < regions.size(); ++r)
             localStart[r] = toItem(regions[r].toItem, regions[r].mapKind, s.p);
-            inside[r] = Integration::inRegion(localStart[r], regions[r].width, regions[r].height);
+    };
+    QuietBox quiet;
+    Fields f;
+    for (int i = 1; i < in.steps; ++i) {
+        // Inside the quiet box the regions holding the point stay the same.
+        const bool startsQuiet = quiet.holds(s.p);
+        if (!startsQuiet) {
+            mapStart();
+            for (size_t r = 0; r < regions.size(); ++r)
+                inside[r]
+                    = Integration::inRegion(localStart[r], regions[r].width, regions[r].height);
+            f = fieldsOf(regions, inside);
+            quiet = quietBoxAround(s.p, regions, plates);
         }
-        const Fields f = fieldsOf(regions, inside);
 
         const double g = gammaOf(s.ux, s.uy);
         const double vx = s.ux / g;
@@ -418,7 +557,13 @@ PathResult integratePath(const PathInputs &in, const std::vector<Region> &region
             result.end = PathEnd::NotFinite;
             break;
         }
-        Violation violation = check(regions, localStart, inside, plates, s.p, next.p);
+        // A step within the quiet box meets no edge and no plate.
+        Violation violation;
+        if (!(quiet.holds(s.p) && quiet.holds(next.p))) {
+            if (startsQuiet)
+                mapStart();
+            violation = check(regions, localStart, inside, plates, s.p, next.p);
+        }
         if (violation.any) {
             // The step ends where it first meets an edge or a plate: lo is a
             // duration that meets nothing, hi one that does.
@@ -478,18 +623,32 @@ double relativeEnergyChange(
 }
 
 double magneticSpeedChange(const std::vector<Region> &regions, const QList<QPointF> &positions,
-    const QList<double> &speedsX, const QList<double> &speedsY)
+    const QList<double> &speedsX, const QList<double> &speedsY,
+    const Integration::FieldSnapshot *snapshot)
 {
     const qsizetype n = std::min(positions.size(), std::min(speedsX.size(), speedsY.size()));
+    const bool near
+        = snapshot && regions.size() == size_t(snapshot->eFields.size() + snapshot->bFields.size());
     double logRatio = 0;
     for (qsizetype k = 0; k + 1 < n; ++k) {
         bool magnetic = false;
         bool electric = false;
-        for (const Region &r : regions) {
+        const auto take = [&](const Region &r) {
             if ((r.bz == 0 && r.ex == 0 && r.ey == 0) || !contains(r, positions.at(k)))
-                continue;
+                return;
             magnetic = magnetic || r.bz != 0;
             electric = electric || r.ex != 0 || r.ey != 0;
+        };
+        if (near) {
+            // regionsOf lists the electric regions first, then the magnetic.
+            for (const qsizetype i : snapshot->nearEFields(positions.at(k)))
+                take(regions[size_t(i)]);
+            const size_t offset = size_t(snapshot->eFields.size());
+            for (const qsizetype i : snapshot->nearBFields(positions.at(k)))
+                take(regions[offset + size_t(i)]);
+        } else {
+            for (const Region &r : regions)
+                take(r);
         }
         if (!magnetic || electric)
             continue;

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 #include <QTransform>
 
 #include <vector>
@@ -26,6 +27,13 @@ constexpr double kMaxSpeed = 299792457.99999994;
 
 // Which method a calculation uses. The values are those of the file record.
 enum class Method { Simple = 0, Exact = 1 };
+
+// The short key of a method ("einfach", "genau"), as vemo-cli and the JSON
+// form write it, and its name in the window ("einfach (Euler)", "genau").
+QString methodKey(int method);
+QString methodLabel(int method);
+// The method of a key; false for anything else.
+bool methodFromKey(const QString &key, int *method);
 
 // One field region as the exact method sees it: where it acts, in item
 // coordinates [0, width] x [0, height] (edges inside), and the field it adds.
@@ -55,6 +63,11 @@ Region electricRegion(const Integration::EFieldSample &e);
 Region magneticRegion(const Integration::BFieldSample &b);
 Plate plateOf(const QTransform &sceneTransform, const QRectF &boundingRect);
 Plate plateOf(const Integration::PlateSample &sample);
+
+// The regions of a run's snapshot, electric ones first, in list order, and
+// its plates.
+std::vector<Region> regionsOf(const Integration::FieldSnapshot &snapshot);
+std::vector<Plate> platesOf(const Integration::FieldSnapshot &snapshot);
 
 // The fields one step feels.
 struct Fields
@@ -151,7 +164,11 @@ double relativeEnergyChange(
 // The relative change of the speed over those recorded steps that started
 // where magnetic fields act and no electric field: the product of their
 // speed ratios minus 1. 0 when there is no such step.
+// With 'snapshot' (the one 'regions' was made from by regionsOf), only the
+// regions near each point are asked, so that paths through thousands of
+// regions take linear time.
 double magneticSpeedChange(const std::vector<Region> &regions, const QList<QPointF> &positions,
-    const QList<double> &speedsX, const QList<double> &speedsY);
+    const QList<double> &speedsX, const QList<double> &speedsY,
+    const Integration::FieldSnapshot *snapshot = nullptr);
 
 } // namespace Exact

@@ -41,23 +41,25 @@ namespace {
         return std::isfinite(x[0]) && std::isfinite(x[1]) && std::isfinite(x[2]);
     }
 
-    int regionOf(const QList<Integration::BFieldSample> &regions, QPointF p, int &count)
+    // Only the regions near the point are asked (the snapshot's near lists),
+    // so that a path through thousands of regions is evaluated in linear time.
+    int regionOf(const Integration::FieldSnapshot &fields, QPointF p, int &count)
     {
         count = 0;
         int found = -1;
-        for (int i = 0; i < regions.size(); ++i) {
-            const Integration::BFieldSample &b = regions.at(i);
-            if (Integration::regionContains(b.region, p)) {
+        for (const qsizetype i : fields.nearBFields(p)) {
+            if (Integration::regionContains(fields.bFields.at(i).region, p)) {
                 ++count;
-                found = i;
+                found = int(i);
             }
         }
         return found;
     }
 
-    bool inElectricRegion(const QList<Integration::EFieldSample> &regions, QPointF p)
+    bool inElectricRegion(const Integration::FieldSnapshot &fields, QPointF p)
     {
-        for (const Integration::EFieldSample &e : regions) {
+        for (const qsizetype i : fields.nearEFields(p)) {
+            const Integration::EFieldSample &e = fields.eFields.at(i);
             if (e.fieldPower != 0 && Integration::regionContains(e.region, p))
                 return true;
         }
@@ -149,7 +151,7 @@ MagneticRun singleMagneticRun(
     bool runEnded = false;
     for (qsizetype i = 0; i < positions.size(); ++i) {
         int count = 0;
-        const int here = regionOf(fields.bFields, positions.at(i), count);
+        const int here = regionOf(fields, positions.at(i), count);
         if (count == 0) {
             if (inRun) {
                 inRun = false;
@@ -161,7 +163,7 @@ MagneticRun singleMagneticRun(
         // no single circle to speak of.
         if (count > 1 || runEnded || (region >= 0 && here != region))
             return MagneticRun();
-        if (inElectricRegion(fields.eFields, positions.at(i)))
+        if (inElectricRegion(fields, positions.at(i)))
             return MagneticRun();
         if (!inRun) {
             run.first = i;

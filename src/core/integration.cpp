@@ -2,6 +2,15 @@
 
 #include <QPolygonF>
 
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 
@@ -31,6 +40,55 @@ namespace {
             list.squeeze();
     }
 
+    // Large lists are backed by transparent huge pages where the system
+    // offers them on request: one page fault per 2 MiB instead of per 4 KiB.
+    void adviseHugePages(const void *data, std::size_t bytes)
+    {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+        constexpr std::uintptr_t kHuge = std::uintptr_t(2) << 20;
+        if (bytes < 2 * kHuge)
+            return;
+        const auto begin = reinterpret_cast<std::uintptr_t>(data);
+        const std::uintptr_t first = (begin + kHuge - 1) & ~(kHuge - 1);
+        const std::uintptr_t last = (begin + bytes) & ~(kHuge - 1);
+        if (last > first)
+            madvise(reinterpret_cast<void *>(first), last - first, MADV_HUGEPAGE);
+#else
+        Q_UNUSED(data);
+        Q_UNUSED(bytes);
+#endif
+    }
+
+    template<typename List> void reserveRoom(List &list, qsizetype room)
+    {
+        list.reserve(room);
+        adviseHugePages(
+            list.constData(), std::size_t(list.capacity()) * sizeof(typename List::value_type));
+    }
+
+    // The list's own storage, so that entries written straight into its
+    // reserved room can be counted in without filling the room first (the
+    // toolkit offers no such call before 6.8). A QList is exactly its data
+    // pointer and of standard layout, so the two share their address.
+    template<typename T> QArrayDataPointer<T> &storage(QList<T> &list)
+    {
+        static_assert(std::is_standard_layout_v<
+                          QList<T>> && sizeof(QList<T>) == sizeof(QArrayDataPointer<T>));
+        static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
+            "entries are written into the room without being constructed");
+        return *reinterpret_cast<QArrayDataPointer<T> *>(&list);
+    }
+
+    // Room for at least 'room' entries, those the list holds kept; how many
+    // entries fit. The list is not shared afterwards.
+    template<typename T> qsizetype makeRoom(QList<T> &list, qsizetype room)
+    {
+        QArrayDataPointer<T> &d = storage(list);
+        if (d.needsDetach() || d.size + d.freeSpaceAtEnd() < room)
+            reserveRoom(list, room);
+        return d.size + d.freeSpaceAtEnd();
+    }
+
 } // namespace
 
 template<typename List> void prepareList(List &list, qsizetype room)
@@ -44,7 +102,7 @@ template<typename List> void prepareList(List &list, qsizetype room)
         return;
     }
     list = List();
-    list.reserve(room);
+    reserveRoom(list, room);
 }
 
 void preparePathLists(PathLists lists, int steps)
@@ -69,16 +127,33 @@ PathWriter::PathWriter(PathLists lists, qsizetype maxPoints)
     , m_maxPoints(std::max<qsizetype>(maxPoints, 1))
 { }
 
+void PathWriter::setSizes()
+{
+    storage(m_lists.positions).size = m_used;
+    storage(m_lists.speedsX).size = m_used;
+    storage(m_lists.speedsY).size = m_used;
+    storage(m_lists.times).size = m_used;
+}
+
 void PathWriter::grow()
 {
-    // Chunks small enough that a run that ends early touches little memory
-    // beyond its points; within the reserved room nothing is reallocated.
-    constexpr qsizetype kChunk = 16384;
-    m_room = std::min(m_used + kChunk, std::max(m_maxPoints, m_used + 1));
-    m_lists.positions.resize(m_room);
-    m_lists.speedsX.resize(m_room);
-    m_lists.speedsY.resize(m_room);
-    m_lists.times.resize(m_room);
+    // The reserved room is used as it is; when it runs out (or there is
+    // none), the room doubles, up to what the run can use.
+    if (m_room > 0)
+        setSizes();
+    else {
+        m_lists.positions.clear();
+        m_lists.speedsX.clear();
+        m_lists.speedsY.clear();
+        m_lists.times.clear();
+    }
+    const qsizetype wanted
+        = m_room == 0 ? 1 : std::min(m_maxPoints, std::max(2 * m_room, m_used + 1));
+    qsizetype room = makeRoom(m_lists.positions, wanted);
+    room = std::min(room, makeRoom(m_lists.speedsX, wanted));
+    room = std::min(room, makeRoom(m_lists.speedsY, wanted));
+    room = std::min(room, makeRoom(m_lists.times, wanted));
+    m_room = std::min(room, m_maxPoints);
     m_positions = m_lists.positions.data();
     m_speedsX = m_lists.speedsX.data();
     m_speedsY = m_lists.speedsY.data();
@@ -87,10 +162,8 @@ void PathWriter::grow()
 
 void PathWriter::finish()
 {
-    m_lists.positions.resize(m_used);
-    m_lists.speedsX.resize(m_used);
-    m_lists.speedsY.resize(m_used);
-    m_lists.times.resize(m_used);
+    if (m_room > 0)
+        setSizes();
 }
 
 int flightPathStride(qsizetype n)
@@ -104,11 +177,14 @@ QPainterPath thinnedFlightPath(const QList<QPointF> &positions)
         return QPainterPath();
     QPainterPath path(positions.first());
     const qsizetype n = positions.size();
-    const int k = flightPathStride(n);
-    for (qsizetype j = 1; j < n; ++j) {
-        if (j % k == 0 || j == n - 1)
-            path.lineTo(positions.at(j));
-    }
+    const qsizetype k = flightPathStride(n);
+    // The multiples of k below the last index, then the last one.
+    path.reserve(int(std::min<qsizetype>((n - 1) / k + 2, INT_MAX)));
+    const QPointF *p = positions.constData();
+    for (qsizetype j = k; j < n - 1; j += k)
+        path.lineTo(p[j]);
+    if (n > 1)
+        path.lineTo(p[n - 1]);
     return path;
 }
 

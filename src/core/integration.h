@@ -100,13 +100,15 @@ struct PathLists
 // Empties the lists for a run of at most 'steps' points: their memory is kept
 // when it fits, else released before room is reserved (bounded, so that a
 // huge setting does not claim memory up front; beyond the bound the lists
-// grow as needed).
+// grow as needed). Large new room is backed by huge pages where offered.
 void preparePathLists(PathLists lists, int steps);
 // Gives back the capacity a run that ended early did not use.
 void trimPathLists(PathLists lists);
 
 // Appends the recorded entries of a run without a call per entry: the
-// lists grow in chunks and get their final size from finish().
+// entries are written straight into the lists' reserved room, which is never
+// filled beforehand, and the lists get their sizes when room runs out and
+// from finish().
 class PathWriter
 {
 public:
@@ -125,6 +127,7 @@ public:
 
 private:
     void grow();
+    void setSizes();
 
     PathLists m_lists;
     qsizetype m_maxPoints;
@@ -268,6 +271,21 @@ public:
     // box cannot reach are passed over, the others get the plate test.
     bool stopperHit(QPointF from, QPointF to) const;
 
+    // The indices, in list order, of the electric (magnetic) regions that can
+    // contain the point; no other region can. Valid until the next call.
+    const QList<qsizetype> &nearEFields(QPointF point) const
+    {
+        if (!insideNearBox(point))
+            findNearRegions(point);
+        return m_nearE;
+    }
+    const QList<qsizetype> &nearBFields(QPointF point) const
+    {
+        if (!insideNearBox(point))
+            findNearRegions(point);
+        return m_nearB;
+    }
+
 private:
     bool stopperHitNearPlates(QPointF from, QPointF to) const;
     // The regions that can contain a point of a square around 'point', in
@@ -312,6 +330,11 @@ Q_ALWAYS_INLINE void FieldSnapshot::forces(
 {
     double sumX = 0;
     double sumY = 0;
+    if (eFields.isEmpty() && bFields.isEmpty()) {
+        fx = sumX;
+        fy = sumY;
+        return;
+    }
     if (!insideNearBox(point))
         findNearRegions(point);
     for (const qsizetype i : m_nearE) {

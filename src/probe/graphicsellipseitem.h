@@ -46,6 +46,12 @@ public:
     const QList<double> &pathSpeedsY() const { return m_pathSpeedsY; }
     const QList<double> &pathTimes() const { return m_pathTimes; }
     StopReason stopReason() const { return m_stopReason; }
+    // The method of the last calculation (0 the described one, 1 "genau").
+    int lastMethod() const { return m_lastMethod; }
+    // After a calculation with the described method: the relative change of
+    // the speed over the steps in which only magnetic fields acted (0 when
+    // there were none, or after "genau").
+    double magneticSpeedChange() const { return m_magneticSpeedChange; }
 
     ProbeChargeWidget *probeChargeWidget() const;
 
@@ -99,6 +105,8 @@ private:
     QList<double> m_pathSpeedsY;
     QList<double> m_pathTimes;
     StopReason m_stopReason = StopReason::None;
+    int m_lastMethod = 0;
+    double m_magneticSpeedChange = 0;
     // Shown in the window's probe dock, which then owns it; the probe deletes
     // it only when it was never handed to a dock.
     QPointer<ProbeChargeWidget> m_editor;

@@ -1,3 +1,4 @@
+#include "core/exactstep.h"
 #include "core/integration.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
@@ -48,10 +49,29 @@ void GraphicsEllipseItem::calculateProbePath(QPointF startPoint)
         m_pathTimes };
     Integration::preparePathLists(lists, in.steps);
 
-    const auto mass = [this](double speed) { return masse(speed); };
+    // masse() itself, without a call per step.
+    const double restMass = m_masse;
+    const auto mass
+        = [restMass](double speed) { return Integration::relativisticMass(restMass, speed); };
     const double charge = m_charge;
     Integration::PathEnd end;
-    if (simulScene->useFieldSnapshot()) {
+    m_lastMethod = simulScene->integrationMethod();
+    m_magneticSpeedChange = 0;
+    if (m_lastMethod == int(Exact::Method::Exact)) {
+        const Integration::FieldSnapshot snapshot = simulScene->fieldSnapshot();
+        Exact::PathInputs exact;
+        exact.start = in.start;
+        exact.startSpeedX = in.startSpeedX;
+        exact.startSpeedY = in.startSpeedY;
+        exact.timePerStep = in.timePerStep;
+        exact.steps = in.steps;
+        exact.particle = { masse(0), m_charge, in.meterPerPx };
+        exact.adaptiveStepControl = in.adaptiveStepControl;
+        exact.adaptiveStepLength = in.adaptiveStepLength;
+        end = Exact::integratePath(
+            exact, Exact::regionsOf(snapshot), Exact::platesOf(snapshot), lists)
+                  .end;
+    } else if (simulScene->useFieldSnapshot()) {
         // Nothing can change the arrangement while the run blocks the event
         // loop, so the items are read once.
         const Integration::FieldSnapshot snapshot = simulScene->fieldSnapshot();
@@ -61,6 +81,10 @@ void GraphicsEllipseItem::calculateProbePath(QPointF startPoint)
                 snapshot.forces(p, charge, vx, vy, fx, fy);
             },
             [&snapshot](QPointF from, QPointF to) { return snapshot.stopperHit(from, to); }, lists);
+        if (!snapshot.bFields.isEmpty()) {
+            m_magneticSpeedChange = Exact::magneticSpeedChange(Exact::regionsOf(snapshot),
+                m_pathPositions, m_pathSpeedsX, m_pathSpeedsY, &snapshot);
+        }
     } else {
         end = Integration::integratePath(
             in, mass,

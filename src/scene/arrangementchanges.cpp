@@ -22,6 +22,7 @@ ArrangementChanges::ArrangementChanges(SimulScene *scene, QObject *parent)
     connect(scene, &SimulScene::meterPerPxChanged, this, &ArrangementChanges::scheduleCheck);
     connect(scene, &SimulScene::pxPerSecChanged, this, &ArrangementChanges::scheduleCheck);
     connect(scene, &SimulScene::timeLineDurationChanged, this, &ArrangementChanges::scheduleCheck);
+    connect(scene, &SimulScene::integrationMethodChanged, this, &ArrangementChanges::scheduleCheck);
     connect(
         scene, &SimulScene::flightPathVisibilityChanged, this, &ArrangementChanges::scheduleCheck);
     connect(scene, &SimulScene::timeLineInRunningState, this, &ArrangementChanges::scheduleCheck);
@@ -58,6 +59,7 @@ QByteArray ArrangementChanges::state() const
     stream << records.scene << records.probe;
     for (const QList<QVariant> &field : std::as_const(records.fields))
         stream << field;
+    stream << records.settings;
     return bytes;
 }
 

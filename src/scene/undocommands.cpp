@@ -22,6 +22,7 @@ namespace {
 
 // The dynamic property under which a field item keeps its history id.
 const char kIdProperty[] = "vemoHistoryId";
+constexpr int kUndoLimit = 1000;
 
 QString tr(const char *text)
 {
@@ -332,6 +333,9 @@ ArrangementHistory::ArrangementHistory(SimulScene *scene, QObject *parent)
     , m_scene(scene)
     , m_stack(new QUndoStack(this))
 {
+    // Far more steps than a lesson needs; an opened file's step holds its
+    // whole arrangement, so the history does not grow without end.
+    m_stack->setUndoLimit(kUndoLimit);
     watchObject(m_scene);
     watchObject(m_scene->probeItem());
     m_last = currentState();
@@ -344,6 +348,11 @@ ArrangementHistory::~ArrangementHistory()
 {
     if (QCoreApplication::instance())
         QCoreApplication::instance()->removeEventFilter(this);
+    // The stack announces its clearing while it goes; nobody may hear that
+    // from a history that is half destroyed.
+    QObject::disconnect(m_stack, nullptr, nullptr, nullptr);
+    delete m_stack;
+    m_stack = nullptr;
 }
 
 void ArrangementHistory::watchObject(QObject *object)

@@ -69,6 +69,13 @@ constexpr double kFitMarginShare = 0.05;
 constexpr double kFitMarginMin = 20;
 constexpr double kFitMinSize = 200;
 
+QRectF withFitMargin(const QRectF &rect)
+{
+    const double margin
+        = std::max(kFitMarginMin, kFitMarginShare * std::max(rect.width(), rect.height()));
+    return rect.adjusted(-margin, -margin, margin, margin);
+}
+
 } // namespace
 
 BackgroundGrid backgroundGridLines(const QRectF &rect)
@@ -232,9 +239,7 @@ void GraphicsView::fitRect(const QRectF &rect)
         return;
     if (scene())
         updateSceneRect(scene()->sceneRect());
-    const double margin
-        = std::max(kFitMarginMin, kFitMarginShare * std::max(rect.width(), rect.height()));
-    QRectF shown = rect.adjusted(-margin, -margin, margin, margin);
+    QRectF shown = withFitMargin(rect);
     if (shown.width() < kFitMinSize)
         shown.adjust(-(kFitMinSize - shown.width()) / 2, 0, (kFitMinSize - shown.width()) / 2, 0);
     if (shown.height() < kFitMinSize)
@@ -275,10 +280,13 @@ void GraphicsView::revealContent()
         return;
     if (scene())
         updateSceneRect(scene()->sceneRect());
+    // Centred with its margin where that fits at the present zoom.
+    const QRectF padded = withFitMargin(content);
     const QSizeF visible = QSizeF(viewport()->size()) / zoom();
-    if (content.width() <= visible.width() && content.height() <= visible.height()) {
-        centerOn(content.center());
-        if (showsWhole(content))
+    if (padded.width() <= visible.width() && padded.height() <= visible.height()) {
+        widenSceneRect(padded);
+        centerOn(padded.center());
+        if (showsWhole(padded))
             return;
     }
     fitRect(content);

@@ -4,8 +4,10 @@
 #include "scene/simulscene.h"
 #include "widgets/expdoublespinbox.h"
 #include "widgets/formrows.h"
+#include "widgets/methodcombo.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QSpinBox>
 
 using namespace FormRows;
@@ -51,5 +53,6 @@ CalculationSettingsWidget::CalculationSettingsWidget(SimulScene *scene, QWidget 
             { { tr("Maximale Schrittanzahl:"), stepsField }, { tr("Zeit pro Schritt:"), timeField },
                 { tr("Automatische Schrittlänge:"), adaptiveBox },
                 { tr("Schrittlänge:"), stepLengthField },
-                { tr("Ein Pixel entspricht:"), meterField } }) });
+                { tr("Ein Pixel entspricht:"), meterField },
+                { tr("Rechenverfahren:"), createMethodCombo(scene) } }) });
 }

@@ -199,7 +199,7 @@ void DiagramWidget::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
     QAction *picture = menu.addAction(tr("Diagramm als PNG exportieren..."));
-    QAction *data = menu.addAction(tr("Daten als CSV exportieren..."));
+    menu.addAction(tr("Daten als CSV exportieren..."));
     QAction *chosen = menu.exec(event->globalPos());
     if (!chosen)
         return;
@@ -212,7 +212,6 @@ void DiagramWidget::contextMenuEvent(QContextMenuEvent *event)
     const bool ok = isPicture ? exportPicture(path) : exportData(path);
     if (!ok)
         warn(this, tr("Fehler"), tr("Die Datei %1 konnte nicht geschrieben werden.").arg(path));
-    Q_UNUSED(data);
 }
 
 bool DiagramWidget::exportPicture(const QString &path)

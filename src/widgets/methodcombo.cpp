@@ -1,0 +1,29 @@
+#include "widgets/methodcombo.h"
+#include "core/exactstep.h"
+#include "scene/simulscene.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+
+QComboBox *createMethodCombo(SimulScene *scene)
+{
+    auto *combo = new QComboBox;
+    combo->setObjectName(QStringLiteral("methodField"));
+    const auto tr = [](const char *text) { return QCoreApplication::translate("vemo", text); };
+    const QString simpleTip = tr("„einfach (Euler)“ nimmt in jedem Schritt die Kraft am "
+                                 "Schrittanfang, so dass die Geschwindigkeit im Magnetfeld "
+                                 "langsam wächst.");
+    const QString exactTip = tr("„genau“ rechnet relativistisch und energieerhaltend und "
+                                "beendet Schritte genau an Feldrändern und Metallplatten.");
+    combo->addItem(Exact::methodLabel(int(Exact::Method::Simple)), int(Exact::Method::Simple));
+    combo->setItemData(0, simpleTip, Qt::StatusTipRole);
+    combo->addItem(Exact::methodLabel(int(Exact::Method::Exact)), int(Exact::Method::Exact));
+    combo->setItemData(1, exactTip, Qt::StatusTipRole);
+    combo->setStatusTip(simpleTip + QLatin1Char(' ') + exactTip);
+    combo->setCurrentIndex(combo->findData(scene->integrationMethod()));
+    QObject::connect(combo, &QComboBox::currentIndexChanged, scene,
+        [combo, scene](int index) { scene->setIntegrationMethod(combo->itemData(index).toInt()); });
+    QObject::connect(scene, &SimulScene::integrationMethodChanged, combo,
+        [combo](int method) { combo->setCurrentIndex(combo->findData(method)); });
+    return combo;
+}
