@@ -286,10 +286,11 @@ bool methodFromKey(const QString &key, int *method)
 Region electricRegion(const Integration::EFieldSample &e)
 {
     Region r = regionOf(e.region);
-    // The exact zeros of the described force law at 90, 180 and 270 degrees.
-    const Integration::ElectricDirection &d = e.direction;
-    r.ex = d.rotation == 180 ? 0.0 : -e.fieldPower * d.sinTheta;
-    r.ey = (d.rotation == 90 || d.rotation == 270) ? 0.0 : e.fieldPower * d.cosTheta;
+    // The field strength is the force law's for a unit charge, with its
+    // exact zeros at 90, 180 and 270 degrees.
+    r.ex = 0.0;
+    r.ey = 0.0;
+    Integration::addElectricForce(e.direction, e.fieldPower, 1.0, r.ex, r.ey);
     return r;
 }
 

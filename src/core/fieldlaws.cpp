@@ -98,6 +98,22 @@ bool plateTouches(const QRectF &bounds, const QPainterPath &shape, const QPainte
     return local.intersects(shape);
 }
 
+bool plateMayTouch(const QRectF &bounds, const QPainterPath &local)
+{
+    if (local.isEmpty())
+        return false;
+    if (!std::isfinite(bounds.x()) || !std::isfinite(bounds.y()) || !std::isfinite(bounds.width())
+        || !std::isfinite(bounds.height()))
+        return true;
+    // A pixel of room covers both the widening of flat rectangles and a step
+    // that only meets an edge; an overlap with the smaller rectangle is one
+    // with this one.
+    const QRectF near = bounds.normalized().adjusted(-1, -1, 1, 1);
+    QRectF b = local.controlPointRect();
+    widenFlat(b);
+    return near.intersects(b);
+}
+
 PlateSample makePlateSample(
     const QTransform &sceneTransform, const QRectF &boundingRect, const QPainterPath &shape)
 {

@@ -173,6 +173,11 @@ inline void MagneticForce::add(double fluxDensity, bool intoPlane, double &sumX,
 // real overlap, so a step ending exactly on the edge would pass through.
 bool plateTouches(const QRectF &bounds, const QPainterPath &shape, const QPainterPath &local);
 
+// False only where plateTouches is false whatever the plate's shape: the path
+// stays more than a pixel away from the bounding rectangle. It lets a caller
+// that has to build the shape first pass most steps over without it.
+bool plateMayTouch(const QRectF &bounds, const QPainterPath &local);
+
 // A plate as the plate test sees it.
 struct PlateSample
 {

@@ -35,8 +35,11 @@ bool SimulScene::stopperHit(QPointF from, QPointF to) const
     QPainterPath segment(from);
     segment.lineTo(to);
     for (const StopperItem *item : m_stopperItems) {
-        if (Integration::plateTouches(
-                item->boundingRect(), item->shape(), item->mapFromScene(segment)))
+        // The shape is built only for a plate the step comes near.
+        const QPainterPath local = item->mapFromScene(segment);
+        const QRectF bounds = item->boundingRect();
+        if (Integration::plateMayTouch(bounds, local)
+            && Integration::plateTouches(bounds, item->shape(), local))
             return true;
     }
     return false;
