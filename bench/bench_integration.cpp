@@ -152,6 +152,7 @@ std::unique_ptr<SimulScene> makeScene(Arrangement arrangement)
 struct Measured
 {
     std::vector<double> nsPerStep; // one per repetition
+    double medianNsPerStep = 0; // as the library reports it, when it does
     qsizetype points = 0;
     int end = 0; // GraphicsEllipseItem::StopReason, or Integration::PathEnd + 1
     bool sameAsReal = true; // the floor's lists equal the real ones bit for bit
@@ -233,34 +234,6 @@ Exact::PathInputs exactInputs(const SimulScene &scene)
     return in;
 }
 
-// The method "genau" as a run calls it: regions and plates taken from the
-// scene's items once, the lists prepared, the path integrated and drawn.
-struct ExactRun
-{
-    QList<QPointF> positions;
-    QList<double> speedsX, speedsY, times;
-    QPainterPath path;
-    Integration::PathEnd end = Integration::PathEnd::MaxSteps;
-
-    void run(const SimulScene &scene)
-    {
-        const Integration::FieldSnapshot snapshot = scene.fieldSnapshot();
-        std::vector<Exact::Region> regions;
-        for (const Integration::EFieldSample &e : snapshot.eFields)
-            regions.push_back(Exact::electricRegion(e));
-        for (const Integration::BFieldSample &b : snapshot.bFields)
-            regions.push_back(Exact::magneticRegion(b));
-        std::vector<Exact::Plate> plates;
-        for (const Integration::StopperSample &s : snapshot.stoppers)
-            plates.push_back(Exact::plateOf(s.plate));
-        const Integration::PathLists lists { positions, speedsX, speedsY, times };
-        Integration::preparePathLists(lists, scene.steps());
-        end = Exact::integratePath(exactInputs(scene), regions, plates, lists).end;
-        Integration::trimPathLists(lists);
-        path = Integration::thinnedFlightPath(positions);
-    }
-};
-
 void BM_Path(benchmark::State &state, Arrangement arrangement, Form form)
 {
     auto scene = makeScene(arrangement);
@@ -303,17 +276,18 @@ void BM_Path(benchmark::State &state, Arrangement arrangement, Form form)
         }
         break;
     }
-    case Form::Exact: {
-        ExactRun run;
+    case Form::Exact:
+        // The program's own run with the method "genau".
+        scene->setIntegrationMethod(int(Exact::Method::Exact));
         for (auto _ : state) {
-            run.run(*scene);
-            benchmark::DoNotOptimize(run.positions.constData());
+            probe->calculateProbePath(probe->pos());
+            benchmark::DoNotOptimize(probe->pathPositions().constData());
         }
-        m.points = run.positions.size();
-        m.end = int(run.end) + 1;
-        m.digest = digestOf(run.positions, run.speedsX, run.speedsY, run.times);
+        m.points = probe->pathPositions().size();
+        m.end = int(probe->stopReason());
+        m.digest = digestOf(
+            probe->pathPositions(), probe->pathSpeedsX(), probe->pathSpeedsY(), probe->pathTimes());
         break;
-    }
     }
     state.counters["points"] = double(m.points);
 }
@@ -325,7 +299,8 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if ((run.run_type != Run::RT_Iteration && !median) || run.error_occurred)
                 continue;
             // "path/<arrangement>/<form>/min_time:..." -> "<arrangement>/<form>"
             std::string name = run.benchmark_name();
@@ -336,7 +311,11 @@ public:
             Measured &m = g_results[name];
             const double ns
                 = run.GetAdjustedCPUTime() * (run.time_unit == benchmark::kMillisecond ? 1e6 : 1.0);
-            m.nsPerStep.push_back(ns / double(std::max<qsizetype>(m.points - 1, 1)));
+            const double perStep = ns / double(std::max<qsizetype>(m.points - 1, 1));
+            if (median)
+                m.medianNsPerStep = perStep;
+            else
+                m.nsPerStep.push_back(perStep);
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -360,7 +339,8 @@ double median(std::vector<double> v)
 
 double medianNs(Arrangement a, Form f)
 {
-    return median(g_results[key(a, f)].nsPerStep);
+    const Measured &m = g_results[key(a, f)];
+    return m.medianNsPerStep > 0 ? m.medianNsPerStep : median(m.nsPerStep);
 }
 
 // Run first, while the process's high-water mark is still low: a fresh

@@ -75,12 +75,26 @@ void GraphicsEllipseItem::calculateProbePath(QPointF startPoint)
         // Nothing can change the arrangement while the run blocks the event
         // loop, so the items are read once.
         const Integration::FieldSnapshot snapshot = simulScene->fieldSnapshot();
-        end = Integration::integratePath(
-            in, mass,
-            [&snapshot, charge](QPointF p, double vx, double vy, double &fx, double &fy) {
-                snapshot.forces(p, charge, vx, vy, fx, fy);
-            },
-            [&snapshot](QPointF from, QPointF to) { return snapshot.stopperHit(from, to); }, lists);
+        if (snapshot.eFields.isEmpty() && snapshot.bFields.isEmpty()
+            && snapshot.stoppers.isEmpty()) {
+            // Nothing to look up: no force, no plate, and a loop without
+            // calls.
+            end = Integration::integratePath(
+                in, mass,
+                [](QPointF, double, double, double &fx, double &fy) {
+                    fx = 0;
+                    fy = 0;
+                },
+                [](QPointF, QPointF) { return false; }, lists);
+        } else {
+            end = Integration::integratePath(
+                in, mass,
+                [&snapshot, charge](QPointF p, double vx, double vy, double &fx, double &fy) {
+                    snapshot.forces(p, charge, vx, vy, fx, fy);
+                },
+                [&snapshot](QPointF from, QPointF to) { return snapshot.stopperHit(from, to); },
+                lists);
+        }
         if (!snapshot.bFields.isEmpty()) {
             m_magneticSpeedChange = Exact::magneticSpeedChange(Exact::regionsOf(snapshot),
                 m_pathPositions, m_pathSpeedsX, m_pathSpeedsY, &snapshot);

@@ -74,6 +74,9 @@ SimulScene::SimulScene(QObject *parent)
 
     m_timeLine = new QTimeLine(1, this);
     m_timeLine->setEasingCurve(QEasingCurve::Linear);
+    // The display's rate (60 frames per second) instead of the toolkit's
+    // 25, so the probe and the read-out move smoothly.
+    m_timeLine->setUpdateInterval(16);
 
     // The animation connects itself to the time line first, so the probe is
     // moved before the read-out below runs for the same value.
@@ -125,6 +128,9 @@ void SimulScene::applyDefaultSettings()
     setPxPerSec(90.0);
     m_timeLine->setFrameRange(0, 100);
     m_timeLine->setEasingCurve(QEasingCurve::Linear);
+    // The display's rate (60 frames per second) instead of the toolkit's
+    // 25, so the probe and the read-out move smoothly.
+    m_timeLine->setUpdateInterval(16);
     setTimeLineDuration(30000);
     setFlightPathVisible(true);
     setScenePosLablesActive(false);

@@ -217,6 +217,8 @@ private:
 
     QTimeLine *m_timeLine = nullptr;
     QGraphicsItemAnimation *m_animation = nullptr;
+    // The steps (0 .. 1) of the animation's key frames, ascending.
+    QList<double> m_keySteps;
     GraphicsEllipseItem *m_probeItem = nullptr;
     QGraphicsPathItem *m_flightPathItem = nullptr;
     bool m_scenePosLablesActive = false;

@@ -56,6 +56,13 @@ void SimulScene::startCalculation()
     const QList<double> steps = Integration::keyFrameSteps(times, indices);
     for (qsizetype i = 0; i < indices.size(); ++i)
         m_animation->setPosAt(steps.at(i), positions.at(indices.at(i)));
+    // The read-out looks the key frames up on every tick: their steps are
+    // taken once, as the animation holds them.
+    m_keySteps.clear();
+    const QList<QPair<qreal, QPointF>> keyFrames = m_animation->posList();
+    m_keySteps.reserve(keyFrames.size());
+    for (const auto &frame : keyFrames)
+        m_keySteps.append(frame.first);
 
     const double total = times.isEmpty() ? 0.0 : times.last();
     Q_EMIT realSimulTimeChanged(formatGeneral(total, 6) + QStringLiteral(" s"));
@@ -109,16 +116,10 @@ void SimulScene::handleTimeLineValueChange(qreal value)
     if (!m_scenePosLablesActive)
         return;
 
-    const QList<QPair<qreal, QPointF>> keyFrames = m_animation->posList();
-    QList<double> keySteps;
-    keySteps.reserve(keyFrames.size());
-    for (const auto &frame : keyFrames)
-        keySteps.append(frame.first);
-
     const QList<double> &speedsX = m_probeItem->pathSpeedsX();
     const QList<double> &speedsY = m_probeItem->pathSpeedsY();
     const qsizetype n = qMin(speedsX.size(), speedsY.size());
-    const qsizetype d = Integration::readOutIndex(keySteps, value, n);
+    const qsizetype d = Integration::readOutIndex(m_keySteps, value, n);
     if (d >= 0) {
         const double vx = speedsX.at(d);
         const double vy = speedsY.at(d);

@@ -1,0 +1,189 @@
+// Frames per second and processor load of the animation in the real main
+// window: the lab arrangement of bench_integration, simulation mode, the
+// read-out on (as its check box sets it), the time line playing. Counts the
+// time line's ticks and the view's paints over a few seconds of wall time
+// and the process's processor time over the same span.
+//
+//   bench_animation [seconds]      (needs a display: run_animation.sh)
+
+#include "app/vemo.h"
+#include "fields/homobfielditem.h"
+#include "fields/homoefielditem.h"
+#include "fields/stopperitem.h"
+#include "probe/graphicsellipseitem.h"
+#include "scene/simulscene.h"
+#include "view/graphicsview.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QGraphicsItemAnimation>
+#include <QTimeLine>
+#include <QTimer>
+
+#include <cstdio>
+#include <ctime>
+#include <thread>
+
+namespace {
+
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Runs the event loop for 'ms' milliseconds, idle while nothing happens.
+void runEventLoop(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+double cpuSeconds()
+{
+    timespec ts {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+void addE(SimulScene &scene, QRectF rect, QPointF pos, int rotation, double power)
+{
+    auto *item = new HomoEFieldItem(rect);
+    scene.addItem(item);
+    item->setPos(pos);
+    item->setRotation(rotation);
+    item->setFieldPower(power);
+}
+
+void addB(SimulScene &scene, QRectF rect, QPointF pos, double flux, bool into)
+{
+    auto *item = new HomoBFieldItem(rect);
+    scene.addItem(item);
+    item->setPos(pos);
+    item->setFluxDensity(flux);
+    item->setIsDirectionIntoPlane(into);
+}
+
+void addStopper(SimulScene &scene, double width, QPointF pos, int rotation)
+{
+    auto *item = new StopperItem(QPointF(0, 0), QPointF(width, 0));
+    scene.addItem(item);
+    item->setPos(pos);
+    item->setRotation(rotation);
+}
+
+void buildLab(SimulScene &scene)
+{
+    scene.probeItem()->setStartSpeedX(1e6);
+    addE(scene, QRectF(0, 0, 400, 300), QPointF(100, -150), 0, 0.05);
+    addE(scene, QRectF(0, 0, 300, 300), QPointF(600, -150), 30, 0.05);
+    addE(scene, QRectF(0, 0, 300, 300), QPointF(1100, -150), 120, 0.03);
+    addE(scene, QRectF(0, 0, 300, 400), QPointF(1600, -200), 0, 0.02);
+    addB(scene, QRectF(0, 0, 400, 400), QPointF(300, -200), 1e-6, true);
+    addB(scene, QRectF(0, 0, 400, 400), QPointF(900, -200), 1e-6, false);
+    addB(scene, QRectF(0, 0, 500, 600), QPointF(1500, -300), 5e-7, true);
+    addB(scene, QRectF(0, 0, 600, 600), QPointF(2200, -300), 5e-7, false);
+    addStopper(scene, 100, QPointF(500, 300), 0);
+    addStopper(scene, 100, QPointF(1200, -400), 45);
+    addStopper(scene, 100, QPointF(2000, 350), 0);
+    addStopper(scene, 100, QPointF(2600, -450), -30);
+}
+
+struct Sample
+{
+    double ticksPerSecond = 0;
+    double paintsPerSecond = 0;
+    double cpuPercent = 0;
+};
+
+// Plays the time line from its start and measures 'seconds' after a warm-up
+// of half a second.
+Sample measure(vemo &window, int intervalMs, bool readOut, double seconds)
+{
+    SimulScene *scene = window.simulScene();
+    QTimeLine *timeLine = scene->timeLine();
+    timeLine->setUpdateInterval(intervalMs);
+    scene->setScenePosLablesActive(readOut);
+    // Long enough that the time line does not end while measuring.
+    timeLine->setDuration(int((seconds + 2) * 1000));
+    scene->startTimer();
+
+    PaintCounter counter;
+    int ticks = 0;
+    const auto connection
+        = QObject::connect(timeLine, &QTimeLine::valueChanged, [&ticks] { ++ticks; });
+    runEventLoop(500);
+
+    window.graphicsView()->viewport()->installEventFilter(&counter);
+    ticks = 0;
+    const double cpu0 = cpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    runEventLoop(int(seconds * 1000));
+    const double elapsed = double(wall.nsecsElapsed()) / 1e9;
+    const double cpu = cpuSeconds() - cpu0;
+    window.graphicsView()->viewport()->removeEventFilter(&counter);
+    QObject::disconnect(connection);
+    scene->stopTimer();
+
+    Sample s;
+    s.ticksPerSecond = ticks / elapsed;
+    s.paintsPerSecond = counter.paints / elapsed;
+    s.cpuPercent = 100 * cpu / elapsed;
+    return s;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 5.0;
+    std::printf("cores (nproc): %u, platform: %s\n", std::thread::hardware_concurrency(),
+        qPrintable(QGuiApplication::platformName()));
+
+    vemo window;
+    window.resize(1200, 900);
+    window.show();
+    buildLab(*window.simulScene());
+    window.setWindowMode(vemo::SimulMode);
+    runEventLoop(500);
+    std::printf("recorded points: %lld, key frames: %lld\n",
+        qlonglong(window.simulScene()->probeItem()->pathPositions().size()),
+        qlonglong(window.simulScene()->animation()->posList().size()));
+
+    const int interval = window.simulScene()->timeLine()->updateInterval();
+    std::printf("%-28s %10s %10s %10s\n", "case", "ticks/s", "paints/s", "cpu %");
+    const struct
+    {
+        const char *name;
+        int interval;
+        bool readOut;
+    } cases[] = { { "program's interval, read-out", interval, true },
+        { "program's interval, no read-out", interval, false },
+        { "40 ms interval, read-out", 40, true } };
+    double mainCpu = 0;
+    double mainPaints = 0;
+    for (const auto &c : cases) {
+        const Sample s = measure(window, c.interval, c.readOut, seconds);
+        std::printf("%-28s %10.1f %10.1f %10.2f\n", c.name, s.ticksPerSecond, s.paintsPerSecond,
+            s.cpuPercent);
+        if (&c == &cases[0]) {
+            mainCpu = s.cpuPercent;
+            mainPaints = s.paintsPerSecond;
+        }
+    }
+    std::printf("interval %d ms: %.1f frames/s at %.2f %% of one core (goal: about 60 at < 5 %%)\n",
+        interval, mainPaints, mainCpu);
+    return 0;
+}

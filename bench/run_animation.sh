@@ -1,0 +1,9 @@
+#!/bin/sh
+# The animation benchmark on a private X server (Xvfb, xcb platform):
+#   bench/run_animation.sh [build dir] [seconds]
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+build=${1:-build}
+seconds=${2:-5}
+QT_QPA_PLATFORM=xcb exec sh "$here/../tests/xvfb/with-xvfb.sh" 1280x1024 \
+    "$build/bench/bench_animation" "$seconds"
