@@ -141,6 +141,10 @@ void SimulScene::refreshProbeReadout(bool always)
     if (!always && (!m_readoutPos || *m_readoutPos == now))
         return;
     m_probeItem->handleSceneChange({});
+    // The probe's position control rounds what it is told and moves the
+    // probe by that: the read-out names the point after it.
+    if (m_probeItem->scenePos() != now)
+        m_probeItem->handleSceneChange({});
     m_probeItem->updateScenePosLabels();
-    m_readoutPos = now;
+    m_readoutPos = m_probeItem->scenePos();
 }
