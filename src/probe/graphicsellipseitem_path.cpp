@@ -93,7 +93,6 @@ void GraphicsEllipseItem::calculateProbePath(QPointF startPoint)
     const double restMass = m_masse;
     Integration::PathEnd end;
     m_lastMethod = simulScene->integrationMethod();
-    m_magneticSpeedChange = 0;
     if (m_lastMethod == int(Exact::Method::Exact)) {
         const Integration::FieldSnapshot snapshot = simulScene->fieldSnapshot();
         Exact::PathInputs exact;
@@ -116,10 +115,6 @@ void GraphicsEllipseItem::calculateProbePath(QPointF startPoint)
             end = pathWithoutItems(in, restMass, lists);
         else
             end = pathThroughSnapshot(in, restMass, snapshot, lists);
-        if (!snapshot.bFields.isEmpty()) {
-            m_magneticSpeedChange = Exact::magneticSpeedChange(Exact::regionsOf(snapshot),
-                m_pathPositions, m_pathSpeedsX, m_pathSpeedsY, &snapshot);
-        }
     } else {
         end = pathAskingItems(in, restMass, simulScene, lists);
     }
