@@ -528,6 +528,11 @@ PathResult integratePath(const PathInputs &in, const std::vector<Region> &region
             localStart[r] = toItem(regions[r].toItem, regions[r].mapKind, s.p);
     };
     QuietBox quiet;
+    // gamma and the velocity of the current state: those of the step's end
+    // are those of the next step's start.
+    double g = gammaOf(s.ux, s.uy);
+    double vx = s.ux / g;
+    double vy = s.uy / g;
     Fields f;
     for (int i = 1; i < in.steps; ++i) {
         // Inside the quiet box the regions holding the point stay the same.
@@ -541,9 +546,6 @@ PathResult integratePath(const PathInputs &in, const std::vector<Region> &region
             quiet = quietBoxAround(s.p, regions, plates);
         }
 
-        const double g = gammaOf(s.ux, s.uy);
-        const double vx = s.ux / g;
-        const double vy = s.uy / g;
         const double v = std::hypot(vx, vy);
         // The Lorentz force q (E + v x B), by components.
         const double fx = pt.charge * (f.ex + vy * f.bz);
@@ -594,7 +596,8 @@ PathResult integratePath(const PathInputs &in, const std::vector<Region> &region
             result.end = PathEnd::OutOfRange;
             break;
         }
-        const QPointF vNext = velocityOf(next);
+        const double gNext = gammaOf(next.ux, next.uy);
+        const QPointF vNext(next.ux / gNext, next.uy / gNext); // velocityOf(next)
         if (violation.plate >= 0) {
             QPointF hit = s.p;
             plateEntry(plates[size_t(violation.plate)], s.p, next.p, &hit);
@@ -604,6 +607,9 @@ PathResult integratePath(const PathInputs &in, const std::vector<Region> &region
             break;
         }
         s = next;
+        g = gNext;
+        vx = vNext.x();
+        vy = vNext.y();
         t = t + h;
         writer.append(s.p, vNext.x(), vNext.y(), t);
     }
