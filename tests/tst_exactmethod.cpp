@@ -4,6 +4,7 @@
 #include "scenefiles.h"
 #include "testsupport.h"
 
+#include "app/calculationcheck.h"
 #include "app/dialogs.h"
 #include "app/vemo.h"
 #include "core/arrangementfile.h"
@@ -376,7 +377,7 @@ private Q_SLOTS:
         simul->trigger();
         QVERIFY2(window->statusBar()->currentMessage().contains(QStringLiteral("„genau“")),
             qPrintable(window->statusBar()->currentMessage()));
-        QVERIFY(std::abs(scene->probeItem()->magneticSpeedChange()) > 0.01);
+        QVERIFY(std::abs(magneticSpeedChange(scene)) > 0.01);
         edit->trigger();
         QCOMPARE(combo->currentIndex(), 0);
         combo->setCurrentIndex(1);

@@ -14,13 +14,18 @@
 
 #include <QAction>
 #include <QDate>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 
 // Datei > Exportieren: the picture and the table are vemo-cli's, written
 // safely; printing puts the picture on one page.
@@ -336,6 +341,46 @@ private Q_SLOTS:
         act("printAct")->trigger();
         QVERIFY(m_messages.isEmpty());
         QVERIFY(QDir(m_dir->path()).isEmpty());
+    }
+
+    // The toolkit's size dialog, driven by keys as a user would.
+    void pictureSizeDialog_data()
+    {
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("typed width") << "1024" << true << QSize(1024, 500);
+        QTest::newRow("beyond the largest side") << "9000" << true << QSize(900, 500);
+        QTest::newRow("Abbrechen") << "1024" << false << QSize();
+    }
+    void pictureSizeDialog()
+    {
+        QFETCH(QString, width);
+        QFETCH(bool, accept);
+        QFETCH(QSize, expected);
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Bildgröße"));
+            auto *field = dialog->findChild<QSpinBox *>(QStringLiteral("pictureWidthField"));
+            QVERIFY(field);
+            QCOMPARE(field->maximum(), 8000);
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, width);
+            if (accept) {
+                QTest::keyClick(field, Qt::Key_Return);
+            } else {
+                auto *buttons = dialog->findChild<QDialogButtonBox *>();
+                QCOMPARE(
+                    buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+                QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+            }
+            // A dialog left open would hang the test: close it in any case.
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        QCOMPARE(askPictureSize(w(), QSize(900, 500), 8000), expected);
     }
 
     void printsOnePage()

@@ -270,15 +270,16 @@ private Q_SLOTS:
         QTest::addColumn<bool>("goesOn");
         for (const char *action : { "open", "reset", "exit", "close" }) {
             const QString a = QString::fromLatin1(action);
-            auto row = [&](const char *name) { return qPrintable(a + QLatin1String(name)); };
-            QTest::newRow(row(", Speichern")) << a << int(QMessageBox::Save) << "neu" << true;
-            QTest::newRow(row(", Verwerfen"))
+            auto row = [&](const char *name) { return (a + QLatin1String(name)).toUtf8(); };
+            QTest::newRow(row(", Speichern").constData())
+                << a << int(QMessageBox::Save) << "neu" << true;
+            QTest::newRow(row(", Verwerfen").constData())
                 << a << int(QMessageBox::Discard) << QString() << true;
-            QTest::newRow(row(", Abbrechen"))
+            QTest::newRow(row(", Abbrechen").constData())
                 << a << int(QMessageBox::Cancel) << QString() << false;
-            QTest::newRow(row(", save cancelled"))
+            QTest::newRow(row(", save cancelled").constData())
                 << a << int(QMessageBox::Save) << QString() << false;
-            QTest::newRow(row(", save failed"))
+            QTest::newRow(row(", save failed").constData())
                 << a << int(QMessageBox::Save) << "fehlt/neu" << false;
         }
     }

@@ -1,5 +1,7 @@
 #include "app/calculationcheck.h"
 #include "core/controlranges.h"
+#include "core/exactstep.h"
+#include "core/integration.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
 
@@ -20,11 +22,21 @@ QString calculationRefusal(const SimulScene *scene)
     return QString();
 }
 
-QString methodHint(const GraphicsEllipseItem *probe)
+double magneticSpeedChange(const SimulScene *scene)
 {
-    if (probe->lastMethod() != 0)
+    const GraphicsEllipseItem *probe = scene->probeItem();
+    if (probe->lastMethod() != 0 || scene->bFieldItems().isEmpty())
+        return 0;
+    const Integration::FieldSnapshot snapshot = scene->fieldSnapshot();
+    return Exact::magneticSpeedChange(Exact::regionsOf(snapshot), probe->pathPositions(),
+        probe->pathSpeedsX(), probe->pathSpeedsY(), &snapshot);
+}
+
+QString methodHint(const SimulScene *scene)
+{
+    if (scene->probeItem()->lastMethod() != 0)
         return QString();
-    const double change = probe->magneticSpeedChange();
+    const double change = magneticSpeedChange(scene);
     if (!(std::abs(change) > 0.01))
         return QString();
     const QString percent = QLocale().toString(100 * change, 'f', 1);

@@ -140,7 +140,7 @@ void vemo::startCalculation()
         statusBar()->repaint();
     scene->startCalculation();
     QApplication::restoreOverrideCursor();
-    const QString hint = methodHint(scene->probeItem());
+    const QString hint = methodHint(scene);
     if (hint.isEmpty())
         statusBar()->clearMessage();
     else

@@ -21,11 +21,11 @@ class GraphicsEllipseItem : public QObject, public QGraphicsEllipseItem
 public:
     // Why the last calculation ended.
     enum class StopReason {
-        None,        // no calculation has run yet
-        MaxSteps,    // the maximum number of recorded points was reached
-        Stopper,     // absorbed by a metal plate
-        OutOfRange,  // the next point would leave the coordinate range
-        NotFinite    // the next point or speed was not a finite number
+        None, // no calculation has run yet
+        MaxSteps, // the maximum number of recorded points was reached
+        Stopper, // absorbed by a metal plate
+        OutOfRange, // the next point would leave the coordinate range
+        NotFinite // the next point or speed was not a finite number
     };
     Q_ENUM(StopReason)
 
@@ -48,10 +48,6 @@ public:
     StopReason stopReason() const { return m_stopReason; }
     // The method of the last calculation (0 the described one, 1 "genau").
     int lastMethod() const { return m_lastMethod; }
-    // After a calculation with the described method: the relative change of
-    // the speed over the steps in which only magnetic fields acted (0 when
-    // there were none, or after "genau").
-    double magneticSpeedChange() const { return m_magneticSpeedChange; }
 
     ProbeChargeWidget *probeChargeWidget() const;
 
@@ -106,7 +102,6 @@ private:
     QList<double> m_pathTimes;
     StopReason m_stopReason = StopReason::None;
     int m_lastMethod = 0;
-    double m_magneticSpeedChange = 0;
     // Shown in the window's probe dock, which then owns it; the probe deletes
     // it only when it was never handed to a dock.
     QPointer<ProbeChargeWidget> m_editor;

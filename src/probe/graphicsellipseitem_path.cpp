@@ -56,7 +56,6 @@ void GraphicsEllipseItem::calculateProbePath(QPointF startPoint)
     const double charge = m_charge;
     Integration::PathEnd end;
     m_lastMethod = simulScene->integrationMethod();
-    m_magneticSpeedChange = 0;
     if (m_lastMethod == int(Exact::Method::Exact)) {
         const Integration::FieldSnapshot snapshot = simulScene->fieldSnapshot();
         Exact::PathInputs exact;
@@ -97,10 +96,6 @@ void GraphicsEllipseItem::calculateProbePath(QPointF startPoint)
                 },
                 [&snapshot](QPointF from, QPointF to) { return snapshot.stopperHit(from, to); },
                 lists);
-        }
-        if (!snapshot.bFields.isEmpty()) {
-            m_magneticSpeedChange = Exact::magneticSpeedChange(Exact::regionsOf(snapshot),
-                m_pathPositions, m_pathSpeedsX, m_pathSpeedsY, &snapshot);
         }
     } else {
         end = Integration::integratePath(

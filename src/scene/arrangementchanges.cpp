@@ -16,7 +16,12 @@ ArrangementChanges::ArrangementChanges(SimulScene *scene, QObject *parent)
 {
     // Moves, resizes, turns, new and deleted items and stacking all repaint
     // the scene; settings and values that draw nothing announce themselves.
-    connect(scene, &QGraphicsScene::changed, this, &ArrangementChanges::scheduleCheck);
+    // The running animation repaints on every tick but changes nothing that
+    // is saved; its end is announced below.
+    connect(scene, &QGraphicsScene::changed, this, [this] {
+        if (m_scene->timeLine()->state() != QTimeLine::Running)
+            scheduleCheck();
+    });
     connect(scene, &SimulScene::stepsChanged, this, &ArrangementChanges::scheduleCheck);
     connect(scene, &SimulScene::timePerStepChanged, this, &ArrangementChanges::scheduleCheck);
     connect(scene, &SimulScene::meterPerPxChanged, this, &ArrangementChanges::scheduleCheck);
