@@ -630,7 +630,18 @@ double magneticSpeedChange(const std::vector<Region> &regions, const QList<QPoin
     const qsizetype n = std::min(positions.size(), std::min(speedsX.size(), speedsY.size()));
     const bool near
         = snapshot && regions.size() == size_t(snapshot->eFields.size() + snapshot->bFields.size());
+    // Over a chain of such steps, one after the other, the speed ratios
+    // multiply to the ratio of its last and first speed: one logarithm per
+    // chain instead of one per step.
     double logRatio = 0;
+    double chainFirst = 0;
+    double chainLast = 0;
+    qsizetype chainLastAt = -1; // the point chainLast belongs to; -1: no chain
+    const auto closeChain = [&] {
+        if (chainLastAt >= 0)
+            logRatio += std::log(chainLast / chainFirst);
+        chainLastAt = -1;
+    };
     for (qsizetype k = 0; k + 1 < n; ++k) {
         bool magnetic = false;
         bool electric = false;
@@ -653,11 +664,18 @@ double magneticSpeedChange(const std::vector<Region> &regions, const QList<QPoin
         }
         if (!magnetic || electric)
             continue;
-        const double v0 = std::hypot(speedsX.at(k), speedsY.at(k));
+        const double v0 = chainLastAt == k ? chainLast : std::hypot(speedsX.at(k), speedsY.at(k));
         const double v1 = std::hypot(speedsX.at(k + 1), speedsY.at(k + 1));
-        if (v0 > 0 && v1 > 0 && std::isfinite(v0) && std::isfinite(v1))
-            logRatio += std::log(v1 / v0);
+        if (v0 > 0 && v1 > 0 && std::isfinite(v0) && std::isfinite(v1)) {
+            if (chainLastAt != k) {
+                closeChain();
+                chainFirst = v0;
+            }
+            chainLast = v1;
+            chainLastAt = k + 1;
+        }
     }
+    closeChain();
     return std::expm1(logRatio);
 }
 

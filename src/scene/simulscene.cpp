@@ -228,6 +228,7 @@ void SimulScene::resetScene()
 
     applyDefaultSettings();
     m_probeItem->resetProbe();
+    refreshProbeReadout(false);
 }
 
 void SimulScene::setScenePosLablesActive(bool theValue)
