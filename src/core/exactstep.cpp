@@ -75,17 +75,38 @@ namespace {
         return true;
     }
 
-    Fields fieldsOf(const std::vector<Region> &regions, const std::vector<char> &inside)
+    // The fields at time t; a static region adds its field unchanged.
+    Fields fieldsOf(const std::vector<Region> &regions, const std::vector<char> &inside, double t)
     {
         Fields f;
         for (size_t i = 0; i < regions.size(); ++i) {
             if (!inside[i])
                 continue;
-            f.ex += regions[i].ex;
-            f.ey += regions[i].ey;
-            f.bz += regions[i].bz;
+            const Region &r = regions[i];
+            if (r.frequency == 0) {
+                f.ex += r.ex;
+                f.ey += r.ey;
+            } else {
+                const double k = Integration::fieldPowerAt(1.0, r.frequency, r.phase, t);
+                f.ex += r.ex * k;
+                f.ey += r.ey * k;
+            }
+            f.bz += r.bz;
         }
         return f;
+    }
+
+    // The longest step the alternating regions holding the point allow (0
+    // for none).
+    double stepLimitOf(const std::vector<Region> &regions, const std::vector<char> &inside)
+    {
+        double limit = 0;
+        for (size_t i = 0; i < regions.size(); ++i) {
+            if (inside[i])
+                limit = Integration::tighterStepLimit(
+                    limit, Integration::alternatingStepLimit(regions[i].frequency));
+        }
+        return limit;
     }
 
     State stepFree(const State &s, const Particle &pt, double h)
@@ -291,6 +312,8 @@ Region electricRegion(const Integration::EFieldSample &e)
     r.ex = 0.0;
     r.ey = 0.0;
     Integration::addElectricForce(e.direction, e.fieldPower, 1.0, r.ex, r.ey);
+    r.frequency = e.frequency;
+    r.phase = e.phase;
     return r;
 }
 
@@ -529,6 +552,11 @@ PathResult integratePath(const PathInputs &in, const std::vector<Region> &region
     };
     QuietBox quiet;
     Fields f;
+    // Inside an alternating region the fields change with time: a step
+    // takes them at its middle time, and is at most stepLimit long.
+    double stepLimit = 0;
+    const auto fieldsFor
+        = [&](double h) { return stepLimit > 0 ? fieldsOf(regions, inside, t + 0.5 * h) : f; };
     for (int i = 1; i < in.steps; ++i) {
         // Inside the quiet box the regions holding the point stay the same.
         const bool startsQuiet = quiet.holds(s.p);
@@ -537,9 +565,12 @@ PathResult integratePath(const PathInputs &in, const std::vector<Region> &region
             for (size_t r = 0; r < regions.size(); ++r)
                 inside[r]
                     = Integration::inRegion(localStart[r], regions[r].width, regions[r].height);
-            f = fieldsOf(regions, inside);
+            stepLimit = stepLimitOf(regions, inside);
+            f = fieldsOf(regions, inside, t);
             quiet = quietBoxAround(s.p, regions, plates);
         }
+        if (stepLimit > 0)
+            f = fieldsOf(regions, inside, t);
 
         const double g = gammaOf(s.ux, s.uy);
         const double vx = s.ux / g;
@@ -552,8 +583,8 @@ PathResult integratePath(const PathInputs &in, const std::vector<Region> &region
         if (in.adaptiveStepControl && (force != 0 || v != 0))
             dt = Integration::adaptiveTimeStep(stepLength, force, g * pt.restMass, v);
 
-        double h = dt;
-        State next = step(s, f, pt, h);
+        double h = stepLimit > 0 && !(dt <= stepLimit) ? stepLimit : dt;
+        State next = step(s, fieldsFor(h), pt, h);
         if (!finiteState(next)) {
             result.end = PathEnd::NotFinite;
             break;
@@ -575,7 +606,7 @@ PathResult integratePath(const PathInputs &in, const std::vector<Region> &region
                 const double mid = 0.5 * (lo + hi);
                 if (!(mid > lo && mid < hi))
                     break;
-                const State trial = step(s, f, pt, mid);
+                const State trial = step(s, fieldsFor(mid), pt, mid);
                 const Violation v = check(regions, localStart, inside, plates, s.p, trial.p);
                 if (v.any) {
                     hi = mid;

@@ -41,9 +41,8 @@ Q_NEVER_INLINE Integration::PathEnd pathThroughSnapshot(const Integration::PathI
     const double charge = in.charge;
     return Integration::integratePath(
         in, [restMass](double speed) { return Integration::relativisticMass(restMass, speed); },
-        [&snapshot, charge](QPointF p, double vx, double vy, double &fx, double &fy) {
-            snapshot.forces(p, charge, vx, vy, fx, fy);
-        },
+        [&snapshot, charge](QPointF p, double t, double vx, double vy, double &fx, double &fy,
+            double &stepLimit) { snapshot.forcesAt(p, t, charge, vx, vy, fx, fy, stepLimit); },
         [&snapshot](QPointF from, QPointF to) { return snapshot.stopperHit(from, to); }, lists);
 }
 
@@ -107,7 +106,9 @@ void GraphicsEllipseItem::calculateProbePath(QPointF startPoint)
         end = Exact::integratePath(
             exact, Exact::regionsOf(snapshot), Exact::platesOf(snapshot), lists)
                   .end;
-    } else if (simulScene->useFieldSnapshot()) {
+    } else if (simulScene->useFieldSnapshot() || simulScene->hasAlternatingFields()) {
+        // The direct form asks the items for static fields only; alternating
+        // ones always go through the snapshot, which knows the time.
         // Nothing can change the arrangement while the run blocks the event
         // loop, so the items are read once.
         const Integration::FieldSnapshot snapshot = simulScene->fieldSnapshot();

@@ -118,6 +118,8 @@ ProbeChargeWidget *SimulScene::probeChargeWidget() const
 void SimulScene::clearFlightPath()
 {
     m_flightPathItem->setPath(QPainterPath());
+    // Without a flight the alternating regions are drawn as in edit mode.
+    showFieldSignsAt(std::numeric_limits<double>::quiet_NaN());
 }
 
 void SimulScene::applyDefaultSettings()

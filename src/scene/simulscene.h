@@ -93,10 +93,16 @@ public:
     // fieldForce and stopperHit at every step.
     void setUseFieldSnapshot(bool on) { m_useFieldSnapshot = on; }
     bool useFieldSnapshot() const { return m_useFieldSnapshot; }
+    // Whether an electric region alternates (such regions always go through
+    // the snapshot, which knows the time).
+    bool hasAlternatingFields() const;
 
     // Rebuilds the three item lists that the integration reads from the
     // scene's items, in items() order.
     void collectFieldItems();
+    // The arrows of alternating regions show the sign of E(t) at time t in
+    // s (NaN: as drawn, the sign of E itself).
+    void showFieldSignsAt(double t);
     const QList<HomoEFieldItem *> &eFieldItems() const { return m_eFieldItems; }
     const QList<HomoBFieldItem *> &bFieldItems() const { return m_bFieldItems; }
     const QList<StopperItem *> &stopperItems() const { return m_stopperItems; }

@@ -111,8 +111,17 @@ void SimulScene::startPauseTimer(bool yesno)
     pauseTimer(!yesno);
 }
 
+void SimulScene::showFieldSignsAt(double t)
+{
+    for (HomoEFieldItem *item : std::as_const(m_eFieldItems))
+        item->setShownTime(t);
+}
+
 void SimulScene::handleTimeLineValueChange(qreal value)
 {
+    const QList<double> &times = m_probeItem->pathTimes();
+    if (!times.isEmpty())
+        showFieldSignsAt(value * times.last());
     if (!m_scenePosLablesActive)
         return;
 
