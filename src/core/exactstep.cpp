@@ -551,6 +551,11 @@ PathResult integratePath(const PathInputs &in, const std::vector<Region> &region
             localStart[r] = toItem(regions[r].toItem, regions[r].mapKind, s.p);
     };
     QuietBox quiet;
+    // gamma and the velocity of the current state: those of the step's end
+    // are those of the next step's start.
+    double g = gammaOf(s.ux, s.uy);
+    double vx = s.ux / g;
+    double vy = s.uy / g;
     Fields f;
     // Inside an alternating region the fields change with time: a step
     // takes them at its middle time, and is at most stepLimit long.
@@ -572,9 +577,6 @@ PathResult integratePath(const PathInputs &in, const std::vector<Region> &region
         if (stepLimit > 0)
             f = fieldsOf(regions, inside, t);
 
-        const double g = gammaOf(s.ux, s.uy);
-        const double vx = s.ux / g;
-        const double vy = s.uy / g;
         const double v = std::hypot(vx, vy);
         // The Lorentz force q (E + v x B), by components.
         const double fx = pt.charge * (f.ex + vy * f.bz);
@@ -625,7 +627,8 @@ PathResult integratePath(const PathInputs &in, const std::vector<Region> &region
             result.end = PathEnd::OutOfRange;
             break;
         }
-        const QPointF vNext = velocityOf(next);
+        const double gNext = gammaOf(next.ux, next.uy);
+        const QPointF vNext(next.ux / gNext, next.uy / gNext); // velocityOf(next)
         if (violation.plate >= 0) {
             QPointF hit = s.p;
             plateEntry(plates[size_t(violation.plate)], s.p, next.p, &hit);
@@ -635,6 +638,9 @@ PathResult integratePath(const PathInputs &in, const std::vector<Region> &region
             break;
         }
         s = next;
+        g = gNext;
+        vx = vNext.x();
+        vy = vNext.y();
         t = t + h;
         writer.append(s.p, vNext.x(), vNext.y(), t);
     }
