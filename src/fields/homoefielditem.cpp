@@ -1,6 +1,7 @@
 #include "fields/homoefielditem.h"
 #include "core/fieldlaws.h"
 #include "widgets/homoefieldwidget.h"
+#include <QFont>
 #include <QLocale>
 
 #include <QPainter>
@@ -96,8 +97,13 @@ void HomoEFieldItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, 
     painter->restore();
     if (isAlternating()) {
         // The mark of an alternating region: "~" and its frequency.
-        const QString mark = QStringLiteral("~ %1 Hz").arg(QLocale().toString(m_frequency, 'g', 4));
+        const QString mark = QStringLiteral("~ %1 Hz").arg(QString::number(m_frequency, 'g', 4));
         painter->setPen(QPen(Qt::blue));
+        // A font of its own, so that the window and vemo-cli draw the same
+        // mark whatever their application fonts.
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(10);
+        painter->setFont(font);
         const QRectF corner = r.adjusted(3, 2, -3, -2);
         painter->drawText(corner, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, mark);
     }
