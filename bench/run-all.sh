@@ -15,6 +15,7 @@ echo "== machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg),
 
 echo "== calculation (bench_integration)"
 taskset -c "$core" "$build/bench/bench_integration" --benchmark_repetitions=7 \
+    --benchmark_enable_random_interleaving=true \
     --benchmark_report_aggregates_only=true >"$out/integration.txt" 2>&1
 sed -n '/^cores/,/^one-shot/p' "$out/integration.txt"
 sed -n '/^ns per step/,$p' "$out/integration.txt"

@@ -1000,16 +1000,17 @@ private Q_SLOTS:
         const GraphicsEllipseItem *probe = scene.probeItem();
         QCOMPARE(probe->stopReason(), GraphicsEllipseItem::StopReason::Stopper);
         const QList<HomoEFieldItem *> gaps = itemsOf<HomoEFieldItem>(scene);
-        QCOMPARE(gaps.size(), 2);
+        QCOMPARE(gaps.size(), 1);
+        QVERIFY(gaps.first()->isAlternating());
         // Where the gap fields act: their field test covers the bounding
         // rectangle's size from the item origin.
         auto acting = [](const HomoEFieldItem *item) {
             return item->mapRectToScene(QRectF(QPointF(0, 0), item->boundingRect().size()));
         };
-        const QRectF gap = acting(gaps.first()) | acting(gaps.last());
-        QCOMPARE(gap.width(), 20.0);
+        const QRectF gap = acting(gaps.first());
+        QCOMPARE(gap.height(), 12.0);
         const double gain
-            = probe->charge() * gaps.first()->fieldPower() * gap.width() * scene.meterPerPx();
+            = probe->charge() * gaps.first()->fieldPower() * gap.height() * scene.meterPerPx();
 
         const QList<QPointF> &points = probe->pathPositions();
         auto inGap = [&](int j) {
@@ -1030,7 +1031,7 @@ private Q_SLOTS:
             if (j >= points.size())
                 break;
             const double gained = kinetic(probe, j) - kinetic(probe, before);
-            QVERIFY2(std::abs(gained - gain) < 0.03 * gain,
+            QVERIFY2(std::abs(gained - gain) < 0.01 * gain,
                 qPrintable(QStringLiteral("crossing %1: %2 J instead of %3 J")
                                .arg(crossings)
                                .arg(gained)

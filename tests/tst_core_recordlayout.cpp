@@ -32,6 +32,7 @@ QVariant sampleValue(const Record::Element &e, int kind)
     case ElementType::Number:
         return 2.5;
     case ElementType::Stacking:
+    case ElementType::Finite:
         return 1.0;
     case ElementType::Flag:
     case ElementType::Direction:

@@ -234,7 +234,10 @@ void TestDiagrams::dockInSimulationMode()
     QCOMPARE(diagram->series(0)->count(), 500);
     window.findChild<QAction *>(QStringLiteral("editModeAct"))->trigger();
     QVERIFY(!dock->isVisible());
-    QCOMPARE(window.dockWidgetArea(dock), Qt::NoDockWidgetArea);
+    // Back in simulation mode it is where it was, in the same tab group.
+    window.findChild<QAction *>(QStringLiteral("simulModeAct"))->trigger();
+    QVERIFY(dock->isVisible());
+    QVERIFY(window.tabifiedDockWidgets(data).contains(dock));
 }
 
 VEMO_TEST_MAIN(TestDiagrams)

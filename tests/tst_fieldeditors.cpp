@@ -250,8 +250,9 @@ void TestFieldEditors::layoutOfGroups_data()
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QStringList>("groups");
     QTest::addColumn<int>("spinBoxes");
-    // The electric editor's seventh box is the plate voltage beside the strength.
-    QTest::newRow("E") << Electric << QStringList({ "Geometrie", "Feldkonstanten" }) << 7;
+    // The electric editor's seventh box is the plate voltage beside the
+    // strength; frequency and phase of an alternating field follow.
+    QTest::newRow("E") << Electric << QStringList({ "Geometrie", "Feldkonstanten" }) << 9;
     QTest::newRow("B") << Magnetic << QStringList({ "Geometrie", "Feldrichtung", "Feldkonstanten" })
                        << 5;
     QTest::newRow("plate") << Plate << QStringList({ "Geometrie" }) << 4;

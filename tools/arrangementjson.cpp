@@ -73,6 +73,7 @@ QString elementJson(const Element &e, const QVariant &v)
         return QString::number(v.toInt());
     case ElementType::Number:
     case ElementType::Stacking:
+    case ElementType::Finite:
         return jsonNumber(v.toDouble());
     case ElementType::Flag:
     case ElementType::Direction:
@@ -85,10 +86,16 @@ QString elementJson(const Element &e, const QVariant &v)
     return QString();
 }
 
+// The described elements, and those of an extension the record has.
+int shownCount(const Layout &layout, const QList<QVariant> &r)
+{
+    return std::max(layout.count, std::min(int(r.size()), Record::knownCount(layout)));
+}
+
 QStringList recordMembers(const Layout &layout, const QList<QVariant> &r)
 {
     QStringList members;
-    for (int i = 0; i < layout.count; ++i) {
+    for (int i = 0; i < shownCount(layout, r); ++i) {
         const Element &e = layout.elements[i];
         members << member(e.jsonName, elementJson(e, r.value(e.slot)));
     }
@@ -146,7 +153,7 @@ public:
     void refuseUnknownKeys(const QJsonObject &object, const QString &where, const Layout &layout)
     {
         refuseKeysOtherThan(object, where, [&layout](const QString &key) {
-            for (int i = 0; i < layout.count; ++i) {
+            for (int i = 0; i < Record::knownCount(layout); ++i) {
                 if (key == QLatin1String(layout.elements[i].jsonName))
                     return true;
             }
@@ -278,6 +285,7 @@ QVariant readElement(JsonReader &in, const QJsonObject &o, const QString &where,
     case ElementType::Number:
         return in.number(o, where, e.jsonName);
     case ElementType::Stacking:
+    case ElementType::Finite:
         return in.finiteNumber(o, where, e.jsonName);
     case ElementType::Flag:
     case ElementType::Direction:
@@ -324,6 +332,14 @@ QList<QVariant> readField(JsonReader &in, const QJsonValue &value, const QString
     readElements(in, o, where, layout, Record::Field::Pos, Record::Field::CommonCount, record);
     in.refuseUnknownKeys(o, where, layout);
     readElements(in, o, where, layout, Record::Field::CommonCount, layout.count, record);
+    // An extension is carried whole when any of its elements is given, so
+    // that a record without it stays the described one.
+    for (int i = layout.count; i < Record::knownCount(layout); ++i) {
+        if (o.contains(QLatin1String(layout.elements[i].jsonName))) {
+            readElements(in, o, where, layout, layout.count, Record::knownCount(layout), record);
+            break;
+        }
+    }
     return record;
 }
 
@@ -463,6 +479,7 @@ QString arrangementToText(const ArrangementRecords &records)
             return QString::number(v.toInt()) + unit;
         case ElementType::Number:
         case ElementType::Stacking:
+        case ElementType::Finite:
             return text(v.toDouble()) + unit;
         case ElementType::Flag:
             return yesNo(v.toBool());
@@ -482,7 +499,7 @@ QString arrangementToText(const ArrangementRecords &records)
     // One line per element that has a label, in slot order.
     auto recordText = [&](int indent, const Layout &layout, const QList<QVariant> &r) {
         QString lines;
-        for (int i = 0; i < layout.count; ++i) {
+        for (int i = 0; i < shownCount(layout, r); ++i) {
             const Element &e = layout.elements[i];
             if (!e.label)
                 continue;

@@ -20,6 +20,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace {
 
 QString tr(const char *text)
@@ -123,19 +125,26 @@ void installMeasuringTools(vemo *window)
     diagramDock->setWidget(diagrams);
 
     // The arrows belong to the animation of simulation mode, and so do the
-    // diagrams.
-    const auto followMode = [window, display, diagramDock, dataDock](vemo::WindowMode mode) {
-        display->setActive(mode == vemo::SimulMode);
-        window->removeDockWidget(diagramDock);
-        if (mode != vemo::SimulMode)
-            return;
-        window->addDockWidget(Qt::LeftDockWidgetArea, diagramDock);
-        if (dataDock)
-            window->tabifyDockWidget(dataDock, diagramDock);
-        diagramDock->show();
-        if (dataDock)
-            dataDock->raise();
-    };
+    // diagrams. Like the window's own docks the diagram dock is placed once
+    // and then only hidden and shown, so it keeps where the user put it.
+    auto placed = std::make_shared<bool>(false);
+    const auto followMode
+        = [window, display, diagramDock, dataDock, placed](vemo::WindowMode mode) {
+              display->setActive(mode == vemo::SimulMode);
+              if (mode != vemo::SimulMode) {
+                  diagramDock->hide();
+                  return;
+              }
+              if (!*placed) {
+                  window->addDockWidget(Qt::LeftDockWidgetArea, diagramDock);
+                  if (dataDock)
+                      window->tabifyDockWidget(dataDock, diagramDock);
+                  *placed = true;
+              }
+              diagramDock->show();
+              if (dataDock)
+                  dataDock->raise();
+          };
     QObject::connect(window, &vemo::windowModeChanged, display, followMode);
     followMode(window->windowMode());
 }

@@ -74,6 +74,7 @@ private Q_SLOTS:
     void handleUpDownActionChanges();
     void initWindowMode(vemo::WindowMode newMode);
     void clearAnyFocus();
+    void hideEmptyDockTabBars();
     void resetAll();
     void resetAllActionSlot();
     void timeLineDurationChangeWrapperToSec(int length);
@@ -194,6 +195,9 @@ private:
     QPointer<QWidget> m_fieldDockContent;
     bool m_fieldDockShowsEditor = false;
     bool m_stoppingForTypedDuration = false;
+    // Each mode's docks are placed and tabified once, then shown and hidden.
+    bool m_editDocksPlaced = false;
+    bool m_simulDocksPlaced = false;
 };
 
 // The animation duration between the seconds of the duration field and the

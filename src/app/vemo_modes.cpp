@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include <cmath>
@@ -62,9 +64,12 @@ void vemo::initWindowMode(vemo::WindowMode newMode)
     removeToolBar(timerToolBar);
     removeToolBar(editToolBar);
     removeToolBar(orderToolBar);
+    // The docks of the other mode are hidden, not taken out of the layout;
+    // the tab bar their group leaves behind is hidden as soon as the layout
+    // has settled (hideEmptyDockTabBars).
     for (QDockWidget *dock :
         { fieldDock, probeDock, editSettingsDock, simulSettingsDock, dataDock })
-        removeDockWidget(dock);
+        dock->hide();
     view->setDragMode(QGraphicsView::NoDrag);
     view->setInteractive(true);
 
@@ -73,11 +78,14 @@ void vemo::initWindowMode(vemo::WindowMode newMode)
         stopAct->trigger();
         addToolBar(editToolBar);
         addToolBar(orderToolBar);
-        addDockWidget(Qt::LeftDockWidgetArea, probeDock);
-        addDockWidget(Qt::LeftDockWidgetArea, editSettingsDock);
-        addDockWidget(Qt::LeftDockWidgetArea, fieldDock);
-        tabifyDockWidget(probeDock, editSettingsDock);
-        tabifyDockWidget(editSettingsDock, fieldDock);
+        if (!m_editDocksPlaced) {
+            addDockWidget(Qt::LeftDockWidgetArea, probeDock);
+            addDockWidget(Qt::LeftDockWidgetArea, editSettingsDock);
+            addDockWidget(Qt::LeftDockWidgetArea, fieldDock);
+            tabifyDockWidget(probeDock, editSettingsDock);
+            tabifyDockWidget(editSettingsDock, fieldDock);
+            m_editDocksPlaced = true;
+        }
         editSettingsDock->show();
         editToolBar->show();
         orderToolBar->show();
@@ -89,16 +97,34 @@ void vemo::initWindowMode(vemo::WindowMode newMode)
         timerToolBar->show();
         view->setDragMode(QGraphicsView::ScrollHandDrag);
         view->setInteractive(false);
-        addDockWidget(Qt::LeftDockWidgetArea, simulSettingsDock);
-        addDockWidget(Qt::LeftDockWidgetArea, dataDock);
+        if (!m_simulDocksPlaced) {
+            addDockWidget(Qt::LeftDockWidgetArea, simulSettingsDock);
+            addDockWidget(Qt::LeftDockWidgetArea, dataDock);
+        }
         simulSettingsDock->show();
         dataDock->show();
-        tabifyDockWidget(dataDock, simulSettingsDock);
+        if (!m_simulDocksPlaced) {
+            tabifyDockWidget(dataDock, simulSettingsDock);
+            m_simulDocksPlaced = true;
+        }
         sceneModeActs[0]->trigger();
         scene->clearSelection();
         calculateAct->trigger();
     }
     view->centerOnProbe();
+    QTimer::singleShot(0, this, &vemo::hideEmptyDockTabBars);
+}
+
+void vemo::hideEmptyDockTabBars()
+{
+    // The toolkit keeps the tab bar of a dock group whose docks were all
+    // hidden or taken out on screen, empty, over the tab bar of the group
+    // that takes its place; it swallows the clicks meant for those tabs.
+    const QList<QTabBar *> bars = findChildren<QTabBar *>(Qt::FindDirectChildrenOnly);
+    for (QTabBar *bar : bars) {
+        if (bar->count() == 0 && bar->isVisible())
+            bar->hide();
+    }
 }
 
 void vemo::actWindowModeSwitcher(QAction *action)

@@ -236,7 +236,7 @@ bool isPlausibleElement(const QVariant &value, ElementType type)
         const double d = value.toDouble();
         if (readAsInt(type))
             return inIntRange(d);
-        if (type == ElementType::Stacking)
+        if (type == ElementType::Stacking || type == ElementType::Finite)
             return std::isfinite(d);
         return true;
     }
@@ -264,7 +264,7 @@ bool isPlausibleElement(const QVariant &value, ElementType type)
 // program only meets the plain types.
 void convertStrings(QList<QVariant> *record, const Layout &layout)
 {
-    for (int i = 0; i < record->size() && i < layout.count; ++i) {
+    for (int i = 0; i < record->size() && i < Record::knownCount(layout); ++i) {
         const QVariant &value = record->at(i);
         if (value.typeId() != QMetaType::QString)
             continue;
@@ -285,6 +285,7 @@ void convertStrings(QList<QVariant> *record, const Layout &layout)
             break;
         case ElementType::Number:
         case ElementType::Stacking:
+        case ElementType::Finite:
             (*record)[i] = QVariant(value.toDouble());
             break;
         }
@@ -293,7 +294,7 @@ void convertStrings(QList<QVariant> *record, const Layout &layout)
 
 bool isPlausibleRecord(const QList<QVariant> &record, const Layout &layout)
 {
-    for (int i = 0; i < record.size() && i < layout.count; ++i) {
+    for (int i = 0; i < record.size() && i < Record::knownCount(layout); ++i) {
         if (!isPlausibleElement(record.at(i), layout.elements[i].type))
             return false;
     }
@@ -414,7 +415,7 @@ bool checkArrangementRecords(const ArrangementRecords &records, QString *reason)
             setReason(reason, tr("Feld unbekannter Art"));
             return false;
         }
-        if (field.size() != layout->count) {
+        if (field.size() < layout->count || field.size() > Record::knownCount(*layout)) {
             setReason(reason, tr("Datensatz hat nicht die richtige Länge"));
             return false;
         }
@@ -474,7 +475,8 @@ bool readArrangement(QIODevice *device, ArrangementRecords *records, QString *re
         const Layout *layout = layoutOfKind(fieldRecordKind(record));
         if (!layout || record.size() < layout->count)
             continue;
-        record = record.mid(0, layout->count);
+        // The extension elements this program knows are kept, later ones not.
+        record = record.mid(0, Record::knownCount(*layout));
         convertStrings(&record, *layout);
         if (!isPlausibleRecord(record, *layout)) {
             setReason(reason, tr("Datei enthält ungültige Zahlen"));

@@ -158,9 +158,13 @@ bool fitRecordsToControls(ArrangementRecords *records)
         if (!turnable || !isTurned(field, kind))
             f.fitPoint(field, Record::Field::Pos, kFieldPosition);
         f.fitSize(field, Record::Field::Rect, kind != kStopperKind);
-        if (kind == kEFieldKind)
+        if (kind == kEFieldKind) {
             f.fitDouble(field, Record::EField::FieldPower, kFieldPower, kDefaultFieldPower);
-        else if (kind == kBFieldKind)
+            if (field.size() > Record::EField::Frequency)
+                f.fitDouble(field, Record::EField::Frequency, kFrequency, 0);
+            if (field.size() > Record::EField::Phase)
+                f.fitDouble(field, Record::EField::Phase, kPhase, 0);
+        } else if (kind == kBFieldKind)
             f.fitDouble(field, Record::BField::FluxDensity, kFluxDensity, kDefaultFluxDensity);
     }
     return f.outOfRange;

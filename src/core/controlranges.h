@@ -33,6 +33,10 @@ constexpr ControlRange kFieldWidth { 20, 5000, 2 };
 constexpr ControlRange kFieldHeight { 30, 5000, 2 };
 constexpr ControlRange kFieldPower { 0, 1e200, 35 };
 constexpr ControlRange kFluxDensity { 0, 1e200, 40 };
+// An alternating electric field: frequency in Hz (0 is static) and phase in
+// degrees.
+constexpr ControlRange kFrequency { 0, 1e30, 35 };
+constexpr ControlRange kPhase { -360, 360, 2 };
 
 // Calculation settings ("Allgemeines" in edit mode).
 constexpr int kMinimumSteps = 1;

@@ -75,17 +75,38 @@ namespace {
         return true;
     }
 
-    Fields fieldsOf(const std::vector<Region> &regions, const std::vector<char> &inside)
+    // The fields at time t; a static region adds its field unchanged.
+    Fields fieldsOf(const std::vector<Region> &regions, const std::vector<char> &inside, double t)
     {
         Fields f;
         for (size_t i = 0; i < regions.size(); ++i) {
             if (!inside[i])
                 continue;
-            f.ex += regions[i].ex;
-            f.ey += regions[i].ey;
-            f.bz += regions[i].bz;
+            const Region &r = regions[i];
+            if (r.frequency == 0) {
+                f.ex += r.ex;
+                f.ey += r.ey;
+            } else {
+                const double k = Integration::fieldPowerAt(1.0, r.frequency, r.phase, t);
+                f.ex += r.ex * k;
+                f.ey += r.ey * k;
+            }
+            f.bz += r.bz;
         }
         return f;
+    }
+
+    // The longest step the alternating regions holding the point allow (0
+    // for none).
+    double stepLimitOf(const std::vector<Region> &regions, const std::vector<char> &inside)
+    {
+        double limit = 0;
+        for (size_t i = 0; i < regions.size(); ++i) {
+            if (inside[i])
+                limit = Integration::tighterStepLimit(
+                    limit, Integration::alternatingStepLimit(regions[i].frequency));
+        }
+        return limit;
     }
 
     State stepFree(const State &s, const Particle &pt, double h)
@@ -291,6 +312,8 @@ Region electricRegion(const Integration::EFieldSample &e)
     r.ex = 0.0;
     r.ey = 0.0;
     Integration::addElectricForce(e.direction, e.fieldPower, 1.0, r.ex, r.ey);
+    r.frequency = e.frequency;
+    r.phase = e.phase;
     return r;
 }
 
@@ -528,7 +551,17 @@ PathResult integratePath(const PathInputs &in, const std::vector<Region> &region
             localStart[r] = toItem(regions[r].toItem, regions[r].mapKind, s.p);
     };
     QuietBox quiet;
+    // gamma and the velocity of the current state: those of the step's end
+    // are those of the next step's start.
+    double g = gammaOf(s.ux, s.uy);
+    double vx = s.ux / g;
+    double vy = s.uy / g;
     Fields f;
+    // Inside an alternating region the fields change with time: a step
+    // takes them at its middle time, and is at most stepLimit long.
+    double stepLimit = 0;
+    const auto fieldsFor
+        = [&](double h) { return stepLimit > 0 ? fieldsOf(regions, inside, t + 0.5 * h) : f; };
     for (int i = 1; i < in.steps; ++i) {
         // Inside the quiet box the regions holding the point stay the same.
         const bool startsQuiet = quiet.holds(s.p);
@@ -537,13 +570,13 @@ PathResult integratePath(const PathInputs &in, const std::vector<Region> &region
             for (size_t r = 0; r < regions.size(); ++r)
                 inside[r]
                     = Integration::inRegion(localStart[r], regions[r].width, regions[r].height);
-            f = fieldsOf(regions, inside);
+            stepLimit = stepLimitOf(regions, inside);
+            f = fieldsOf(regions, inside, t);
             quiet = quietBoxAround(s.p, regions, plates);
         }
+        if (stepLimit > 0)
+            f = fieldsOf(regions, inside, t);
 
-        const double g = gammaOf(s.ux, s.uy);
-        const double vx = s.ux / g;
-        const double vy = s.uy / g;
         const double v = std::hypot(vx, vy);
         // The Lorentz force q (E + v x B), by components.
         const double fx = pt.charge * (f.ex + vy * f.bz);
@@ -552,8 +585,8 @@ PathResult integratePath(const PathInputs &in, const std::vector<Region> &region
         if (in.adaptiveStepControl && (force != 0 || v != 0))
             dt = Integration::adaptiveTimeStep(stepLength, force, g * pt.restMass, v);
 
-        double h = dt;
-        State next = step(s, f, pt, h);
+        double h = stepLimit > 0 && !(dt <= stepLimit) ? stepLimit : dt;
+        State next = step(s, fieldsFor(h), pt, h);
         if (!finiteState(next)) {
             result.end = PathEnd::NotFinite;
             break;
@@ -575,7 +608,7 @@ PathResult integratePath(const PathInputs &in, const std::vector<Region> &region
                 const double mid = 0.5 * (lo + hi);
                 if (!(mid > lo && mid < hi))
                     break;
-                const State trial = step(s, f, pt, mid);
+                const State trial = step(s, fieldsFor(mid), pt, mid);
                 const Violation v = check(regions, localStart, inside, plates, s.p, trial.p);
                 if (v.any) {
                     hi = mid;
@@ -594,7 +627,8 @@ PathResult integratePath(const PathInputs &in, const std::vector<Region> &region
             result.end = PathEnd::OutOfRange;
             break;
         }
-        const QPointF vNext = velocityOf(next);
+        const double gNext = gammaOf(next.ux, next.uy);
+        const QPointF vNext(next.ux / gNext, next.uy / gNext); // velocityOf(next)
         if (violation.plate >= 0) {
             QPointF hit = s.p;
             plateEntry(plates[size_t(violation.plate)], s.p, next.p, &hit);
@@ -604,6 +638,9 @@ PathResult integratePath(const PathInputs &in, const std::vector<Region> &region
             break;
         }
         s = next;
+        g = gNext;
+        vx = vNext.x();
+        vy = vNext.y();
         t = t + h;
         writer.append(s.p, vNext.x(), vNext.y(), t);
     }
@@ -630,7 +667,18 @@ double magneticSpeedChange(const std::vector<Region> &regions, const QList<QPoin
     const qsizetype n = std::min(positions.size(), std::min(speedsX.size(), speedsY.size()));
     const bool near
         = snapshot && regions.size() == size_t(snapshot->eFields.size() + snapshot->bFields.size());
+    // Over a chain of such steps, one after the other, the speed ratios
+    // multiply to the ratio of its last and first speed: one logarithm per
+    // chain instead of one per step.
     double logRatio = 0;
+    double chainFirst = 0;
+    double chainLast = 0;
+    qsizetype chainLastAt = -1; // the point chainLast belongs to; -1: no chain
+    const auto closeChain = [&] {
+        if (chainLastAt >= 0)
+            logRatio += std::log(chainLast / chainFirst);
+        chainLastAt = -1;
+    };
     for (qsizetype k = 0; k + 1 < n; ++k) {
         bool magnetic = false;
         bool electric = false;
@@ -653,11 +701,18 @@ double magneticSpeedChange(const std::vector<Region> &regions, const QList<QPoin
         }
         if (!magnetic || electric)
             continue;
-        const double v0 = std::hypot(speedsX.at(k), speedsY.at(k));
+        const double v0 = chainLastAt == k ? chainLast : std::hypot(speedsX.at(k), speedsY.at(k));
         const double v1 = std::hypot(speedsX.at(k + 1), speedsY.at(k + 1));
-        if (v0 > 0 && v1 > 0 && std::isfinite(v0) && std::isfinite(v1))
-            logRatio += std::log(v1 / v0);
+        if (v0 > 0 && v1 > 0 && std::isfinite(v0) && std::isfinite(v1)) {
+            if (chainLastAt != k) {
+                closeChain();
+                chainFirst = v0;
+            }
+            chainLast = v1;
+            chainLastAt = k + 1;
+        }
     }
+    closeChain();
     return std::expm1(logRatio);
 }
 

@@ -46,6 +46,10 @@ struct Region
     double ex = 0; // V/m, scene axes
     double ey = 0;
     double bz = 0; // T along the third axis, into the drawing plane positive
+    // An alternating electric region: ex, ey are the amplitude, the field at
+    // time t is (ex, ey) cos(2 pi f t + phi). 0 Hz is a static field.
+    double frequency = 0; // Hz
+    double phase = 0; // degrees
 };
 
 // One metal plate: its rectangle in item coordinates (normalised) and the

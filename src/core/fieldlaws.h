@@ -92,6 +92,37 @@ inline ElectricDirection electricDirection(int rotation)
     return ElectricDirection { turn, std::sin(theta), std::cos(theta) };
 }
 
+// An alternating region's field strength at time t in s: E cos(2 pi f t + phi)
+// with f in Hz and phi in degrees. A static region (f = 0) gives E itself,
+// with no cosine computed, so its flights stay those of a static field.
+inline double fieldPowerAt(double fieldPower, double frequency, double phaseDegrees, double t)
+{
+    if (frequency == 0)
+        return fieldPower;
+    return fieldPower * std::cos(2 * pi * frequency * t + phaseDegrees / 180.0 * pi);
+}
+
+// Inside an alternating region a step lasts at most this part of a period,
+// so a change of sign (and the cyclotron resonance) is resolved at any step
+// setting.
+constexpr double kStepsPerPeriod = 50;
+
+// The longest step in s an alternating region allows; 0 for a static one.
+inline double alternatingStepLimit(double frequency)
+{
+    if (frequency == 0 || !std::isfinite(frequency))
+        return 0;
+    return 1.0 / (kStepsPerPeriod * std::abs(frequency));
+}
+
+// The shorter of two step limits, 0 meaning none.
+inline double tighterStepLimit(double limit, double other)
+{
+    if (other > 0 && (limit == 0 || other < limit))
+        return other;
+    return limit;
+}
+
 // F = q E of one electric region containing the point, added to the sums.
 // At exactly 180, 90 and 270 degrees the sine or cosine would leave a
 // rounding residue where the force has no component: that component is

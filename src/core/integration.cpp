@@ -296,15 +296,26 @@ void FieldSnapshot::findNearRegions(QPointF point) const
     m_haveNearBox = std::isfinite(m) && std::isfinite(point.x()) && std::isfinite(point.y());
 }
 
-EFieldSample makeEFieldSample(
-    const QTransform &sceneTransform, const QRectF &boundingRect, double fieldPower, int rotation)
+EFieldSample makeEFieldSample(const QTransform &sceneTransform, const QRectF &boundingRect,
+    double fieldPower, int rotation, double frequency, double phase)
 {
     EFieldSample e;
     e.region = makeRegionSample(sceneTransform, boundingRect);
     e.reach = regionReach(sceneTransform, e.region);
     e.direction = electricDirection(rotation);
     e.fieldPower = fieldPower;
+    e.frequency = frequency;
+    e.phase = phase;
     return e;
+}
+
+bool FieldSnapshot::hasAlternatingFields() const
+{
+    for (const EFieldSample &e : eFields) {
+        if (e.frequency != 0)
+            return true;
+    }
+    return false;
 }
 
 BFieldSample makeBFieldSample(const QTransform &sceneTransform, const QRectF &boundingRect,

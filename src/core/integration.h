@@ -13,6 +13,7 @@
 #include <QPointF>
 
 #include <cmath>
+#include <type_traits>
 
 namespace Integration {
 
@@ -143,7 +144,10 @@ private:
 // plate, the next point would leave the pixel range, or the next point or
 // speed is not a finite number; the offending point is never recorded.
 //   mass(speed) -> kg
-//   forces(point, vx, vy, double &fx, double &fy) -> N, at the old point
+//   forces(point, vx, vy, double &fx, double &fy) -> N, at the old point, or
+//   forces(point, t, vx, vy, fx, fy, double &stepLimit): also at the old
+//   time, with the longest step the alternating regions there allow (s, 0
+//   for none); the step is shortened to it
 //   hit(from, to) -> whether the straight step touches a plate
 // The lists must be empty (preparePathLists).
 template<typename Mass, typename Forces, typename Hit>
@@ -165,12 +169,19 @@ PathEnd integratePath(const PathInputs &in, Mass &&mass, Forces &&forces, Hit &&
         const double m = mass(v);
         double fx = 0;
         double fy = 0;
-        forces(p, vx, vy, fx, fy);
+        double stepLimit = 0;
+        if constexpr (std::is_invocable_v<Forces &, QPointF, double, double, double, double &,
+                          double &, double &>)
+            forces(p, t, vx, vy, fx, fy, stepLimit);
+        else
+            forces(p, vx, vy, fx, fy);
         const double f = std::sqrt(fx * fx + fy * fy);
         if (in.adaptiveStepControl && (f != 0 || v != 0))
             dt = adaptiveTimeStep(stepLength, f, m, v);
+        // The limit shortens this step only; a fixed step comes back after it.
+        const double h = stepLimit > 0 && !(dt <= stepLimit) ? stepLimit : dt;
 
-        const StepResult r = advance(p, vx, vy, fx, fy, m, dt, mpp);
+        const StepResult r = advance(p, vx, vy, fx, fy, m, h, mpp);
         if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.vx)
             || !std::isfinite(r.vy)) {
             end = PathEnd::NotFinite;
@@ -189,7 +200,7 @@ PathEnd integratePath(const PathInputs &in, Mass &&mass, Forces &&forces, Hit &&
         p = next;
         vx = r.vx;
         vy = r.vy;
-        t = t + dt;
+        t = t + h;
         writer.append(p, vx, vy, t);
     }
     writer.finish();
@@ -236,6 +247,8 @@ struct EFieldSample
     RegionSample region;
     ElectricDirection direction;
     double fieldPower = 0;
+    double frequency = 0; // Hz; 0 is a static field
+    double phase = 0; // degrees
     RegionReach reach;
 };
 
@@ -267,6 +280,14 @@ public:
     // electric regions first.
     inline void forces(
         QPointF point, double charge, double speedX, double speedY, double &fx, double &fy) const;
+    // The same at time t in s, the electric regions with their strength at
+    // that time; stepLimit gets the longest step the alternating regions
+    // containing the point allow (0 for none). Static regions give exactly
+    // the numbers of forces().
+    inline void forcesAt(QPointF point, double t, double charge, double speedX, double speedY,
+        double &fx, double &fy, double &stepLimit) const;
+    // Whether any electric region alternates.
+    bool hasAlternatingFields() const;
     // Whether the straight step touches a plate: plates the step's bounding
     // box cannot reach are passed over, the others get the plate test.
     bool stopperHit(QPointF from, QPointF to) const;
@@ -328,6 +349,14 @@ inline bool FieldSnapshot::stopperHit(QPointF from, QPointF to) const
 Q_ALWAYS_INLINE void FieldSnapshot::forces(
     QPointF point, double charge, double speedX, double speedY, double &fx, double &fy) const
 {
+    double stepLimit = 0;
+    forcesAt(point, 0.0, charge, speedX, speedY, fx, fy, stepLimit);
+}
+
+Q_ALWAYS_INLINE void FieldSnapshot::forcesAt(QPointF point, double t, double charge, double speedX,
+    double speedY, double &fx, double &fy, double &stepLimit) const
+{
+    stepLimit = 0;
     double sumX = 0;
     double sumY = 0;
     if (eFields.isEmpty() && bFields.isEmpty()) {
@@ -339,8 +368,11 @@ Q_ALWAYS_INLINE void FieldSnapshot::forces(
         findNearRegions(point);
     for (const qsizetype i : m_nearE) {
         const EFieldSample &e = eFields.at(i);
-        if (regionContains(e.region, point))
-            addElectricForce(e.direction, e.fieldPower, charge, sumX, sumY);
+        if (regionContains(e.region, point)) {
+            addElectricForce(e.direction, fieldPowerAt(e.fieldPower, e.frequency, e.phase, t),
+                charge, sumX, sumY);
+            stepLimit = tighterStepLimit(stepLimit, alternatingStepLimit(e.frequency));
+        }
     }
     MagneticForce magnetic(charge, speedX, speedY);
     for (const qsizetype i : m_nearB) {
@@ -352,8 +384,8 @@ Q_ALWAYS_INLINE void FieldSnapshot::forces(
     fy = sumY;
 }
 
-EFieldSample makeEFieldSample(
-    const QTransform &sceneTransform, const QRectF &boundingRect, double fieldPower, int rotation);
+EFieldSample makeEFieldSample(const QTransform &sceneTransform, const QRectF &boundingRect,
+    double fieldPower, int rotation, double frequency = 0, double phase = 0);
 BFieldSample makeBFieldSample(const QTransform &sceneTransform, const QRectF &boundingRect,
     double fluxDensity, bool intoPlane);
 StopperSample makeStopperSample(

@@ -24,6 +24,7 @@ enum class ElementType {
     Kind, // int: the record kind of a field record (65537, 65538, 65539)
     Number, // double: a physical value or setting, any number
     Stacking, // double: the stacking value, finite
+    Finite, // double: a physical value that must be finite (an alternation)
     Integer, // int (a double in a file must lie within the int range)
     Flag, // bool, shown as "ja"/"nein"
     Direction, // bool: into the plane (true) or out of it
@@ -46,7 +47,17 @@ struct Layout
     int count;
     int kind; // the field record kind, 0 for the scene and probe records
     const char *name; // German, context "vemo-cli" (fields only)
+    // Elements after the first 'count' that this program knows: a record
+    // may end anywhere between count and count + extra; further ones are
+    // a later version's and are skipped.
+    int extra = 0;
 };
+
+// The number of elements of a record of this layout that are kept and used.
+constexpr int knownCount(const Layout &layout)
+{
+    return layout.count + layout.extra;
+}
 
 struct Scene
 {
@@ -83,7 +94,21 @@ struct Field
 
 struct EField
 {
-    enum Slot { Kind, Pos, Rect, Z, Rotation, FieldPower, Count };
+    // Frequency and phase follow the described six elements only in the
+    // record of an alternating region: a static one is written as before,
+    // and a reader that knows only six elements sees a static field.
+    enum Slot {
+        Kind,
+        Pos,
+        Rect,
+        Z,
+        Rotation,
+        FieldPower,
+        Count,
+        Frequency = Count,
+        Phase,
+        ExtendedCount
+    };
 };
 
 struct BField
@@ -157,6 +182,10 @@ inline constexpr Element kEFieldElements[] = {
       QT_TRANSLATE_NOOP("vemo-cli", "Rotation:"), "°" },
     { EField::FieldPower, ElementType::Number, "fieldPower",
       QT_TRANSLATE_NOOP("vemo-cli", "Feldstärke(E):"), " V/m" },
+    { EField::Frequency, ElementType::Finite, "frequency",
+      QT_TRANSLATE_NOOP("vemo-cli", "Frequenz(f):"), " Hz" },
+    { EField::Phase, ElementType::Finite, "phase",
+      QT_TRANSLATE_NOOP("vemo-cli", "Phase(φ):"), " °" },
 };
 
 inline constexpr Element kBFieldElements[] = {
@@ -193,7 +222,7 @@ template<int N> constexpr bool slotsInOrder(const Element (&elements)[N])
 }
 static_assert(slotsInOrder(kSceneElements) && std::size(kSceneElements) == Scene::Count);
 static_assert(slotsInOrder(kProbeElements) && std::size(kProbeElements) == Probe::Count);
-static_assert(slotsInOrder(kEFieldElements) && std::size(kEFieldElements) == EField::Count);
+static_assert(slotsInOrder(kEFieldElements) && std::size(kEFieldElements) == EField::ExtendedCount);
 static_assert(slotsInOrder(kBFieldElements) && std::size(kBFieldElements) == BField::Count);
 static_assert(slotsInOrder(kStopperElements) && std::size(kStopperElements) == Stopper::Count);
 static_assert(slotsInOrder(kSettingsElements) && std::size(kSettingsElements) == Settings::Count);
@@ -204,7 +233,7 @@ static_assert(
 inline constexpr Layout kSceneLayout { kSceneElements, Scene::Count, 0, nullptr };
 inline constexpr Layout kProbeLayout { kProbeElements, Probe::Count, 0, nullptr };
 inline constexpr Layout kEFieldLayout { kEFieldElements, EField::Count, kEFieldKind,
-    QT_TRANSLATE_NOOP("vemo-cli", "Elektrisches Feld") };
+    QT_TRANSLATE_NOOP("vemo-cli", "Elektrisches Feld"), EField::ExtendedCount - EField::Count };
 inline constexpr Layout kBFieldLayout { kBFieldElements, BField::Count, kBFieldKind,
     QT_TRANSLATE_NOOP("vemo-cli", "Magnetfeld") };
 inline constexpr Layout kStopperLayout { kStopperElements, Stopper::Count, kStopperKind,
@@ -235,6 +264,7 @@ constexpr QMetaType::Type streamType(ElementType type)
         return QMetaType::Int;
     case ElementType::Number:
     case ElementType::Stacking:
+    case ElementType::Finite:
         return QMetaType::Double;
     case ElementType::Flag:
     case ElementType::Direction:

@@ -1,5 +1,8 @@
 #include "fields/homoefielditem.h"
+#include "core/fieldlaws.h"
 #include "widgets/homoefieldwidget.h"
+#include <QFont>
+#include <QLocale>
 
 #include <QPainter>
 
@@ -76,13 +79,33 @@ void HomoEFieldItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, 
     painter->setPen(pen);
     painter->setBrush(isSelected() ? QBrush(Qt::black, Qt::Dense6Pattern) : QBrush(Qt::NoBrush));
     painter->drawRect(rectF());
-    const QList<EFieldLine> lines
-        = eFieldLines(rectF(), m_fieldLineDistance, paintableItemRect(painter));
+    const QRectF r = rectF();
+    painter->save();
+    if (m_arrowsReversed) {
+        // E(t) < 0: the same lines mirrored top to bottom.
+        painter->translate(0, r.top() + r.bottom());
+        painter->scale(1, -1);
+    }
+    // Taken after the mirroring, so the visible part is found in its terms.
+    const QList<EFieldLine> lines = eFieldLines(r, m_fieldLineDistance, paintableItemRect(painter));
     for (const EFieldLine &l : lines) {
         painter->drawLine(l.line);
         painter->setBrush(QBrush(Qt::blue));
         painter->drawPolygon(l.arrowHead, Qt::OddEvenFill);
         painter->setBrush(Qt::NoBrush);
+    }
+    painter->restore();
+    if (isAlternating()) {
+        // The mark of an alternating region: "~" and its frequency.
+        const QString mark = QStringLiteral("~ %1 Hz").arg(QString::number(m_frequency, 'g', 4));
+        painter->setPen(QPen(Qt::blue));
+        // A font of its own, so that the window and vemo-cli draw the same
+        // mark whatever their application fonts.
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(10);
+        painter->setFont(font);
+        const QRectF corner = r.adjusted(3, 2, -3, -2);
+        painter->drawText(corner, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, mark);
     }
 }
 
@@ -106,6 +129,41 @@ void HomoEFieldItem::setFieldPower(double fieldPower)
     // Always announced, also when unchanged.
     m_fieldPower = fieldPower;
     Q_EMIT fieldPowerChanged(fieldPower);
+}
+
+void HomoEFieldItem::setFrequency(double frequency)
+{
+    // Only finite frequencies can be written to a file and computed.
+    if (!std::isfinite(frequency) || frequency == m_frequency)
+        return;
+    m_frequency = frequency;
+    if (frequency == 0)
+        m_arrowsReversed = false;
+    update();
+    Q_EMIT frequencyChanged(frequency);
+}
+
+void HomoEFieldItem::setPhase(double phase)
+{
+    if (!std::isfinite(phase) || phase == m_phase)
+        return;
+    m_phase = phase;
+    Q_EMIT phaseChanged(phase);
+}
+
+double HomoEFieldItem::fieldPowerAt(double t) const
+{
+    return Integration::fieldPowerAt(m_fieldPower, m_frequency, m_phase, t);
+}
+
+void HomoEFieldItem::setShownTime(double t)
+{
+    // NaN (no time) compares false: the arrows as drawn.
+    const bool reversed = isAlternating() && fieldPowerAt(t) * m_fieldPower < 0;
+    if (reversed == m_arrowsReversed)
+        return;
+    m_arrowsReversed = reversed;
+    update();
 }
 
 void HomoEFieldItem::setOuterPenWidth(double theValue)

@@ -45,14 +45,28 @@ public:
     bool isInField(QPointF p) const;
 
     double fieldPower() const { return m_fieldPower; }
+    // An alternating field E cos(2 pi f t + phi): f in Hz (0 is static), phi
+    // in degrees.
+    double frequency() const { return m_frequency; }
+    double phase() const { return m_phase; }
+    bool isAlternating() const { return m_frequency != 0; }
+    // The field strength at time t in s.
+    double fieldPowerAt(double t) const;
+    // The time the drawing shows the sign of the field for (the animation's
+    // time); the arrows point the other way while E(t) is negative.
+    void setShownTime(double t);
     double outerPenWidth() const { return m_outerPenWidth; }
 
 public Q_SLOTS:
     void setFieldPower(double fieldPower);
+    void setFrequency(double frequency);
+    void setPhase(double phase);
     void setOuterPenWidth(double theValue);
 
 Q_SIGNALS:
     void fieldPowerChanged(double fieldPower);
+    void frequencyChanged(double frequency);
+    void phaseChanged(double phase);
 
 private:
     int m_fieldLineDistance = 14;
@@ -62,4 +76,7 @@ private:
     QPointer<HomoEFieldWidget> m_editor;
     bool m_editorBuilt = false;
     double m_fieldPower = 0;
+    double m_frequency = 0;
+    double m_phase = 0;
+    bool m_arrowsReversed = false;
 };

@@ -20,6 +20,45 @@ GraphicsEllipseItem::StopReason toStopReason(Integration::PathEnd end)
     return GraphicsEllipseItem::StopReason::None;
 }
 
+// Each form of the loop in a function of its own, so that the compiler
+// inlines the per-step calls into every one of them.
+Q_NEVER_INLINE Integration::PathEnd pathWithoutItems(
+    const Integration::PathInputs &in, double restMass, Integration::PathLists lists)
+{
+    // Nothing to look up: no force, no plate, and a loop without calls.
+    return Integration::integratePath(
+        in, [restMass](double speed) { return Integration::relativisticMass(restMass, speed); },
+        [](QPointF, double, double, double &fx, double &fy) {
+            fx = 0;
+            fy = 0;
+        },
+        [](QPointF, QPointF) { return false; }, lists);
+}
+
+Q_NEVER_INLINE Integration::PathEnd pathThroughSnapshot(const Integration::PathInputs &in,
+    double restMass, const Integration::FieldSnapshot &snapshot, Integration::PathLists lists)
+{
+    const double charge = in.charge;
+    return Integration::integratePath(
+        in, [restMass](double speed) { return Integration::relativisticMass(restMass, speed); },
+        [&snapshot, charge](QPointF p, double t, double vx, double vy, double &fx, double &fy,
+            double &stepLimit) { snapshot.forcesAt(p, t, charge, vx, vy, fx, fy, stepLimit); },
+        [&snapshot](QPointF from, QPointF to) { return snapshot.stopperHit(from, to); }, lists);
+}
+
+Q_NEVER_INLINE Integration::PathEnd pathAskingItems(const Integration::PathInputs &in,
+    double restMass, const SimulScene *simulScene, Integration::PathLists lists)
+{
+    const double charge = in.charge;
+    return Integration::integratePath(
+        in, [restMass](double speed) { return Integration::relativisticMass(restMass, speed); },
+        [simulScene, charge](QPointF p, double vx, double vy, double &fx, double &fy) {
+            fx = simulScene->fieldForce(p, charge, vx, vy, 'x');
+            fy = simulScene->fieldForce(p, charge, vx, vy, 'y');
+        },
+        [simulScene](QPointF from, QPointF to) { return simulScene->stopperHit(from, to); }, lists);
+}
+
 } // namespace
 
 void GraphicsEllipseItem::calculateProbePath(QPointF startPoint)
@@ -51,9 +90,6 @@ void GraphicsEllipseItem::calculateProbePath(QPointF startPoint)
 
     // masse() itself, without a call per step.
     const double restMass = m_masse;
-    const auto mass
-        = [restMass](double speed) { return Integration::relativisticMass(restMass, speed); };
-    const double charge = m_charge;
     Integration::PathEnd end;
     m_lastMethod = simulScene->integrationMethod();
     if (m_lastMethod == int(Exact::Method::Exact)) {
@@ -70,39 +106,18 @@ void GraphicsEllipseItem::calculateProbePath(QPointF startPoint)
         end = Exact::integratePath(
             exact, Exact::regionsOf(snapshot), Exact::platesOf(snapshot), lists)
                   .end;
-    } else if (simulScene->useFieldSnapshot()) {
+    } else if (simulScene->useFieldSnapshot() || simulScene->hasAlternatingFields()) {
+        // The direct form asks the items for static fields only; alternating
+        // ones always go through the snapshot, which knows the time.
         // Nothing can change the arrangement while the run blocks the event
         // loop, so the items are read once.
         const Integration::FieldSnapshot snapshot = simulScene->fieldSnapshot();
-        if (snapshot.eFields.isEmpty() && snapshot.bFields.isEmpty()
-            && snapshot.stoppers.isEmpty()) {
-            // Nothing to look up: no force, no plate, and a loop without
-            // calls.
-            end = Integration::integratePath(
-                in, mass,
-                [](QPointF, double, double, double &fx, double &fy) {
-                    fx = 0;
-                    fy = 0;
-                },
-                [](QPointF, QPointF) { return false; }, lists);
-        } else {
-            end = Integration::integratePath(
-                in, mass,
-                [&snapshot, charge](QPointF p, double vx, double vy, double &fx, double &fy) {
-                    snapshot.forces(p, charge, vx, vy, fx, fy);
-                },
-                [&snapshot](QPointF from, QPointF to) { return snapshot.stopperHit(from, to); },
-                lists);
-        }
+        if (snapshot.eFields.isEmpty() && snapshot.bFields.isEmpty() && snapshot.stoppers.isEmpty())
+            end = pathWithoutItems(in, restMass, lists);
+        else
+            end = pathThroughSnapshot(in, restMass, snapshot, lists);
     } else {
-        end = Integration::integratePath(
-            in, mass,
-            [simulScene, charge](QPointF p, double vx, double vy, double &fx, double &fy) {
-                fx = simulScene->fieldForce(p, charge, vx, vy, 'x');
-                fy = simulScene->fieldForce(p, charge, vx, vy, 'y');
-            },
-            [simulScene](QPointF from, QPointF to) { return simulScene->stopperHit(from, to); },
-            lists);
+        end = pathAskingItems(in, restMass, simulScene, lists);
     }
     Integration::trimPathLists(lists);
     m_stopReason = toStopReason(end);

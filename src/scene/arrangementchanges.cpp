@@ -108,8 +108,13 @@ void ArrangementChanges::watchFieldItems()
     const QList<QGraphicsItem *> items = m_scene->items();
     for (QGraphicsItem *item : items) {
         if (item->type() == HomoEFieldItem::Type) {
-            connect(static_cast<HomoEFieldItem *>(item), &HomoEFieldItem::fieldPowerChanged, this,
+            auto *field = static_cast<HomoEFieldItem *>(item);
+            connect(field, &HomoEFieldItem::fieldPowerChanged, this,
                 &ArrangementChanges::scheduleCheck, Qt::UniqueConnection);
+            connect(field, &HomoEFieldItem::frequencyChanged, this,
+                &ArrangementChanges::scheduleCheck, Qt::UniqueConnection);
+            connect(field, &HomoEFieldItem::phaseChanged, this, &ArrangementChanges::scheduleCheck,
+                Qt::UniqueConnection);
         } else if (item->type() == HomoBFieldItem::Type) {
             auto *field = static_cast<HomoBFieldItem *>(item);
             connect(field, &HomoBFieldItem::fluxDensityChanged, this,

@@ -118,6 +118,8 @@ ProbeChargeWidget *SimulScene::probeChargeWidget() const
 void SimulScene::clearFlightPath()
 {
     m_flightPathItem->setPath(QPainterPath());
+    // Without a flight the alternating regions are drawn as in edit mode.
+    showFieldSignsAt(std::numeric_limits<double>::quiet_NaN());
 }
 
 void SimulScene::applyDefaultSettings()
@@ -228,6 +230,7 @@ void SimulScene::resetScene()
 
     applyDefaultSettings();
     m_probeItem->resetProbe();
+    refreshProbeReadout(false);
 }
 
 void SimulScene::setScenePosLablesActive(bool theValue)

@@ -6,6 +6,8 @@
 #include <QRectF>
 #include <QVariant>
 
+#include <optional>
+
 class QCursor;
 class QGraphicsItem;
 class QGraphicsItemAnimation;
@@ -91,10 +93,16 @@ public:
     // fieldForce and stopperHit at every step.
     void setUseFieldSnapshot(bool on) { m_useFieldSnapshot = on; }
     bool useFieldSnapshot() const { return m_useFieldSnapshot; }
+    // Whether an electric region alternates (such regions always go through
+    // the snapshot, which knows the time).
+    bool hasAlternatingFields() const;
 
     // Rebuilds the three item lists that the integration reads from the
     // scene's items, in items() order.
     void collectFieldItems();
+    // The arrows of alternating regions show the sign of E(t) at time t in
+    // s (NaN: as drawn, the sign of E itself).
+    void showFieldSignsAt(double t);
     const QList<HomoEFieldItem *> &eFieldItems() const { return m_eFieldItems; }
     const QList<HomoBFieldItem *> &bFieldItems() const { return m_bFieldItems; }
     const QList<StopperItem *> &stopperItems() const { return m_stopperItems; }
@@ -177,6 +185,9 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *mouseEvent) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *mouseEvent) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *mouseEvent) override;
+    // The same as a press: the toolkit's own handler would select and move
+    // items whatever the mode.
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *mouseEvent) override;
 
 private Q_SLOTS:
     void displayResizeRects(bool move = false);
@@ -187,6 +198,10 @@ private:
     // The item that draws the computed path, antialiased.
     static QGraphicsPathItem *createFlightPathItem();
     void scheduleFieldStackChanged();
+    // Announces the probe's position and its read-out texts: always, or
+    // (always false) only when the read-out has shown another point, so the
+    // read-out shows where the probe is drawn after a stop or a reset.
+    void refreshProbeReadout(bool always);
 
     // Mouse gestures: a drawing, a handle drag or a probe placement runs from
     // a press to the next release; these keep one at a time and end it
@@ -240,4 +255,5 @@ private:
     QList<QGraphicsLineItem *> m_axisLines;
     QList<QGraphicsSimpleTextItem *> m_axisLabels;
     bool m_fieldStackChangePending = false;
+    std::optional<QPointF> m_readoutPos; // where the read-out last put the probe
 };

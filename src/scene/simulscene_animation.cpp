@@ -83,6 +83,8 @@ void SimulScene::stopTimer()
 {
     m_timeLine->setCurrentTime(0);
     m_timeLine->stop();
+    // The probe stands at the start again, and the read-out says so.
+    refreshProbeReadout(false);
     Q_EMIT timeLineInRunningState(false);
 }
 
@@ -109,8 +111,17 @@ void SimulScene::startPauseTimer(bool yesno)
     pauseTimer(!yesno);
 }
 
+void SimulScene::showFieldSignsAt(double t)
+{
+    for (HomoEFieldItem *item : std::as_const(m_eFieldItems))
+        item->setShownTime(t);
+}
+
 void SimulScene::handleTimeLineValueChange(qreal value)
 {
+    const QList<double> &times = m_probeItem->pathTimes();
+    if (!times.isEmpty())
+        showFieldSignsAt(value * times.last());
     if (!m_scenePosLablesActive)
         return;
 
@@ -127,5 +138,22 @@ void SimulScene::handleTimeLineValueChange(qreal value)
         Q_EMIT probespeedYChanged(formatGeneral(vy, 3) + unit);
         Q_EMIT probeSpeedChanged(formatGeneral(v, 3) + unit);
     }
+    refreshProbeReadout(true);
+}
+
+void SimulScene::refreshProbeReadout(bool always)
+{
+    // The animation has just moved the probe; the scene would report that
+    // only a pass of the event loop later, and the texts would show the
+    // point before. The position is taken now.
+    const QPointF now = m_probeItem->scenePos();
+    if (!always && (!m_readoutPos || *m_readoutPos == now))
+        return;
+    m_probeItem->handleSceneChange({});
+    // The probe's position control rounds what it is told and moves the
+    // probe by that: the read-out names the point after it.
+    if (m_probeItem->scenePos() != now)
+        m_probeItem->handleSceneChange({});
     m_probeItem->updateScenePosLabels();
+    m_readoutPos = m_probeItem->scenePos();
 }

@@ -223,6 +223,11 @@ void SimulScene::mousePressEvent(QGraphicsSceneMouseEvent *mouseEvent)
     QGraphicsScene::mousePressEvent(mouseEvent);
 }
 
+void SimulScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *mouseEvent)
+{
+    mousePressEvent(mouseEvent);
+}
+
 void SimulScene::growNewField(FieldItem *item, QPointF p)
 {
     const QRectF r = item->rectF();

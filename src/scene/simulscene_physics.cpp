@@ -30,6 +30,15 @@ double SimulScene::fieldForce(
     return axis == 'x' ? sumX : sumY;
 }
 
+bool SimulScene::hasAlternatingFields() const
+{
+    for (const HomoEFieldItem *item : m_eFieldItems) {
+        if (item->isAlternating())
+            return true;
+    }
+    return false;
+}
+
 bool SimulScene::stopperHit(QPointF from, QPointF to) const
 {
     QPainterPath segment(from);
@@ -50,8 +59,9 @@ Integration::FieldSnapshot SimulScene::fieldSnapshot() const
     Integration::FieldSnapshot snapshot;
     snapshot.eFields.reserve(m_eFieldItems.size());
     for (const HomoEFieldItem *item : m_eFieldItems) {
-        snapshot.eFields.append(Integration::makeEFieldSample(
-            item->sceneTransform(), item->boundingRect(), item->fieldPower(), item->rotation()));
+        snapshot.eFields.append(
+            Integration::makeEFieldSample(item->sceneTransform(), item->boundingRect(),
+                item->fieldPower(), item->rotation(), item->frequency(), item->phase()));
     }
     snapshot.bFields.reserve(m_bFieldItems.size());
     for (const HomoBFieldItem *item : m_bFieldItems) {

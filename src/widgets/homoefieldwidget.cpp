@@ -8,6 +8,7 @@
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -37,9 +38,25 @@ HomoEFieldWidget::HomoEFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoE
 
     ExpDoubleSpinBox *power = expBox(ControlRanges::kFieldPower, QStringLiteral(" V/m"));
 
+    ExpDoubleSpinBox *frequency = expBox(ControlRanges::kFrequency, QStringLiteral(" Hz"));
+    frequency->setObjectName(QStringLiteral("frequencyField"));
+    const QString frequencyTip = tr("Frequenz des Wechselfeldes E(t) = E · cos(2π f t + φ); "
+                                    "0 Hz ist ein statisches Feld");
+    frequency->setStatusTip(frequencyTip);
+    auto *phase = new QDoubleSpinBox;
+    phase->setObjectName(QStringLiteral("phaseField"));
+    phase->setRange(ControlRanges::kPhase.minimum, ControlRanges::kPhase.maximum);
+    phase->setDecimals(ControlRanges::kPhase.decimals);
+    phase->setSuffix(QStringLiteral(" °"));
+    phase->setKeyboardTracking(false);
+    const QString phaseTip = tr("Phase φ des Wechselfeldes zur Zeit t = 0");
+    phase->setStatusTip(phaseTip);
+
     auto *constantsGrid = new QGridLayout;
     addRow(constantsGrid, 0, tr("Feldstärke(E):"), power);
     addRow(constantsGrid, 1, tr("Spannung:"), ApparatusRows::plateVoltageBox(m_item));
+    addRow(constantsGrid, 2, tr("Frequenz(f):"), frequency)->setStatusTip(frequencyTip);
+    addRow(constantsGrid, 3, tr("Phase(φ):"), phase)->setStatusTip(phaseTip);
     auto *constants = new QGroupBox(tr("Feldkonstanten"));
     constants->setLayout(constantsGrid);
 
@@ -60,4 +77,10 @@ HomoEFieldWidget::HomoEFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoE
     power->setValue(m_item->fieldPower());
     connect(m_item, &HomoEFieldItem::fieldPowerChanged, power, &QDoubleSpinBox::setValue);
     connect(power, &QDoubleSpinBox::valueChanged, m_item, &HomoEFieldItem::setFieldPower);
+    frequency->setValue(m_item->frequency());
+    connect(m_item, &HomoEFieldItem::frequencyChanged, frequency, &QDoubleSpinBox::setValue);
+    connect(frequency, &QDoubleSpinBox::valueChanged, m_item, &HomoEFieldItem::setFrequency);
+    phase->setValue(m_item->phase());
+    connect(m_item, &HomoEFieldItem::phaseChanged, phase, &QDoubleSpinBox::setValue);
+    connect(phase, &QDoubleSpinBox::valueChanged, m_item, &HomoEFieldItem::setPhase);
 }

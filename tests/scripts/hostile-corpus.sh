@@ -116,7 +116,9 @@ export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 QT_LOGGING_RULES="qt.qpa.*=false
 MEGABYTES=${VEMO_CORPUS_MEGABYTES:-1024}
 export ASAN_OPTIONS="detect_leaks=1:hard_rss_limit_mb=$MEGABYTES:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
-if ! nm -D "$CLI" 2>/dev/null | grep -q __asan_init && ! nm "$CLI" 2>/dev/null | grep -q __asan_init; then
+# (grep reads all of nm's output: with -q, nm could die of a closed pipe and
+# fail the test under pipefail.)
+if ! { nm -D "$CLI"; nm "$CLI"; } 2>/dev/null | grep -c __asan_init >/dev/null; then
     ulimit -v $((MEGABYTES * 1024 * 4))
 fi
 
