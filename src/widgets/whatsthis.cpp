@@ -97,6 +97,13 @@ const QList<Entry> &entries()
         { "Spannung:",
             "Die Spannung zwischen den Platten, U = E · d, mit d in Metern. Eine neue Spannung "
             "ändert die Feldstärke." },
+        { "Frequenz(f):",
+            "Die Frequenz f in Hz, mit der das elektrische Feld umpolt: E(t) = E · cos(2π f t + "
+            "φ). "
+            "0 Hz ist ein statisches Feld." },
+        { "Phase(φ):",
+            "Die Phase φ des Wechselfeldes in Grad zur Zeit t = 0; sie legt fest, in welche "
+            "Richtung das Feld beim Start zeigt und wie stark es ist." },
         { "Flussdichte(B):",
             "Die magnetische Flussdichte B in Tesla; die Kraft auf die Ladung ist F = q·v·B." },
         { "in die Ebene hinein", "Das Magnetfeld zeigt in den Bildschirm hinein." },
