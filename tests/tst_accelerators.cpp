@@ -3,6 +3,7 @@
 // through its gap, the relativistic one falls out of step as gamma grows,
 // and the linear accelerator gains the same energy in each of its gaps.
 
+#include "clirunner.h"
 #include "scenefiles.h"
 #include "testsupport.h"
 
@@ -11,6 +12,10 @@
 #include "fields/homoefielditem.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <algorithm>
 #include <cmath>
@@ -158,6 +163,44 @@ private Q_SLOTS:
                 lastDrift = drift;
             }
         }
+    }
+
+    // vemo-cli shows f and phi of an alternating region, in the info text
+    // and in the JSON form, and leaves them out for a static one.
+    void cliShowsFrequencyAndPhase()
+    {
+        const QString cli = QStringLiteral(VEMO_CLI_PATH);
+        const CliResult text
+            = runCliProgram(cli, { QStringLiteral("info"), example(QStringLiteral("zyklotron")) });
+        QCOMPARE(text.status, 0);
+        const QStringList lines = QString::fromUtf8(text.out).split(QLatin1Char('\n'));
+        QVERIFY(lines.contains(QStringLiteral("     Frequenz(f): 7612246.3245 Hz")));
+        QVERIFY(lines.contains(QStringLiteral("     Phase(φ): -4 °")));
+
+        const CliResult json = runCliProgram(cli,
+            { QStringLiteral("info"), example(QStringLiteral("zyklotron")),
+                QStringLiteral("--json") });
+        QCOMPARE(json.status, 0);
+        const QJsonArray fields
+            = QJsonDocument::fromJson(json.out).object().value(QStringLiteral("fields")).toArray();
+        int alternating = 0;
+        for (const QJsonValue &field : fields) {
+            const QJsonObject o = field.toObject();
+            if (o.value(QStringLiteral("type")).toInt() != 65537)
+                continue;
+            QCOMPARE(o.value(QStringLiteral("frequency")).toDouble(), 7612246.3245);
+            QCOMPARE(o.value(QStringLiteral("phase")).toDouble(), -4.0);
+            ++alternating;
+        }
+        QCOMPARE(alternating, 1);
+
+        const CliResult plain = runCliProgram(cli,
+            { QStringLiteral("info"), example(QStringLiteral("braunsche-roehre")),
+                QStringLiteral("--json") });
+        QCOMPARE(plain.status, 0);
+        QVERIFY(plain.out.contains("\"fieldPower\""));
+        QVERIFY(!plain.out.contains("frequency"));
+        QVERIFY(!plain.out.contains("phase"));
     }
 };
 

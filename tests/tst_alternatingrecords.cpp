@@ -5,6 +5,7 @@
 
 #include "testsupport.h"
 
+#include "fields/homobfielditem.h"
 #include "fields/homoefielditem.h"
 #include "filebytes.h"
 #include "probe/graphicsellipseitem.h"
@@ -14,6 +15,7 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QDoubleSpinBox>
+#include <QPushButton>
 #include <QSignalSpy>
 
 #include <cmath>
@@ -76,6 +78,7 @@ private Q_SLOTS:
     void extensionElements_data();
     void extensionElements();
     void editorRowsBoundBothWays();
+    void resonanceButton();
 };
 
 void TestAlternatingRecords::writtenBytes_data()
@@ -222,6 +225,41 @@ void TestAlternatingRecords::editorRowsBoundBothWays()
     // Back to 0 Hz: a static region again, written as described.
     frequency->setValue(0);
     QVERIFY(!item.isAlternating());
+}
+
+// "Resonanz" sets |q| B / (2 pi m) of the probe: of the field at its start
+// point (overlapping regions summed with their directions), else of the
+// strongest region; without a magnetic field the frequency stays.
+void TestAlternatingRecords::resonanceButton()
+{
+    SimulScene scene;
+    auto *gap = new HomoEFieldItem(QRectF(0, 0, 100, 20));
+    scene.addItem(gap);
+    gap->setFrequency(123);
+    QWidget *editor = gap->editorWidget();
+    auto *button = editor->findChild<QPushButton *>(QStringLiteral("resonanceButton"));
+    QVERIFY(button);
+    QCOMPARE(button->text(), QStringLiteral("Resonanz"));
+    button->click();
+    QCOMPARE(gap->frequency(), 123.0);
+
+    GraphicsEllipseItem *probe = scene.probeItem();
+    probe->setPos(500, 500);
+    auto *far = new HomoBFieldItem(QRectF(0, 0, 50, 50));
+    far->setFluxDensity(0.3);
+    scene.addItem(far);
+    auto *weak = new HomoBFieldItem(QRectF(0, 0, 50, 50));
+    weak->setFluxDensity(0.1);
+    weak->setPos(20, 0);
+    scene.addItem(weak);
+    const double perTesla = std::abs(probe->charge()) / (2 * std::acos(-1.0) * probe->masse(0));
+    button->click(); // the start point lies in no region: the strongest
+    QVERIFY(std::abs(gap->frequency() / (0.3 * perTesla) - 1) < 1e-12);
+
+    probe->setPos(30, 10); // in both: 0.3 T into and 0.1 T out of the plane
+    weak->setIsDirectionIntoPlane(false);
+    button->click();
+    QVERIFY(std::abs(gap->frequency() / (0.2 * perTesla) - 1) < 1e-12);
 }
 
 VEMO_TEST_MAIN(TestAlternatingRecords)

@@ -96,6 +96,11 @@ public:
     // Whether an electric region alternates (such regions always go through
     // the snapshot, which knows the time).
     bool hasAlternatingFields() const;
+    // The cyclotron frequency |q| B / (2 pi m) in Hz of the probe in the
+    // magnetic field at its start point (the regions there summed with their
+    // directions), or in the strongest magnetic region when none is there;
+    // 0 without a magnetic field.
+    double cyclotronFrequency() const;
 
     // Rebuilds the three item lists that the integration reads from the
     // scene's items, in items() order.

@@ -2,10 +2,12 @@
 #include "fields/homobfielditem.h"
 #include "fields/homoefielditem.h"
 #include "fields/stopperitem.h"
+#include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
 
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 // The item mapping of the direct form: each item maps the point (or the
@@ -37,6 +39,31 @@ bool SimulScene::hasAlternatingFields() const
             return true;
     }
     return false;
+}
+
+double SimulScene::cyclotronFrequency() const
+{
+    const QPointF start = m_probeItem->pos();
+    double here = 0;
+    bool anyHere = false;
+    double strongest = 0;
+    for (QGraphicsItem *graphicsItem : items()) {
+        if (graphicsItem->type() != HomoBFieldItem::Type)
+            continue;
+        const auto *item = static_cast<const HomoBFieldItem *>(graphicsItem);
+        const double b = item->isDirectionIntoPlane() ? item->fluxDensity() : -item->fluxDensity();
+        strongest = std::max(strongest, std::abs(b));
+        if (item->isInField(item->mapFromScene(start))) {
+            here += b;
+            anyHere = true;
+        }
+    }
+    const double flux = anyHere ? std::abs(here) : strongest;
+    const double mass = m_probeItem->masse(0);
+    if (!(mass > 0) || !std::isfinite(flux))
+        return 0;
+    const double f = std::abs(m_probeItem->charge()) * flux / (2 * Integration::pi * mass);
+    return std::isfinite(f) ? f : 0;
 }
 
 bool SimulScene::stopperHit(QPointF from, QPointF to) const

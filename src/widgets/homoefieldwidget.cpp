@@ -1,6 +1,7 @@
 #include "widgets/homoefieldwidget.h"
 #include "core/controlranges.h"
 #include "fields/homoefielditem.h"
+#include "scene/simulscene.h"
 #include "widgets/apparatusrows.h"
 #include "widgets/expdoublespinbox.h"
 #include "widgets/fieldeditorrows.h"
@@ -9,6 +10,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -57,6 +59,11 @@ HomoEFieldWidget::HomoEFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoE
     addRow(constantsGrid, 1, tr("Spannung:"), ApparatusRows::plateVoltageBox(m_item));
     addRow(constantsGrid, 2, tr("Frequenz(f):"), frequency)->setStatusTip(frequencyTip);
     addRow(constantsGrid, 3, tr("Phase(φ):"), phase)->setStatusTip(phaseTip);
+    auto *resonance = new QPushButton(tr("Resonanz"));
+    resonance->setObjectName(QStringLiteral("resonanceButton"));
+    resonance->setStatusTip(tr("Setzt die Frequenz auf die Zyklotronfrequenz |q|·B/(2π·m) der "
+                               "Probeladung im Magnetfeld an ihrem Startpunkt"));
+    constantsGrid->addWidget(resonance, 4, 1);
     auto *constants = new QGroupBox(tr("Feldkonstanten"));
     constants->setLayout(constantsGrid);
 
@@ -80,6 +87,14 @@ HomoEFieldWidget::HomoEFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoE
     frequency->setValue(m_item->frequency());
     connect(m_item, &HomoEFieldItem::frequencyChanged, frequency, &QDoubleSpinBox::setValue);
     connect(frequency, &QDoubleSpinBox::valueChanged, m_item, &HomoEFieldItem::setFrequency);
+    connect(resonance, &QPushButton::clicked, m_item, [this] {
+        // The scene the item is in knows the probe and the magnetic regions.
+        if (auto *scene = qobject_cast<SimulScene *>(m_item->scene())) {
+            const double f = scene->cyclotronFrequency();
+            if (f > 0)
+                m_item->setFrequency(f);
+        }
+    });
     phase->setValue(m_item->phase());
     connect(m_item, &HomoEFieldItem::phaseChanged, phase, &QDoubleSpinBox::setValue);
     connect(phase, &QDoubleSpinBox::valueChanged, m_item, &HomoEFieldItem::setPhase);
