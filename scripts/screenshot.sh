@@ -9,24 +9,30 @@
 #   --size WxH      the screen size (default: 1280x800)
 #   --settle SEC    seconds to wait after Ctrl+R for the calculation (default: 3)
 #   --locale NAME   the program's locale for its number texts (default: de_DE.UTF-8)
+#   --then KEYS     xdotool keys pressed after the calculation (e.g. "ctrl+e" or "F1")
+#   --window TITLE  photograph the window of vemo with this title instead of the main one
 #
 # Needs Xvfb, x11-utils, xdotool and imagemagick: scripts/install-deps --screenshot
 set -eu
 repo=$(cd "$(dirname "$0")/.." && pwd)
 . "$repo/tests/scripts/xvfb.sh"
 
-usage() { sed -n '6,12s/^# \{0,1\}//p' "$0"; exit "${1:-2}"; }
+usage() { sed -n '6,14s/^# \{0,1\}//p' "$0"; exit "${1:-2}"; }
 
 binary=$repo/build/vemo
 size=1280x800
 settle=3
 locale=de_DE.UTF-8
+then_keys=
+window_title=
 while [ $# -gt 0 ]; do
     case $1 in
         --binary) [ $# -ge 2 ] || usage >&2; binary=$2; shift 2 ;;
         --size) [ $# -ge 2 ] || usage >&2; size=$2; shift 2 ;;
         --settle) [ $# -ge 2 ] || usage >&2; settle=$2; shift 2 ;;
         --locale) [ $# -ge 2 ] || usage >&2; locale=$2; shift 2 ;;
+        --then) [ $# -ge 2 ] || usage >&2; then_keys=$2; shift 2 ;;
+        --window) [ $# -ge 2 ] || usage >&2; window_title=$2; shift 2 ;;
         -h | --help) usage 0 ;;
         -*) echo "screenshot.sh: unknown option $1" >&2; usage >&2 ;;
         *) break ;;
@@ -109,6 +115,18 @@ if find_window "$VEMO_PID" "Böser Fehler!" >/dev/null; then
     die "vemo refused to calculate the flight path of $arrangement"
 fi
 
-geometry=$(window_geometry "$main")
+shot=$main
+if [ -n "$then_keys" ]; then
+    # Word splitting on purpose: each word is one key.
+    # shellcheck disable=SC2086
+    xdotool key --clearmodifiers --delay 200 $then_keys
+    sleep 1
+fi
+if [ -n "$window_title" ]; then
+    shot=$(wait_for_window "$VEMO_PID" "$window_title" 10) ||
+        die "no window titled \"$window_title\" after the keys $then_keys"
+    sleep 0.5
+fi
+geometry=$(window_geometry "$shot")
 import -display "$DISPLAY" -window root -crop "$geometry" +repage "$output"
 echo "screenshot.sh: $output ($geometry of vemo with $(basename "$arrangement"))"

@@ -380,7 +380,8 @@ private Q_SLOTS:
             "sceneModeAct1", "sceneModeAct2", "sceneModeAct3", "sceneModeAct4", "editModeAct",
             "simulModeAct", "saveAsAct", "exportPictureAct", "exportFlightTableAct", "printAct",
             "clearRecentAct", "undoAct", "redoAct", "zoomInAct", "zoomOutAct", "zoomResetAct",
-            "showAllAct", "followProbeAct", "presentationModeAct", "measureAct" };
+            "showAllAct", "followProbeAct", "presentationModeAct", "handbookAct", "whatsThisAct",
+            "measureAct" };
         QCOMPARE(names, expected);
     }
 
@@ -416,8 +417,8 @@ private Q_SLOTS:
             titles << a->text();
         QCOMPARE(titles, QStringList({ "&Datei", "&Bearbeiten", "&Ansicht", "&Hilfe" }));
         QCOMPARE(entryNames(bar.at(0)->menu()->actions()),
-            QStringList({ "resetAllAct", "openAct", "", "saveAct", "saveAsAct", "-", "", "-",
-                "exitAct" }));
+            QStringList(
+                { "resetAllAct", "openAct", "", "saveAct", "saveAsAct", "-", "", "-", "exitAct" }));
         QCOMPARE(entryNames(bar.at(1)->menu()->actions()), QStringList({ "undoAct", "redoAct" }));
         // The described entries first, then zoom, the two view options and
         // the dock submenu.
@@ -425,8 +426,8 @@ private Q_SLOTS:
             QStringList({ "centerProbeAct", "-", "editModeAct", "simulModeAct", "-",
                 "fullScreenAct", "-", "zoomInAct", "zoomOutAct", "zoomResetAct", "showAllAct", "-",
                 "followProbeAct", "presentationModeAct", "-", "windowsMenuAct" }));
-        QCOMPARE(
-            entryNames(bar.at(3)->menu()->actions()), QStringList({ "aboutAct", "aboutQtAct" }));
+        QCOMPARE(entryNames(bar.at(3)->menu()->actions()),
+            QStringList({ "handbookAct", "whatsThisAct", "-", "aboutAct", "aboutQtAct" }));
         QCOMPARE(bar.at(0)->menu(), child<QMenu>("fileMenu"));
         QCOMPARE(bar.at(1)->menu(), child<QMenu>("editMenu"));
         QCOMPARE(bar.at(2)->menu(), child<QMenu>("viewMenu"));

@@ -36,6 +36,7 @@ void printText(FILE *stream, const QString &text)
 static void registerIconResources()
 {
     Q_INIT_RESOURCE(icons);
+    Q_INIT_RESOURCE(handbuch);
 }
 
 void initVemoResources()
@@ -55,6 +56,7 @@ vemo::vemo()
     createScene();
     createActions();
     createComfortActions();
+    createHelpActions();
     scene->setSceneMode(SimulScene::EditFields);
     createMenus();
     createToolBars();
@@ -63,6 +65,7 @@ vemo::vemo()
     createComfortMenus();
     installMeasuringTools(this);
     setWindowMode(EditMode);
+    explainDockFields();
     connect(scene, &SimulScene::timeLineDurationChanged, this,
         &vemo::timeLineDurationChangeWrapperToSec);
 

@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "app/helpwindow.h"
+
 class QAction;
 class QDate;
 class QActionGroup;
@@ -16,6 +18,7 @@ class SimulScene;
 class ArrangementHistory;
 class QShortcut;
 class QUndoStack;
+
 
 // The main window. Every action, tool bar and dock carries its member name as
 // object name, so that tests and the window state can find them.
@@ -62,6 +65,7 @@ public Q_SLOTS:
 
 private Q_SLOTS:
     void about();
+    void showHandbook();
     void actModeSwitcher(QAction *action);
     void actWindowModeSwitcher(QAction *action);
     void setSceneMode(int mode);
@@ -119,6 +123,8 @@ private:
     // Undo and redo, zoom and fit, the dock submenu, the keys and the
     // presentation mode (vemo_comfort.cpp).
     void createComfortActions();
+    void createHelpActions();
+    void explainDockFields();
     void createComfortMenus();
     void showShortcutsInToolTips();
 
@@ -133,6 +139,9 @@ private:
     QAction *aboutAct = nullptr;
     QAction *exitAct = nullptr;
     QAction *aboutQtAct = nullptr;
+    QAction *handbookAct = nullptr;
+    QAction *whatsThisAct = nullptr;
+    QPointer<HelpWindow> helpWindow;
     QAction *calculateAct = nullptr;
     QAction *stopAct = nullptr;
     QAction *playPauseAct = nullptr;

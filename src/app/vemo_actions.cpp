@@ -255,6 +255,9 @@ void vemo::createMenus()
 
     helpMenu = menuBar()->addMenu(tr("&Hilfe"));
     helpMenu->setObjectName(QStringLiteral("helpMenu"));
+    helpMenu->addAction(handbookAct);
+    helpMenu->addAction(whatsThisAct);
+    helpMenu->addSeparator();
     helpMenu->addAction(aboutAct);
     helpMenu->addAction(aboutQtAct);
 }

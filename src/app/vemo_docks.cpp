@@ -5,6 +5,7 @@
 #include "widgets/calculationsettingswidget.h"
 #include "widgets/probechargewidget.h"
 #include "widgets/probedatawidget.h"
+#include "widgets/whatsthis.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -118,4 +119,5 @@ void vemo::updateDockFieldWidget()
     }
     m_fieldDockContent = content;
     fieldDock->setWidget(content);
+    WhatsThis::apply(content);
 }

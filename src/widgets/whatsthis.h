@@ -1,0 +1,39 @@
+#ifndef WHATSTHIS_H
+#define WHATSTHIS_H
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+// The "Was ist das?" texts (Shift+F1) of the docks' and editors' fields. The
+// handbook explains every field with the same words; a test keeps the two
+// together.
+namespace WhatsThis {
+
+struct Entry
+{
+    const char *key; // an object name, a row label, or "Group/row label"
+    const char *text;
+};
+
+// Every text, in the order the handbook lists them.
+const QList<Entry> &entries();
+
+// The text for a field, found by its object name, by "group title/row label",
+// by its row label, or by its own button text; empty when none matches.
+QString textFor(const QWidget *field);
+
+// The text of the label in front of the field's row, or empty.
+QString rowLabelText(const QWidget *field);
+
+// Gives every field below 'root' its text (labels of the rows too).
+void apply(QWidget *root);
+
+// The widgets below 'root' a user can read a value from or type one into:
+// spin boxes, combo boxes, buttons, line edits and the value cells of rows.
+QList<QWidget *> fieldsOf(QWidget *root);
+
+} // namespace WhatsThis
+
+#endif

@@ -1,0 +1,160 @@
+#include "app/vemo.h"
+#include "fields/homobfielditem.h"
+#include "fields/homoefielditem.h"
+#include "fields/stopperitem.h"
+#include "scene/simulscene.h"
+#include "testsupport.h"
+#include "widgets/whatsthis.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QDockWidget>
+#include <QGroupBox>
+#include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
+
+// "Was ist das?": every field of every dock and editor explains itself, with
+// the words the handbook uses.
+class TestWhatsThis : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { initVemoResources(); }
+    void everyDockFieldHasTheHandbooksText();
+    void everyTextIsInTheHandbook();
+    void rowsAreToldApart();
+};
+
+namespace {
+
+QString simplified(QString text)
+{
+    return text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" ")).trimmed();
+}
+
+QString handbook()
+{
+    QFile file(QStringLiteral(":/handbuch/handbuch.md"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return simplified(QString::fromUtf8(file.readAll()));
+}
+
+// A name a developer finds the widget by: its object name, else its row
+// label or its own text, and where it sits.
+QString describe(const QWidget *field, const QWidget *root)
+{
+    QString name = field->objectName();
+    if (!WhatsThis::rowLabelText(field).isEmpty())
+        name += QStringLiteral(" row \"%1\"").arg(WhatsThis::rowLabelText(field));
+    if (const auto *label = qobject_cast<const QLabel *>(field))
+        name += QStringLiteral(" label \"%1\"").arg(label->text());
+    if (const auto *button = qobject_cast<const QAbstractButton *>(field))
+        name += QStringLiteral(" button \"%1\"").arg(button->text());
+    QStringList path;
+    for (const QWidget *p = field->parentWidget(); p && p != root; p = p->parentWidget())
+        if (const auto *group = qobject_cast<const QGroupBox *>(p))
+            path.prepend(group->title());
+    return QStringLiteral("%1 (%2) in %3 / %4")
+        .arg(name, QString::fromLatin1(field->metaObject()->className()), root->objectName(),
+            path.join(QLatin1Char('/')));
+}
+
+} // namespace
+
+void TestWhatsThis::everyDockFieldHasTheHandbooksText()
+{
+    vemo window;
+    SimulScene *scene = window.simulScene();
+    // One item of each kind, each selected in turn, so that its editor is
+    // in the field dock the way a user gets it there.
+    QList<QGraphicsItem *> items;
+    items << new HomoEFieldItem(QRectF(0, 0, 100, 50)) << new HomoBFieldItem(QRectF(0, 0, 100, 50))
+          << new StopperItem(QPointF(0, 0), QPointF(100, 0));
+    for (QGraphicsItem *item : items)
+        scene->addItem(item);
+
+    const QString book = handbook();
+    QVERIFY(!book.isEmpty());
+    QStringList missing;
+    QStringList notInBook;
+    int walked = 0;
+    auto walkDocks = [&] {
+        for (QDockWidget *dock : window.findChildren<QDockWidget *>()) {
+            QWidget *content = dock->widget();
+            if (!content)
+                continue;
+            for (QWidget *field : WhatsThis::fieldsOf(content)) {
+                ++walked;
+                const QString text = field->whatsThis();
+                const QString where = describe(field, dock);
+                if (text.isEmpty())
+                    missing << where;
+                else if (!book.contains(simplified(text)))
+                    notInBook << where + QStringLiteral(": ") + text;
+            }
+        }
+    };
+    for (QGraphicsItem *item : items) {
+        scene->clearSelection();
+        item->setSelected(true);
+        QVERIFY(window.findChild<QDockWidget *>(QStringLiteral("fieldDock"))
+                    ->widget()
+                    ->findChild<QAbstractSpinBox *>());
+        walkDocks();
+    }
+    // Simulation mode brings its own docks.
+    scene->clearSelection();
+    window.findChild<QAction *>(QStringLiteral("simulModeAct"))->trigger();
+    walkDocks();
+
+    missing.removeDuplicates();
+    notInBook.removeDuplicates();
+    QVERIFY2(walked > 40, qPrintable(QStringLiteral("only %1 fields found").arg(walked)));
+    QVERIFY2(missing.isEmpty(),
+        qPrintable(QStringLiteral("fields without a \"Was ist das?\" text (add them to "
+                                  "WhatsThis::entries and the handbook):\n  ")
+            + missing.join(QStringLiteral("\n  "))));
+    QVERIFY2(notInBook.isEmpty(),
+        qPrintable(QStringLiteral("texts the handbook does not have:\n  ")
+            + notInBook.join(QStringLiteral("\n  "))));
+}
+
+void TestWhatsThis::everyTextIsInTheHandbook()
+{
+    const QString book = handbook();
+    QVERIFY(!book.isEmpty());
+    for (const WhatsThis::Entry &entry : WhatsThis::entries())
+        QVERIFY2(book.contains(simplified(QString::fromUtf8(entry.text))), entry.key);
+}
+
+void TestWhatsThis::rowsAreToldApart()
+{
+    // "x:" means the item's place in an editor, the probe's place in the data
+    // dock and a velocity below it: the group decides.
+    vemo window;
+    auto *data = window.findChild<QDockWidget *>(QStringLiteral("dataDock"));
+    auto *positionX = data->findChild<QLabel *>(QStringLiteral("posXPixelLabel"));
+    auto *speedX = data->findChild<QLabel *>(QStringLiteral("speedXLabel"));
+    QVERIFY(positionX && speedX);
+    QVERIFY(positionX->whatsThis().contains(QStringLiteral("Lage der Ladung")));
+    QVERIFY(speedX->whatsThis().contains(QStringLiteral("Geschwindigkeit")));
+    QVERIFY(!speedX->whatsThis().contains(QStringLiteral("Lage")));
+    // The row's label explains the same as its field, so a click on either
+    // helps.
+    auto *probeDock = window.findChild<QDockWidget *>(QStringLiteral("probeDock"));
+    int massLabels = 0;
+    for (QLabel *label : probeDock->findChildren<QLabel *>()) {
+        if (label->text() != QStringLiteral("Masse:"))
+            continue;
+        ++massLabels;
+        QVERIFY(label->whatsThis().startsWith(QStringLiteral("Die Ruhemasse m in kg")));
+    }
+    QCOMPARE(massLabels, 1);
+}
+
+VEMO_TEST_MAIN(TestWhatsThis)
+#include "tst_whatsthis.moc"
