@@ -113,8 +113,13 @@ void SimulScene::startPauseTimer(bool yesno)
 
 void SimulScene::showFieldSignsAt(double t)
 {
-    for (HomoEFieldItem *item : std::as_const(m_eFieldItems))
-        item->setShownTime(t);
+    // The scene's own items, not the lists of the last run: a region may
+    // have been deleted since.
+    const QList<QGraphicsItem *> all = items();
+    for (QGraphicsItem *item : all) {
+        if (item->type() == HomoEFieldItem::Type)
+            static_cast<HomoEFieldItem *>(item)->setShownTime(t);
+    }
 }
 
 void SimulScene::handleTimeLineValueChange(qreal value)
