@@ -105,6 +105,12 @@ private Q_SLOTS:
             qPrintable(
                 QStringLiteral("drawn pixels differ from the picture by %1 on average").arg(mean)));
 
+        // A link to the worksheets stays inside the help window.
+        emit browser->anchorClicked(QUrl(QStringLiteral("arbeitsblaetter/README.md")));
+        QCOMPARE(
+            browser->source(), QUrl(QStringLiteral("qrc:/handbuch/arbeitsblaetter/README.md")));
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("Fadenstrahlrohr")));
+
         // F1 again brings the same window back, not a second one.
         help->close();
         QTRY_VERIFY(!help->isVisible());
