@@ -104,6 +104,9 @@ const QList<Entry> &entries()
         { "Phase(φ):",
             "Die Phase φ des Wechselfeldes in Grad zur Zeit t = 0; sie legt fest, in welche "
             "Richtung das Feld beim Start zeigt und wie stark es ist." },
+        { "resonanceButton",
+            "Setzt die Frequenz auf die Zyklotronfrequenz |q|·B/(2π·m) der Probeladung im "
+            "Magnetfeld an ihrem Startpunkt (oder im stärksten Magnetfeld)." },
         { "Flussdichte(B):",
             "Die magnetische Flussdichte B in Tesla; die Kraft auf die Ladung ist F = q·v·B." },
         { "in die Ebene hinein", "Das Magnetfeld zeigt in den Bildschirm hinein." },
