@@ -106,7 +106,7 @@ const QList<Entry> &entries()
             "Richtung das Feld beim Start zeigt und wie stark es ist." },
         { "resonanceButton",
             "Setzt die Frequenz auf die Zyklotronfrequenz |q|·B/(2π·m) der Probeladung im "
-            "Magnetfeld an ihrem Startpunkt (oder im stärksten Magnetfeld)." },
+            "Magnetfeld an ihrem Startpunkt, so dass das Feld im Takt der Umläufe umpolt." },
         { "Flussdichte(B):",
             "Die magnetische Flussdichte B in Tesla; die Kraft auf die Ladung ist F = q·v·B." },
         { "in die Ebene hinein", "Das Magnetfeld zeigt in den Bildschirm hinein." },
