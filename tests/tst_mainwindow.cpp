@@ -915,6 +915,8 @@ private Q_SLOTS:
         QSpinBox *steps = focusStepsField();
         if (QTest::currentTestFailed())
             return;
+        // The focus must start in the field for its loss to mean anything.
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(steps));
         act("playPauseAct")->toggle();
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(nullptr));
     }
