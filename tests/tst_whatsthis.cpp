@@ -4,14 +4,15 @@
 #include "fields/stopperitem.h"
 #include "scene/simulscene.h"
 #include "testsupport.h"
+#include "widgets/helmholtzdialog.h"
 #include "widgets/whatsthis.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QDockWidget>
-#include <QGroupBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QRegularExpression>
 
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void initTestCase() { initVemoResources(); }
     void everyDockFieldHasTheHandbooksText();
     void everyTextIsInTheHandbook();
+    void helmholtzDialogFieldsHaveTexts();
     void rowsAreToldApart();
 };
 
@@ -129,6 +131,30 @@ void TestWhatsThis::everyTextIsInTheHandbook()
     QVERIFY(!book.isEmpty());
     for (const WhatsThis::Entry &entry : WhatsThis::entries())
         QVERIFY2(book.contains(simplified(QString::fromUtf8(entry.text))), entry.key);
+}
+
+void TestWhatsThis::helmholtzDialogFieldsHaveTexts()
+{
+    // The dialog of the magnetic editor's button: its own texts, not the
+    // magnetic field's "Flussdichte(B):" that its result row shares a label with.
+    HelmholtzDialog dialog;
+    const QString book = handbook();
+    const QList<QWidget *> fields = WhatsThis::fieldsOf(&dialog);
+    QStringList named;
+    for (QWidget *field : fields) {
+        if (field->objectName().startsWith(QStringLiteral("helmholtz"))) {
+            named << field->objectName();
+            QVERIFY2(!field->whatsThis().isEmpty() && book.contains(simplified(field->whatsThis())),
+                qPrintable(describe(field, &dialog)));
+        }
+    }
+    named.sort();
+    QCOMPARE(named,
+        QStringList(
+            { "helmholtzCurrent", "helmholtzRadius", "helmholtzResult", "helmholtzWindings" }));
+    QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("helmholtzResult"))
+                ->whatsThis()
+                .startsWith(QStringLiteral("Die Flussdichte B = (4/5)")));
 }
 
 void TestWhatsThis::rowsAreToldApart()

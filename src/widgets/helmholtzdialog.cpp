@@ -4,6 +4,7 @@
 #include "core/numbertext.h"
 #include "widgets/expdoublespinbox.h"
 #include "widgets/fieldeditorrows.h"
+#include "widgets/whatsthis.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -34,7 +35,11 @@ HelmholtzDialog::HelmholtzDialog(QWidget *parent)
     m_result->setObjectName(QStringLiteral("helmholtzResult"));
     m_result->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto *grid = new QGridLayout;
+    // The rows sit in a widget of their own, so that each value knows the
+    // label of its row (the "Was ist das?" texts are found by it).
+    auto *rows = new QWidget;
+    auto *grid = new QGridLayout(rows);
+    grid->setContentsMargins(0, 0, 0, 0);
     FieldEditorRows::addRow(grid, 0, tr("Windungszahl je Spule:"), m_windings);
     FieldEditorRows::addRow(grid, 1, tr("Stromstärke:"), m_current);
     FieldEditorRows::addRow(grid, 2, tr("Radius der Spulen:"), m_radius);
@@ -44,8 +49,9 @@ HelmholtzDialog::HelmholtzDialog(QWidget *parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("B = (4/5)^(3/2) · μ0 · n · I / R")));
-    layout->addLayout(grid);
+    layout->addWidget(rows);
     layout->addWidget(buttons);
+    WhatsThis::apply(this);
 
     connect(m_windings, &QSpinBox::valueChanged, this, &HelmholtzDialog::showFluxDensity);
     connect(m_current, &QDoubleSpinBox::valueChanged, this, &HelmholtzDialog::showFluxDensity);

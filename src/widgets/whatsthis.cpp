@@ -114,6 +114,14 @@ const QList<Entry> &entries()
         { "helmholtzButton",
             "Rechnet die Flussdichte aus Windungszahl, Stromstärke und Radius eines "
             "Helmholtz-Spulenpaars aus." },
+        // Helmholtz-Spulen (the dialog of that button)
+        { "helmholtzWindings", "Die Zahl der Windungen n jeder der beiden Spulen." },
+        { "helmholtzCurrent", "Die Stromstärke I in Ampere, die durch beide Spulen fließt." },
+        { "helmholtzRadius",
+            "Der Radius R der Spulen in Metern; beim Helmholtz-Paar ist er auch ihr Abstand." },
+        { "helmholtzResult",
+            "Die Flussdichte B = (4/5)^(3/2) · μ0 · n · I / R in der Mitte des Spulenpaars; OK "
+            "übernimmt sie ins Feld." },
         { "Startgeschwindigkeit x:", "Der waagerechte Anteil der Startgeschwindigkeit in m/s." },
         { "Startgeschwindigkeit y:", "Der senkrechte Anteil der Startgeschwindigkeit in m/s." },
         { "Beschleunigungsspannung:",
