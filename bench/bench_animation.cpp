@@ -7,9 +7,7 @@
 //   bench_animation [seconds]      (needs a display: run_animation.sh)
 
 #include "app/vemo.h"
-#include "fields/homobfielditem.h"
-#include "fields/homoefielditem.h"
-#include "fields/stopperitem.h"
+#include "benchscene.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
 #include "view/graphicsview.h"
@@ -26,6 +24,8 @@
 #include <thread>
 
 namespace {
+
+using namespace benchscene;
 
 class PaintCounter : public QObject
 {
@@ -54,49 +54,6 @@ double cpuSeconds()
     timespec ts {};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
-
-void addE(SimulScene &scene, QRectF rect, QPointF pos, int rotation, double power)
-{
-    auto *item = new HomoEFieldItem(rect);
-    scene.addItem(item);
-    item->setPos(pos);
-    item->setRotation(rotation);
-    item->setFieldPower(power);
-}
-
-void addB(SimulScene &scene, QRectF rect, QPointF pos, double flux, bool into)
-{
-    auto *item = new HomoBFieldItem(rect);
-    scene.addItem(item);
-    item->setPos(pos);
-    item->setFluxDensity(flux);
-    item->setIsDirectionIntoPlane(into);
-}
-
-void addStopper(SimulScene &scene, double width, QPointF pos, int rotation)
-{
-    auto *item = new StopperItem(QPointF(0, 0), QPointF(width, 0));
-    scene.addItem(item);
-    item->setPos(pos);
-    item->setRotation(rotation);
-}
-
-void buildLab(SimulScene &scene)
-{
-    scene.probeItem()->setStartSpeedX(1e6);
-    addE(scene, QRectF(0, 0, 400, 300), QPointF(100, -150), 0, 0.05);
-    addE(scene, QRectF(0, 0, 300, 300), QPointF(600, -150), 30, 0.05);
-    addE(scene, QRectF(0, 0, 300, 300), QPointF(1100, -150), 120, 0.03);
-    addE(scene, QRectF(0, 0, 300, 400), QPointF(1600, -200), 0, 0.02);
-    addB(scene, QRectF(0, 0, 400, 400), QPointF(300, -200), 1e-6, true);
-    addB(scene, QRectF(0, 0, 400, 400), QPointF(900, -200), 1e-6, false);
-    addB(scene, QRectF(0, 0, 500, 600), QPointF(1500, -300), 5e-7, true);
-    addB(scene, QRectF(0, 0, 600, 600), QPointF(2200, -300), 5e-7, false);
-    addStopper(scene, 100, QPointF(500, 300), 0);
-    addStopper(scene, 100, QPointF(1200, -400), 45);
-    addStopper(scene, 100, QPointF(2000, 350), 0);
-    addStopper(scene, 100, QPointF(2600, -450), -30);
 }
 
 struct Sample

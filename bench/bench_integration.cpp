@@ -12,10 +12,8 @@
 
 #include "minimal_loop.h"
 
+#include "benchscene.h"
 #include "core/exactstep.h"
-#include "fields/homobfielditem.h"
-#include "fields/homoefielditem.h"
-#include "fields/stopperitem.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
 
@@ -37,6 +35,8 @@
 #include <vector>
 
 namespace {
+
+using namespace benchscene;
 
 enum class Arrangement { Empty, WienFilter, Lab, Regions30 };
 
@@ -74,32 +74,6 @@ const char *arrangementName(Arrangement a)
     return "?";
 }
 
-void addE(SimulScene &scene, QRectF rect, QPointF pos, int rotation, double power)
-{
-    auto *item = new HomoEFieldItem(rect);
-    scene.addItem(item);
-    item->setPos(pos);
-    item->setRotation(rotation);
-    item->setFieldPower(power);
-}
-
-void addB(SimulScene &scene, QRectF rect, QPointF pos, double flux, bool into)
-{
-    auto *item = new HomoBFieldItem(rect);
-    scene.addItem(item);
-    item->setPos(pos);
-    item->setFluxDensity(flux);
-    item->setIsDirectionIntoPlane(into);
-}
-
-void addStopper(SimulScene &scene, double width, QPointF pos, int rotation)
-{
-    auto *item = new StopperItem(QPointF(0, 0), QPointF(width, 0));
-    scene.addItem(item);
-    item->setPos(pos);
-    item->setRotation(rotation);
-}
-
 // The default probe (an electron) at the origin, flying along +x at 1e6 m/s
 // with the default settings: 300 000 points, adaptive steps of 0.01 px.
 std::unique_ptr<SimulScene> makeScene(Arrangement arrangement)
@@ -115,20 +89,7 @@ std::unique_ptr<SimulScene> makeScene(Arrangement arrangement)
         addB(*scene, QRectF(0, 0, 4000, 400), QPointF(-100, -200), 2e-5, true);
         break;
     case Arrangement::Lab:
-        // Weak fields that bend the path gently, so it crosses them all;
-        // the plates stand beside the path.
-        addE(*scene, QRectF(0, 0, 400, 300), QPointF(100, -150), 0, 0.05);
-        addE(*scene, QRectF(0, 0, 300, 300), QPointF(600, -150), 30, 0.05);
-        addE(*scene, QRectF(0, 0, 300, 300), QPointF(1100, -150), 120, 0.03);
-        addE(*scene, QRectF(0, 0, 300, 400), QPointF(1600, -200), 0, 0.02);
-        addB(*scene, QRectF(0, 0, 400, 400), QPointF(300, -200), 1e-6, true);
-        addB(*scene, QRectF(0, 0, 400, 400), QPointF(900, -200), 1e-6, false);
-        addB(*scene, QRectF(0, 0, 500, 600), QPointF(1500, -300), 5e-7, true);
-        addB(*scene, QRectF(0, 0, 600, 600), QPointF(2200, -300), 5e-7, false);
-        addStopper(*scene, 100, QPointF(500, 300), 0);
-        addStopper(*scene, 100, QPointF(1200, -400), 45);
-        addStopper(*scene, 100, QPointF(2000, 350), 0);
-        addStopper(*scene, 100, QPointF(2600, -450), -30);
+        buildLab(*scene);
         break;
     case Arrangement::Regions30:
         // Thirty overlapping regions along the whole path, every other one
