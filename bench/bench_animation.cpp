@@ -4,7 +4,9 @@
 // time line's ticks and the view's paints over a few seconds of wall time
 // and the process's processor time over the same span.
 //
-//   bench_animation [seconds]      (needs a display: run_animation.sh)
+//   bench_animation [seconds] [case]   (needs a display: run_animation.sh)
+//
+// 'case' (1, 2 or 3) runs only that case, for a profiler's sake.
 
 #include "app/vemo.h"
 #include "benchscene.h"
@@ -106,6 +108,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const double seconds = argc > 1 ? std::atof(argv[1]) : 5.0;
+    const int only = argc > 2 ? std::atoi(argv[2]) : 0;
     std::printf("cores (nproc): %u, platform: %s\n", std::thread::hardware_concurrency(),
         qPrintable(QGuiApplication::platformName()));
 
@@ -132,6 +135,8 @@ int main(int argc, char **argv)
     double mainCpu = 0;
     double mainPaints = 0;
     for (const auto &c : cases) {
+        if (only > 0 && &c != &cases[only - 1])
+            continue;
         const Sample s = measure(window, c.interval, c.readOut, seconds);
         std::printf("%-28s %10.1f %10.1f %10.2f\n", c.name, s.ticksPerSecond, s.paintsPerSecond,
             s.cpuPercent);

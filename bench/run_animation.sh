@@ -1,9 +1,10 @@
 #!/bin/sh
 # The animation benchmark on a private X server (Xvfb, xcb platform):
-#   bench/run_animation.sh [build dir] [seconds]
+#   bench/run_animation.sh [build dir] [seconds] [case]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-build}
 seconds=${2:-5}
+only=${3:-0}
 QT_QPA_PLATFORM=xcb exec sh "$here/../tests/xvfb/with-xvfb.sh" 1280x1024 \
-    "$build/bench/bench_animation" "$seconds"
+    "$build/bench/bench_animation" "$seconds" "$only"

@@ -2,6 +2,7 @@
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
 #include "widgets/formrows.h"
+#include "widgets/readoutlabel.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -13,6 +14,14 @@ using namespace FormRows;
 namespace {
 
 // One row of a read-out grid, every cell centred: the label, then the values.
+// A value cell of the read-out, told a new text on every animation tick.
+ReadoutLabel *readout(const QString &text, const char *name)
+{
+    auto *label = new ReadoutLabel(text);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
 void addCentredRow(QGridLayout *grid, int row, const QString &label, const QList<QWidget *> &values)
 {
     grid->addWidget(new QLabel(label), row, 0, Qt::AlignCenter);
@@ -37,31 +46,31 @@ ProbeDataWidget::ProbeDataWidget(SimulScene *scene, QWidget *parent)
     auto *positionGroup = new QGroupBox(tr("Position"));
     positionGroup->setObjectName(QStringLiteral("positionGroup"));
     auto *positionGrid = new QGridLayout;
-    QLabel *xPixel = valueLabel(QStringLiteral("0,00 px"), "posXPixelLabel");
-    QLabel *xMeter = valueLabel(QStringLiteral("0,00 m"), "posXMeterLabel");
-    QLabel *yPixel = valueLabel(QStringLiteral("0,00 px"), "posYPixelLabel");
-    QLabel *yMeter = valueLabel(QStringLiteral("0,00 m"), "posYMeterLabel");
+    ReadoutLabel *xPixel = readout(QStringLiteral("0,00 px"), "posXPixelLabel");
+    ReadoutLabel *xMeter = readout(QStringLiteral("0,00 m"), "posXMeterLabel");
+    ReadoutLabel *yPixel = readout(QStringLiteral("0,00 px"), "posYPixelLabel");
+    ReadoutLabel *yMeter = readout(QStringLiteral("0,00 m"), "posYMeterLabel");
     addCentredRow(positionGrid, 0, tr("x:"), { xPixel, xMeter });
     addCentredRow(positionGrid, 1, tr("y:"), { yPixel, yMeter });
     positionGroup->setLayout(positionGrid);
-    connect(probe, &GraphicsEllipseItem::ScenePosXChangedPixel, xPixel, &QLabel::setText);
-    connect(probe, &GraphicsEllipseItem::ScenePosYChangedPixel, yPixel, &QLabel::setText);
-    connect(probe, &GraphicsEllipseItem::ScenePosXChangedMeter, xMeter, &QLabel::setText);
-    connect(probe, &GraphicsEllipseItem::ScenePosYChangedMeter, yMeter, &QLabel::setText);
+    connect(probe, &GraphicsEllipseItem::ScenePosXChangedPixel, xPixel, &ReadoutLabel::showText);
+    connect(probe, &GraphicsEllipseItem::ScenePosYChangedPixel, yPixel, &ReadoutLabel::showText);
+    connect(probe, &GraphicsEllipseItem::ScenePosXChangedMeter, xMeter, &ReadoutLabel::showText);
+    connect(probe, &GraphicsEllipseItem::ScenePosYChangedMeter, yMeter, &ReadoutLabel::showText);
 
     auto *speedGroup = new QGroupBox(tr("Geschwindigkeit"));
     speedGroup->setObjectName(QStringLiteral("speedGroup"));
     auto *speedGrid = new QGridLayout;
-    QLabel *speedX = valueLabel(QStringLiteral("0,00 m/s"), "speedXLabel");
-    QLabel *speedY = valueLabel(QStringLiteral("0,00 m/s"), "speedYLabel");
-    QLabel *speed = valueLabel(QStringLiteral("0,00 m/s"), "speedLabel");
+    ReadoutLabel *speedX = readout(QStringLiteral("0,00 m/s"), "speedXLabel");
+    ReadoutLabel *speedY = readout(QStringLiteral("0,00 m/s"), "speedYLabel");
+    ReadoutLabel *speed = readout(QStringLiteral("0,00 m/s"), "speedLabel");
     addCentredRow(speedGrid, 0, tr("x:"), { speedX });
     addCentredRow(speedGrid, 1, tr("y:"), { speedY });
     addCentredRow(speedGrid, 2, tr("Betrag gesamt:"), { speed });
     speedGroup->setLayout(speedGrid);
-    connect(scene, &SimulScene::probeSpeedXChanged, speedX, &QLabel::setText);
-    connect(scene, &SimulScene::probespeedYChanged, speedY, &QLabel::setText);
-    connect(scene, &SimulScene::probeSpeedChanged, speed, &QLabel::setText);
+    connect(scene, &SimulScene::probeSpeedXChanged, speedX, &ReadoutLabel::showText);
+    connect(scene, &SimulScene::probespeedYChanged, speedY, &ReadoutLabel::showText);
+    connect(scene, &SimulScene::probeSpeedChanged, speed, &ReadoutLabel::showText);
 
     positionGroup->setEnabled(active);
     speedGroup->setEnabled(active);
