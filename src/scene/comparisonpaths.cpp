@@ -3,6 +3,7 @@
 #include "core/particles.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
+#include "scene/tiledpathitem.h"
 
 #include <QBrush>
 #include <QFont>
@@ -100,7 +101,7 @@ void ComparisonPaths::keepRememberedPath()
 
     QColor faint = kColours[colour];
     faint.setAlpha(150);
-    auto *path = new QGraphicsPathItem(m_lastPath);
+    auto *path = new TiledPathItem(m_lastPath);
     path->setPen(QPen(QBrush(faint), 1.5, Qt::DashLine, Qt::RoundCap, Qt::RoundJoin));
     path->setBrush(Qt::NoBrush);
     path->setZValue(kZValue);

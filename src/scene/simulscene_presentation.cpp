@@ -1,5 +1,6 @@
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
+#include "scene/tiledpathitem.h"
 
 #include <QFont>
 #include <QGraphicsLineItem>
@@ -12,14 +13,14 @@ namespace {
 
 // Only the path is smoothed: every other item keeps its described, aliased
 // drawing.
-class FlightPathItem : public QGraphicsPathItem
+class FlightPathItem : public TiledPathItem
 {
 public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override
     {
         const bool before = painter->testRenderHint(QPainter::Antialiasing);
         painter->setRenderHint(QPainter::Antialiasing, antialiased);
-        QGraphicsPathItem::paint(painter, option, widget);
+        TiledPathItem::paint(painter, option, widget);
         painter->setRenderHint(QPainter::Antialiasing, before);
     }
 
