@@ -74,6 +74,8 @@ private Q_SLOTS:
         QTest::newRow("thin zoomed") << 1.0 << false << zoomed;
         QTest::newRow("thick zoomed smoothed") << 3.0 << true << zoomed;
         QTest::newRow("thin turned") << 1.0 << false << turned;
+        QTest::newRow("thin smoothed zoomed out")
+            << 1.0 << true << QTransform::fromTranslate(30, 20).scale(0.6, 0.6);
         QTest::newRow("thick turned smoothed") << 3.0 << true << turned;
     }
     void sameAsWholePath()
@@ -92,7 +94,7 @@ private Q_SLOTS:
 
         QRandomGenerator random(11);
         int drawn = 0;
-        for (int i = 0; i < 48; ++i) {
+        for (int i = 0; i < 64; ++i) {
             // Areas of the size a moving probe repaints, and a few larger.
             const int w = i % 8 == 0 ? 150 : 6 + random.bounded(20);
             const int h = i % 8 == 0 ? 110 : 6 + random.bounded(20);

@@ -78,12 +78,8 @@ void TiledPathItem::paint(
     QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
     const qreal stretch = smallestStretch(painter->worldTransform());
-    // A smoothed hairline is drawn whole: its stroker works on the path as a
-    // whole, and cut pieces measurably change a few of its pixels.
-    const bool hairline = pen().isCosmetic() || pen().widthF() * stretch <= 1;
     const bool whole = !cutPath() || brush().style() != Qt::NoBrush
         || (option->state & QStyle::State_Selected) || !(stretch > 1e-9)
-        || (hairline && painter->testRenderHint(QPainter::Antialiasing))
         || option->exposedRect.contains(boundingRect());
     if (whole) {
         QGraphicsPathItem::paint(painter, option, widget);
@@ -96,10 +92,12 @@ void TiledPathItem::paint(
     const int n = m_cut.elementCount();
     const int runs = int(m_runBounds.size());
     // Neighbouring runs near the area make one piece, so no join inside the
-    // area is lost; a piece begins and ends at a point shared with a run
-    // that keeps its distance, where no cap reaches the area. All pieces are
-    // stroked in one go, so where they cross, a smoothed stroke is blended
-    // once, as in the whole path.
+    // area is lost. A piece reaches one point beyond the runs on either side:
+    // the stroker treats a segment that starts or ends a path otherwise
+    // along its whole length, so those ends go to segments of runs that keep
+    // their distance from the area. All pieces are stroked in one go, so
+    // where they cross, a smoothed stroke is blended once, as in the whole
+    // path.
     QPainterPath pieces;
     for (int r = 0; r < runs; ++r) {
         if (!m_runBounds.at(r).intersects(area))
@@ -107,8 +105,8 @@ void TiledPathItem::paint(
         int end = r;
         while (end + 1 < runs && m_runBounds.at(end + 1).intersects(area))
             ++end;
-        const int first = r * runLength;
-        const int last = std::min((end + 1) * runLength, n - 1);
+        const int first = std::max(r * runLength - 1, 0);
+        const int last = std::min((end + 1) * runLength + 1, n - 1);
         pieces.moveTo(m_cut.elementAt(first));
         for (int i = first + 1; i <= last; ++i) {
             const QPainterPath::Element &e = m_cut.elementAt(i);
