@@ -131,6 +131,49 @@ private Q_SLOTS:
         QCOMPARE(picture(label), picture(reference));
     }
 
+    // In its group box, as the data dock has it: the group's frame and
+    // shade show through exactly as around a plain label, enabled and
+    // greyed, also after the group was resized.
+    void looksTheSameInItsGroup_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("enabled") << true;
+        QTest::newRow("greyed") << false;
+    }
+    void looksTheSameInItsGroup()
+    {
+        QFETCH(bool, enabled);
+        const QString text = QStringLiteral("-7.5e+05 m/s");
+        QGroupBox readoutGroup(QStringLiteral("Geschwindigkeit"));
+        auto *readoutGrid = new QGridLayout(&readoutGroup);
+        auto *label = new ReadoutLabel(QStringLiteral("0,00 m/s"));
+        readoutGrid->addWidget(new QLabel(QStringLiteral("x:")), 0, 0, Qt::AlignCenter);
+        readoutGrid->addWidget(label, 0, 1, Qt::AlignCenter);
+        label->showText(text);
+        QGroupBox plainGroup(QStringLiteral("Geschwindigkeit"));
+        auto *plainGrid = new QGridLayout(&plainGroup);
+        auto *plain = new QLabel(text);
+        plain->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        plain->setAlignment(Qt::AlignCenter);
+        plain->setFixedSize(label->size());
+        plainGrid->addWidget(new QLabel(QStringLiteral("x:")), 0, 0, Qt::AlignCenter);
+        plainGrid->addWidget(plain, 0, 1, Qt::AlignCenter);
+        for (QGroupBox *group : { &readoutGroup, &plainGroup }) {
+            group->setEnabled(enabled);
+            group->resize(260, 60);
+            group->show();
+            QVERIFY(QTest::qWaitForWindowExposed(group));
+        }
+        QCOMPARE(label->geometry(), plain->geometry());
+        QCOMPARE(picture(&readoutGroup), picture(&plainGroup));
+        for (QGroupBox *group : { &readoutGroup, &plainGroup })
+            group->resize(300, 80);
+        QCoreApplication::processEvents();
+        label->showText(QStringLiteral("8 m/s"));
+        plain->setText(QStringLiteral("8 m/s"));
+        QCOMPARE(picture(&readoutGroup), picture(&plainGroup));
+    }
+
     // The same text again repaints nothing; a narrower one repaints the
     // cell but keeps its size, so the form is not laid out again; a wider
     // one grows the cell.

@@ -14,6 +14,8 @@ ReadoutLabel::ReadoutLabel(const QString &text, QWidget *parent)
     // Centred in its own box as the box is in its cell, so a label grown
     // for a wider value still shows its text where a fitting one would.
     setAlignment(Qt::AlignCenter);
+    // Every pixel is drawn here, the parent's from the kept picture.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     m_shown.setTextFormat(Qt::PlainText);
     setFixedSize(naturalSize(text));
 }
@@ -27,57 +29,121 @@ QSize ReadoutLabel::naturalSize(const QString &text) const
         int(std::ceil(metrics.height())) + margins.top() + margins.bottom());
 }
 
+qreal ReadoutLabel::prepareText(const QString &text)
+{
+    m_shown.setText(text);
+    m_shown.prepare(QTransform(), font());
+    return m_shown.size().width();
+}
+
 void ReadoutLabel::showText(const QString &text)
 {
     if (text == this->text())
         return;
-    growFor(text);
+    const QMargins margins = contentsMargins();
+    const int room = width() - margins.left() - margins.right();
+    if (prepareText(text) > room) {
+        // Grown, never shrunk: the form is laid out again only for a value
+        // wider than all before.
+        const QSize natural = naturalSize(text);
+        if (natural.width() > width())
+            setFixedSize(natural.width(), height());
+    }
     setText(text);
-}
-
-void ReadoutLabel::growFor(const QString &text)
-{
-    const QSize natural = naturalSize(text);
-    if (natural.width() > width())
-        setFixedSize(natural.width(), height());
 }
 
 void ReadoutLabel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
         // Measured anew for the new font: the widest value seen counts from
         // here on.
         setFixedSize(naturalSize(text()));
         m_shown = QStaticText();
         m_shown.setTextFormat(Qt::PlainText);
+        m_background = QPixmap();
+        break;
+    case QEvent::PaletteChange:
+    case QEvent::EnabledChange:
+    case QEvent::ActivationChange:
+    case QEvent::ParentChange:
+        m_background = QPixmap();
+        break;
+    default:
+        break;
     }
+}
+
+void ReadoutLabel::moveEvent(QMoveEvent *event)
+{
+    m_background = QPixmap();
+    QLabel::moveEvent(event);
+}
+
+void ReadoutLabel::resizeEvent(QResizeEvent *event)
+{
+    m_background = QPixmap();
+    QLabel::resizeEvent(event);
+}
+
+bool ReadoutLabel::eventFilter(QObject *watched, QEvent *event)
+{
+    // The parent's frame is drawn for its size and state.
+    if (watched == m_watchedParent && event->type() == QEvent::Resize)
+        m_background = QPixmap();
+    return QLabel::eventFilter(watched, event);
+}
+
+void ReadoutLabel::drawBackground(QPainter &painter)
+{
+    QWidget *parent = parentWidget();
+    if (parent != m_watchedParent) {
+        if (m_watchedParent)
+            m_watchedParent->removeEventFilter(this);
+        m_watchedParent = parent;
+        if (parent)
+            parent->installEventFilter(this);
+        m_background = QPixmap();
+    }
+    if (m_background.isNull()) {
+        const qreal ratio = devicePixelRatioF();
+        QPixmap picture(size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(palette().color(QPalette::Window));
+        if (parent)
+            parent->render(&picture, QPoint(), QRegion(geometry()), QWidget::DrawWindowBackground);
+        m_background = picture;
+    }
+    painter.drawPixmap(0, 0, m_background);
 }
 
 void ReadoutLabel::paintEvent(QPaintEvent *event)
 {
+    {
+        QPainter painter(this);
+        drawBackground(painter);
+        if (!hasSelectedText()) {
+            if (m_shown.text() != text())
+                prepareText(text());
+            // The colours of a selectable label: its foreground as text
+            // colour while enabled, the palette's disabled text otherwise.
+            QStyleOption option;
+            option.initFrom(this);
+            QColor color = option.palette.color(QPalette::Text);
+            if (isEnabled() && foregroundRole() != QPalette::Text)
+                color = option.palette.color(foregroundRole());
+            painter.setPen(color);
+            painter.setFont(font());
+            const QRectF area = contentsRect();
+            const QSizeF textSize = m_shown.size();
+            const QPointF topLeft(area.x() + (area.width() - textSize.width()) / 2,
+                area.y() + std::max((area.height() - textSize.height()) / 2, 0.0));
+            painter.drawStaticText(topLeft, m_shown);
+            return;
+        }
+    }
     // A selection is drawn by the label itself, from its text document.
-    if (hasSelectedText()) {
-        QLabel::paintEvent(event);
-        return;
-    }
-    QPainter painter(this);
-    if (m_shown.text() != text()) {
-        m_shown.setText(text());
-        m_shown.prepare(painter.transform(), font());
-    }
-    // The colours of a selectable label: its foreground as text colour
-    // while enabled, the palette's disabled text otherwise.
-    QStyleOption option;
-    option.initFrom(this);
-    QColor color = option.palette.color(QPalette::Text);
-    if (isEnabled() && foregroundRole() != QPalette::Text)
-        color = option.palette.color(foregroundRole());
-    painter.setPen(color);
-    painter.setFont(font());
-    const QRectF area = contentsRect();
-    const QSizeF textSize = m_shown.size();
-    const QPointF topLeft(area.x() + (area.width() - textSize.width()) / 2,
-        area.y() + std::max((area.height() - textSize.height()) / 2, 0.0));
-    painter.drawStaticText(topLeft, m_shown);
+    QLabel::paintEvent(event);
 }

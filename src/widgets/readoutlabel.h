@@ -1,15 +1,18 @@
 #pragma once
 
 #include <QLabel>
+#include <QPixmap>
 #include <QStaticText>
 
 // A value cell of a live read-out, told a new text on every animation tick.
 // It is a selectable QLabel in everything the user and a screen reader meet
-// (look, what's-this, accessible name, selecting and copying), with two
+// (look, what's-this, accessible name, selecting and copying), with three
 // savings: a text no wider than the widest shown so far keeps the label's
-// size, so the form around it is not laid out again, and while nothing is
+// size, so the form around it is not laid out again; while nothing is
 // selected it draws its text itself instead of rebuilding the label's text
-// document for every new value.
+// document for every new value; and it keeps a picture of what its parent
+// draws beneath it, so a new value repaints the cell alone and not the group
+// box and dock behind it.
 class ReadoutLabel : public QLabel
 {
     Q_OBJECT
@@ -25,11 +28,18 @@ public Q_SLOTS:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QSize naturalSize(const QString &text) const;
-    // Grows the label's fixed size to hold 'text'; never shrinks it.
-    void growFor(const QString &text);
+    // Lays the text out for drawing and tells its width.
+    qreal prepareText(const QString &text);
+    // What the parent draws beneath the label, taken when first needed.
+    void drawBackground(QPainter &painter);
 
     QStaticText m_shown;
+    QPixmap m_background;
+    QWidget *m_watchedParent = nullptr;
 };
