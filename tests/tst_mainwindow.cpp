@@ -420,12 +420,12 @@ private Q_SLOTS:
             QStringList(
                 { "resetAllAct", "openAct", "", "saveAct", "saveAsAct", "-", "", "-", "exitAct" }));
         QCOMPARE(entryNames(bar.at(1)->menu()->actions()), QStringList({ "undoAct", "redoAct" }));
-        // The described entries first, then zoom, the two view options and
-        // the dock submenu.
+        // The described entries first, then zoom, the two view options, the
+        // dock submenu and the language submenu.
         QCOMPARE(entryNames(bar.at(2)->menu()->actions()),
             QStringList({ "centerProbeAct", "-", "editModeAct", "simulModeAct", "-",
                 "fullScreenAct", "-", "zoomInAct", "zoomOutAct", "zoomResetAct", "showAllAct", "-",
-                "followProbeAct", "presentationModeAct", "-", "windowsMenuAct" }));
+                "followProbeAct", "presentationModeAct", "-", "windowsMenuAct", "-", "languageMenuAct" }));
         QCOMPARE(entryNames(bar.at(3)->menu()->actions()),
             QStringList({ "handbookAct", "whatsThisAct", "-", "aboutAct", "aboutQtAct" }));
         QCOMPARE(bar.at(0)->menu(), child<QMenu>("fileMenu"));
