@@ -16,7 +16,9 @@ namespace WhatsThis {
 const QList<Entry> &entries()
 {
     // The handbook's section "Die Felder im Einzelnen" repeats these texts
-    // word for word; change both together.
+    // word for word, the English handbook's "The fields one by one" their
+    // translations; change all three together. A key is an object name or the
+    // German label (or "group/label") of the field's row.
     static const QList<Entry> table = {
         // Rechnung
         { "Maximale Schrittanzahl:",
@@ -104,10 +106,10 @@ const QList<Entry> &entries()
         { "Abweichung:",
             QT_TRANSLATE_NOOP("WhatsThis",
                 "Um wie viel Prozent der berechnete Radius vom Lehrbuchwert abweicht.") },
-        { "Vektoren anzeigen",
+        { "vectorsVisibleField",
             QT_TRANSLATE_NOOP("WhatsThis",
                 "Zeichnet an die Ladung Pfeile für ihre Geschwindigkeit und die Kraft auf sie.") },
-        { "Bahn behalten",
+        { "keepPathField",
             QT_TRANSLATE_NOOP("WhatsThis",
                 "Die Flugbahn bleibt blass gezeichnet stehen, wenn die nächste Berechnung eine "
                 "neue "
