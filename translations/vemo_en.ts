@@ -421,11 +421,54 @@
     <name>Language</name>
     <message>
         <source>--lang braucht eine Sprache: de oder en</source>
-        <translation type="unfinished"></translation>
+        <translation>--lang needs a language: de or en</translation>
     </message>
     <message>
         <source>unbekannte Sprache „%1“ (de oder en)</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown language “%1” (de or en)</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Wie das System</source>
+        <translation>Same as the system</translation>
+    </message>
+    <message>
+        <source>Die Sprache des Systems verwenden (Deutsch für ein deutsches System, sonst Englisch)</source>
+        <translation>Use the system&apos;s language (German on a German system, English otherwise)</translation>
+    </message>
+    <message>
+        <source>Die Texte auf Deutsch zeigen</source>
+        <translation>Show the texts in German</translation>
+    </message>
+    <message>
+        <source>Die Texte auf Englisch zeigen</source>
+        <translation>Show the texts in English</translation>
+    </message>
+    <message>
+        <source>Die gewählte Sprache gilt ab dem nächsten Start von vemo.</source>
+        <translation>The chosen language applies from the next start of vemo.</translation>
+    </message>
+    <message>
+        <source>Soll vemo jetzt neu gestartet werden?</source>
+        <translation>Restart vemo now?</translation>
+    </message>
+    <message>
+        <source>Jetzt neu starten</source>
+        <translation>Restart now</translation>
+    </message>
+    <message>
+        <source>Später</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>vemo konnte nicht neu gestartet werden; bitte von Hand starten.</source>
+        <translation>vemo could not be restarted; please start it by hand.</translation>
     </message>
 </context>
 <context>
@@ -562,11 +605,11 @@
     <name>StartArguments</name>
     <message>
         <source>unbekannte Option „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown option “%1”</translation>
     </message>
     <message>
         <source>vemo öffnet nur eine Datei, nicht %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vemo opens only one file, not %1</translation>
     </message>
     <message>
         <source>Aufruf: vemo [DATEI.vmo]
@@ -579,7 +622,16 @@ Optionen:
   -v, --version  zeigt die Version von vemo
   --lang de|en   Sprache der Texte (sonst die gewählte oder die des Systems)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: vemo [FILE.vmo]
+
+vemo - simulation of moving charges in electric and magnetic fields.
+Given a file name, vemo opens that arrangement at start.
+
+Options:
+  -h, --help     shows this help
+  -v, --version  shows the version of vemo
+  --lang de|en   language of the texts (otherwise the chosen one or the system's)
+</translation>
     </message>
 </context>
 <context>
