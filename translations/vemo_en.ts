@@ -830,7 +830,7 @@ Given a file name, vemo opens that arrangement at start.
 Options:
   -h, --help     shows this help
   -v, --version  shows the version of vemo
-  --lang de|en   language of the texts (otherwise the chosen one or the system's)
+  --lang de|en   language of the texts (otherwise the chosen one or the system&apos;s)
 </translation>
     </message>
 </context>
@@ -1037,7 +1037,7 @@ Options:
     </message>
     <message>
         <source>Probeladung platzieren</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Place probe charge</translation>
     </message>
     <message>
         <source>Die Probeladung neu platzieren</source>
@@ -1245,7 +1245,7 @@ Options:
     </message>
     <message>
         <source>Allgemeines</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">General</translation>
     </message>
     <message>
         <source>Bitte ein Feld auswählen</source>
@@ -1395,46 +1395,6 @@ Options:
         <source>Wirklich Zurücksetzen?</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Sprache</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wie das System</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Sprache des Systems verwenden (Deutsch für ein deutsches System, sonst Englisch)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Texte auf Deutsch zeigen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Texte auf Englisch zeigen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die gewählte Sprache gilt ab dem nächsten Start von vemo.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Soll vemo jetzt neu gestartet werden?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jetzt neu starten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Später</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>vemo konnte nicht neu gestartet werden; bitte von Hand starten.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>vemo-cli</name>
@@ -1448,67 +1408,67 @@ Options:
     </message>
     <message>
         <source>Zeit pro Schritt:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Time per step:</translation>
     </message>
     <message>
         <source>Maximale Schrittanzahl:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Maximum number of steps:</translation>
     </message>
     <message>
         <source>Ein Pixel entspricht:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">One pixel equals:</translation>
     </message>
     <message>
         <source>Simulationsgeschwindigkeit:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Simulation speed:</translation>
     </message>
     <message>
         <source>Dauer der Animation:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Animation duration:</translation>
     </message>
     <message>
         <source>Flugbahn anzeigen:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Show flight path:</translation>
     </message>
     <message>
         <source>Masse:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mass:</translation>
     </message>
     <message>
         <source>Ladung:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Charge:</translation>
     </message>
     <message>
         <source>Startgeschwindigkeit x:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Start velocity x:</translation>
     </message>
     <message>
         <source>Startgeschwindigkeit y:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Start velocity y:</translation>
     </message>
     <message>
         <source>Schrittlänge:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Step length:</translation>
     </message>
     <message>
         <source>Automatische Schrittlänge:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Automatic step length:</translation>
     </message>
     <message>
         <source>Rotation:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rotation:</translation>
     </message>
     <message>
         <source>Feldstärke(E):</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Field strength (E):</translation>
     </message>
     <message>
         <source>Frequenz(f):</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Frequency (f):</translation>
     </message>
     <message>
         <source>Phase(φ):</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Phase (φ):</translation>
     </message>
     <message>
         <source>Feldrichtung:</source>
@@ -1516,7 +1476,7 @@ Options:
     </message>
     <message>
         <source>Flussdichte(B):</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Flux density (B):</translation>
     </message>
     <message>
         <source>Elektrisches Feld</source>
