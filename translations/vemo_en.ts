@@ -1076,15 +1076,15 @@ Options:
     </message>
     <message>
         <source>Der waagerechte Anteil der Startgeschwindigkeit in m/s.</source>
-        <translation>The horizontal component of the initial velocity in m/s.</translation>
+        <translation>The horizontal component of the start velocity in m/s.</translation>
     </message>
     <message>
         <source>Der senkrechte Anteil der Startgeschwindigkeit in m/s.</source>
-        <translation>The vertical component of the initial velocity in m/s.</translation>
+        <translation>The vertical component of the start velocity in m/s.</translation>
     </message>
     <message>
         <source>Die Spannung in Volt, die die Ladung vor dem Start durchlaufen hat; vemo setzt daraus den Betrag der Startgeschwindigkeit, die Richtung bleibt.</source>
-        <translation>The voltage in volts through which the charge was accelerated before the start; vemo sets the magnitude of the initial velocity from it and keeps its direction.</translation>
+        <translation>The voltage in volts through which the charge was accelerated before the start; vemo sets the magnitude of the start velocity from it and keeps its direction.</translation>
     </message>
     <message>
         <source>Die Ladung q in As (Coulomb); ein Elektron hat −1,6e−19 As.</source>
@@ -1096,7 +1096,7 @@ Options:
     </message>
     <message>
         <source>Setzt Masse und Ladung eines bekannten Teilchens, zum Beispiel Elektron, Proton oder Ion; „eigene Werte“ lässt sie frei.</source>
-        <translation>Sets the mass and charge of a known particle, for example an electron, a proton or an ion; “custom values” leaves them free.</translation>
+        <translation>Sets the mass and charge of a known particle, for example an electron, a proton or an ion; “own values” leaves them free.</translation>
     </message>
 </context>
 <context>
@@ -1635,46 +1635,6 @@ Options:
     </message>
     <message>
         <source>Wirklich Zurücksetzen?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sprache</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wie das System</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Sprache des Systems verwenden (Deutsch für ein deutsches System, sonst Englisch)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Texte auf Deutsch zeigen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Texte auf Englisch zeigen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die gewählte Sprache gilt ab dem nächsten Start von vemo.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Soll vemo jetzt neu gestartet werden?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jetzt neu starten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Später</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>vemo konnte nicht neu gestartet werden; bitte von Hand starten.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
