@@ -5,299 +5,484 @@
     <name>AnimationSettingsWidget</name>
     <message>
         <source>keine Daten</source>
-        <translation type="unfinished"></translation>
+        <translation>no data</translation>
     </message>
     <message>
         <source>Allgemeines</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Flugbahn anzeigen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Show flight path:</translation>
     </message>
     <message>
         <source>Dauer der Animation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation duration:</translation>
     </message>
     <message>
         <source>Simulationsgeschwindigkeit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulation speed:</translation>
     </message>
     <message>
         <source>&quot;Reale&quot; Simulationsdauer:</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Real&quot; simulation time:</translation>
     </message>
 </context>
 <context>
     <name>ApparatusRows</name>
     <message>
         <source>eigene Werte</source>
-        <translation type="unfinished"></translation>
+        <translation>own values</translation>
     </message>
     <message>
         <source>Die Spannung zwischen den Platten: U = E · d</source>
-        <translation type="unfinished"></translation>
+        <translation>The voltage between the plates: U = E · d</translation>
     </message>
     <message>
         <source>Helmholtz-Spulen…</source>
-        <translation type="unfinished"></translation>
+        <translation>Helmholtz coils…</translation>
     </message>
     <message>
         <source>Die Flussdichte aus Windungszahl, Stromstärke und Radius eines Helmholtz-Spulenpaares berechnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculate the flux density from the number of turns, the current and the radius of a pair of Helmholtz coils</translation>
+    </message>
+</context>
+<context>
+    <name>ArrangementFile</name>
+    <message>
+        <source>Datei ist unvollständig</source>
+        <translation>file is incomplete</translation>
+    </message>
+    <message>
+        <source>Datei enthält unbekannte Daten</source>
+        <translation>file contains unknown data</translation>
+    </message>
+    <message>
+        <source>Datei enthält ungültige Zahlen</source>
+        <translation>file contains invalid numbers</translation>
+    </message>
+    <message>
+        <source>Datensatz hat nicht die richtige Länge</source>
+        <translation>record does not have the right length</translation>
+    </message>
+    <message>
+        <source>Datei enthält zu viele Felder</source>
+        <translation>file contains too many fields</translation>
+    </message>
+    <message>
+        <source>Feld unbekannter Art</source>
+        <translation>field of unknown kind</translation>
+    </message>
+    <message>
+        <source>Datei ist nicht lesbar</source>
+        <translation>file is not readable</translation>
+    </message>
+    <message>
+        <source>keine vemo-Datei</source>
+        <translation>not a vemo file</translation>
+    </message>
+    <message>
+        <source>unbekannte Version %1</source>
+        <translation>unknown version %1</translation>
+    </message>
+    <message>
+        <source>Datensatz der Szene ist zu kurz</source>
+        <translation>scene record is too short</translation>
+    </message>
+    <message>
+        <source>Datensatz der Probeladung ist zu kurz</source>
+        <translation>probe charge record is too short</translation>
     </message>
 </context>
 <context>
     <name>ArrangementHistory</name>
     <message>
         <source>Zeit pro Schritt</source>
-        <translation type="unfinished"></translation>
+        <translation>time per step</translation>
     </message>
     <message>
         <source>Maximale Schrittanzahl</source>
-        <translation type="unfinished"></translation>
+        <translation>maximum number of steps</translation>
     </message>
     <message>
         <source>Längenmaßstab</source>
-        <translation type="unfinished"></translation>
+        <translation>length scale</translation>
     </message>
     <message>
         <source>Simulationsgeschwindigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>simulation speed</translation>
     </message>
     <message>
         <source>Dauer der Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>animation duration</translation>
     </message>
     <message>
         <source>Flugbahn anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>flight path display</translation>
     </message>
     <message>
         <source>Rechenverfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>calculation method</translation>
     </message>
     <message>
         <source>Masse</source>
-        <translation type="unfinished"></translation>
+        <translation>mass</translation>
     </message>
     <message>
         <source>Ladung</source>
-        <translation type="unfinished"></translation>
+        <translation>charge</translation>
     </message>
     <message>
         <source>Startgeschwindigkeit x</source>
-        <translation type="unfinished"></translation>
+        <translation>start velocity x</translation>
     </message>
     <message>
         <source>Startgeschwindigkeit y</source>
-        <translation type="unfinished"></translation>
+        <translation>start velocity y</translation>
     </message>
     <message>
         <source>Probeladung platzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Place probe charge</translation>
     </message>
     <message>
         <source>Schrittlänge</source>
-        <translation type="unfinished"></translation>
+        <translation>step length</translation>
     </message>
     <message>
         <source>Automatische Schrittlänge</source>
-        <translation type="unfinished"></translation>
+        <translation>automatic step length</translation>
+    </message>
+    <message>
+        <source>Elektrisches Feld</source>
+        <translation>Electric field</translation>
+    </message>
+    <message>
+        <source>Magnetfeld</source>
+        <translation>Magnetic field</translation>
+    </message>
+    <message>
+        <source>Metallplatte</source>
+        <translation>Metal plate</translation>
+    </message>
+    <message>
+        <source>Feld</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Elektrisches Feld</source>
+        <comment>inside a step&apos;s text</comment>
+        <translation>electric field</translation>
+    </message>
+    <message>
+        <source>Magnetfeld</source>
+        <comment>inside a step&apos;s text</comment>
+        <translation>magnetic field</translation>
+    </message>
+    <message>
+        <source>Metallplatte</source>
+        <comment>inside a step&apos;s text</comment>
+        <translation>metal plate</translation>
+    </message>
+    <message>
+        <source>Feld</source>
+        <comment>inside a step&apos;s text</comment>
+        <translation>field</translation>
+    </message>
+    <message>
+        <source>%1: Feldstärke ändern</source>
+        <translation>%1: change field strength</translation>
+    </message>
+    <message>
+        <source>%1: Flussdichte ändern</source>
+        <translation>%1: change flux density</translation>
+    </message>
+    <message>
+        <source>%1: Richtung ändern</source>
+        <translation>%1: change direction</translation>
+    </message>
+    <message>
+        <source>%1: Größe ändern</source>
+        <translation>%1: resize</translation>
+    </message>
+    <message>
+        <source>%1 drehen</source>
+        <translation>Rotate %1</translation>
+    </message>
+    <message>
+        <source>%1 verschieben</source>
+        <translation>Move %1</translation>
+    </message>
+    <message>
+        <source>Stapelreihenfolge ändern</source>
+        <translation>Change stacking order</translation>
+    </message>
+    <message>
+        <source>%1 ändern</source>
+        <translation>Change %1</translation>
+    </message>
+    <message>
+        <source>Einstellungen ändern</source>
+        <translation>Change settings</translation>
+    </message>
+    <message>
+        <source>Probeladung ändern</source>
+        <translation>Change probe charge</translation>
+    </message>
+    <message>
+        <source>Anordnung ändern</source>
+        <translation>Change arrangement</translation>
+    </message>
+    <message>
+        <source>%1 löschen</source>
+        <translation>Delete %1</translation>
+    </message>
+    <message>
+        <source>%1 Felder löschen</source>
+        <translation>Delete %1 fields</translation>
+    </message>
+    <message>
+        <source>%1 hinzufügen</source>
+        <translation>Add %1</translation>
+    </message>
+    <message>
+        <source>%1 Felder hinzufügen</source>
+        <translation>Add %1 fields</translation>
+    </message>
+    <message>
+        <source>%1 Felder verschieben</source>
+        <translation>Move %1 fields</translation>
+    </message>
+    <message>
+        <source>%1 Felder ändern</source>
+        <translation>Change %1 fields</translation>
     </message>
 </context>
 <context>
     <name>CalculationSettingsWidget</name>
     <message>
         <source>Allgemeines</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Maximale Schrittanzahl:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum number of steps:</translation>
     </message>
     <message>
         <source>Zeit pro Schritt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Time per step:</translation>
     </message>
     <message>
         <source>Automatische Schrittlänge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic step length:</translation>
     </message>
     <message>
         <source>Schrittlänge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Step length:</translation>
     </message>
     <message>
         <source>Ein Pixel entspricht:</source>
-        <translation type="unfinished"></translation>
+        <translation>One pixel equals:</translation>
     </message>
     <message>
         <source>Rechenverfahren:</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculation method:</translation>
     </message>
 </context>
 <context>
     <name>ComparisonPaths</name>
     <message>
         <source>m = %1 kg, q = %2 As</source>
-        <translation type="unfinished"></translation>
+        <translation>m = %1 kg, q = %2 As</translation>
     </message>
     <message>
         <source>%1, %2 m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 m/s</translation>
     </message>
 </context>
 <context>
     <name>DiagramWidget</name>
     <message>
         <source>keine</source>
-        <translation type="unfinished"></translation>
+        <translation>none</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation</translation>
     </message>
     <message>
         <source>Größe 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantity 1:</translation>
     </message>
     <message>
         <source>Größe 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantity 2:</translation>
     </message>
     <message>
         <source>t in %1s</source>
-        <translation type="unfinished"></translation>
+        <translation>t in %1s</translation>
     </message>
     <message>
         <source>Diagramm als PNG exportieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Export graph as PNG...</translation>
     </message>
     <message>
         <source>Daten als CSV exportieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Export data as CSV...</translation>
     </message>
     <message>
         <source>Diagramm exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Export Graph</translation>
     </message>
     <message>
         <source>Daten exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Export Data</translation>
     </message>
     <message>
         <source>PNG-Bilder (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG images (*.png)</translation>
     </message>
     <message>
         <source>CSV-Tabellen (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV tables (*.csv)</translation>
     </message>
     <message>
         <source>Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
     </message>
 </context>
 <context>
     <name>EvaluationGroup</name>
     <message>
         <source>Auswertung</source>
-        <translation type="unfinished"></translation>
+        <translation>Evaluation</translation>
     </message>
     <message>
         <source>Ausgleichskreis durch die berechneten Punkte im Magnetfeld</source>
-        <translation type="unfinished"></translation>
+        <translation>Best-fit circle through the calculated points in the magnetic field</translation>
     </message>
     <message>
         <source>r = γ·m·v / (|q|·B)</source>
-        <translation type="unfinished"></translation>
+        <translation>r = γ·m·v / (|q|·B)</translation>
     </message>
     <message>
         <source>Flugzeit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Flight time:</translation>
     </message>
     <message>
         <source>Weglänge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Path length:</translation>
     </message>
     <message>
         <source>Ende:</source>
-        <translation type="unfinished"></translation>
+        <translation>End:</translation>
     </message>
     <message>
         <source>Endpunkt:</source>
-        <translation type="unfinished"></translation>
+        <translation>End point:</translation>
     </message>
     <message>
         <source>Größte Ablenkung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Largest deflection:</translation>
     </message>
     <message>
         <source>Kreisradius (Fit):</source>
-        <translation type="unfinished"></translation>
+        <translation>Circle radius (fit):</translation>
     </message>
     <message>
         <source>Kreisradius (Lehrbuch):</source>
-        <translation type="unfinished"></translation>
+        <translation>Circle radius (textbook):</translation>
     </message>
     <message>
         <source>Abweichung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deviation:</translation>
     </message>
     <message>
         <source>keine Daten</source>
-        <translation type="unfinished"></translation>
+        <translation>no data</translation>
     </message>
     <message>
         <source>–</source>
-        <translation type="unfinished"></translation>
+        <translation>–</translation>
     </message>
 </context>
 <context>
     <name>FieldItem</name>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Abwählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Deselect</translation>
     </message>
     <message>
         <source>Auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Select</translation>
+    </message>
+</context>
+<context>
+    <name>FlightReport</name>
+    <message>
+        <source>maximale Schrittanzahl erreicht</source>
+        <translation>maximum number of steps reached</translation>
+    </message>
+    <message>
+        <source>von einer Metallplatte absorbiert</source>
+        <translation>absorbed by a metal plate</translation>
+    </message>
+    <message>
+        <source>Koordinatenbereich verlassen</source>
+        <translation>left the coordinate range</translation>
+    </message>
+    <message>
+        <source>keine endliche Zahl</source>
+        <translation>not a finite number</translation>
+    </message>
+    <message>
+        <source>nicht berechnet</source>
+        <translation>not calculated</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsView</name>
+    <message>
+        <source>Mausposition: x: %1 px/%2 m    y: %3 px/%4 m</source>
+        <translation>Mouse position: x: %1 px/%2 m    y: %3 px/%4 m</translation>
     </message>
 </context>
 <context>
     <name>HelmholtzDialog</name>
     <message>
         <source>Helmholtz-Spulen</source>
-        <translation type="unfinished"></translation>
+        <translation>Helmholtz coils</translation>
     </message>
     <message>
         <source>Windungszahl je Spule:</source>
-        <translation type="unfinished"></translation>
+        <translation>Turns per coil:</translation>
     </message>
     <message>
         <source>Stromstärke:</source>
-        <translation type="unfinished"></translation>
+        <translation>Current:</translation>
     </message>
     <message>
         <source>Radius der Spulen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius of the coils:</translation>
     </message>
     <message>
         <source>Flussdichte(B):</source>
-        <translation type="unfinished"></translation>
+        <translation>Flux density (B):</translation>
     </message>
     <message>
         <source>B = (4/5)^(3/2) · μ0 · n · I / R</source>
-        <translation type="unfinished"></translation>
+        <translation>B = (4/5)^(3/2) · μ0 · n · I / R</translation>
     </message>
 </context>
 <context>
@@ -311,251 +496,309 @@
     <name>HomoBFieldWidget</name>
     <message>
         <source>x:</source>
-        <translation type="unfinished"></translation>
+        <translation>x:</translation>
     </message>
     <message>
         <source>y:</source>
-        <translation type="unfinished"></translation>
+        <translation>y:</translation>
     </message>
     <message>
         <source>Breite(l):</source>
-        <translation type="unfinished"></translation>
+        <translation>Width (l):</translation>
     </message>
     <message>
         <source>Höhe(d):</source>
-        <translation type="unfinished"></translation>
+        <translation>Height (d):</translation>
     </message>
     <message>
         <source>Geometrie</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometry</translation>
     </message>
     <message>
         <source>in die Ebene hinein</source>
-        <translation type="unfinished"></translation>
+        <translation>into the plane</translation>
     </message>
     <message>
         <source>aus der Ebene heraus</source>
-        <translation type="unfinished"></translation>
+        <translation>out of the plane</translation>
     </message>
     <message>
         <source>Feldrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Field direction</translation>
     </message>
     <message>
         <source>Die Manetische Flussdichte B in Tesla</source>
-        <translation type="unfinished"></translation>
+        <translation>The magnetic flux density B in tesla</translation>
     </message>
     <message>
         <source>Flussdichte(B):</source>
-        <translation type="unfinished"></translation>
+        <translation>Flux density (B):</translation>
     </message>
     <message>
         <source>Feldkonstanten</source>
-        <translation type="unfinished"></translation>
+        <translation>Field values</translation>
+    </message>
+    <message>
+        <source>Position des Feldes in y-Richtung</source>
+        <translation>Position of the field in the y direction</translation>
     </message>
 </context>
 <context>
     <name>HomoEFieldWidget</name>
     <message>
         <source>Rotation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation:</translation>
     </message>
     <message>
         <source>x:</source>
-        <translation type="unfinished"></translation>
+        <translation>x:</translation>
     </message>
     <message>
         <source>y:</source>
-        <translation type="unfinished"></translation>
+        <translation>y:</translation>
     </message>
     <message>
         <source>Breite(l):</source>
-        <translation type="unfinished"></translation>
+        <translation>Width (l):</translation>
     </message>
     <message>
         <source>Höhe(d):</source>
-        <translation type="unfinished"></translation>
+        <translation>Height (d):</translation>
     </message>
     <message>
         <source>Geometrie</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometry</translation>
     </message>
     <message>
         <source>Frequenz des Wechselfeldes E(t) = E · cos(2π f t + φ); 0 Hz ist ein statisches Feld</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequency of the alternating field E(t) = E · cos(2π f t + φ); 0 Hz is a static field</translation>
     </message>
     <message>
         <source>Phase φ des Wechselfeldes zur Zeit t = 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase φ of the alternating field at time t = 0</translation>
     </message>
     <message>
         <source>Feldstärke(E):</source>
-        <translation type="unfinished"></translation>
+        <translation>Field strength (E):</translation>
     </message>
     <message>
         <source>Spannung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltage:</translation>
     </message>
     <message>
         <source>Frequenz(f):</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequency (f):</translation>
     </message>
     <message>
         <source>Phase(φ):</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase (φ):</translation>
     </message>
     <message>
         <source>Resonanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Resonance</translation>
     </message>
     <message>
         <source>Setzt die Frequenz auf die Zyklotronfrequenz |q|·B/(2π·m) der Probeladung im Magnetfeld an ihrem Startpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets the frequency to the cyclotron frequency |q|·B/(2π·m) of the probe charge in the magnetic field at its starting point</translation>
     </message>
     <message>
         <source>Feldkonstanten</source>
-        <translation type="unfinished"></translation>
+        <translation>Field values</translation>
     </message>
 </context>
 <context>
     <name>Language</name>
     <message>
         <source>--lang braucht eine Sprache: de oder en</source>
-        <translation type="unfinished"></translation>
+        <translation>--lang needs a language: de or en</translation>
     </message>
     <message>
         <source>unbekannte Sprache „%1“ (de oder en)</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown language “%1” (de or en)</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Wie das System</source>
+        <translation>Same as the system</translation>
+    </message>
+    <message>
+        <source>Die Sprache des Systems verwenden (Deutsch für ein deutsches System, sonst Englisch)</source>
+        <translation>Use the system&apos;s language (German on a German system, English otherwise)</translation>
+    </message>
+    <message>
+        <source>Die Texte auf Deutsch zeigen</source>
+        <translation>Show the texts in German</translation>
+    </message>
+    <message>
+        <source>Die Texte auf Englisch zeigen</source>
+        <translation>Show the texts in English</translation>
+    </message>
+    <message>
+        <source>Die gewählte Sprache gilt ab dem nächsten Start von vemo.</source>
+        <translation>The chosen language applies from the next start of vemo.</translation>
+    </message>
+    <message>
+        <source>Soll vemo jetzt neu gestartet werden?</source>
+        <translation>Restart vemo now?</translation>
+    </message>
+    <message>
+        <source>Jetzt neu starten</source>
+        <translation>Restart now</translation>
+    </message>
+    <message>
+        <source>Später</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>vemo konnte nicht neu gestartet werden; bitte von Hand starten.</source>
+        <translation>vemo could not be restarted; please start it by hand.</translation>
     </message>
 </context>
 <context>
     <name>MeasureTool</name>
     <message>
         <source>Abstand: %1 px = %2 m, Winkel: %3°</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance: %1 px = %2 m, angle: %3°</translation>
+    </message>
+</context>
+<context>
+    <name>MethodCombo</name>
+    <message>
+        <source>„einfach (Euler)“ nimmt in jedem Schritt die Kraft am Schrittanfang, so dass die Geschwindigkeit im Magnetfeld langsam wächst.</source>
+        <translation>“simple (Euler)” takes the force at the start of each step, so the speed slowly grows in a magnetic field.</translation>
+    </message>
+    <message>
+        <source>„genau“ rechnet relativistisch und energieerhaltend und beendet Schritte genau an Feldrändern und Metallplatten.</source>
+        <translation>“exact” calculates relativistically, conserves energy and ends steps exactly at field edges and metal plates.</translation>
     </message>
 </context>
 <context>
     <name>Particles</name>
     <message>
         <source>Elektron</source>
-        <translation type="unfinished"></translation>
+        <translation>electron</translation>
     </message>
     <message>
         <source>Positron</source>
-        <translation type="unfinished"></translation>
+        <translation>positron</translation>
     </message>
     <message>
         <source>Proton</source>
-        <translation type="unfinished"></translation>
+        <translation>proton</translation>
     </message>
     <message>
         <source>Neutron</source>
-        <translation type="unfinished"></translation>
+        <translation>neutron</translation>
     </message>
     <message>
         <source>Alpha-Teilchen</source>
-        <translation type="unfinished"></translation>
+        <translation>alpha particle</translation>
     </message>
     <message>
         <source>Deuteron</source>
-        <translation type="unfinished"></translation>
+        <translation>deuteron</translation>
     </message>
 </context>
 <context>
     <name>PlotData</name>
     <message>
         <source>Ort</source>
-        <translation type="unfinished"></translation>
+        <translation>position</translation>
     </message>
     <message>
         <source>Geschwindigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>velocity</translation>
     </message>
     <message>
         <source>kinetische Energie</source>
-        <translation type="unfinished"></translation>
+        <translation>kinetic energy</translation>
     </message>
 </context>
 <context>
     <name>ProbeChargeWidget</name>
     <message>
         <source>Geometrie</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometry</translation>
     </message>
     <message>
         <source>x:</source>
-        <translation type="unfinished"></translation>
+        <translation>x:</translation>
     </message>
     <message>
         <source>y:</source>
-        <translation type="unfinished"></translation>
+        <translation>y:</translation>
     </message>
     <message>
         <source>Startgeschwindigkeit x:</source>
-        <translation type="unfinished"></translation>
+        <translation>Start velocity x:</translation>
     </message>
     <message>
         <source>Startgeschwindigkeit y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Start velocity y:</translation>
     </message>
     <message>
         <source>Beschleunigungsspannung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Accelerating voltage:</translation>
     </message>
     <message>
         <source>Konstanten</source>
-        <translation type="unfinished"></translation>
+        <translation>Constants</translation>
     </message>
     <message>
         <source>Ladung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge:</translation>
     </message>
     <message>
         <source>Masse:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mass:</translation>
     </message>
     <message>
         <source>Teilchen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Particle:</translation>
     </message>
 </context>
 <context>
     <name>ProbeDataWidget</name>
     <message>
         <source>Anzeige aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable display</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>x:</source>
-        <translation type="unfinished"></translation>
+        <translation>x:</translation>
     </message>
     <message>
         <source>y:</source>
-        <translation type="unfinished"></translation>
+        <translation>y:</translation>
     </message>
     <message>
         <source>Geschwindigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocity</translation>
     </message>
     <message>
         <source>Betrag gesamt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitude:</translation>
     </message>
 </context>
 <context>
     <name>SimulScene</name>
     <message>
         <source>genau</source>
-        <translation type="unfinished"></translation>
+        <translation>exact</translation>
     </message>
     <message>
         <source>einfach (Euler)</source>
-        <translation type="unfinished"></translation>
+        <translation>simple (Euler)</translation>
     </message>
 </context>
 <context>
@@ -595,23 +838,23 @@ Options:
     <name>StopperWidget</name>
     <message>
         <source>Rotation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation:</translation>
     </message>
     <message>
         <source>x:</source>
-        <translation type="unfinished"></translation>
+        <translation>x:</translation>
     </message>
     <message>
         <source>y:</source>
-        <translation type="unfinished"></translation>
+        <translation>y:</translation>
     </message>
     <message>
         <source>Breite:</source>
-        <translation type="unfinished"></translation>
+        <translation>Width:</translation>
     </message>
     <message>
         <source>Geometrie</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometry</translation>
     </message>
 </context>
 <context>
@@ -1153,46 +1396,6 @@ Options:
         <translation>Really reset everything?</translation>
     </message>
     <message>
-        <source>Sprache</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wie das System</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Sprache des Systems verwenden (Deutsch für ein deutsches System, sonst Englisch)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Texte auf Deutsch zeigen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Texte auf Englisch zeigen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die gewählte Sprache gilt ab dem nächsten Start von vemo.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Soll vemo jetzt neu gestartet werden?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jetzt neu starten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Später</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>vemo konnte nicht neu gestartet werden; bitte von Hand starten.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Bildgröße</source>
         <translation>Picture size</translation>
     </message>
@@ -1258,67 +1461,67 @@ Options:
     </message>
     <message>
         <source>Zeit pro Schritt:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Time per step:</translation>
     </message>
     <message>
         <source>Maximale Schrittanzahl:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Maximum number of steps:</translation>
     </message>
     <message>
         <source>Ein Pixel entspricht:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">One pixel equals:</translation>
     </message>
     <message>
         <source>Simulationsgeschwindigkeit:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Simulation speed:</translation>
     </message>
     <message>
         <source>Dauer der Animation:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Animation duration:</translation>
     </message>
     <message>
         <source>Flugbahn anzeigen:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Show flight path:</translation>
     </message>
     <message>
         <source>Masse:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mass:</translation>
     </message>
     <message>
         <source>Ladung:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Charge:</translation>
     </message>
     <message>
         <source>Startgeschwindigkeit x:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Start velocity x:</translation>
     </message>
     <message>
         <source>Startgeschwindigkeit y:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Start velocity y:</translation>
     </message>
     <message>
         <source>Schrittlänge:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Step length:</translation>
     </message>
     <message>
         <source>Automatische Schrittlänge:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Automatic step length:</translation>
     </message>
     <message>
         <source>Rotation:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rotation:</translation>
     </message>
     <message>
         <source>Feldstärke(E):</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Field strength (E):</translation>
     </message>
     <message>
         <source>Frequenz(f):</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Frequency (f):</translation>
     </message>
     <message>
         <source>Phase(φ):</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Phase (φ):</translation>
     </message>
     <message>
         <source>Feldrichtung:</source>
@@ -1326,7 +1529,7 @@ Options:
     </message>
     <message>
         <source>Flussdichte(B):</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Flux density (B):</translation>
     </message>
     <message>
         <source>Elektrisches Feld</source>
