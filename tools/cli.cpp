@@ -178,8 +178,9 @@ int runCli(const QStringList &commandLine)
     const Languages::LanguageArgument language = Languages::takeLanguageArgument(&arguments);
     Languages::installLanguage(
         QCoreApplication::instance(), Languages::chosenLanguage(language.language));
-    const int status
-        = language.error.isEmpty() ? runCommandLine(arguments) : usageError(language.error);
+    const int status = language.problem == Languages::LanguageArgument::NoProblem
+        ? runCommandLine(arguments)
+        : usageError(language.errorText());
     // Everything a command printed must have arrived: a full disk or a closed
     // file behind standard output is a failure, not a success.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {

@@ -2,571 +2,837 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>AboutText</name>
+    <message>
+        <source>vemo - Simulation von Bewegten Ladungen in elektrischen und magnetischen Feldern. </source>
+        <translation>vemo - simulation of moving charges in electric and magnetic fields. </translation>
+    </message>
+    <message>
+        <source>Geschrieben 2026 von den vemo-Entwicklern für den Physikunterricht an Schulen.</source>
+        <translation>Written in 2026 by the vemo developers for physics lessons at schools.</translation>
+    </message>
+    <message>
+        <source>vemo ist freie Software unter der GNU General Public License, Version 3 oder (nach Ihrer Wahl) jeder späteren Version: https://www.gnu.org/licenses/gpl-3.0.html</source>
+        <translation>vemo is free software under the GNU General Public License, version 3 or (at your option) any later version: https://www.gnu.org/licenses/gpl-3.0.html</translation>
+    </message>
+    <message>
+        <source>Die Symbole sind eigene Zeichnungen von vemo und stehen unter derselben Lizenz (GNU GPL Version 3 oder später, https://www.gnu.org/licenses/gpl-3.0.html).</source>
+        <translation>The icons are vemo&apos;s own drawings and are under the same licence (GNU GPL version 3 or later, https://www.gnu.org/licenses/gpl-3.0.html).</translation>
+    </message>
+    <message>
+        <source>Dieses Binary wurde kompiliert am %1 um %2 Uhr</source>
+        <translation>This binary was compiled on %1 at %2</translation>
+    </message>
+</context>
+<context>
     <name>AnimationSettingsWidget</name>
     <message>
         <source>keine Daten</source>
-        <translation type="unfinished"></translation>
+        <translation>no data</translation>
     </message>
     <message>
         <source>Allgemeines</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Flugbahn anzeigen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Show flight path:</translation>
     </message>
     <message>
         <source>Dauer der Animation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation duration:</translation>
     </message>
     <message>
         <source>Simulationsgeschwindigkeit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulation speed:</translation>
     </message>
     <message>
         <source>&quot;Reale&quot; Simulationsdauer:</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Real&quot; simulation time:</translation>
     </message>
 </context>
 <context>
     <name>ApparatusRows</name>
     <message>
         <source>eigene Werte</source>
-        <translation type="unfinished"></translation>
+        <translation>own values</translation>
     </message>
     <message>
         <source>Die Spannung zwischen den Platten: U = E · d</source>
-        <translation type="unfinished"></translation>
+        <translation>The voltage between the plates: U = E · d</translation>
     </message>
     <message>
         <source>Helmholtz-Spulen…</source>
-        <translation type="unfinished"></translation>
+        <translation>Helmholtz coils…</translation>
     </message>
     <message>
         <source>Die Flussdichte aus Windungszahl, Stromstärke und Radius eines Helmholtz-Spulenpaares berechnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculate the flux density from the number of turns, the current and the radius of a pair of Helmholtz coils</translation>
+    </message>
+</context>
+<context>
+    <name>ArrangementFile</name>
+    <message>
+        <source>Datei ist unvollständig</source>
+        <translation>file is incomplete</translation>
+    </message>
+    <message>
+        <source>Datei enthält unbekannte Daten</source>
+        <translation>file contains unknown data</translation>
+    </message>
+    <message>
+        <source>Datei enthält ungültige Zahlen</source>
+        <translation>file contains invalid numbers</translation>
+    </message>
+    <message>
+        <source>Datensatz hat nicht die richtige Länge</source>
+        <translation>record does not have the right length</translation>
+    </message>
+    <message>
+        <source>Datei enthält zu viele Felder</source>
+        <translation>file contains too many fields</translation>
+    </message>
+    <message>
+        <source>Feld unbekannter Art</source>
+        <translation>field of unknown kind</translation>
+    </message>
+    <message>
+        <source>Datei ist nicht lesbar</source>
+        <translation>file is not readable</translation>
+    </message>
+    <message>
+        <source>keine vemo-Datei</source>
+        <translation>not a vemo file</translation>
+    </message>
+    <message>
+        <source>unbekannte Version %1</source>
+        <translation>unknown version %1</translation>
+    </message>
+    <message>
+        <source>Datensatz der Szene ist zu kurz</source>
+        <translation>scene record is too short</translation>
+    </message>
+    <message>
+        <source>Datensatz der Probeladung ist zu kurz</source>
+        <translation>probe charge record is too short</translation>
     </message>
 </context>
 <context>
     <name>ArrangementHistory</name>
     <message>
         <source>Zeit pro Schritt</source>
-        <translation type="unfinished"></translation>
+        <translation>time per step</translation>
     </message>
     <message>
         <source>Maximale Schrittanzahl</source>
-        <translation type="unfinished"></translation>
+        <translation>maximum number of steps</translation>
     </message>
     <message>
         <source>Längenmaßstab</source>
-        <translation type="unfinished"></translation>
+        <translation>length scale</translation>
     </message>
     <message>
         <source>Simulationsgeschwindigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>simulation speed</translation>
     </message>
     <message>
         <source>Dauer der Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>animation duration</translation>
     </message>
     <message>
         <source>Flugbahn anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>flight path display</translation>
     </message>
     <message>
         <source>Rechenverfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>calculation method</translation>
     </message>
     <message>
         <source>Masse</source>
-        <translation type="unfinished"></translation>
+        <translation>mass</translation>
     </message>
     <message>
         <source>Ladung</source>
-        <translation type="unfinished"></translation>
+        <translation>charge</translation>
     </message>
     <message>
         <source>Startgeschwindigkeit x</source>
-        <translation type="unfinished"></translation>
+        <translation>start velocity x</translation>
     </message>
     <message>
         <source>Startgeschwindigkeit y</source>
-        <translation type="unfinished"></translation>
+        <translation>start velocity y</translation>
     </message>
     <message>
         <source>Probeladung platzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Place probe charge</translation>
     </message>
     <message>
         <source>Schrittlänge</source>
-        <translation type="unfinished"></translation>
+        <translation>step length</translation>
     </message>
     <message>
         <source>Automatische Schrittlänge</source>
-        <translation type="unfinished"></translation>
+        <translation>automatic step length</translation>
+    </message>
+    <message>
+        <source>Elektrisches Feld</source>
+        <translation>Electric field</translation>
+    </message>
+    <message>
+        <source>Magnetfeld</source>
+        <translation>Magnetic field</translation>
+    </message>
+    <message>
+        <source>Metallplatte</source>
+        <translation>Metal plate</translation>
+    </message>
+    <message>
+        <source>Feld</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Elektrisches Feld</source>
+        <comment>inside a step&apos;s text</comment>
+        <translation>electric field</translation>
+    </message>
+    <message>
+        <source>Magnetfeld</source>
+        <comment>inside a step&apos;s text</comment>
+        <translation>magnetic field</translation>
+    </message>
+    <message>
+        <source>Metallplatte</source>
+        <comment>inside a step&apos;s text</comment>
+        <translation>metal plate</translation>
+    </message>
+    <message>
+        <source>Feld</source>
+        <comment>inside a step&apos;s text</comment>
+        <translation>field</translation>
+    </message>
+    <message>
+        <source>%1: Feldstärke ändern</source>
+        <translation>%1: change field strength</translation>
+    </message>
+    <message>
+        <source>%1: Flussdichte ändern</source>
+        <translation>%1: change flux density</translation>
+    </message>
+    <message>
+        <source>%1: Richtung ändern</source>
+        <translation>%1: change direction</translation>
+    </message>
+    <message>
+        <source>%1: Größe ändern</source>
+        <translation>%1: resize</translation>
+    </message>
+    <message>
+        <source>%1 drehen</source>
+        <translation>Rotate %1</translation>
+    </message>
+    <message>
+        <source>%1 verschieben</source>
+        <translation>Move %1</translation>
+    </message>
+    <message>
+        <source>Stapelreihenfolge ändern</source>
+        <translation>Change stacking order</translation>
+    </message>
+    <message>
+        <source>%1 ändern</source>
+        <translation>Change %1</translation>
+    </message>
+    <message>
+        <source>Einstellungen ändern</source>
+        <translation>Change settings</translation>
+    </message>
+    <message>
+        <source>Probeladung ändern</source>
+        <translation>Change probe charge</translation>
+    </message>
+    <message>
+        <source>Anordnung ändern</source>
+        <translation>Change arrangement</translation>
+    </message>
+    <message>
+        <source>%1 löschen</source>
+        <translation>Delete %1</translation>
+    </message>
+    <message>
+        <source>%1 Felder löschen</source>
+        <translation>Delete %1 fields</translation>
+    </message>
+    <message>
+        <source>%1 hinzufügen</source>
+        <translation>Add %1</translation>
+    </message>
+    <message>
+        <source>%1 Felder hinzufügen</source>
+        <translation>Add %1 fields</translation>
+    </message>
+    <message>
+        <source>%1 Felder verschieben</source>
+        <translation>Move %1 fields</translation>
+    </message>
+    <message>
+        <source>%1 Felder ändern</source>
+        <translation>Change %1 fields</translation>
     </message>
 </context>
 <context>
     <name>CalculationSettingsWidget</name>
     <message>
         <source>Allgemeines</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Maximale Schrittanzahl:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum number of steps:</translation>
     </message>
     <message>
         <source>Zeit pro Schritt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Time per step:</translation>
     </message>
     <message>
         <source>Automatische Schrittlänge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic step length:</translation>
     </message>
     <message>
         <source>Schrittlänge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Step length:</translation>
     </message>
     <message>
         <source>Ein Pixel entspricht:</source>
-        <translation type="unfinished"></translation>
+        <translation>One pixel equals:</translation>
     </message>
     <message>
         <source>Rechenverfahren:</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculation method:</translation>
     </message>
 </context>
 <context>
     <name>ComparisonPaths</name>
     <message>
         <source>m = %1 kg, q = %2 As</source>
-        <translation type="unfinished"></translation>
+        <translation>m = %1 kg, q = %2 As</translation>
     </message>
     <message>
         <source>%1, %2 m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 m/s</translation>
     </message>
 </context>
 <context>
     <name>DiagramWidget</name>
     <message>
         <source>keine</source>
-        <translation type="unfinished"></translation>
+        <translation>none</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation</translation>
     </message>
     <message>
         <source>Größe 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantity 1:</translation>
     </message>
     <message>
         <source>Größe 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantity 2:</translation>
     </message>
     <message>
         <source>t in %1s</source>
-        <translation type="unfinished"></translation>
+        <translation>t in %1s</translation>
     </message>
     <message>
         <source>Diagramm als PNG exportieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Export graph as PNG...</translation>
     </message>
     <message>
         <source>Daten als CSV exportieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Export data as CSV...</translation>
     </message>
     <message>
         <source>Diagramm exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Export Graph</translation>
     </message>
     <message>
         <source>Daten exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Export Data</translation>
     </message>
     <message>
         <source>PNG-Bilder (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG images (*.png)</translation>
     </message>
     <message>
         <source>CSV-Tabellen (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV tables (*.csv)</translation>
     </message>
     <message>
         <source>Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
     </message>
 </context>
 <context>
     <name>EvaluationGroup</name>
     <message>
         <source>Auswertung</source>
-        <translation type="unfinished"></translation>
+        <translation>Evaluation</translation>
     </message>
     <message>
         <source>Ausgleichskreis durch die berechneten Punkte im Magnetfeld</source>
-        <translation type="unfinished"></translation>
+        <translation>Best-fit circle through the calculated points in the magnetic field</translation>
     </message>
     <message>
         <source>r = γ·m·v / (|q|·B)</source>
-        <translation type="unfinished"></translation>
+        <translation>r = γ·m·v / (|q|·B)</translation>
     </message>
     <message>
         <source>Flugzeit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Flight time:</translation>
     </message>
     <message>
         <source>Weglänge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Path length:</translation>
     </message>
     <message>
         <source>Ende:</source>
-        <translation type="unfinished"></translation>
+        <translation>End:</translation>
     </message>
     <message>
         <source>Endpunkt:</source>
-        <translation type="unfinished"></translation>
+        <translation>End point:</translation>
     </message>
     <message>
         <source>Größte Ablenkung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Largest deflection:</translation>
     </message>
     <message>
         <source>Kreisradius (Fit):</source>
-        <translation type="unfinished"></translation>
+        <translation>Circle radius (fit):</translation>
     </message>
     <message>
         <source>Kreisradius (Lehrbuch):</source>
-        <translation type="unfinished"></translation>
+        <translation>Circle radius (textbook):</translation>
     </message>
     <message>
         <source>Abweichung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deviation:</translation>
     </message>
     <message>
         <source>keine Daten</source>
-        <translation type="unfinished"></translation>
+        <translation>no data</translation>
     </message>
     <message>
         <source>–</source>
-        <translation type="unfinished"></translation>
+        <translation>–</translation>
     </message>
 </context>
 <context>
     <name>FieldItem</name>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Abwählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Deselect</translation>
     </message>
     <message>
         <source>Auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Select</translation>
+    </message>
+</context>
+<context>
+    <name>FlightReport</name>
+    <message>
+        <source>maximale Schrittanzahl erreicht</source>
+        <translation>maximum number of steps reached</translation>
+    </message>
+    <message>
+        <source>von einer Metallplatte absorbiert</source>
+        <translation>absorbed by a metal plate</translation>
+    </message>
+    <message>
+        <source>Koordinatenbereich verlassen</source>
+        <translation>left the coordinate range</translation>
+    </message>
+    <message>
+        <source>keine endliche Zahl</source>
+        <translation>not a finite number</translation>
+    </message>
+    <message>
+        <source>nicht berechnet</source>
+        <translation>not calculated</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsView</name>
+    <message>
+        <source>Mausposition: x: %1 px/%2 m    y: %3 px/%4 m</source>
+        <translation>Mouse position: x: %1 px/%2 m    y: %3 px/%4 m</translation>
     </message>
 </context>
 <context>
     <name>HelmholtzDialog</name>
     <message>
         <source>Helmholtz-Spulen</source>
-        <translation type="unfinished"></translation>
+        <translation>Helmholtz coils</translation>
     </message>
     <message>
         <source>Windungszahl je Spule:</source>
-        <translation type="unfinished"></translation>
+        <translation>Turns per coil:</translation>
     </message>
     <message>
         <source>Stromstärke:</source>
-        <translation type="unfinished"></translation>
+        <translation>Current:</translation>
     </message>
     <message>
         <source>Radius der Spulen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius of the coils:</translation>
     </message>
     <message>
         <source>Flussdichte(B):</source>
-        <translation type="unfinished"></translation>
+        <translation>Flux density (B):</translation>
     </message>
     <message>
         <source>B = (4/5)^(3/2) · μ0 · n · I / R</source>
-        <translation type="unfinished"></translation>
+        <translation>B = (4/5)^(3/2) · μ0 · n · I / R</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Handbuch - vemo</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual - vemo</translation>
     </message>
 </context>
 <context>
     <name>HomoBFieldWidget</name>
     <message>
         <source>x:</source>
-        <translation type="unfinished"></translation>
+        <translation>x:</translation>
     </message>
     <message>
         <source>y:</source>
-        <translation type="unfinished"></translation>
+        <translation>y:</translation>
     </message>
     <message>
         <source>Breite(l):</source>
-        <translation type="unfinished"></translation>
+        <translation>Width (l):</translation>
     </message>
     <message>
         <source>Höhe(d):</source>
-        <translation type="unfinished"></translation>
+        <translation>Height (d):</translation>
     </message>
     <message>
         <source>Geometrie</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometry</translation>
     </message>
     <message>
         <source>in die Ebene hinein</source>
-        <translation type="unfinished"></translation>
+        <translation>into the plane</translation>
     </message>
     <message>
         <source>aus der Ebene heraus</source>
-        <translation type="unfinished"></translation>
+        <translation>out of the plane</translation>
     </message>
     <message>
         <source>Feldrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Field direction</translation>
     </message>
     <message>
         <source>Die Manetische Flussdichte B in Tesla</source>
-        <translation type="unfinished"></translation>
+        <translation>The magnetic flux density B in tesla</translation>
     </message>
     <message>
         <source>Flussdichte(B):</source>
-        <translation type="unfinished"></translation>
+        <translation>Flux density (B):</translation>
     </message>
     <message>
         <source>Feldkonstanten</source>
-        <translation type="unfinished"></translation>
+        <translation>Field values</translation>
+    </message>
+    <message>
+        <source>Position des Feldes in y-Richtung</source>
+        <translation>Position of the field in the y direction</translation>
     </message>
 </context>
 <context>
     <name>HomoEFieldWidget</name>
     <message>
         <source>Rotation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation:</translation>
     </message>
     <message>
         <source>x:</source>
-        <translation type="unfinished"></translation>
+        <translation>x:</translation>
     </message>
     <message>
         <source>y:</source>
-        <translation type="unfinished"></translation>
+        <translation>y:</translation>
     </message>
     <message>
         <source>Breite(l):</source>
-        <translation type="unfinished"></translation>
+        <translation>Width (l):</translation>
     </message>
     <message>
         <source>Höhe(d):</source>
-        <translation type="unfinished"></translation>
+        <translation>Height (d):</translation>
     </message>
     <message>
         <source>Geometrie</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometry</translation>
     </message>
     <message>
         <source>Frequenz des Wechselfeldes E(t) = E · cos(2π f t + φ); 0 Hz ist ein statisches Feld</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequency of the alternating field E(t) = E · cos(2π f t + φ); 0 Hz is a static field</translation>
     </message>
     <message>
         <source>Phase φ des Wechselfeldes zur Zeit t = 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase φ of the alternating field at time t = 0</translation>
     </message>
     <message>
         <source>Feldstärke(E):</source>
-        <translation type="unfinished"></translation>
+        <translation>Field strength (E):</translation>
     </message>
     <message>
         <source>Spannung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltage:</translation>
     </message>
     <message>
         <source>Frequenz(f):</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequency (f):</translation>
     </message>
     <message>
         <source>Phase(φ):</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase (φ):</translation>
     </message>
     <message>
         <source>Resonanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Resonance</translation>
     </message>
     <message>
         <source>Setzt die Frequenz auf die Zyklotronfrequenz |q|·B/(2π·m) der Probeladung im Magnetfeld an ihrem Startpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets the frequency to the cyclotron frequency |q|·B/(2π·m) of the probe charge in the magnetic field at its starting point</translation>
     </message>
     <message>
         <source>Feldkonstanten</source>
-        <translation type="unfinished"></translation>
+        <translation>Field values</translation>
     </message>
 </context>
 <context>
     <name>Language</name>
     <message>
         <source>--lang braucht eine Sprache: de oder en</source>
-        <translation type="unfinished"></translation>
+        <translation>--lang needs a language: de or en</translation>
     </message>
     <message>
         <source>unbekannte Sprache „%1“ (de oder en)</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown language “%1” (de or en)</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Wie das System</source>
+        <translation>Same as the system</translation>
+    </message>
+    <message>
+        <source>Die Sprache des Systems verwenden (Deutsch für ein deutsches System, sonst Englisch)</source>
+        <translation>Use the system&apos;s language (German on a German system, English otherwise)</translation>
+    </message>
+    <message>
+        <source>Die Texte auf Deutsch zeigen</source>
+        <translation>Show the texts in German</translation>
+    </message>
+    <message>
+        <source>Die Texte auf Englisch zeigen</source>
+        <translation>Show the texts in English</translation>
+    </message>
+    <message>
+        <source>Die gewählte Sprache gilt ab dem nächsten Start von vemo.</source>
+        <translation>The chosen language applies from the next start of vemo.</translation>
+    </message>
+    <message>
+        <source>Soll vemo jetzt neu gestartet werden?</source>
+        <translation>Restart vemo now?</translation>
+    </message>
+    <message>
+        <source>Jetzt neu starten</source>
+        <translation>Restart now</translation>
+    </message>
+    <message>
+        <source>Später</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>vemo konnte nicht neu gestartet werden; bitte von Hand starten.</source>
+        <translation>vemo could not be restarted; please start it by hand.</translation>
     </message>
 </context>
 <context>
     <name>MeasureTool</name>
     <message>
         <source>Abstand: %1 px = %2 m, Winkel: %3°</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance: %1 px = %2 m, angle: %3°</translation>
+    </message>
+</context>
+<context>
+    <name>MethodCombo</name>
+    <message>
+        <source>„einfach (Euler)“ nimmt in jedem Schritt die Kraft am Schrittanfang, so dass die Geschwindigkeit im Magnetfeld langsam wächst.</source>
+        <translation>“simple (Euler)” takes the force at the start of each step, so the speed slowly grows in a magnetic field.</translation>
+    </message>
+    <message>
+        <source>„genau“ rechnet relativistisch und energieerhaltend und beendet Schritte genau an Feldrändern und Metallplatten.</source>
+        <translation>“exact” calculates relativistically, conserves energy and ends steps exactly at field edges and metal plates.</translation>
     </message>
 </context>
 <context>
     <name>Particles</name>
     <message>
         <source>Elektron</source>
-        <translation type="unfinished"></translation>
+        <translation>electron</translation>
     </message>
     <message>
         <source>Positron</source>
-        <translation type="unfinished"></translation>
+        <translation>positron</translation>
     </message>
     <message>
         <source>Proton</source>
-        <translation type="unfinished"></translation>
+        <translation>proton</translation>
     </message>
     <message>
         <source>Neutron</source>
-        <translation type="unfinished"></translation>
+        <translation>neutron</translation>
     </message>
     <message>
         <source>Alpha-Teilchen</source>
-        <translation type="unfinished"></translation>
+        <translation>alpha particle</translation>
     </message>
     <message>
         <source>Deuteron</source>
-        <translation type="unfinished"></translation>
+        <translation>deuteron</translation>
     </message>
 </context>
 <context>
     <name>PlotData</name>
     <message>
         <source>Ort</source>
-        <translation type="unfinished"></translation>
+        <translation>position</translation>
     </message>
     <message>
         <source>Geschwindigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>velocity</translation>
     </message>
     <message>
         <source>kinetische Energie</source>
-        <translation type="unfinished"></translation>
+        <translation>kinetic energy</translation>
     </message>
 </context>
 <context>
     <name>ProbeChargeWidget</name>
     <message>
         <source>Geometrie</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometry</translation>
     </message>
     <message>
         <source>x:</source>
-        <translation type="unfinished"></translation>
+        <translation>x:</translation>
     </message>
     <message>
         <source>y:</source>
-        <translation type="unfinished"></translation>
+        <translation>y:</translation>
     </message>
     <message>
         <source>Startgeschwindigkeit x:</source>
-        <translation type="unfinished"></translation>
+        <translation>Start velocity x:</translation>
     </message>
     <message>
         <source>Startgeschwindigkeit y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Start velocity y:</translation>
     </message>
     <message>
         <source>Beschleunigungsspannung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Accelerating voltage:</translation>
     </message>
     <message>
         <source>Konstanten</source>
-        <translation type="unfinished"></translation>
+        <translation>Constants</translation>
     </message>
     <message>
         <source>Ladung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge:</translation>
     </message>
     <message>
         <source>Masse:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mass:</translation>
     </message>
     <message>
         <source>Teilchen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Particle:</translation>
     </message>
 </context>
 <context>
     <name>ProbeDataWidget</name>
     <message>
         <source>Anzeige aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable display</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>x:</source>
-        <translation type="unfinished"></translation>
+        <translation>x:</translation>
     </message>
     <message>
         <source>y:</source>
-        <translation type="unfinished"></translation>
+        <translation>y:</translation>
     </message>
     <message>
         <source>Geschwindigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocity</translation>
     </message>
     <message>
         <source>Betrag gesamt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitude:</translation>
     </message>
 </context>
 <context>
     <name>SimulScene</name>
     <message>
         <source>genau</source>
-        <translation type="unfinished"></translation>
+        <translation>exact</translation>
     </message>
     <message>
         <source>einfach (Euler)</source>
-        <translation type="unfinished"></translation>
+        <translation>simple (Euler)</translation>
     </message>
 </context>
 <context>
     <name>StartArguments</name>
     <message>
         <source>unbekannte Option „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown option “%1”</translation>
     </message>
     <message>
         <source>vemo öffnet nur eine Datei, nicht %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vemo opens only one file, not %1</translation>
     </message>
     <message>
         <source>Aufruf: vemo [DATEI.vmo]
@@ -579,30 +845,39 @@ Optionen:
   -v, --version  zeigt die Version von vemo
   --lang de|en   Sprache der Texte (sonst die gewählte oder die des Systems)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: vemo [FILE.vmo]
+
+vemo - simulation of moving charges in electric and magnetic fields.
+Given a file name, vemo opens that arrangement at start.
+
+Options:
+  -h, --help     shows this help
+  -v, --version  shows the version of vemo
+  --lang de|en   language of the texts (otherwise the chosen one or the system&apos;s)
+</translation>
     </message>
 </context>
 <context>
     <name>StopperWidget</name>
     <message>
         <source>Rotation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation:</translation>
     </message>
     <message>
         <source>x:</source>
-        <translation type="unfinished"></translation>
+        <translation>x:</translation>
     </message>
     <message>
         <source>y:</source>
-        <translation type="unfinished"></translation>
+        <translation>y:</translation>
     </message>
     <message>
         <source>Breite:</source>
-        <translation type="unfinished"></translation>
+        <translation>Width:</translation>
     </message>
     <message>
         <source>Geometrie</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometry</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1352,225 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>WhatsThis</name>
+    <message>
+        <source>Höchstens so viele Punkte der Flugbahn werden berechnet. Die Rechnung endet früher, wenn die Ladung eine Metallplatte trifft.</source>
+        <translation>At most this many points of the flight path are calculated. The calculation ends sooner when the charge hits a metal plate.</translation>
+    </message>
+    <message>
+        <source>Die Zeit in Sekunden, um die jeder Rechenschritt die Ladung weiterbewegt. Mit automatischer Schrittlänge ist sie nur der Wert des ersten Schritts.</source>
+        <translation>The time in seconds by which each calculation step moves the charge on. With automatic step length it is only the value of the first step.</translation>
+    </message>
+    <message>
+        <source>Eingeschaltet wählt vemo die Zeit jedes Schritts so, dass die Ladung etwa um die Schrittlänge weiterfliegt, schnell oder langsam.</source>
+        <translation>When switched on, vemo chooses the time of each step so that the charge flies on by about the step length, whether fast or slow.</translation>
+    </message>
+    <message>
+        <source>Der Weg in Pixeln, den die Ladung bei automatischer Schrittlänge in einem Schritt ungefähr zurücklegt. Kleiner ist genauer, braucht aber mehr Schritte.</source>
+        <translation>The distance in pixels that the charge covers in one step, roughly, with automatic step length. Smaller is more accurate but takes more steps.</translation>
+    </message>
+    <message>
+        <source>Der Maßstab der Szene: so viele Meter ist ein Pixel lang. Er rechnet alle Längen in Pixeln in Meter um, zum Beispiel Feldgrößen und Radien.</source>
+        <translation>The scale of the scene: one pixel is this many metres long. It converts all lengths in pixels into metres, for example field sizes and radii.</translation>
+    </message>
+    <message>
+        <source>„einfach (Euler)“ rechnet schnell mit festen kleinen Schritten; „genau“ rechnet relativistisch und energieerhaltend und trifft Kreisbahnen und Plattenränder genau.</source>
+        <translation>“simple (Euler)” calculates quickly with small fixed steps; “exact” calculates relativistically, conserves energy and hits circular paths and plate edges exactly.</translation>
+    </message>
+    <message>
+        <source>Zeigt die berechnete Flugbahn als Linie in der Szene.</source>
+        <translation>Shows the calculated flight path as a line in the scene.</translation>
+    </message>
+    <message>
+        <source>Wie viele Sekunden die Animation der ganzen Flugbahn höchstens dauert.</source>
+        <translation>How many seconds the animation of the whole flight path lasts at most.</translation>
+    </message>
+    <message>
+        <source>Wie viele Pixel die Ladung in der Animation je Sekunde zurücklegt.</source>
+        <translation>How many pixels the charge covers per second in the animation.</translation>
+    </message>
+    <message>
+        <source>Die simulierte Flugzeit der Ladung in Sekunden, also wie lange der Flug in Wirklichkeit dauern würde.</source>
+        <translation>The simulated flight time of the charge in seconds, that is, how long the flight would take in reality.</translation>
+    </message>
+    <message>
+        <source>Eingeschaltet zeigt das Dock während der Animation Ort und Geschwindigkeit der Ladung.</source>
+        <translation>When switched on, the dock shows the position and velocity of the charge during the animation.</translation>
+    </message>
+    <message>
+        <source>Die waagerechte Lage der Ladung in Pixeln und in Metern, im Augenblick der Animation.</source>
+        <translation>The horizontal position of the charge in pixels and in metres, at the current moment of the animation.</translation>
+    </message>
+    <message>
+        <source>Die senkrechte Lage der Ladung in Pixeln und in Metern, im Augenblick der Animation.</source>
+        <translation>The vertical position of the charge in pixels and in metres, at the current moment of the animation.</translation>
+    </message>
+    <message>
+        <source>Der waagerechte Anteil der Geschwindigkeit in m/s.</source>
+        <translation>The horizontal component of the velocity in m/s.</translation>
+    </message>
+    <message>
+        <source>Der senkrechte Anteil der Geschwindigkeit in m/s.</source>
+        <translation>The vertical component of the velocity in m/s.</translation>
+    </message>
+    <message>
+        <source>Der Betrag der Geschwindigkeit in m/s.</source>
+        <translation>The magnitude of the velocity, the speed, in m/s.</translation>
+    </message>
+    <message>
+        <source>Die simulierte Zeit vom Start bis zum Ende der Flugbahn.</source>
+        <translation>The simulated time from the start to the end of the flight path.</translation>
+    </message>
+    <message>
+        <source>Die Länge der ganzen Flugbahn in Metern.</source>
+        <translation>The length of the whole flight path in metres.</translation>
+    </message>
+    <message>
+        <source>Warum die Rechnung endete: an einer Metallplatte absorbiert oder alle Schritte gerechnet.</source>
+        <translation>Why the calculation ended: absorbed by a metal plate, or all steps calculated.</translation>
+    </message>
+    <message>
+        <source>Der letzte berechnete Ort der Ladung.</source>
+        <translation>The last calculated position of the charge.</translation>
+    </message>
+    <message>
+        <source>Der größte Abstand der Flugbahn von der Geraden durch den Start in Startrichtung.</source>
+        <translation>The largest distance of the flight path from the straight line through the start in the starting direction.</translation>
+    </message>
+    <message>
+        <source>Der Radius eines Kreises, der am besten durch die berechneten Punkte im Magnetfeld passt.</source>
+        <translation>The radius of the circle that best fits the calculated points in the magnetic field.</translation>
+    </message>
+    <message>
+        <source>Der Radius r = γ·m·v / (|q|·B) aus der Formel, zum Vergleich mit dem berechneten.</source>
+        <translation>The radius r = γ·m·v / (|q|·B) from the formula, to compare with the calculated one.</translation>
+    </message>
+    <message>
+        <source>Um wie viel Prozent der berechnete Radius vom Lehrbuchwert abweicht.</source>
+        <translation>By how many per cent the calculated radius differs from the textbook value.</translation>
+    </message>
+    <message>
+        <source>Zeichnet an die Ladung Pfeile für ihre Geschwindigkeit und die Kraft auf sie.</source>
+        <translation>Draws arrows at the charge for its velocity and for the force on it.</translation>
+    </message>
+    <message>
+        <source>Die Flugbahn bleibt blass gezeichnet stehen, wenn die nächste Berechnung eine neue zeichnet; so lassen sich zwei Bahnen vergleichen.</source>
+        <translation>The flight path stays, drawn faintly, when the next calculation draws a new one, so that two paths can be compared.</translation>
+    </message>
+    <message>
+        <source>Nimmt alle behaltenen Vergleichsbahnen weg.</source>
+        <translation>Removes all kept comparison paths.</translation>
+    </message>
+    <message>
+        <source>Die Größe, die das Diagramm über der Zeit aufträgt.</source>
+        <translation>The quantity that the graph plots against time.</translation>
+    </message>
+    <message>
+        <source>Eine zweite Größe im selben Diagramm, oder „keine“.</source>
+        <translation>A second quantity in the same graph, or “none”.</translation>
+    </message>
+    <message>
+        <source>Der Winkel in Grad, um den das Feld oder die Platte gedreht ist.</source>
+        <translation>The angle in degrees by which the field or the plate is rotated.</translation>
+    </message>
+    <message>
+        <source>Die waagerechte Lage in Pixeln: beim Feld und bei der Platte die der Ecke, bei der Probeladung ihr Startpunkt.</source>
+        <translation>The horizontal position in pixels: for a field or a plate that of its corner, for the probe charge its starting point.</translation>
+    </message>
+    <message>
+        <source>Die senkrechte Lage in Pixeln: beim Feld und bei der Platte die der Ecke, bei der Probeladung ihr Startpunkt.</source>
+        <translation>The vertical position in pixels: for a field or a plate that of its corner, for the probe charge its starting point.</translation>
+    </message>
+    <message>
+        <source>Die Länge l des Feldes in Pixeln, in Richtung seiner Breite.</source>
+        <translation>The length l of the field in pixels, along its width.</translation>
+    </message>
+    <message>
+        <source>Die Höhe d des Feldes in Pixeln; beim elektrischen Feld der Plattenabstand.</source>
+        <translation>The height d of the field in pixels; for the electric field, the plate separation.</translation>
+    </message>
+    <message>
+        <source>Die Länge der Metallplatte in Pixeln.</source>
+        <translation>The length of the metal plate in pixels.</translation>
+    </message>
+    <message>
+        <source>Die elektrische Feldstärke E in V/m; die Kraft auf die Ladung ist F = q·E.</source>
+        <translation>The electric field strength E in V/m; the force on the charge is F = q·E.</translation>
+    </message>
+    <message>
+        <source>Die Spannung zwischen den Platten, U = E · d, mit d in Metern. Eine neue Spannung ändert die Feldstärke.</source>
+        <translation>The voltage between the plates, U = E · d, with d in metres. A new voltage changes the field strength.</translation>
+    </message>
+    <message>
+        <source>Die Frequenz f in Hz, mit der das elektrische Feld umpolt: E(t) = E · cos(2π f t + φ). 0 Hz ist ein statisches Feld.</source>
+        <translation>The frequency f in Hz at which the electric field reverses its polarity: E(t) = E · cos(2π f t + φ). 0 Hz is a static field.</translation>
+    </message>
+    <message>
+        <source>Die Phase φ des Wechselfeldes in Grad zur Zeit t = 0; sie legt fest, in welche Richtung das Feld beim Start zeigt und wie stark es ist.</source>
+        <translation>The phase φ of the alternating field in degrees at time t = 0; it decides which way the field points at the start and how strong it is.</translation>
+    </message>
+    <message>
+        <source>Setzt die Frequenz auf die Zyklotronfrequenz |q|·B/(2π·m) der Probeladung im Magnetfeld an ihrem Startpunkt, so dass das Feld im Takt der Umläufe umpolt.</source>
+        <translation>Sets the frequency to the cyclotron frequency |q|·B/(2π·m) of the probe charge in the magnetic field at its starting point, so that the field reverses in step with the revolutions.</translation>
+    </message>
+    <message>
+        <source>Die magnetische Flussdichte B in Tesla; die Kraft auf die Ladung ist F = q·v·B.</source>
+        <translation>The magnetic flux density B in tesla; the force on the charge is F = q·v·B.</translation>
+    </message>
+    <message>
+        <source>Das Magnetfeld zeigt in den Bildschirm hinein.</source>
+        <translation>The magnetic field points into the screen.</translation>
+    </message>
+    <message>
+        <source>Das Magnetfeld zeigt aus dem Bildschirm heraus.</source>
+        <translation>The magnetic field points out of the screen.</translation>
+    </message>
+    <message>
+        <source>Rechnet die Flussdichte aus Windungszahl, Stromstärke und Radius eines Helmholtz-Spulenpaars aus.</source>
+        <translation>Calculates the flux density from the number of turns, the current and the radius of a pair of Helmholtz coils.</translation>
+    </message>
+    <message>
+        <source>Die Zahl der Windungen n jeder der beiden Spulen.</source>
+        <translation>The number of turns n of each of the two coils.</translation>
+    </message>
+    <message>
+        <source>Die Stromstärke I in Ampere, die durch beide Spulen fließt.</source>
+        <translation>The current I in amperes that flows through both coils.</translation>
+    </message>
+    <message>
+        <source>Der Radius R der Spulen in Metern; beim Helmholtz-Paar ist er auch ihr Abstand.</source>
+        <translation>The radius R of the coils in metres; in a Helmholtz pair it is also their separation.</translation>
+    </message>
+    <message>
+        <source>Die Flussdichte B = (4/5)^(3/2) · μ0 · n · I / R in der Mitte des Spulenpaars; OK übernimmt sie ins Feld.</source>
+        <translation>The flux density B = (4/5)^(3/2) · μ0 · n · I / R at the centre of the pair of coils; OK puts it into the field.</translation>
+    </message>
+    <message>
+        <source>Der waagerechte Anteil der Startgeschwindigkeit in m/s.</source>
+        <translation>The horizontal component of the start velocity in m/s.</translation>
+    </message>
+    <message>
+        <source>Der senkrechte Anteil der Startgeschwindigkeit in m/s.</source>
+        <translation>The vertical component of the start velocity in m/s.</translation>
+    </message>
+    <message>
+        <source>Die Spannung in Volt, die die Ladung vor dem Start durchlaufen hat; vemo setzt daraus den Betrag der Startgeschwindigkeit, die Richtung bleibt.</source>
+        <translation>The voltage in volts through which the charge was accelerated before the start; vemo sets the magnitude of the start velocity from it and keeps its direction.</translation>
+    </message>
+    <message>
+        <source>Die Ladung q in As (Coulomb); ein Elektron hat −1,6e−19 As.</source>
+        <translation>The charge q in As (coulombs); an electron has −1.6e−19 As.</translation>
+    </message>
+    <message>
+        <source>Die Ruhemasse m in kg; ein Elektron hat 9,109e−31 kg.</source>
+        <translation>The rest mass m in kg; an electron has 9.109e−31 kg.</translation>
+    </message>
+    <message>
+        <source>Setzt Masse und Ladung eines bekannten Teilchens, zum Beispiel Elektron, Proton oder Ion; „eigene Werte“ lässt sie frei.</source>
+        <translation>Sets the mass and charge of a known particle, for example an electron, a proton or an ion; “own values” leaves them free.</translation>
+    </message>
+</context>
+<context>
     <name>vemo</name>
     <message>
         <source>Die Weglänge pro Pixel darf nicht 0 sein!</source>
@@ -1256,7 +1750,7 @@ Exit status:
     </message>
     <message>
         <source>Probeladung platzieren</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Place probe charge</translation>
     </message>
     <message>
         <source>Die Probeladung neu platzieren</source>
@@ -1464,7 +1958,7 @@ Exit status:
     </message>
     <message>
         <source>Allgemeines</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">General</translation>
     </message>
     <message>
         <source>Bitte ein Feld auswählen</source>
@@ -1612,46 +2106,6 @@ Exit status:
     </message>
     <message>
         <source>Wirklich Zurücksetzen?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sprache</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wie das System</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Sprache des Systems verwenden (Deutsch für ein deutsches System, sonst Englisch)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Texte auf Deutsch zeigen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Texte auf Englisch zeigen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die gewählte Sprache gilt ab dem nächsten Start von vemo.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Soll vemo jetzt neu gestartet werden?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jetzt neu starten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Später</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>vemo konnte nicht neu gestartet werden; bitte von Hand starten.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -59,10 +59,9 @@ Language languageOfUiLanguages(const QStringList &uiLanguages)
 
 Language systemLanguage()
 {
-    const QLocale system = QLocale::system();
-    if (system.language() == QLocale::C)
-        return Language::English;
-    return languageOfUiLanguages(system.uiLanguages());
+    // The UI languages follow LANGUAGE first, then the locale variables, as
+    // message catalogues do; the C locale gives "C", so English.
+    return languageOfUiLanguages(QLocale::system().uiLanguages());
 }
 
 std::optional<Language> rememberedLanguage()
@@ -88,6 +87,20 @@ Language chosenLanguage(std::optional<Language> commandLine)
     return systemLanguage();
 }
 
+QString LanguageArgument::errorText() const
+{
+    switch (problem) {
+    case MissingCode:
+        return QCoreApplication::translate("Language", "--lang braucht eine Sprache: de oder en");
+    case UnknownCode:
+        return QCoreApplication::translate("Language", "unbekannte Sprache „%1“ (de oder en)")
+            .arg(code);
+    case NoProblem:
+        break;
+    }
+    return QString();
+}
+
 LanguageArgument takeLanguageArgument(QStringList *arguments)
 {
     LanguageArgument result;
@@ -99,8 +112,7 @@ LanguageArgument takeLanguageArgument(QStringList *arguments)
         int taken = 0;
         if (word == QLatin1String("--lang")) {
             if (i + 1 >= arguments->size()) {
-                result.error = QCoreApplication::translate(
-                    "Language", "--lang braucht eine Sprache: de oder en");
+                result.problem = LanguageArgument::MissingCode;
                 arguments->removeAt(i);
                 return result;
             }
@@ -117,9 +129,8 @@ LanguageArgument takeLanguageArgument(QStringList *arguments)
             arguments->removeAt(i);
         const auto language = languageFromCode(code);
         if (!language) {
-            result.error
-                = QCoreApplication::translate("Language", "unbekannte Sprache „%1“ (de oder en)")
-                      .arg(code);
+            result.problem = LanguageArgument::UnknownCode;
+            result.code = code;
             return result;
         }
         result.language = language;

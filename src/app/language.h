@@ -30,13 +30,17 @@ void rememberLanguage(std::optional<Language> language);
 // The command line's choice over the remembered one over the system's.
 Language chosenLanguage(std::optional<Language> commandLine);
 
-// Takes "--lang CODE" and "--lang=CODE" out of the arguments (all of them;
-// the last one counts). Returns false, with a message, for a missing or
-// unknown code.
+// Takes "--lang CODE" and "--lang=CODE" out of the arguments (all of them
+// before "--"; the last one counts). A missing or unknown code is kept as a
+// problem; its text is made when asked for, so that it comes out in the
+// language installed by then.
 struct LanguageArgument
 {
+    enum Problem { NoProblem, MissingCode, UnknownCode };
     std::optional<Language> language;
-    QString error;
+    Problem problem = NoProblem;
+    QString code; // the unknown code
+    QString errorText() const; // empty without a problem
 };
 LanguageArgument takeLanguageArgument(QStringList *arguments);
 

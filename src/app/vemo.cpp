@@ -176,13 +176,13 @@ int runVemo(int argc, char *argv[])
     const Languages::LanguageArgument languageArgument = Languages::takeLanguageArgument(&raw);
     const StartArguments::Action early = earlyStartAction(raw);
     if (early == StartArguments::Help || early == StartArguments::Version
-        || !languageArgument.error.isEmpty()) {
+        || languageArgument.problem != Languages::LanguageArgument::NoProblem) {
         // Answered before the toolkit starts, so they work without a display;
         // a core application is enough to carry the translation.
         QCoreApplication core(argc, argv);
         Languages::installLanguage(&core, Languages::chosenLanguage(languageArgument.language));
-        if (!languageArgument.error.isEmpty()) {
-            printRefusal(languageArgument.error);
+        if (languageArgument.problem != Languages::LanguageArgument::NoProblem) {
+            printRefusal(languageArgument.errorText());
             return 2;
         }
         printText(stdout, early == StartArguments::Help ? startHelpText() : startVersionText());

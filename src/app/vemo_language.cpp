@@ -15,6 +15,12 @@
 
 namespace {
 
+// The texts' translation context.
+struct LanguageMenuText
+{
+    Q_DECLARE_TR_FUNCTIONS(LanguageMenu)
+};
+
 // The menu's entries, as the choice stored with each action.
 enum LanguageChoice { SystemChoice, GermanChoice, EnglishChoice };
 
@@ -35,7 +41,7 @@ std::optional<Languages::Language> languageOfChoice(int choice)
 void vemo::createLanguageMenu()
 {
     viewMenu->addSeparator();
-    languageMenu = viewMenu->addMenu(tr("Sprache"));
+    languageMenu = viewMenu->addMenu(LanguageMenuText::tr("Sprache"));
     languageMenu->setObjectName(QStringLiteral("languageMenu"));
     languageMenu->menuAction()->setObjectName(QStringLiteral("languageMenuAct"));
     auto *group = new QActionGroup(this);
@@ -48,15 +54,16 @@ void vemo::createLanguageMenu()
         QString text;
         QString tip;
     } entries[] = {
-        { SystemChoice, "systemLanguageAct", tr("Wie das System"),
-            tr("Die Sprache des Systems verwenden (Deutsch für ein deutsches System, sonst "
-               "Englisch)") },
+        { SystemChoice, "systemLanguageAct", LanguageMenuText::tr("Wie das System"),
+            LanguageMenuText::tr(
+                "Die Sprache des Systems verwenden (Deutsch für ein deutsches System, sonst "
+                "Englisch)") },
         // Each language in its own name, so that it can be found whatever
         // language is shown now.
         { GermanChoice, "germanLanguageAct", QStringLiteral("Deutsch"),
-            tr("Die Texte auf Deutsch zeigen") },
+            LanguageMenuText::tr("Die Texte auf Deutsch zeigen") },
         { EnglishChoice, "englishLanguageAct", QStringLiteral("English"),
-            tr("Die Texte auf Englisch zeigen") },
+            LanguageMenuText::tr("Die Texte auf Englisch zeigen") },
     };
     for (const auto &entry : entries) {
         QAction *action = languageMenu->addAction(entry.text);
@@ -77,14 +84,15 @@ void vemo::chooseLanguage(int choice)
     const Languages::Language wanted = language ? *language : Languages::systemLanguage();
     if (wanted == Languages::installedLanguage())
         return;
-    QMessageBox box(QMessageBox::Question, tr("Sprache"),
-        tr("Die gewählte Sprache gilt ab dem nächsten Start von vemo."), QMessageBox::NoButton,
-        this);
+    QMessageBox box(QMessageBox::Question, LanguageMenuText::tr("Sprache"),
+        LanguageMenuText::tr("Die gewählte Sprache gilt ab dem nächsten Start von vemo."),
+        QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("languageRestartBox"));
-    box.setInformativeText(tr("Soll vemo jetzt neu gestartet werden?"));
-    QPushButton *restart = box.addButton(tr("Jetzt neu starten"), QMessageBox::AcceptRole);
+    box.setInformativeText(LanguageMenuText::tr("Soll vemo jetzt neu gestartet werden?"));
+    QPushButton *restart
+        = box.addButton(LanguageMenuText::tr("Jetzt neu starten"), QMessageBox::AcceptRole);
     restart->setObjectName(QStringLiteral("restartNowButton"));
-    QPushButton *later = box.addButton(tr("Später"), QMessageBox::RejectRole);
+    QPushButton *later = box.addButton(LanguageMenuText::tr("Später"), QMessageBox::RejectRole);
     later->setObjectName(QStringLiteral("restartLaterButton"));
     box.setDefaultButton(later);
     box.exec();
@@ -104,7 +112,8 @@ void vemo::restartVemo()
         arguments << QStringLiteral("--") << file;
     if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments)) {
         const QByteArray text
-            = (tr("vemo konnte nicht neu gestartet werden; bitte von Hand starten.")
+            = (LanguageMenuText::tr(
+                   "vemo konnte nicht neu gestartet werden; bitte von Hand starten.")
                 + QLatin1Char('\n'))
                   .toLocal8Bit();
         std::fwrite(text.constData(), 1, size_t(text.size()), stderr);

@@ -1,4 +1,5 @@
 #include "widgets/probedatawidget.h"
+#include "core/numbertext.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
 #include "widgets/formrows.h"
@@ -20,6 +21,13 @@ void addCentredRow(QGridLayout *grid, int row, const QString &label, const QList
         grid->addWidget(values.at(i), row, i + 1, Qt::AlignCenter);
 }
 
+// The read-out before the first value: "0,00 px" with the decimal point of
+// the locale that also writes the live values.
+QString zeroText(const QString &unit)
+{
+    return formatFixedOrExp(0.0, 'f', 2) + unit;
+}
+
 } // namespace
 
 ProbeDataWidget::ProbeDataWidget(SimulScene *scene, QWidget *parent)
@@ -37,10 +45,10 @@ ProbeDataWidget::ProbeDataWidget(SimulScene *scene, QWidget *parent)
     auto *positionGroup = new QGroupBox(tr("Position"));
     positionGroup->setObjectName(QStringLiteral("positionGroup"));
     auto *positionGrid = new QGridLayout;
-    QLabel *xPixel = valueLabel(QStringLiteral("0,00 px"), "posXPixelLabel");
-    QLabel *xMeter = valueLabel(QStringLiteral("0,00 m"), "posXMeterLabel");
-    QLabel *yPixel = valueLabel(QStringLiteral("0,00 px"), "posYPixelLabel");
-    QLabel *yMeter = valueLabel(QStringLiteral("0,00 m"), "posYMeterLabel");
+    QLabel *xPixel = valueLabel(zeroText(QStringLiteral(" px")), "posXPixelLabel");
+    QLabel *xMeter = valueLabel(zeroText(QStringLiteral(" m")), "posXMeterLabel");
+    QLabel *yPixel = valueLabel(zeroText(QStringLiteral(" px")), "posYPixelLabel");
+    QLabel *yMeter = valueLabel(zeroText(QStringLiteral(" m")), "posYMeterLabel");
     addCentredRow(positionGrid, 0, tr("x:"), { xPixel, xMeter });
     addCentredRow(positionGrid, 1, tr("y:"), { yPixel, yMeter });
     positionGroup->setLayout(positionGrid);
@@ -52,9 +60,9 @@ ProbeDataWidget::ProbeDataWidget(SimulScene *scene, QWidget *parent)
     auto *speedGroup = new QGroupBox(tr("Geschwindigkeit"));
     speedGroup->setObjectName(QStringLiteral("speedGroup"));
     auto *speedGrid = new QGridLayout;
-    QLabel *speedX = valueLabel(QStringLiteral("0,00 m/s"), "speedXLabel");
-    QLabel *speedY = valueLabel(QStringLiteral("0,00 m/s"), "speedYLabel");
-    QLabel *speed = valueLabel(QStringLiteral("0,00 m/s"), "speedLabel");
+    QLabel *speedX = valueLabel(zeroText(QStringLiteral(" m/s")), "speedXLabel");
+    QLabel *speedY = valueLabel(zeroText(QStringLiteral(" m/s")), "speedYLabel");
+    QLabel *speed = valueLabel(zeroText(QStringLiteral(" m/s")), "speedLabel");
     addCentredRow(speedGrid, 0, tr("x:"), { speedX });
     addCentredRow(speedGrid, 1, tr("y:"), { speedY });
     addCentredRow(speedGrid, 2, tr("Betrag gesamt:"), { speed });
