@@ -300,45 +300,48 @@ private slots:
     {
         QTest::addColumn<QByteArray>("language");
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("named"); // what the message names
-        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("refusal");
         const QString file = example("zyklotron");
         const QString png = temp("nie.png");
-        for (const char *language : { "en", "de" }) {
-            const QString hint = QLatin1String(language) == QLatin1String("en")
-                ? QStringLiteral("Help: vemo-cli --help")
-                : QStringLiteral("Hilfe: vemo-cli --help");
-            QTest::addRow("--lang xx, LANGUAGE=%s", language)
-                << QByteArray(language) << QStringList { "--lang", "xx", "info", file } << "xx"
-                << hint;
-            QTest::addRow("--lang=fr after the arguments, LANGUAGE=%s", language)
-                << QByteArray(language) << QStringList { "render", file, png, "--lang=fr" } << "fr"
-                << hint;
-            QTest::addRow("--lang= empty, LANGUAGE=%s", language)
-                << QByteArray(language) << QStringList { "--lang=", "run", file } << "" << hint;
-            QTest::addRow("bare --lang at the end, LANGUAGE=%s", language)
-                << QByteArray(language) << QStringList { "render", file, png, "--lang" } << "--lang"
-                << hint;
-            QTest::addRow("bare --lang after --help, LANGUAGE=%s", language)
-                << QByteArray(language) << QStringList { "--help", "--lang" } << "--lang" << hint;
+        struct Case
+        {
+            const char *name;
+            QStringList arguments;
+            const char *german;
+            const char *english;
+        };
+        const QList<Case> cases {
+            { "--lang xx", { "--lang", "xx", "info", file }, "unbekannte Sprache „xx“ (de oder en)",
+                "unknown language “xx” (de or en)" },
+            { "--lang=fr after the arguments", { "render", file, png, "--lang=fr" },
+                "unbekannte Sprache „fr“ (de oder en)", "unknown language “fr” (de or en)" },
+            { "--lang= empty", { "--lang=", "run", file }, "unbekannte Sprache „“ (de oder en)",
+                "unknown language “” (de or en)" },
+            { "bare --lang at the end", { "render", file, png, "--lang" },
+                "--lang braucht eine Sprache: de oder en", "--lang needs a language: de or en" },
+            { "bare --lang after --help", { "--help", "--lang" },
+                "--lang braucht eine Sprache: de oder en", "--lang needs a language: de or en" },
+        };
+        for (const Case &c : cases) {
+            QTest::addRow("%s, LANGUAGE=de", c.name)
+                << QByteArray("de") << c.arguments
+                << QStringLiteral("vemo-cli: %1\nHilfe: vemo-cli --help\n")
+                       .arg(QString::fromUtf8(c.german));
+            QTest::addRow("%s, LANGUAGE=en", c.name)
+                << QByteArray("en") << c.arguments
+                << QStringLiteral("vemo-cli: %1\nHelp: vemo-cli --help\n")
+                       .arg(QString::fromUtf8(c.english));
         }
     }
     void refusedLanguage()
     {
         QFETCH(QByteArray, language);
         QFETCH(QStringList, arguments);
-        QFETCH(QString, named);
-        QFETCH(QString, hint);
+        QFETCH(QString, refusal);
         const CliResult r = runIn(language.constData(), arguments);
         QCOMPARE(r.status, 2);
         QVERIFY(r.out.isEmpty());
-        const QStringList lines = linesOf(r.err);
-        QCOMPARE(lines.size(), 3);
-        QVERIFY2(
-            lines.at(0).startsWith(QStringLiteral("vemo-cli: ")) && lines.at(0).contains(named),
-            r.err.constData());
-        QCOMPARE(lines.at(1), hint);
-        QVERIFY(lines.at(2).isEmpty());
+        QCOMPARE(QString::fromUtf8(r.err), refusal);
         QVERIFY(!QFile::exists(temp("nie.png")));
     }
 
