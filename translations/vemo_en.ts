@@ -848,7 +848,7 @@ Optionen:
         <translation>Usage: vemo [FILE.vmo]
 
 vemo - simulation of moving charges in electric and magnetic fields.
-Given a file name, vemo opens that arrangement at start.
+Given a file name, vemo opens that arrangement at start-up.
 
 Options:
   -h, --help     shows this help
@@ -1574,539 +1574,592 @@ Exit status:
     <name>vemo</name>
     <message>
         <source>Die Weglänge pro Pixel darf nicht 0 sein!</source>
-        <translation type="unfinished"></translation>
+        <translation>The length per pixel must not be 0!</translation>
     </message>
     <message>
         <source>Die Masse der Probeladung darf nicht 0 sein!</source>
-        <translation type="unfinished"></translation>
+        <translation>The mass of the probe charge must not be 0!</translation>
     </message>
     <message>
         <source>Die Schrittweite darf nicht 0 sein!</source>
-        <translation type="unfinished"></translation>
+        <translation>The step length must not be 0!</translation>
     </message>
     <message>
         <source>Die Geschwindigkeit hat sich im Magnetfeld um %1 % geändert, obwohl es keine Arbeit verrichtet: das Rechenverfahren „genau“ rechnet hier richtig.</source>
-        <translation type="unfinished"></translation>
+        <translation>The speed changed by %1% in the magnetic field, although the field does no work: the calculation method “exact” gets this right.</translation>
     </message>
     <message>
         <source>Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Verwerfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Discard</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Willkommen zu vemo</source>
-        <translation type="unfinished"></translation>
+        <translation>Welcome to vemo</translation>
     </message>
     <message>
         <source>Hilfe: vemo --help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help: vemo --help</translation>
     </message>
     <message>
         <source>&amp;Vollbild</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Full screen</translation>
     </message>
     <message>
         <source>In den Vollbildmodus Wechseln</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch to full screen mode</translation>
     </message>
     <message>
         <source>&amp;Über vemo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;About vemo</translation>
     </message>
     <message>
         <source>&amp;Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <source>Die Anordnung speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the arrangement</translation>
     </message>
     <message>
         <source>&amp;Öffnen...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Open...</translation>
     </message>
     <message>
         <source>Die Anordnung öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open an arrangement</translation>
     </message>
     <message>
         <source>Über &amp;Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>About &amp;Qt</translation>
     </message>
     <message>
         <source>Show the Qt library&apos;s About box</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the Qt library&apos;s About box</translation>
     </message>
     <message>
         <source>Berechnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>Flugbahn berechnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculate the flight path</translation>
     </message>
     <message>
         <source>Alles Zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset all</translation>
     </message>
     <message>
         <source>Alle Werte Zurücksetzen und alle Felder Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset all values and delete all fields</translation>
     </message>
     <message>
         <source>Ladungsträger Zentrieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Center probe charge</translation>
     </message>
     <message>
         <source>Den Ladungsträger Zentrieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Center the view on the probe charge</translation>
     </message>
     <message>
         <source>Animation stoppen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop animation</translation>
     </message>
     <message>
         <source>Die Animation stoppen und Ladung an den Anfang zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop the animation and put the charge back at the start</translation>
     </message>
     <message>
         <source>Animation starten und pausieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Start and pause animation</translation>
     </message>
     <message>
         <source>Animation starten oder unterwegs anhalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Start the animation or pause it on its way</translation>
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>vemo beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit vemo</translation>
     </message>
     <message>
         <source>Eine Stufe nach unten</source>
-        <translation type="unfinished"></translation>
+        <translation>One level down</translation>
     </message>
     <message>
         <source>Eine Stufe nach unten verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Move one level down</translation>
     </message>
     <message>
         <source>Eine Stufe nach oben</source>
-        <translation type="unfinished"></translation>
+        <translation>One level up</translation>
     </message>
     <message>
         <source>Eine Stufe nach oben verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Move one level up</translation>
     </message>
     <message>
         <source>Nach ganz oben verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Move to the top</translation>
     </message>
     <message>
         <source>Nach ganz unten verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Move to the bottom</translation>
     </message>
     <message>
         <source>Felder Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit fields</translation>
     </message>
     <message>
         <source>Die Anordnung verändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Change the arrangement</translation>
     </message>
     <message>
         <source>Elektrisches Feld hizufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Add electric field</translation>
     </message>
     <message>
         <source>Ein elekrisches Feld hizufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Add an electric field</translation>
     </message>
     <message>
         <source>Magnetfeld hizufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Add magnetic field</translation>
     </message>
     <message>
         <source>Ein magnetisches Feld hizufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Add a magnetic field</translation>
     </message>
     <message>
         <source>Metallplatte hizufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Add metal plate</translation>
     </message>
     <message>
         <source>Eine Metallplatte Hizufügen, die die Ladung absorbiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Add a metal plate that absorbs the charge</translation>
     </message>
     <message>
         <source>Probeladung platzieren</source>
-        <translation type="unfinished">Place probe charge</translation>
+        <translation>Place probe charge</translation>
     </message>
     <message>
         <source>Die Probeladung neu platzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Put the probe charge in a new place</translation>
     </message>
     <message>
         <source>&amp;Bearbeitungsmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit mode</translation>
     </message>
     <message>
         <source>ermöglicht das Bearbeiten der Anordnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets you edit the arrangement</translation>
     </message>
     <message>
         <source>&amp;Simulationsmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Simulation mode</translation>
     </message>
     <message>
         <source>Berechnet die Flugbahn und wechselt in den Simulationsmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculates the flight path and switches to simulation mode</translation>
     </message>
     <message>
         <source>Speichern &amp;unter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save &amp;As...</translation>
     </message>
     <message>
         <source>Die Anordnung unter einem neuen Namen speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the arrangement under a new name</translation>
     </message>
     <message>
         <source>Bild...</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture...</translation>
     </message>
     <message>
         <source>Die Anordnung mit der Flugbahn als PNG-, SVG- oder PDF-Datei speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the arrangement with its flight path as a PNG, SVG or PDF file</translation>
     </message>
     <message>
         <source>Bahndaten (CSV)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Path data (CSV)...</translation>
     </message>
     <message>
         <source>Die berechneten Punkte der Flugbahn als Tabelle speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the calculated points of the flight path as a table</translation>
     </message>
     <message>
         <source>Drucken...</source>
-        <translation type="unfinished"></translation>
+        <translation>Print...</translation>
     </message>
     <message>
         <source>Die Anordnung mit der Flugbahn drucken</source>
-        <translation type="unfinished"></translation>
+        <translation>Print the arrangement with its flight path</translation>
     </message>
     <message>
         <source>Liste leeren</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear list</translation>
     </message>
     <message>
         <source>Die Liste der zuletzt geöffneten Dateien leeren</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear the list of recently opened files</translation>
     </message>
     <message>
         <source>&amp;Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>Zuletzt geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Recent files</translation>
     </message>
     <message>
         <source>&amp;Exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Export</translation>
     </message>
     <message>
         <source>&amp;Ansicht</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;View</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>Feldanordnungsreihenfolge</source>
-        <translation type="unfinished"></translation>
+        <translation>Field stacking order</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Rückgängig</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo</translation>
     </message>
     <message>
         <source>Den letzten Schritt rückgängig machen</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo the last step</translation>
     </message>
     <message>
         <source>Wiederholen</source>
-        <translation type="unfinished"></translation>
+        <translation>Redo</translation>
     </message>
     <message>
         <source>Den rückgängig gemachten Schritt wiederholen</source>
-        <translation type="unfinished"></translation>
+        <translation>Redo the step that was undone</translation>
     </message>
     <message>
         <source>Vergrößern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom in</translation>
     </message>
     <message>
         <source>Die Ansicht vergrößern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom into the view</translation>
     </message>
     <message>
         <source>Verkleinern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom out</translation>
     </message>
     <message>
         <source>Die Ansicht verkleinern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom out of the view</translation>
     </message>
     <message>
         <source>Originalgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Actual size</translation>
     </message>
     <message>
         <source>Die Ansicht in Originalgröße (100 %) zeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the view at actual size (100%)</translation>
     </message>
     <message>
         <source>Alles zeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show all</translation>
     </message>
     <message>
         <source>Alle Felder, die Probeladung und die Flugbahn zeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show all fields, the probe charge and the flight path</translation>
     </message>
     <message>
         <source>Ladung verfolgen</source>
-        <translation type="unfinished"></translation>
+        <translation>Follow charge</translation>
     </message>
     <message>
         <source>Die Ansicht folgt der Ladung während der Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>The view follows the charge during the animation</translation>
     </message>
     <message>
         <source>Präsentationsmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentation mode</translation>
     </message>
     <message>
         <source>Flugbahn, Ladung und Achsen gut sichtbar für einen Beamer</source>
-        <translation type="unfinished"></translation>
+        <translation>Flight path, charge and axes clearly visible on a projector</translation>
     </message>
     <message>
         <source>&amp;Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>Fenster</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows</translation>
     </message>
     <message>
         <source>Probleladung</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe charge</translation>
     </message>
     <message>
         <source>Allgemeines (Bearbeitung)</source>
-        <translation type="unfinished"></translation>
+        <translation>General (editing)</translation>
     </message>
     <message>
         <source>Feldeinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Field settings</translation>
     </message>
     <message>
         <source>Allgemeines (Simulation)</source>
-        <translation type="unfinished"></translation>
+        <translation>General (simulation)</translation>
     </message>
     <message>
         <source>Daten</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Leertaste</source>
-        <translation type="unfinished"></translation>
+        <translation>Space</translation>
     </message>
     <message>
         <source>Rückgängig: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo: %1</translation>
     </message>
     <message>
         <source>Wiederholen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Redo: %1</translation>
     </message>
     <message>
         <source>Allgemeines</source>
-        <translation type="unfinished">General</translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Bitte ein Feld auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select a field</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Berechne Flugbahn. Bitte Warten ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculating the flight path. Please wait ...</translation>
     </message>
     <message>
         <source>Böser Fehler!</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Gespeichert: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved: %1</translation>
     </message>
     <message>
         <source>Exportieren Fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Export failed</translation>
     </message>
     <message>
         <source>Die Datei „%1“ konnte leider nicht gespeichert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorry, the file “%1” could not be saved.</translation>
     </message>
     <message>
         <source>PNG-Bild (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG image (*.png)</translation>
     </message>
     <message>
         <source>SVG-Grafik (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG graphics (*.svg)</translation>
     </message>
     <message>
         <source>PDF-Dokument (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF document (*.pdf)</translation>
     </message>
     <message>
         <source>Bild exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Export picture</translation>
     </message>
     <message>
         <source>Bahndaten exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Export path data</translation>
     </message>
     <message>
         <source>CSV-Tabelle (*.csv);;Alle Dateien (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV table (*.csv);;All files (*)</translation>
     </message>
     <message>
         <source>Unbenannt</source>
-        <translation type="unfinished"></translation>
+        <translation>Untitled</translation>
     </message>
     <message>
         <source>Drucken Fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Printing failed</translation>
     </message>
     <message>
         <source>Die Anordnung konnte leider nicht gedruckt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorry, the arrangement could not be printed.</translation>
     </message>
     <message>
         <source>vemo Dateien (*.vmo);;Alle Dateien (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>vemo files (*.vmo);;All files (*)</translation>
     </message>
     <message>
         <source>%1[*] - vemo</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] - vemo</translation>
     </message>
     <message>
         <source>Frage</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Die Anordnung wurde geändert. Änderungen speichern?</source>
-        <translation type="unfinished"></translation>
+        <translation>The arrangement has been changed. Save the changes?</translation>
     </message>
     <message>
         <source>Speichern unter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save As...</translation>
     </message>
     <message>
         <source>Die Datei „%1“ gibt es schon. Soll sie ersetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” already exists. Do you want to replace it?</translation>
     </message>
     <message>
         <source>Speichern Fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving failed</translation>
     </message>
     <message>
         <source>Die Datei konnte leider nicht gespeichert werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorry, the file could not be saved</translation>
     </message>
     <message>
         <source>Öffnen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Open...</translation>
     </message>
     <message>
         <source>Öffnen Fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Opening failed</translation>
     </message>
     <message>
         <source>Die Datei konnte leider nicht geöffnet werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorry, the file could not be opened</translation>
     </message>
     <message>
         <source>Datei öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open file</translation>
     </message>
     <message>
         <source>Werte außerhalb des Bereichs wurden angepasst</source>
-        <translation type="unfinished"></translation>
+        <translation>Values out of range have been adjusted</translation>
     </message>
     <message>
         <source>Die Datei „%1“ gibt es nicht mehr. Sie wurde aus der Liste entfernt.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” no longer exists. It has been removed from the list.</translation>
     </message>
     <message>
         <source>Über vemo</source>
-        <translation type="unfinished"></translation>
+        <translation>About vemo</translation>
     </message>
     <message>
         <source>&amp;Handbuch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Manual</translation>
     </message>
     <message>
         <source>Das Handbuch von vemo anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the vemo manual</translation>
     </message>
     <message>
         <source>&amp;Was ist das?</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;What&apos;s This?</translation>
     </message>
     <message>
         <source>Ein Feld anklicken, um zu erfahren, was es bedeutet</source>
-        <translation type="unfinished"></translation>
+        <translation>Click a field to learn what it means</translation>
     </message>
     <message>
         <source>Alles zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset all</translation>
     </message>
     <message>
         <source>Wirklich Zurücksetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Really reset everything?</translation>
+    </message>
+    <message>
+        <source>Bildgröße</source>
+        <translation>Picture size</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Breite:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Höhe:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>Messen</source>
+        <translation>Measure</translation>
+    </message>
+    <message>
+        <source>Abstand und Winkel zwischen zwei Punkten messen</source>
+        <translation>Measure the distance and the angle between two points</translation>
+    </message>
+    <message>
+        <source>Vektoren anzeigen</source>
+        <translation>Show vectors</translation>
+    </message>
+    <message>
+        <source>Vergleichsbahnen</source>
+        <translation>Comparison paths</translation>
+    </message>
+    <message>
+        <source>Bahn behalten</source>
+        <translation>Keep path</translation>
+    </message>
+    <message>
+        <source>Die Flugbahn bleibt blass gezeichnet, wenn die nächste Berechnung eine neue zeichnet</source>
+        <translation>The flight path stays, drawn faintly, when the next calculation draws a new one</translation>
+    </message>
+    <message>
+        <source>Vergleichsbahnen löschen</source>
+        <translation>Clear comparison paths</translation>
+    </message>
+    <message>
+        <source>Diagramme</source>
+        <translation>Graphs</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <extracomment>The date&apos;s format, as QDate::toString reads it.</extracomment>
+        <translation>yyyy-MM-dd</translation>
     </message>
 </context>
 </TS>
