@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>AboutText</name>
+    <message>
+        <source>vemo - Simulation von Bewegten Ladungen in elektrischen und magnetischen Feldern. </source>
+        <translation>vemo - simulation of moving charges in electric and magnetic fields. </translation>
+    </message>
+    <message>
+        <source>Geschrieben 2026 von den vemo-Entwicklern für den Physikunterricht an Schulen.</source>
+        <translation>Written in 2026 by the vemo developers for physics lessons at schools.</translation>
+    </message>
+    <message>
+        <source>vemo ist freie Software unter der GNU General Public License, Version 3 oder (nach Ihrer Wahl) jeder späteren Version: https://www.gnu.org/licenses/gpl-3.0.html</source>
+        <translation>vemo is free software under the GNU General Public License, version 3 or (at your option) any later version: https://www.gnu.org/licenses/gpl-3.0.html</translation>
+    </message>
+    <message>
+        <source>Die Symbole sind eigene Zeichnungen von vemo und stehen unter derselben Lizenz (GNU GPL Version 3 oder später, https://www.gnu.org/licenses/gpl-3.0.html).</source>
+        <translation>The icons are vemo&apos;s own drawings and are under the same licence (GNU GPL version 3 or later, https://www.gnu.org/licenses/gpl-3.0.html).</translation>
+    </message>
+    <message>
+        <source>Dieses Binary wurde kompiliert am %1 um %2 Uhr</source>
+        <translation>This binary was compiled on %1 at %2</translation>
+    </message>
+</context>
+<context>
     <name>AnimationSettingsWidget</name>
     <message>
         <source>keine Daten</source>
@@ -489,7 +512,7 @@
     <name>HelpWindow</name>
     <message>
         <source>Handbuch - vemo</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual - vemo</translation>
     </message>
 </context>
 <context>
@@ -825,7 +848,7 @@ Optionen:
         <translation>Usage: vemo [FILE.vmo]
 
 vemo - simulation of moving charges in electric and magnetic fields.
-Given a file name, vemo opens that arrangement at start.
+Given a file name, vemo opens that arrangement at start-up.
 
 Options:
   -h, --help     shows this help
@@ -858,542 +881,814 @@ Options:
     </message>
 </context>
 <context>
+    <name>WhatsThis</name>
+    <message>
+        <source>Höchstens so viele Punkte der Flugbahn werden berechnet. Die Rechnung endet früher, wenn die Ladung eine Metallplatte trifft.</source>
+        <translation>At most this many points of the flight path are calculated. The calculation ends sooner when the charge hits a metal plate.</translation>
+    </message>
+    <message>
+        <source>Die Zeit in Sekunden, um die jeder Rechenschritt die Ladung weiterbewegt. Mit automatischer Schrittlänge ist sie nur der Wert des ersten Schritts.</source>
+        <translation>The time in seconds by which each calculation step moves the charge on. With automatic step length it is only the value of the first step.</translation>
+    </message>
+    <message>
+        <source>Eingeschaltet wählt vemo die Zeit jedes Schritts so, dass die Ladung etwa um die Schrittlänge weiterfliegt, schnell oder langsam.</source>
+        <translation>When switched on, vemo chooses the time of each step so that the charge flies on by about the step length, whether fast or slow.</translation>
+    </message>
+    <message>
+        <source>Der Weg in Pixeln, den die Ladung bei automatischer Schrittlänge in einem Schritt ungefähr zurücklegt. Kleiner ist genauer, braucht aber mehr Schritte.</source>
+        <translation>The distance in pixels that the charge covers in one step, roughly, with automatic step length. Smaller is more accurate but takes more steps.</translation>
+    </message>
+    <message>
+        <source>Der Maßstab der Szene: so viele Meter ist ein Pixel lang. Er rechnet alle Längen in Pixeln in Meter um, zum Beispiel Feldgrößen und Radien.</source>
+        <translation>The scale of the scene: one pixel is this many metres long. It converts all lengths in pixels into metres, for example field sizes and radii.</translation>
+    </message>
+    <message>
+        <source>„einfach (Euler)“ rechnet schnell mit festen kleinen Schritten; „genau“ rechnet relativistisch und energieerhaltend und trifft Kreisbahnen und Plattenränder genau.</source>
+        <translation>“simple (Euler)” calculates quickly with small fixed steps; “exact” calculates relativistically, conserves energy and hits circular paths and plate edges exactly.</translation>
+    </message>
+    <message>
+        <source>Zeigt die berechnete Flugbahn als Linie in der Szene.</source>
+        <translation>Shows the calculated flight path as a line in the scene.</translation>
+    </message>
+    <message>
+        <source>Wie viele Sekunden die Animation der ganzen Flugbahn höchstens dauert.</source>
+        <translation>How many seconds the animation of the whole flight path lasts at most.</translation>
+    </message>
+    <message>
+        <source>Wie viele Pixel die Ladung in der Animation je Sekunde zurücklegt.</source>
+        <translation>How many pixels the charge covers per second in the animation.</translation>
+    </message>
+    <message>
+        <source>Die simulierte Flugzeit der Ladung in Sekunden, also wie lange der Flug in Wirklichkeit dauern würde.</source>
+        <translation>The simulated flight time of the charge in seconds, that is, how long the flight would take in reality.</translation>
+    </message>
+    <message>
+        <source>Eingeschaltet zeigt das Dock während der Animation Ort und Geschwindigkeit der Ladung.</source>
+        <translation>When switched on, the dock shows the position and velocity of the charge during the animation.</translation>
+    </message>
+    <message>
+        <source>Die waagerechte Lage der Ladung in Pixeln und in Metern, im Augenblick der Animation.</source>
+        <translation>The horizontal position of the charge in pixels and in metres, at the current moment of the animation.</translation>
+    </message>
+    <message>
+        <source>Die senkrechte Lage der Ladung in Pixeln und in Metern, im Augenblick der Animation.</source>
+        <translation>The vertical position of the charge in pixels and in metres, at the current moment of the animation.</translation>
+    </message>
+    <message>
+        <source>Der waagerechte Anteil der Geschwindigkeit in m/s.</source>
+        <translation>The horizontal component of the velocity in m/s.</translation>
+    </message>
+    <message>
+        <source>Der senkrechte Anteil der Geschwindigkeit in m/s.</source>
+        <translation>The vertical component of the velocity in m/s.</translation>
+    </message>
+    <message>
+        <source>Der Betrag der Geschwindigkeit in m/s.</source>
+        <translation>The magnitude of the velocity, the speed, in m/s.</translation>
+    </message>
+    <message>
+        <source>Die simulierte Zeit vom Start bis zum Ende der Flugbahn.</source>
+        <translation>The simulated time from the start to the end of the flight path.</translation>
+    </message>
+    <message>
+        <source>Die Länge der ganzen Flugbahn in Metern.</source>
+        <translation>The length of the whole flight path in metres.</translation>
+    </message>
+    <message>
+        <source>Warum die Rechnung endete: an einer Metallplatte absorbiert oder alle Schritte gerechnet.</source>
+        <translation>Why the calculation ended: absorbed by a metal plate, or all steps calculated.</translation>
+    </message>
+    <message>
+        <source>Der letzte berechnete Ort der Ladung.</source>
+        <translation>The last calculated position of the charge.</translation>
+    </message>
+    <message>
+        <source>Der größte Abstand der Flugbahn von der Geraden durch den Start in Startrichtung.</source>
+        <translation>The largest distance of the flight path from the straight line through the start in the starting direction.</translation>
+    </message>
+    <message>
+        <source>Der Radius eines Kreises, der am besten durch die berechneten Punkte im Magnetfeld passt.</source>
+        <translation>The radius of the circle that best fits the calculated points in the magnetic field.</translation>
+    </message>
+    <message>
+        <source>Der Radius r = γ·m·v / (|q|·B) aus der Formel, zum Vergleich mit dem berechneten.</source>
+        <translation>The radius r = γ·m·v / (|q|·B) from the formula, to compare with the calculated one.</translation>
+    </message>
+    <message>
+        <source>Um wie viel Prozent der berechnete Radius vom Lehrbuchwert abweicht.</source>
+        <translation>By how many per cent the calculated radius differs from the textbook value.</translation>
+    </message>
+    <message>
+        <source>Zeichnet an die Ladung Pfeile für ihre Geschwindigkeit und die Kraft auf sie.</source>
+        <translation>Draws arrows at the charge for its velocity and for the force on it.</translation>
+    </message>
+    <message>
+        <source>Die Flugbahn bleibt blass gezeichnet stehen, wenn die nächste Berechnung eine neue zeichnet; so lassen sich zwei Bahnen vergleichen.</source>
+        <translation>The flight path stays, drawn faintly, when the next calculation draws a new one, so that two paths can be compared.</translation>
+    </message>
+    <message>
+        <source>Nimmt alle behaltenen Vergleichsbahnen weg.</source>
+        <translation>Removes all kept comparison paths.</translation>
+    </message>
+    <message>
+        <source>Die Größe, die das Diagramm über der Zeit aufträgt.</source>
+        <translation>The quantity that the graph plots against time.</translation>
+    </message>
+    <message>
+        <source>Eine zweite Größe im selben Diagramm, oder „keine“.</source>
+        <translation>A second quantity in the same graph, or “none”.</translation>
+    </message>
+    <message>
+        <source>Der Winkel in Grad, um den das Feld oder die Platte gedreht ist.</source>
+        <translation>The angle in degrees by which the field or the plate is rotated.</translation>
+    </message>
+    <message>
+        <source>Die waagerechte Lage in Pixeln: beim Feld und bei der Platte die der Ecke, bei der Probeladung ihr Startpunkt.</source>
+        <translation>The horizontal position in pixels: for a field or a plate that of its corner, for the probe charge its starting point.</translation>
+    </message>
+    <message>
+        <source>Die senkrechte Lage in Pixeln: beim Feld und bei der Platte die der Ecke, bei der Probeladung ihr Startpunkt.</source>
+        <translation>The vertical position in pixels: for a field or a plate that of its corner, for the probe charge its starting point.</translation>
+    </message>
+    <message>
+        <source>Die Länge l des Feldes in Pixeln, in Richtung seiner Breite.</source>
+        <translation>The length l of the field in pixels, along its width.</translation>
+    </message>
+    <message>
+        <source>Die Höhe d des Feldes in Pixeln; beim elektrischen Feld der Plattenabstand.</source>
+        <translation>The height d of the field in pixels; for the electric field, the plate separation.</translation>
+    </message>
+    <message>
+        <source>Die Länge der Metallplatte in Pixeln.</source>
+        <translation>The length of the metal plate in pixels.</translation>
+    </message>
+    <message>
+        <source>Die elektrische Feldstärke E in V/m; die Kraft auf die Ladung ist F = q·E.</source>
+        <translation>The electric field strength E in V/m; the force on the charge is F = q·E.</translation>
+    </message>
+    <message>
+        <source>Die Spannung zwischen den Platten, U = E · d, mit d in Metern. Eine neue Spannung ändert die Feldstärke.</source>
+        <translation>The voltage between the plates, U = E · d, with d in metres. A new voltage changes the field strength.</translation>
+    </message>
+    <message>
+        <source>Die Frequenz f in Hz, mit der das elektrische Feld umpolt: E(t) = E · cos(2π f t + φ). 0 Hz ist ein statisches Feld.</source>
+        <translation>The frequency f in Hz at which the electric field reverses its polarity: E(t) = E · cos(2π f t + φ). 0 Hz is a static field.</translation>
+    </message>
+    <message>
+        <source>Die Phase φ des Wechselfeldes in Grad zur Zeit t = 0; sie legt fest, in welche Richtung das Feld beim Start zeigt und wie stark es ist.</source>
+        <translation>The phase φ of the alternating field in degrees at time t = 0; it decides which way the field points at the start and how strong it is.</translation>
+    </message>
+    <message>
+        <source>Setzt die Frequenz auf die Zyklotronfrequenz |q|·B/(2π·m) der Probeladung im Magnetfeld an ihrem Startpunkt, so dass das Feld im Takt der Umläufe umpolt.</source>
+        <translation>Sets the frequency to the cyclotron frequency |q|·B/(2π·m) of the probe charge in the magnetic field at its starting point, so that the field reverses in step with the revolutions.</translation>
+    </message>
+    <message>
+        <source>Die magnetische Flussdichte B in Tesla; die Kraft auf die Ladung ist F = q·v·B.</source>
+        <translation>The magnetic flux density B in tesla; the force on the charge is F = q·v·B.</translation>
+    </message>
+    <message>
+        <source>Das Magnetfeld zeigt in den Bildschirm hinein.</source>
+        <translation>The magnetic field points into the screen.</translation>
+    </message>
+    <message>
+        <source>Das Magnetfeld zeigt aus dem Bildschirm heraus.</source>
+        <translation>The magnetic field points out of the screen.</translation>
+    </message>
+    <message>
+        <source>Rechnet die Flussdichte aus Windungszahl, Stromstärke und Radius eines Helmholtz-Spulenpaars aus.</source>
+        <translation>Calculates the flux density from the number of turns, the current and the radius of a pair of Helmholtz coils.</translation>
+    </message>
+    <message>
+        <source>Die Zahl der Windungen n jeder der beiden Spulen.</source>
+        <translation>The number of turns n of each of the two coils.</translation>
+    </message>
+    <message>
+        <source>Die Stromstärke I in Ampere, die durch beide Spulen fließt.</source>
+        <translation>The current I in amperes that flows through both coils.</translation>
+    </message>
+    <message>
+        <source>Der Radius R der Spulen in Metern; beim Helmholtz-Paar ist er auch ihr Abstand.</source>
+        <translation>The radius R of the coils in metres; in a Helmholtz pair it is also their separation.</translation>
+    </message>
+    <message>
+        <source>Die Flussdichte B = (4/5)^(3/2) · μ0 · n · I / R in der Mitte des Spulenpaars; OK übernimmt sie ins Feld.</source>
+        <translation>The flux density B = (4/5)^(3/2) · μ0 · n · I / R at the centre of the pair of coils; OK puts it into the field.</translation>
+    </message>
+    <message>
+        <source>Der waagerechte Anteil der Startgeschwindigkeit in m/s.</source>
+        <translation>The horizontal component of the start velocity in m/s.</translation>
+    </message>
+    <message>
+        <source>Der senkrechte Anteil der Startgeschwindigkeit in m/s.</source>
+        <translation>The vertical component of the start velocity in m/s.</translation>
+    </message>
+    <message>
+        <source>Die Spannung in Volt, die die Ladung vor dem Start durchlaufen hat; vemo setzt daraus den Betrag der Startgeschwindigkeit, die Richtung bleibt.</source>
+        <translation>The voltage in volts through which the charge was accelerated before the start; vemo sets the magnitude of the start velocity from it and keeps its direction.</translation>
+    </message>
+    <message>
+        <source>Die Ladung q in As (Coulomb); ein Elektron hat −1,6e−19 As.</source>
+        <translation>The charge q in As (coulombs); an electron has −1.6e−19 As.</translation>
+    </message>
+    <message>
+        <source>Die Ruhemasse m in kg; ein Elektron hat 9,109e−31 kg.</source>
+        <translation>The rest mass m in kg; an electron has 9.109e−31 kg.</translation>
+    </message>
+    <message>
+        <source>Setzt Masse und Ladung eines bekannten Teilchens, zum Beispiel Elektron, Proton oder Ion; „eigene Werte“ lässt sie frei.</source>
+        <translation>Sets the mass and charge of a known particle, for example an electron, a proton or an ion; “own values” leaves them free.</translation>
+    </message>
+</context>
+<context>
     <name>vemo</name>
     <message>
         <source>Die Weglänge pro Pixel darf nicht 0 sein!</source>
-        <translation type="unfinished"></translation>
+        <translation>The length per pixel must not be 0!</translation>
     </message>
     <message>
         <source>Die Masse der Probeladung darf nicht 0 sein!</source>
-        <translation type="unfinished"></translation>
+        <translation>The mass of the probe charge must not be 0!</translation>
     </message>
     <message>
         <source>Die Schrittweite darf nicht 0 sein!</source>
-        <translation type="unfinished"></translation>
+        <translation>The step length must not be 0!</translation>
     </message>
     <message>
         <source>Die Geschwindigkeit hat sich im Magnetfeld um %1 % geändert, obwohl es keine Arbeit verrichtet: das Rechenverfahren „genau“ rechnet hier richtig.</source>
-        <translation type="unfinished"></translation>
+        <translation>The speed changed by %1% in the magnetic field, although the field does no work: the calculation method “exact” gets this right.</translation>
     </message>
     <message>
         <source>Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Verwerfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Discard</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Willkommen zu vemo</source>
-        <translation type="unfinished"></translation>
+        <translation>Welcome to vemo</translation>
     </message>
     <message>
         <source>Hilfe: vemo --help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help: vemo --help</translation>
     </message>
     <message>
         <source>&amp;Vollbild</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Full screen</translation>
     </message>
     <message>
         <source>In den Vollbildmodus Wechseln</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch to full screen mode</translation>
     </message>
     <message>
         <source>&amp;Über vemo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;About vemo</translation>
     </message>
     <message>
         <source>&amp;Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <source>Die Anordnung speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the arrangement</translation>
     </message>
     <message>
         <source>&amp;Öffnen...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Open...</translation>
     </message>
     <message>
         <source>Die Anordnung öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open an arrangement</translation>
     </message>
     <message>
         <source>Über &amp;Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>About &amp;Qt</translation>
     </message>
     <message>
         <source>Show the Qt library&apos;s About box</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the Qt library&apos;s About box</translation>
     </message>
     <message>
         <source>Berechnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>Flugbahn berechnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculate the flight path</translation>
     </message>
     <message>
         <source>Alles Zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset all</translation>
     </message>
     <message>
         <source>Alle Werte Zurücksetzen und alle Felder Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset all values and delete all fields</translation>
     </message>
     <message>
         <source>Ladungsträger Zentrieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Center probe charge</translation>
     </message>
     <message>
         <source>Den Ladungsträger Zentrieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Center the view on the probe charge</translation>
     </message>
     <message>
         <source>Animation stoppen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop animation</translation>
     </message>
     <message>
         <source>Die Animation stoppen und Ladung an den Anfang zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop the animation and put the charge back at the start</translation>
     </message>
     <message>
         <source>Animation starten und pausieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Start and pause animation</translation>
     </message>
     <message>
         <source>Animation starten oder unterwegs anhalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Start the animation or pause it on its way</translation>
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>vemo beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit vemo</translation>
     </message>
     <message>
         <source>Eine Stufe nach unten</source>
-        <translation type="unfinished"></translation>
+        <translation>One level down</translation>
     </message>
     <message>
         <source>Eine Stufe nach unten verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Move one level down</translation>
     </message>
     <message>
         <source>Eine Stufe nach oben</source>
-        <translation type="unfinished"></translation>
+        <translation>One level up</translation>
     </message>
     <message>
         <source>Eine Stufe nach oben verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Move one level up</translation>
     </message>
     <message>
         <source>Nach ganz oben verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Move to the top</translation>
     </message>
     <message>
         <source>Nach ganz unten verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Move to the bottom</translation>
     </message>
     <message>
         <source>Felder Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit fields</translation>
     </message>
     <message>
         <source>Die Anordnung verändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Change the arrangement</translation>
     </message>
     <message>
         <source>Elektrisches Feld hizufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Add electric field</translation>
     </message>
     <message>
         <source>Ein elekrisches Feld hizufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Add an electric field</translation>
     </message>
     <message>
         <source>Magnetfeld hizufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Add magnetic field</translation>
     </message>
     <message>
         <source>Ein magnetisches Feld hizufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Add a magnetic field</translation>
     </message>
     <message>
         <source>Metallplatte hizufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Add metal plate</translation>
     </message>
     <message>
         <source>Eine Metallplatte Hizufügen, die die Ladung absorbiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Add a metal plate that absorbs the charge</translation>
     </message>
     <message>
         <source>Probeladung platzieren</source>
-        <translation type="unfinished">Place probe charge</translation>
+        <translation>Place probe charge</translation>
     </message>
     <message>
         <source>Die Probeladung neu platzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Put the probe charge in a new place</translation>
     </message>
     <message>
         <source>&amp;Bearbeitungsmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit mode</translation>
     </message>
     <message>
         <source>ermöglicht das Bearbeiten der Anordnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets you edit the arrangement</translation>
     </message>
     <message>
         <source>&amp;Simulationsmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Simulation mode</translation>
     </message>
     <message>
         <source>Berechnet die Flugbahn und wechselt in den Simulationsmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculates the flight path and switches to simulation mode</translation>
     </message>
     <message>
         <source>Speichern &amp;unter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save &amp;As...</translation>
     </message>
     <message>
         <source>Die Anordnung unter einem neuen Namen speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the arrangement under a new name</translation>
     </message>
     <message>
         <source>Bild...</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture...</translation>
     </message>
     <message>
         <source>Die Anordnung mit der Flugbahn als PNG-, SVG- oder PDF-Datei speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the arrangement with its flight path as a PNG, SVG or PDF file</translation>
     </message>
     <message>
         <source>Bahndaten (CSV)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Path data (CSV)...</translation>
     </message>
     <message>
         <source>Die berechneten Punkte der Flugbahn als Tabelle speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the calculated points of the flight path as a table</translation>
     </message>
     <message>
         <source>Drucken...</source>
-        <translation type="unfinished"></translation>
+        <translation>Print...</translation>
     </message>
     <message>
         <source>Die Anordnung mit der Flugbahn drucken</source>
-        <translation type="unfinished"></translation>
+        <translation>Print the arrangement with its flight path</translation>
     </message>
     <message>
         <source>Liste leeren</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear list</translation>
     </message>
     <message>
         <source>Die Liste der zuletzt geöffneten Dateien leeren</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear the list of recently opened files</translation>
     </message>
     <message>
         <source>&amp;Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>Zuletzt geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Recent files</translation>
     </message>
     <message>
         <source>&amp;Exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Export</translation>
     </message>
     <message>
         <source>&amp;Ansicht</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;View</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>Feldanordnungsreihenfolge</source>
-        <translation type="unfinished"></translation>
+        <translation>Field stacking order</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Rückgängig</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo</translation>
     </message>
     <message>
         <source>Den letzten Schritt rückgängig machen</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo the last step</translation>
     </message>
     <message>
         <source>Wiederholen</source>
-        <translation type="unfinished"></translation>
+        <translation>Redo</translation>
     </message>
     <message>
         <source>Den rückgängig gemachten Schritt wiederholen</source>
-        <translation type="unfinished"></translation>
+        <translation>Redo the step that was undone</translation>
     </message>
     <message>
         <source>Vergrößern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom in</translation>
     </message>
     <message>
         <source>Die Ansicht vergrößern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom into the view</translation>
     </message>
     <message>
         <source>Verkleinern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom out</translation>
     </message>
     <message>
         <source>Die Ansicht verkleinern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom out of the view</translation>
     </message>
     <message>
         <source>Originalgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Actual size</translation>
     </message>
     <message>
         <source>Die Ansicht in Originalgröße (100 %) zeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the view at actual size (100%)</translation>
     </message>
     <message>
         <source>Alles zeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show all</translation>
     </message>
     <message>
         <source>Alle Felder, die Probeladung und die Flugbahn zeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show all fields, the probe charge and the flight path</translation>
     </message>
     <message>
         <source>Ladung verfolgen</source>
-        <translation type="unfinished"></translation>
+        <translation>Follow charge</translation>
     </message>
     <message>
         <source>Die Ansicht folgt der Ladung während der Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>The view follows the charge during the animation</translation>
     </message>
     <message>
         <source>Präsentationsmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentation mode</translation>
     </message>
     <message>
         <source>Flugbahn, Ladung und Achsen gut sichtbar für einen Beamer</source>
-        <translation type="unfinished"></translation>
+        <translation>Flight path, charge and axes clearly visible on a projector</translation>
     </message>
     <message>
         <source>&amp;Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>Fenster</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows</translation>
     </message>
     <message>
         <source>Probleladung</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe charge</translation>
     </message>
     <message>
         <source>Allgemeines (Bearbeitung)</source>
-        <translation type="unfinished"></translation>
+        <translation>General (editing)</translation>
     </message>
     <message>
         <source>Feldeinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Field settings</translation>
     </message>
     <message>
         <source>Allgemeines (Simulation)</source>
-        <translation type="unfinished"></translation>
+        <translation>General (simulation)</translation>
     </message>
     <message>
         <source>Daten</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Leertaste</source>
-        <translation type="unfinished"></translation>
+        <translation>Space</translation>
     </message>
     <message>
         <source>Rückgängig: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo: %1</translation>
     </message>
     <message>
         <source>Wiederholen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Redo: %1</translation>
     </message>
     <message>
         <source>Allgemeines</source>
-        <translation type="unfinished">General</translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Bitte ein Feld auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select a field</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Berechne Flugbahn. Bitte Warten ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculating the flight path. Please wait ...</translation>
     </message>
     <message>
         <source>Böser Fehler!</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Gespeichert: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved: %1</translation>
     </message>
     <message>
         <source>Exportieren Fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Export failed</translation>
     </message>
     <message>
         <source>Die Datei „%1“ konnte leider nicht gespeichert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorry, the file “%1” could not be saved.</translation>
     </message>
     <message>
         <source>PNG-Bild (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG image (*.png)</translation>
     </message>
     <message>
         <source>SVG-Grafik (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG graphics (*.svg)</translation>
     </message>
     <message>
         <source>PDF-Dokument (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF document (*.pdf)</translation>
     </message>
     <message>
         <source>Bild exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Export picture</translation>
     </message>
     <message>
         <source>Bahndaten exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Export path data</translation>
     </message>
     <message>
         <source>CSV-Tabelle (*.csv);;Alle Dateien (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV table (*.csv);;All files (*)</translation>
     </message>
     <message>
         <source>Unbenannt</source>
-        <translation type="unfinished"></translation>
+        <translation>Untitled</translation>
     </message>
     <message>
         <source>Drucken Fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Printing failed</translation>
     </message>
     <message>
         <source>Die Anordnung konnte leider nicht gedruckt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorry, the arrangement could not be printed.</translation>
     </message>
     <message>
         <source>vemo Dateien (*.vmo);;Alle Dateien (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>vemo files (*.vmo);;All files (*)</translation>
     </message>
     <message>
         <source>%1[*] - vemo</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] - vemo</translation>
     </message>
     <message>
         <source>Frage</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Die Anordnung wurde geändert. Änderungen speichern?</source>
-        <translation type="unfinished"></translation>
+        <translation>The arrangement has been changed. Save the changes?</translation>
     </message>
     <message>
         <source>Speichern unter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save As...</translation>
     </message>
     <message>
         <source>Die Datei „%1“ gibt es schon. Soll sie ersetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” already exists. Do you want to replace it?</translation>
     </message>
     <message>
         <source>Speichern Fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving failed</translation>
     </message>
     <message>
         <source>Die Datei konnte leider nicht gespeichert werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorry, the file could not be saved</translation>
     </message>
     <message>
         <source>Öffnen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Open...</translation>
     </message>
     <message>
         <source>Öffnen Fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Opening failed</translation>
     </message>
     <message>
         <source>Die Datei konnte leider nicht geöffnet werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorry, the file could not be opened</translation>
     </message>
     <message>
         <source>Datei öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open file</translation>
     </message>
     <message>
         <source>Werte außerhalb des Bereichs wurden angepasst</source>
-        <translation type="unfinished"></translation>
+        <translation>Values out of range have been adjusted</translation>
     </message>
     <message>
         <source>Die Datei „%1“ gibt es nicht mehr. Sie wurde aus der Liste entfernt.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” no longer exists. It has been removed from the list.</translation>
     </message>
     <message>
         <source>Über vemo</source>
-        <translation type="unfinished"></translation>
+        <translation>About vemo</translation>
     </message>
     <message>
         <source>&amp;Handbuch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Manual</translation>
     </message>
     <message>
         <source>Das Handbuch von vemo anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the vemo manual</translation>
     </message>
     <message>
         <source>&amp;Was ist das?</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;What&apos;s This?</translation>
     </message>
     <message>
         <source>Ein Feld anklicken, um zu erfahren, was es bedeutet</source>
-        <translation type="unfinished"></translation>
+        <translation>Click a field to learn what it means</translation>
     </message>
     <message>
         <source>Alles zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset all</translation>
     </message>
     <message>
         <source>Wirklich Zurücksetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Really reset everything?</translation>
+    </message>
+    <message>
+        <source>Bildgröße</source>
+        <translation>Picture size</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Breite:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Höhe:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>Messen</source>
+        <translation>Measure</translation>
+    </message>
+    <message>
+        <source>Abstand und Winkel zwischen zwei Punkten messen</source>
+        <translation>Measure the distance and the angle between two points</translation>
+    </message>
+    <message>
+        <source>Vektoren anzeigen</source>
+        <translation>Show vectors</translation>
+    </message>
+    <message>
+        <source>Vergleichsbahnen</source>
+        <translation>Comparison paths</translation>
+    </message>
+    <message>
+        <source>Bahn behalten</source>
+        <translation>Keep path</translation>
+    </message>
+    <message>
+        <source>Die Flugbahn bleibt blass gezeichnet, wenn die nächste Berechnung eine neue zeichnet</source>
+        <translation>The flight path stays, drawn faintly, when the next calculation draws a new one</translation>
+    </message>
+    <message>
+        <source>Vergleichsbahnen löschen</source>
+        <translation>Clear comparison paths</translation>
+    </message>
+    <message>
+        <source>Diagramme</source>
+        <translation>Graphs</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <extracomment>The date&apos;s format, as QDate::toString reads it.</extracomment>
+        <translation>yyyy-MM-dd</translation>
     </message>
 </context>
 <context>
