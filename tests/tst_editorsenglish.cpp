@@ -2,7 +2,6 @@
 #include "comfortwindow.h"
 #include "core/arrangementfile.h"
 #include "core/particles.h"
-#include "core/recordlayout.h"
 #include "fields/homobfielditem.h"
 #include "fields/homoefielditem.h"
 #include "fields/stopperitem.h"
@@ -290,6 +289,16 @@ void addLanguageColumn()
     QTest::addColumn<Language>("language");
 }
 
+// German rows first, then English, so that a text kept from the first
+// language installed would show up.
+const Language kBothLanguages[] = { Language::German, Language::English };
+
+QTestData &newRowIn(const QByteArray &name, Language language)
+{
+    const QByteArray tag = name + (language == Language::German ? " de" : " en");
+    return QTest::newRow(tag.constData());
+}
+
 QString inLanguage(Language language, const char *german, const char *english)
 {
     return QString::fromUtf8(language == Language::German ? german : english);
@@ -325,9 +334,8 @@ private Q_SLOTS:
         addLanguageColumn();
         for (const Shown &s : kShownTexts) {
             const QByteArray name = QByteArray(s.form) + ' ' + s.locator + ' ' + s.aspect;
-            for (Language language : { Language::German, Language::English }) {
-                const QByteArray tag = name + (language == Language::German ? " de" : " en");
-                QTest::newRow(tag.constData())
+            for (Language language : kBothLanguages) {
+                newRowIn(name, language)
                     << QString(s.form) << QString(s.locator) << QString(s.aspect)
                     << inLanguage(language, s.german, s.english) << language;
             }
@@ -371,10 +379,8 @@ private Q_SLOTS:
                 "Electric field: change field strength" },
         };
         for (const auto &r : rows) {
-            for (Language language : { Language::German, Language::English }) {
-                const QByteArray tag
-                    = QByteArray(r.name) + (language == Language::German ? " de" : " en");
-                QTest::newRow(tag.constData())
+            for (Language language : kBothLanguages) {
+                newRowIn(r.name, language)
                     << r.change << inLanguage(language, r.german, r.english) << language;
             }
         }
@@ -464,10 +470,8 @@ private Q_SLOTS:
                 "Datei ist unvollständig", "file is incomplete" },
         };
         for (const auto &r : rows) {
-            for (Language language : { Language::German, Language::English }) {
-                const QByteArray tag
-                    = QByteArray(r.name) + (language == Language::German ? " de" : " en");
-                QTest::newRow(tag.constData())
+            for (Language language : kBothLanguages) {
+                newRowIn(r.name, language)
                     << r.bytes << inLanguage(language, r.german, r.english) << language;
             }
         }
@@ -537,10 +541,8 @@ private Q_SLOTS:
             { "setting step", "Maximale Schrittanzahl ändern", "Change maximum number of steps" },
         };
         for (const auto &r : rows) {
-            for (Language language : { Language::German, Language::English }) {
-                const QByteArray tag
-                    = QByteArray(r.kind) + (language == Language::German ? " de" : " en");
-                QTest::newRow(tag.constData())
+            for (Language language : kBothLanguages) {
+                newRowIn(r.kind, language)
                     << QString(r.kind) << inLanguage(language, r.german, r.english) << language;
             }
         }
