@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Geschrieben 2026 von den vemo-Entwicklern für den Physikunterricht an Schulen.</source>
-        <translation>Written in 2026 by the vemo developers for physics lessons at schools.</translation>
+        <translation>Written in 2026 by the vemo developers for physics lessons in schools.</translation>
     </message>
     <message>
         <source>vemo ist freie Software unter der GNU General Public License, Version 3 oder (nach Ihrer Wahl) jeder späteren Version: https://www.gnu.org/licenses/gpl-3.0.html</source>
