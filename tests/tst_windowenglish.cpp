@@ -385,7 +385,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("language");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("en") << int(Language::English)
-                            << QStringList { "Open...", "vemo files (*.vmo);;All files (*)",
+                            << QStringList { "Open", "vemo files (*.vmo);;All files (*)",
                                    "Opening failed", "Sorry, the file could not be opened" };
         QTest::newRow("de") << int(Language::German)
                             << QStringList { "Öffnen...", "vemo Dateien (*.vmo);;Alle Dateien (*)",

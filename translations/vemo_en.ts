@@ -1571,7 +1571,7 @@ Options:
     </message>
     <message>
         <source>Speichern unter...</source>
-        <translation>Save As...</translation>
+        <translation>Save As</translation>
     </message>
     <message>
         <source>Die Datei „%1“ gibt es schon. Soll sie ersetzt werden?</source>
@@ -1587,7 +1587,7 @@ Options:
     </message>
     <message>
         <source>Öffnen...</source>
-        <translation>Open...</translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>Öffnen Fehlgeschlagen</source>
