@@ -881,6 +881,477 @@ Options:
     </message>
 </context>
 <context>
+    <name>VemoCli</name>
+    <message>
+        <source>Position:</source>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>Rechteck:</source>
+        <translation>Rectangle:</translation>
+    </message>
+    <message>
+        <source>Zeit pro Schritt:</source>
+        <translation>Time per step:</translation>
+    </message>
+    <message>
+        <source>Maximale Schrittanzahl:</source>
+        <translation>Maximum number of steps:</translation>
+    </message>
+    <message>
+        <source>Ein Pixel entspricht:</source>
+        <translation>One pixel equals:</translation>
+    </message>
+    <message>
+        <source>Simulationsgeschwindigkeit:</source>
+        <translation>Simulation speed:</translation>
+    </message>
+    <message>
+        <source>Dauer der Animation:</source>
+        <translation>Animation duration:</translation>
+    </message>
+    <message>
+        <source>Flugbahn anzeigen:</source>
+        <translation>Show flight path:</translation>
+    </message>
+    <message>
+        <source>Masse:</source>
+        <translation>Mass:</translation>
+    </message>
+    <message>
+        <source>Ladung:</source>
+        <translation>Charge:</translation>
+    </message>
+    <message>
+        <source>Startgeschwindigkeit x:</source>
+        <translation>Start velocity x:</translation>
+    </message>
+    <message>
+        <source>Startgeschwindigkeit y:</source>
+        <translation>Start velocity y:</translation>
+    </message>
+    <message>
+        <source>Schrittlänge:</source>
+        <translation>Step length:</translation>
+    </message>
+    <message>
+        <source>Automatische Schrittlänge:</source>
+        <translation>Automatic step length:</translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation>Rotation:</translation>
+    </message>
+    <message>
+        <source>Feldstärke(E):</source>
+        <translation>Field strength (E):</translation>
+    </message>
+    <message>
+        <source>Frequenz(f):</source>
+        <translation>Frequency (f):</translation>
+    </message>
+    <message>
+        <source>Phase(φ):</source>
+        <translation>Phase (φ):</translation>
+    </message>
+    <message>
+        <source>Feldrichtung:</source>
+        <translation>Field direction:</translation>
+    </message>
+    <message>
+        <source>Flussdichte(B):</source>
+        <translation>Flux density (B):</translation>
+    </message>
+    <message>
+        <source>Elektrisches Feld</source>
+        <translation>Electric field</translation>
+    </message>
+    <message>
+        <source>Magnetfeld</source>
+        <translation>Magnetic field</translation>
+    </message>
+    <message>
+        <source>Metallplatte</source>
+        <translation>Metal plate</translation>
+    </message>
+    <message>
+        <source>„%1“ fehlt</source>
+        <translation>“%1” is missing</translation>
+    </message>
+    <message>
+        <source>„%1“ ist unbekannt</source>
+        <translation>“%1” is unknown</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Zahl</source>
+        <translation>“%1” is not a number</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine ganze Zahl von -2147483648 bis 2147483647</source>
+        <translation>“%1” is not an integer from -2147483648 to 2147483647</translation>
+    </message>
+    <message>
+        <source>„%1“ ist nicht true oder false</source>
+        <translation>“%1” is not true or false</translation>
+    </message>
+    <message>
+        <source>„%1“ liegt nicht im Bereich von -1e9 bis 1e9 Pixeln</source>
+        <translation>“%1” is not within the range of -1e9 to 1e9 pixels</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Liste aus zwei Zahlen</source>
+        <translation>“%1” is not a list of two numbers</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Liste aus vier Zahlen</source>
+        <translation>“%1” is not a list of four numbers</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine endliche Zahl</source>
+        <translation>“%1” is not a finite number</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Objekt</source>
+        <translation>“%1” is not an object</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine der Arten 65537, 65538 und 65539</source>
+        <translation>“%1” is none of the kinds 65537, 65538 and 65539</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>kein gültiges JSON (Fehler bei Zeichen %1)</source>
+        <translation>not valid JSON (error at character %1)</translation>
+    </message>
+    <message>
+        <source>die Zahl %1 vor Zeichen %2 liegt außerhalb des Zahlenbereichs (Beträge von 4.9e-324 bis 1.8e308 und 0)</source>
+        <translation>the number %1 before character %2 is out of the range of numbers (magnitudes from 4.9e-324 to 1.8e308, and 0)</translation>
+    </message>
+    <message>
+        <source>kein JSON-Objekt mit „scene“, „probe“ und „fields“</source>
+        <translation>not a JSON object with “scene”, “probe” and “fields”</translation>
+    </message>
+    <message>
+        <source>„%1“ ist nicht „einfach“ oder „genau“</source>
+        <translation>“%1” is not “einfach” or “genau”</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Liste</source>
+        <translation>“%1” is not a list</translation>
+    </message>
+    <message>
+        <source>in die Ebene hinein</source>
+        <translation>into the plane</translation>
+    </message>
+    <message>
+        <source>aus der Ebene heraus</source>
+        <translation>out of the plane</translation>
+    </message>
+    <message>
+        <source>Breite:</source>
+        <translation>width:</translation>
+    </message>
+    <message>
+        <source>Höhe:</source>
+        <translation>height:</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Rechenverfahren:</source>
+        <translation>Calculation method:</translation>
+    </message>
+    <message>
+        <source>Probeladung</source>
+        <translation>Probe charge</translation>
+    </message>
+    <message>
+        <source>Felder: %1</source>
+        <translation>Fields: %1</translation>
+    </message>
+    <message>
+        <source>Aufruf: vemo-cli BEFEHL ARGUMENTE [--lang de|en]
+
+vemo-cli liest Anordnungen von vemo (.vmo-Dateien), berechnet ihre Flugbahn
+genau wie vemo und gibt die Ergebnisse im Terminal, als Tabelle oder als Bild aus.
+
+Befehle:
+  info DATEI.vmo [--json]
+      Zeigt die Einstellungen, die Probeladung und alle Felder (nach
+      aufsteigendem z-Wert). Mit --json als ein JSON-Objekt.
+  run DATEI.vmo [--csv AUSGABE.csv] [--every N] [--method einfach|genau]
+      Berechnet die Flugbahn wie beim Wechsel in den Simulationsmodus und
+      zeigt eine Zusammenfassung. --csv schreibt alle berechneten Punkte als
+      CSV-Tabelle, mit --every N nur jeden N-ten und immer den letzten;
+      &quot;-&quot; schreibt die Tabelle auf die Standardausgabe (die Zusammenfassung
+      geht dann auf die Standardfehlerausgabe). --method rechnet diesmal mit
+      dem genannten Rechenverfahren statt dem der Anordnung.
+  render DATEI.vmo BILD.png [--size BREITExHOEHE] [--no-path]
+      Zeichnet die Anordnung mit der berechneten Flugbahn als PNG-Bild, so
+      dass alle Felder und die ganze Flugbahn zu sehen sind (Standardgröße
+      1200x800). --no-path zeichnet sie ohne Flugbahn.
+  convert EIN.json AUS.vmo
+  convert EIN.vmo AUS.json
+      Wandelt zwischen der JSON-Form von &quot;info --json&quot; und dem Dateiformat
+      um; die Richtung folgt aus dem Inhalt der Eingabedatei.
+
+Optionen aller Befehle:
+  --lang de|en
+      Sprache der Meldungen (sonst die im Fenster gewählte oder die des
+      Systems); Tabellen, JSON-Form und Dateien sind in jeder Sprache gleich.
+  -h, --help
+      Zeigt diese Hilfe.
+  --
+      Alles danach ist ein Dateiname, auch wenn es mit „-“ beginnt.
+
+Rückgabewerte:
+  0  Erfolg
+  1  eine Datei ist nicht lesbar, keine Anordnung oder nicht schreibbar
+  2  falscher Aufruf, oder vemo verweigert die Berechnung
+</source>
+        <translation>Usage: vemo-cli COMMAND ARGUMENTS [--lang de|en]
+
+vemo-cli reads vemo&apos;s arrangements (.vmo files), calculates their flight path
+exactly as vemo does and puts out the results in the terminal, as a table or
+as a picture.
+
+Commands:
+  info FILE.vmo [--json]
+      Shows the settings, the probe charge and every field (in ascending
+      z order). With --json as one JSON object.
+  run FILE.vmo [--csv OUTPUT.csv] [--every N] [--method einfach|genau]
+      Calculates the flight path as entering simulation mode does and shows
+      a summary. --csv writes every calculated point as a CSV table, with
+      --every N only every N-th and always the last one; &quot;-&quot; writes the table
+      to standard output (the summary then goes to standard error). --method
+      calculates this once with the named calculation method (einfach: simple
+      (Euler), genau: exact) instead of the arrangement&apos;s.
+  render FILE.vmo PICTURE.png [--size WIDTHxHEIGHT] [--no-path]
+      Draws the arrangement with the calculated flight path as a PNG picture
+      that shows every field and the whole flight path (default size
+      1200x800). --no-path draws it without the flight path.
+  convert IN.json OUT.vmo
+  convert IN.vmo OUT.json
+      Converts between the JSON form of &quot;info --json&quot; and the file format;
+      the direction follows from the content of the input file.
+
+Options of every command:
+  --lang de|en
+      Language of the messages (otherwise the one chosen in the window, or
+      the system&apos;s); tables, JSON form and files are the same in every language.
+  -h, --help
+      Shows this help.
+  --
+      Everything after it is a file name, even if it begins with &quot;-&quot;.
+
+Exit status:
+  0  success
+  1  a file cannot be read, is no arrangement or cannot be written
+  2  wrong usage, or vemo refuses the calculation
+</translation>
+    </message>
+    <message>
+        <source>Hilfe: vemo-cli --help</source>
+        <translation>Help: vemo-cli --help</translation>
+    </message>
+    <message>
+        <source>kein Befehl angegeben</source>
+        <translation>no command given</translation>
+    </message>
+    <message>
+        <source>unbekannter Befehl „%1“</source>
+        <translation>unknown command “%1”</translation>
+    </message>
+    <message>
+        <source>„--%1“ braucht einen Wert</source>
+        <translation>“--%1” needs a value</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Option von „%2“</source>
+        <translation>“%1” is not an option of “%2”</translation>
+    </message>
+    <message numerus="yes">
+        <source>„%1“ erwartet %n Dateinamen</source>
+        <translation>
+            <numerusform>“%1” expects %n file name</numerusform>
+            <numerusform>“%1” expects %n file names</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Standardausgabe</source>
+        <translation>standard output</translation>
+    </message>
+    <message>
+        <source>Die Ausgabe konnte leider nicht geschrieben werden</source>
+        <translation>The output could not be written</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte leider nicht geöffnet werden (keine lesbare Datei)</source>
+        <translation>The file could not be opened (not a readable file)</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte leider nicht geöffnet werden (nicht vorhanden)</source>
+        <translation>The file could not be opened (it does not exist)</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte leider nicht geöffnet werden</source>
+        <translation>The file could not be opened</translation>
+    </message>
+    <message>
+        <source>Werte außerhalb des Bereichs wurden angepasst</source>
+        <translation>Values out of range were adjusted</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte leider nicht gespeichert werden</source>
+        <translation>The file could not be saved</translation>
+    </message>
+    <message>
+        <source>Weglänge: %1
+</source>
+        <translation>Path length: %1
+</translation>
+    </message>
+    <message>
+        <source>Größte Ablenkung von der Startrichtung: %1
+</source>
+        <translation>Largest deflection from the start direction: %1
+</translation>
+    </message>
+    <message>
+        <source>Kreisradius (Ausgleichskreis): %1
+</source>
+        <translation>Circle radius (best-fit circle): %1
+</translation>
+    </message>
+    <message>
+        <source>Kreisradius (Lehrbuch, γmv/(|q|B)): %1
+</source>
+        <translation>Circle radius (textbook, γmv/(|q|B)): %1
+</translation>
+    </message>
+    <message>
+        <source>Abweichung: %1
+</source>
+        <translation>Deviation: %1
+</translation>
+    </message>
+    <message>
+        <source>Anordnung: %1
+</source>
+        <translation>Arrangement: %1
+</translation>
+    </message>
+    <message>
+        <source>Berechnete Punkte: %1
+</source>
+        <translation>Calculated points: %1
+</translation>
+    </message>
+    <message>
+        <source>Ende der Flugbahn: %1
+</source>
+        <translation>End of the flight path: %1
+</translation>
+    </message>
+    <message>
+        <source>Rechenverfahren: %1
+</source>
+        <translation>Calculation method: %1
+</translation>
+    </message>
+    <message>
+        <source>Simulierte Flugzeit: %1 s
+</source>
+        <translation>Simulated flight time: %1 s
+</translation>
+    </message>
+    <message>
+        <source>Endposition: x: %1 px = %2 m, y: %3 px = %4 m
+</source>
+        <translation>End position: x: %1 px = %2 m, y: %3 px = %4 m
+</translation>
+    </message>
+    <message>
+        <source>Endgeschwindigkeit: x: %1 m/s, y: %2 m/s, Betrag gesamt: %3 m/s
+</source>
+        <translation>End velocity: x: %1 m/s, y: %2 m/s, speed: %3 m/s
+</translation>
+    </message>
+    <message>
+        <source>Auftreffpunkt auf der Metallplatte (letzter Punkt): x: %1 px, y: %2 px
+</source>
+        <translation>Point of impact on the metal plate (last point): x: %1 px, y: %2 px
+</translation>
+    </message>
+    <message>
+        <source>Änderung der kinetischen Energie: nicht bestimmbar (Start in Ruhe)
+</source>
+        <translation>Change in kinetic energy: cannot be determined (start at rest)
+</translation>
+    </message>
+    <message>
+        <source>Änderung der kinetischen Energie: %1 %
+</source>
+        <translation>Change in kinetic energy: %1 %
+</translation>
+    </message>
+    <message>
+        <source>Dauer der Animation: %1 ms
+</source>
+        <translation>Animation duration: %1 ms
+</translation>
+    </message>
+    <message>
+        <source>vemo-cli: „--every“ braucht eine ganze Zahl ab 1
+</source>
+        <translation>vemo-cli: “--every” needs a whole number of 1 or more
+</translation>
+    </message>
+    <message>
+        <source>vemo-cli: „--every“ gilt nur zusammen mit „--csv“
+</source>
+        <translation>vemo-cli: “--every” applies only together with “--csv”
+</translation>
+    </message>
+    <message>
+        <source>vemo-cli: „--method“ braucht „einfach“ oder „genau“
+</source>
+        <translation>vemo-cli: “--method” needs “einfach” or “genau”
+</translation>
+    </message>
+    <message>
+        <source>ist die Eingabedatei und wird nicht überschrieben</source>
+        <translation>is the input file and is not overwritten</translation>
+    </message>
+    <message>
+        <source>vemo-cli: „--size“ braucht BREITExHOEHE mit 1 bis %1 Bildpunkten je Seite, z. B. 1200x800
+</source>
+        <translation>vemo-cli: “--size” needs WIDTHxHEIGHT with 1 to %1 pixels per side, e.g. 1200x800
+</translation>
+    </message>
+    <message>
+        <source>Bild: %1 (%2x%3 Bildpunkte)
+</source>
+        <translation>Picture: %1 (%2x%3 pixels)
+</translation>
+    </message>
+    <message>
+        <source>Sichtbarer Bereich: x von %1 bis %2 px, y von %3 bis %4 px
+</source>
+        <translation>Visible area: x from %1 to %2 px, y from %3 to %4 px
+</translation>
+    </message>
+</context>
+<context>
     <name>WhatsThis</name>
     <message>
         <source>Höchstens so viele Punkte der Flugbahn werden berechnet. Die Rechnung endet früher, wenn die Ladung eine Metallplatte trifft.</source>
@@ -1689,141 +2160,6 @@ Options:
         <source>dd.MM.yyyy</source>
         <extracomment>The date&apos;s format, as QDate::toString reads it.</extracomment>
         <translation>yyyy-MM-dd</translation>
-    </message>
-</context>
-<context>
-    <name>vemo-cli</name>
-    <message>
-        <source>Position:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rechteck:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zeit pro Schritt:</source>
-        <translation type="unfinished">Time per step:</translation>
-    </message>
-    <message>
-        <source>Maximale Schrittanzahl:</source>
-        <translation type="unfinished">Maximum number of steps:</translation>
-    </message>
-    <message>
-        <source>Ein Pixel entspricht:</source>
-        <translation type="unfinished">One pixel equals:</translation>
-    </message>
-    <message>
-        <source>Simulationsgeschwindigkeit:</source>
-        <translation type="unfinished">Simulation speed:</translation>
-    </message>
-    <message>
-        <source>Dauer der Animation:</source>
-        <translation type="unfinished">Animation duration:</translation>
-    </message>
-    <message>
-        <source>Flugbahn anzeigen:</source>
-        <translation type="unfinished">Show flight path:</translation>
-    </message>
-    <message>
-        <source>Masse:</source>
-        <translation type="unfinished">Mass:</translation>
-    </message>
-    <message>
-        <source>Ladung:</source>
-        <translation type="unfinished">Charge:</translation>
-    </message>
-    <message>
-        <source>Startgeschwindigkeit x:</source>
-        <translation type="unfinished">Start velocity x:</translation>
-    </message>
-    <message>
-        <source>Startgeschwindigkeit y:</source>
-        <translation type="unfinished">Start velocity y:</translation>
-    </message>
-    <message>
-        <source>Schrittlänge:</source>
-        <translation type="unfinished">Step length:</translation>
-    </message>
-    <message>
-        <source>Automatische Schrittlänge:</source>
-        <translation type="unfinished">Automatic step length:</translation>
-    </message>
-    <message>
-        <source>Rotation:</source>
-        <translation type="unfinished">Rotation:</translation>
-    </message>
-    <message>
-        <source>Feldstärke(E):</source>
-        <translation type="unfinished">Field strength (E):</translation>
-    </message>
-    <message>
-        <source>Frequenz(f):</source>
-        <translation type="unfinished">Frequency (f):</translation>
-    </message>
-    <message>
-        <source>Phase(φ):</source>
-        <translation type="unfinished">Phase (φ):</translation>
-    </message>
-    <message>
-        <source>Feldrichtung:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Flussdichte(B):</source>
-        <translation type="unfinished">Flux density (B):</translation>
-    </message>
-    <message>
-        <source>Elektrisches Feld</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Magnetfeld</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Metallplatte</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aufruf: vemo-cli BEFEHL ARGUMENTE
-
-vemo-cli liest Anordnungen von vemo (.vmo-Dateien), berechnet ihre Flugbahn
-genau wie vemo und gibt die Ergebnisse im Terminal, als Tabelle oder als Bild aus.
-
-Befehle:
-  info DATEI.vmo [--json]
-      Zeigt die Einstellungen, die Probeladung und alle Felder (nach
-      aufsteigendem z-Wert). Mit --json als ein JSON-Objekt.
-  run DATEI.vmo [--csv AUSGABE.csv] [--every N] [--method einfach|genau]
-      Berechnet die Flugbahn wie beim Wechsel in den Simulationsmodus und
-      zeigt eine Zusammenfassung. --csv schreibt alle berechneten Punkte als
-      CSV-Tabelle, mit --every N nur jeden N-ten und immer den letzten;
-      &quot;-&quot; schreibt die Tabelle auf die Standardausgabe (die Zusammenfassung
-      geht dann auf die Standardfehlerausgabe). --method rechnet diesmal mit
-      dem genannten Rechenverfahren statt dem der Anordnung.
-  render DATEI.vmo BILD.png [--size BREITExHOEHE] [--no-path]
-      Zeichnet die Anordnung mit der berechneten Flugbahn als PNG-Bild, so
-      dass alle Felder und die ganze Flugbahn zu sehen sind (Standardgröße
-      1200x800). --no-path zeichnet sie ohne Flugbahn.
-  convert EIN.json AUS.vmo
-  convert EIN.vmo AUS.json
-      Wandelt zwischen der JSON-Form von &quot;info --json&quot; und dem Dateiformat
-      um; die Richtung folgt aus dem Inhalt der Eingabedatei.
-
-Rückgabewerte:
-  0  Erfolg
-  1  eine Datei ist nicht lesbar, keine Anordnung oder nicht schreibbar
-  2  falscher Aufruf, oder vemo verweigert die Berechnung
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>„%1“ erwartet %n Dateinamen</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
     </message>
 </context>
 </TS>
