@@ -9,6 +9,7 @@
 #   --size WxH      the screen size (default: 1280x800)
 #   --settle SEC    seconds to wait after Ctrl+R for the calculation (default: 3)
 #   --locale NAME   the program's locale for its number texts (default: de_DE.UTF-8)
+#   --lang de|en    the language of its texts (default: de)
 #   --then KEYS     xdotool keys pressed after the calculation (e.g. "ctrl+e" or "F1")
 #   --window TITLE  photograph the window of vemo with this title instead of the main one
 #
@@ -17,12 +18,13 @@ set -eu
 repo=$(cd "$(dirname "$0")/.." && pwd)
 . "$repo/tests/scripts/xvfb.sh"
 
-usage() { sed -n '6,14s/^# \{0,1\}//p' "$0"; exit "${1:-2}"; }
+usage() { sed -n '6,15s/^# \{0,1\}//p' "$0"; exit "${1:-2}"; }
 
 binary=$repo/build/vemo
 size=1280x800
 settle=3
 locale=de_DE.UTF-8
+lang=de
 then_keys=
 window_title=
 while [ $# -gt 0 ]; do
@@ -31,6 +33,7 @@ while [ $# -gt 0 ]; do
         --size) [ $# -ge 2 ] || usage >&2; size=$2; shift 2 ;;
         --settle) [ $# -ge 2 ] || usage >&2; settle=$2; shift 2 ;;
         --locale) [ $# -ge 2 ] || usage >&2; locale=$2; shift 2 ;;
+        --lang) [ $# -ge 2 ] || usage >&2; lang=$2; shift 2 ;;
         --then) [ $# -ge 2 ] || usage >&2; then_keys=$2; shift 2 ;;
         --window) [ $# -ge 2 ] || usage >&2; window_title=$2; shift 2 ;;
         -h | --help) usage 0 ;;
@@ -88,30 +91,39 @@ wait_gone()
     done
 }
 
+# The titles the script waits for, in the program's language.
+case $lang in
+    de) untitled="Unbenannt - vemo" open_title="Öffnen..." open_failed="Öffnen Fehlgeschlagen"
+        refused="Böser Fehler!" ;;
+    en) untitled="Untitled - vemo" open_title="Open..." open_failed="Opening failed"
+        refused="Error" ;;
+    *) echo "screenshot.sh: --lang takes de or en" >&2; usage >&2 ;;
+esac
+
 xvfb_start "${size}x24"
 # The look of the screenshot must not depend on the desktop it is made on.
 unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
-vemo_start "$binary" "$log" LC_ALL="$locale" LANG="$locale"
-main=$(wait_for_window "$VEMO_PID" "Unbenannt - vemo" 30) || die "vemo showed no main window"
+vemo_start "$binary" "$log" LC_ALL="$locale" LANG="$locale" -- --lang "$lang"
+main=$(wait_for_window "$VEMO_PID" "$untitled" 30) || die "vemo showed no main window"
 xdotool windowfocus --sync "$main"
 
 xdotool key --clearmodifiers ctrl+o
-dialog=$(wait_for_window "$VEMO_PID" "Öffnen..." 10) ||
-    die "Ctrl+O opened no dialog titled \"Öffnen...\""
+dialog=$(wait_for_window "$VEMO_PID" "$open_title" 10) ||
+    die "Ctrl+O opened no dialog titled \"$open_title\""
 xdotool windowfocus --sync "$dialog"
 # The file-name field has the focus when the dialog opens.
 xdotool type --clearmodifiers --delay 15 "$arrangement"
 xdotool key --clearmodifiers Return
-wait_gone "Öffnen..." || die "the open dialog did not close after Enter"
+wait_gone "$open_title" || die "the open dialog did not close after Enter"
 sleep 0.5
-if find_window "$VEMO_PID" "Öffnen Fehlgeschlagen" >/dev/null; then
+if find_window "$VEMO_PID" "$open_failed" >/dev/null; then
     die "vemo could not open $arrangement"
 fi
 
 xdotool windowfocus --sync "$main"
 xdotool key --clearmodifiers ctrl+r
 sleep "$settle"
-if find_window "$VEMO_PID" "Böser Fehler!" >/dev/null; then
+if find_window "$VEMO_PID" "$refused" >/dev/null; then
     die "vemo refused to calculate the flight path of $arrangement"
 fi
 
