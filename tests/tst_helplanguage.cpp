@@ -46,12 +46,15 @@ void TestHelpLanguage::f1ShowsTheHandbookOfTheLanguage_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("firstPicture");
     QTest::newRow("German") << false << "Handbuch - vemo"
                             << "Handbuch zu vemo"
-                            << "Schnellstart in fünf Schritten";
+                            << "Schnellstart in fünf Schritten"
+                            << "bilder/bearbeiten.png";
     QTest::newRow("English") << true << "Manual - vemo"
                              << "The vemo manual"
-                             << "Quick start in five steps";
+                             << "Quick start in five steps"
+                             << "bilder/edit-mode.png";
 }
 
 void TestHelpLanguage::f1ShowsTheHandbookOfTheLanguage()
@@ -60,6 +63,7 @@ void TestHelpLanguage::f1ShowsTheHandbookOfTheLanguage()
     QFETCH(QString, title);
     QFETCH(QString, heading);
     QFETCH(QString, section);
+    QFETCH(QString, firstPicture);
     install(english);
     vemo window;
     window.show();
@@ -77,19 +81,21 @@ void TestHelpLanguage::f1ShowsTheHandbookOfTheLanguage()
     // The other language's handbook is not what is shown.
     QCOMPARE(help->browser()->toPlainText().contains(QStringLiteral("Schnellstart")), !english);
 
-    // Every picture the handbook names is found beside it.
-    int pictures = 0;
+    // Every picture the handbook names is found beside it; the English one
+    // shows the English window.
+    QStringList pictures;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             if (!it.fragment().charFormat().isImageFormat())
                 continue;
-            ++pictures;
             const QString name = it.fragment().charFormat().toImageFormat().name();
+            pictures << name;
             const QVariant picture = document->resource(QTextDocument::ImageResource, QUrl(name));
             QVERIFY2(!picture.value<QImage>().isNull() || !picture.value<QPixmap>().isNull(),
                 qPrintable(name));
         }
-    QCOMPARE(pictures, 8);
+    QCOMPARE(pictures.size(), 8);
+    QCOMPARE(pictures.first(), firstPicture);
 }
 
 void TestHelpLanguage::aboutTextInTheLanguage_data()
