@@ -168,6 +168,12 @@ class TestCliLanguage : public QObject
             { "file error", { "info", temp("fehlt.vmo") }, 1, true,
                 "vemo-cli: %1: Die Datei konnte leider nicht geöffnet werden (nicht vorhanden)",
                 "vemo-cli: %1: The file could not be opened (it does not exist)" },
+            // Texts of the file reader and the window's check, shown by vemo-cli.
+            { "file reader's error", { "info", temp("keine.vmo") }, 1, true,
+                "vemo-cli: %1: keine vemo-Datei", "vemo-cli: %1: not a vemo file" },
+            { "calculation refused", { "run", temp("ohne-masse.vmo") }, 2, true,
+                "vemo-cli: %1: Die Masse der Probeladung darf nicht 0 sein!",
+                "vemo-cli: %1: The mass of the probe charge must not be 0!" },
             { "JSON form error", { "convert", json, temp("aus.vmo") }, 1, true,
                 "vemo-cli: %1: „scene“ fehlt", "vemo-cli: %1: “scene” is missing" },
             { "render", { "render", example("zyklotron"), png, "--size", "40x30" }, 0, false,
@@ -184,12 +190,18 @@ private slots:
         // A length scale of 0 is out of its control's range.
         SimulScene scene;
         ArrangementRecords records = recordsOfScene(&scene);
+        const auto write = [](const ArrangementRecords &r, const QString &path) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            return writeArrangementRecords(&buffer, r) && writeBytes(path, bytes);
+        };
+        ArrangementRecords withoutMass = records;
+        withoutMass.probe[Record::Probe::Masse] = 0.0;
+        QVERIFY(write(withoutMass, temp("ohne-masse.vmo")));
         records.scene[Record::Scene::MeterPerPx] = 0.0;
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QVERIFY(writeArrangementRecords(&buffer, records));
-        QVERIFY(writeBytes(temp("angepasst.vmo"), bytes));
+        QVERIFY(write(records, temp("angepasst.vmo")));
+        QVERIFY(writeBytes(temp("keine.vmo"), "keine Anordnung"));
         QVERIFY(writeBytes(temp("ohne-szene.json"), "{}\n"));
         // Relative names below are the temporary folder's.
         QVERIFY(QDir::setCurrent(m_dir.path()));

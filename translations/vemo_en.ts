@@ -2042,7 +2042,7 @@ Exit status:
     </message>
     <message>
         <source>Speichern unter...</source>
-        <translation>Save As...</translation>
+        <translation>Save As</translation>
     </message>
     <message>
         <source>Die Datei „%1“ gibt es schon. Soll sie ersetzt werden?</source>
@@ -2058,7 +2058,7 @@ Exit status:
     </message>
     <message>
         <source>Öffnen...</source>
-        <translation>Open...</translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>Öffnen Fehlgeschlagen</source>
