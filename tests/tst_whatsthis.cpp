@@ -68,6 +68,21 @@ QString handbook()
     return simplified(QString::fromUtf8(file.readAll()));
 }
 
+// The handbook's item for a field: its row label (with the group title where
+// the group tells rows apart) or its own text in bold, then its explanation.
+QString handbookItem(const QWidget *field, const QString &text, const QString &book)
+{
+    QString name = WhatsThis::rowLabelText(field);
+    if (name.isEmpty())
+        if (const auto *button = qobject_cast<const QAbstractButton *>(field))
+            name = button->text().remove(QLatin1Char('&'));
+    const auto *group = qobject_cast<const QGroupBox *>(field->parentWidget());
+    const QString item = QStringLiteral("**%1** %2").arg(name, text);
+    if (group && !group->title().isEmpty() && !book.contains(simplified(item)))
+        return QStringLiteral("**%1 – %2** %3").arg(group->title(), name, text);
+    return item;
+}
+
 // A name a developer finds the widget by: its object name, else its row
 // label or its own text, and where it sits.
 QString describe(const QWidget *field, const QWidget *root)
@@ -107,7 +122,8 @@ void TestWhatsThis::cleanup()
 void TestWhatsThis::everyDockFieldHasTheHandbooksText()
 {
     // In English the rows' labels are English; their texts must still be
-    // found, and be the English handbook's.
+    // found, and be the English handbook's. The handbook names each field as
+    // the window shows it, so a reader finds it by its label.
     QVERIFY(useRowLanguage());
     vemo window;
     SimulScene *scene = window.simulScene();
@@ -123,6 +139,7 @@ void TestWhatsThis::everyDockFieldHasTheHandbooksText()
     QVERIFY(!book.isEmpty());
     QStringList missing;
     QStringList notInBook;
+    QStringList misnamed;
     int walked = 0;
     auto walkDocks = [&] {
         for (QDockWidget *dock : window.findChildren<QDockWidget *>()) {
@@ -137,6 +154,8 @@ void TestWhatsThis::everyDockFieldHasTheHandbooksText()
                     missing << where;
                 else if (!book.contains(simplified(text)))
                     notInBook << where + QStringLiteral(": ") + text;
+                else if (!book.contains(simplified(handbookItem(field, text, book))))
+                    misnamed << where + QStringLiteral(": ") + handbookItem(field, text, book);
             }
         }
     };
@@ -155,6 +174,7 @@ void TestWhatsThis::everyDockFieldHasTheHandbooksText()
 
     missing.removeDuplicates();
     notInBook.removeDuplicates();
+    misnamed.removeDuplicates();
     QVERIFY2(walked > 40, qPrintable(QStringLiteral("only %1 fields found").arg(walked)));
     QVERIFY2(missing.isEmpty(),
         qPrintable(QStringLiteral("fields without a \"Was ist das?\" text (add them to "
@@ -163,6 +183,9 @@ void TestWhatsThis::everyDockFieldHasTheHandbooksText()
     QVERIFY2(notInBook.isEmpty(),
         qPrintable(QStringLiteral("texts the handbook does not have:\n  ")
             + notInBook.join(QStringLiteral("\n  "))));
+    QVERIFY2(misnamed.isEmpty(),
+        qPrintable(QStringLiteral("fields the handbook names otherwise than the window:\n  ")
+            + misnamed.join(QStringLiteral("\n  "))));
 }
 
 void TestWhatsThis::everyTextIsInTheHandbook()
@@ -209,6 +232,8 @@ void TestWhatsThis::helmholtzDialogFieldsHaveTexts()
             named << field->objectName();
             QVERIFY2(!field->whatsThis().isEmpty() && book.contains(simplified(field->whatsThis())),
                 qPrintable(describe(field, &dialog)));
+            const QString item = handbookItem(field, field->whatsThis(), book);
+            QVERIFY2(book.contains(simplified(item)), qPrintable(item));
         }
     }
     named.sort();

@@ -256,18 +256,32 @@ namespace {
         return {};
     }
 
-    // The label in column 0 of the grid row that holds 'field', if any.
+    // The grid in 'layout' or in one nested in it that holds 'field'.
+    const QGridLayout *gridHolding(const QLayout *layout, const QWidget *field)
+    {
+        if (!layout)
+            return nullptr;
+        const auto *grid = qobject_cast<const QGridLayout *>(layout);
+        if (grid && grid->indexOf(field) >= 0)
+            return grid;
+        for (int i = 0; i < layout->count(); ++i)
+            if (const QGridLayout *inner = gridHolding(layout->itemAt(i)->layout(), field))
+                return inner;
+        return nullptr;
+    }
+
+    // The label in column 0 of the grid row that holds 'field', if any; the
+    // grid may sit inside the parent's layout (the graphs' choices above
+    // their chart).
     const QLabel *rowLabel(const QWidget *field)
     {
         const QWidget *parent = field->parentWidget();
         if (!parent)
             return nullptr;
-        const auto *grid = qobject_cast<const QGridLayout *>(parent->layout());
+        const QGridLayout *grid = gridHolding(parent->layout(), field);
         if (!grid)
             return nullptr;
         const int index = grid->indexOf(field);
-        if (index < 0)
-            return nullptr;
         int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
         grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
         if (column == 0)
