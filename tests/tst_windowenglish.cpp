@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -384,7 +385,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("language");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("en") << int(Language::English)
-                            << QStringList { "Open...", "vemo files (*.vmo);;All files (*)",
+                            << QStringList { "Open", "vemo files (*.vmo);;All files (*)",
                                    "Opening failed", "Sorry, the file could not be opened" };
         QTest::newRow("de") << int(Language::German)
                             << QStringList { "Öffnen...", "vemo Dateien (*.vmo);;Alle Dateien (*)",
@@ -497,6 +498,34 @@ private Q_SLOTS:
         QCOMPARE(undo->toolTip(), expected.at(2));
         QCOMPARE(
             printCaption(QStringLiteral("zyklotron.vmo"), QDate(2026, 12, 20)), expected.at(3));
+    }
+
+    // The hint after a calculation whose method lets the speed drift in a
+    // magnetic field: the change is a number put into the sentence.
+    void calculationHint_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("en") << int(Language::English)
+                            << "^The speed changed by \\+\\d+\\.\\d% in the magnetic field, "
+                               "although the field does no work: the calculation method "
+                               "“exact” gets this right\\.$";
+        QTest::newRow("de") << int(Language::German)
+                            << "^Die Geschwindigkeit hat sich im Magnetfeld um \\+\\d+\\.\\d % "
+                               "geändert, obwohl es keine Arbeit verrichtet: das Rechenverfahren "
+                               "„genau“ rechnet hier richtig\\.$";
+    }
+    void calculationHint()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, pattern);
+        std::unique_ptr<vemo> window = windowSpeaking(Language(language));
+        QVERIFY(window->openFileNamed(example(QStringLiteral("fadenstrahlrohr.vmo"))));
+        window->simulScene()->setIntegrationMethod(0);
+        window->simulScene()->setSteps(40000);
+        window->findChild<QAction *>(QStringLiteral("simulModeAct"))->trigger();
+        const QString hint = window->statusBar()->currentMessage();
+        QVERIFY2(QRegularExpression(pattern).match(hint).hasMatch(), qPrintable(hint));
     }
 
     // The program's own help and refusals, chosen by --lang or by the

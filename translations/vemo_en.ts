@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Geschrieben 2026 von den vemo-Entwicklern für den Physikunterricht an Schulen.</source>
-        <translation>Written in 2026 by the vemo developers for physics lessons at schools.</translation>
+        <translation>Written in 2026 by the vemo developers for physics lessons in schools.</translation>
     </message>
     <message>
         <source>vemo ist freie Software unter der GNU General Public License, Version 3 oder (nach Ihrer Wahl) jeder späteren Version: https://www.gnu.org/licenses/gpl-3.0.html</source>
@@ -2042,7 +2042,7 @@ Exit status:
     </message>
     <message>
         <source>Speichern unter...</source>
-        <translation>Save As...</translation>
+        <translation>Save As</translation>
     </message>
     <message>
         <source>Die Datei „%1“ gibt es schon. Soll sie ersetzt werden?</source>
@@ -2058,7 +2058,7 @@ Exit status:
     </message>
     <message>
         <source>Öffnen...</source>
-        <translation>Open...</translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>Öffnen Fehlgeschlagen</source>
