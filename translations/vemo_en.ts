@@ -1121,8 +1121,8 @@ Rückgabewerte:
         <translation>Usage: vemo-cli COMMAND ARGUMENTS [--lang de|en]
 
 vemo-cli reads vemo&apos;s arrangements (.vmo files), calculates their flight path
-exactly as vemo does and puts out the results in the terminal, as a table or
-as a picture.
+exactly as vemo does and gives the results in the terminal, as a table or as
+a picture.
 
 Commands:
   info FILE.vmo [--json]
@@ -1144,10 +1144,10 @@ Commands:
       Converts between the JSON form of &quot;info --json&quot; and the file format;
       the direction follows from the content of the input file.
 
-Options of every command:
+Options for every command:
   --lang de|en
       Language of the messages (otherwise the one chosen in the window, or
-      the system&apos;s); tables, JSON form and files are the same in every language.
+      the system&apos;s); tables, the JSON form and files are the same in either.
   -h, --help
       Shows this help.
   --
