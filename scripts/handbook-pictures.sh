@@ -1,23 +1,36 @@
 #!/bin/sh
 # Makes every picture of docs/handbuch.md again, from the shipped examples,
 # with scripts/screenshot.sh (vemo on a private Xvfb). Run it after any change
-# to the window; the pictures land in docs/bilder/.
+# to the window; the pictures land in docs/bilder/. With --lang en it makes
+# the English window's pictures of docs/handbook.md instead, beside the German
+# ones under English names.
 #
-#   scripts/handbook-pictures.sh [BUILD-DIRECTORY]    (default: build)
+#   scripts/handbook-pictures.sh [--lang de|en] [BUILD-DIRECTORY]    (default: de, build)
 set -eu
 repo=$(cd "$(dirname "$0")/.." && pwd)
+lang=de
+if [ "${1:-}" = --lang ]; then
+    [ $# -ge 2 ] || { echo "handbook-pictures.sh: --lang wants de or en" >&2; exit 2; }
+    lang=$2
+    shift 2
+fi
+case $lang in
+    de | en) ;;
+    *) echo "handbook-pictures.sh: --lang wants de or en, not $lang" >&2; exit 2 ;;
+esac
 build=${1:-$repo/build}
 examples=$build/examples
 out=$repo/docs/bilder
 mkdir -p "$out"
 
-shot() { # NAME EXAMPLE [screenshot.sh options]
+shot() { # GERMAN-NAME ENGLISH-NAME EXAMPLE [screenshot.sh options]
     name=$1
-    example=$2
-    shift 2
+    [ "$lang" = de ] || name=$2
+    example=$3
+    shift 3
     # A second try when the private X server was lost to a parallel run.
     for try in 1 2 3; do
-        if sh "$repo/scripts/screenshot.sh" --binary "$build/vemo" "$@" \
+        if sh "$repo/scripts/screenshot.sh" --binary "$build/vemo" --lang "$lang" "$@" \
             "$examples/$example.vmo" "$out/$name.png"; then
             return 0
         fi
@@ -26,11 +39,12 @@ shot() { # NAME EXAMPLE [screenshot.sh options]
     return 1
 }
 
-shot bearbeiten fadenstrahlrohr --then ctrl+e
-shot simulation fadenstrahlrohr
-shot braunsche-roehre braunsche-roehre
-shot wienfilter wienfilter
-shot massenspektrometer massenspektrometer-neon20
-shot zyklotron zyklotron --settle 6
-shot exb-drift exb-drift
-shot hilfefenster fadenstrahlrohr --then F1 --window "Handbuch - vemo"
+shot bearbeiten edit-mode fadenstrahlrohr --then ctrl+e
+shot simulation simulation-mode fadenstrahlrohr
+shot braunsche-roehre cathode-ray-tube braunsche-roehre
+shot wienfilter wien-filter wienfilter
+shot massenspektrometer mass-spectrometer massenspektrometer-neon20
+shot zyklotron cyclotron zyklotron --settle 6
+shot exb-drift crossed-fields exb-drift
+# screenshot.sh finds the window by its German title in either language.
+shot hilfefenster help-window fadenstrahlrohr --then F1 --window "Handbuch - vemo"

@@ -8,21 +8,24 @@
 #   --binary PATH   the program to run (default: build/vemo)
 #   --size WxH      the screen size (default: 1280x800)
 #   --settle SEC    seconds to wait after Ctrl+R for the calculation (default: 3)
-#   --locale NAME   the program's locale for its number texts (default: de_DE.UTF-8)
+#   --lang CODE     the language of vemo's texts, de or en (default: de)
+#   --locale NAME   the program's locale for its number texts (default: de_DE.UTF-8,
+#                   en_US.UTF-8 with --lang en)
 #   --then KEYS     xdotool keys pressed after the calculation (e.g. "ctrl+e" or "F1")
-#   --window TITLE  photograph the window of vemo with this title instead of the main one
+#   --window TITLE  photograph the window of vemo with this (German) title instead of the main one
 #
 # Needs Xvfb, x11-utils, xdotool and imagemagick: scripts/install-deps --screenshot
 set -eu
 repo=$(cd "$(dirname "$0")/.." && pwd)
 . "$repo/tests/scripts/xvfb.sh"
 
-usage() { sed -n '6,14s/^# \{0,1\}//p' "$0"; exit "${1:-2}"; }
+usage() { sed -n '6,16s/^# \{0,1\}//p' "$0"; exit "${1:-2}"; }
 
 binary=$repo/build/vemo
 size=1280x800
 settle=3
-locale=de_DE.UTF-8
+lang=de
+locale=
 then_keys=
 window_title=
 while [ $# -gt 0 ]; do
@@ -30,6 +33,7 @@ while [ $# -gt 0 ]; do
         --binary) [ $# -ge 2 ] || usage >&2; binary=$2; shift 2 ;;
         --size) [ $# -ge 2 ] || usage >&2; size=$2; shift 2 ;;
         --settle) [ $# -ge 2 ] || usage >&2; settle=$2; shift 2 ;;
+        --lang) [ $# -ge 2 ] || usage >&2; lang=$2; shift 2 ;;
         --locale) [ $# -ge 2 ] || usage >&2; locale=$2; shift 2 ;;
         --then) [ $# -ge 2 ] || usage >&2; then_keys=$2; shift 2 ;;
         --window) [ $# -ge 2 ] || usage >&2; window_title=$2; shift 2 ;;
@@ -39,6 +43,11 @@ while [ $# -gt 0 ]; do
     esac
 done
 [ $# -eq 2 ] || usage >&2
+case $lang in
+    de) : "${locale:=de_DE.UTF-8}" ;;
+    en) : "${locale:=en_US.UTF-8}" ;;
+    *) echo "screenshot.sh: --lang wants de or en, not $lang" >&2; exit 2 ;;
+esac
 case $size in
     *[!0-9x]* | x* | *x | *x*x*) echo "screenshot.sh: --size wants WIDTHxHEIGHT, not $size" >&2; exit 2 ;;
 esac
@@ -61,6 +70,34 @@ case $arrangement in
 esac
 output=$2
 case $output in /*) ;; *) output=$(pwd)/$output ;; esac
+
+# The title vemo shows for a German text of the context $1 ("" for any):
+# its translation from translations/vemo_<lang>.ts, or the German text while
+# that translation is unfinished, as vemo itself does.
+shown()
+{
+    translated=
+    if [ "$lang" != de ]; then
+        translated=$(awk -v context="$1" -v want="$2" '
+            function inner(line, tag) {
+                sub(".*<" tag ">", "", line); sub("</" tag ">.*", "", line)
+                gsub("&lt;", "<", line); gsub("&gt;", ">", line); gsub("&quot;", "\"", line)
+                gsub("&apos;", "\047", line); gsub("&amp;", "\\&", line)
+                return line
+            }
+            /<name>/ { name = inner($0, "name") }
+            /<source>/ { source = inner($0, "source") }
+            /<translation>/ && source == want && (context == "" || name == context) {
+                print inner($0, "translation"); exit
+            }' "$repo/translations/vemo_$lang.ts")
+    fi
+    printf '%s\n' "${translated:-$2}"
+}
+untitled=$(shown vemo "%1[*] - vemo" | sed "s/%1/$(shown vemo Unbenannt)/; s/\[\*\]//")
+open_title=$(shown vemo "Öffnen...")
+open_failed=$(shown vemo "Öffnen Fehlgeschlagen")
+refused=$(shown vemo "Böser Fehler!")
+[ -z "$window_title" ] || window_title=$(shown "" "$window_title")
 
 log=$(mktemp)
 cleanup() { vemo_stop; xvfb_stop; rm -f "$log"; }
@@ -91,27 +128,27 @@ wait_gone()
 xvfb_start "${size}x24"
 # The look of the screenshot must not depend on the desktop it is made on.
 unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
-vemo_start "$binary" "$log" LC_ALL="$locale" LANG="$locale"
-main=$(wait_for_window "$VEMO_PID" "Unbenannt - vemo" 30) || die "vemo showed no main window"
+vemo_start "$binary" "$log" LC_ALL="$locale" LANG="$locale" -- --lang "$lang"
+main=$(wait_for_window "$VEMO_PID" "$untitled" 30) || die "vemo showed no main window \"$untitled\""
 xdotool windowfocus --sync "$main"
 
 xdotool key --clearmodifiers ctrl+o
-dialog=$(wait_for_window "$VEMO_PID" "Öffnen..." 10) ||
-    die "Ctrl+O opened no dialog titled \"Öffnen...\""
+dialog=$(wait_for_window "$VEMO_PID" "$open_title" 10) ||
+    die "Ctrl+O opened no dialog titled \"$open_title\""
 xdotool windowfocus --sync "$dialog"
 # The file-name field has the focus when the dialog opens.
 xdotool type --clearmodifiers --delay 15 "$arrangement"
 xdotool key --clearmodifiers Return
-wait_gone "Öffnen..." || die "the open dialog did not close after Enter"
+wait_gone "$open_title" || die "the open dialog did not close after Enter"
 sleep 0.5
-if find_window "$VEMO_PID" "Öffnen Fehlgeschlagen" >/dev/null; then
+if find_window "$VEMO_PID" "$open_failed" >/dev/null; then
     die "vemo could not open $arrangement"
 fi
 
 xdotool windowfocus --sync "$main"
 xdotool key --clearmodifiers ctrl+r
 sleep "$settle"
-if find_window "$VEMO_PID" "Böser Fehler!" >/dev/null; then
+if find_window "$VEMO_PID" "$refused" >/dev/null; then
     die "vemo refused to calculate the flight path of $arrangement"
 fi
 

@@ -57,7 +57,10 @@ for sheet in "$@"; do
         checks=$((checks + 1))
         name=$(basename "$file" .vmo)
         if [ ! -f "$work/$name.txt" ]; then
-            if ! "$cli" run "$examples/$file" --csv "$work/$name.csv" > "$work/$name.txt" 2>&1; then
+            # The lines are looked up by their German labels, whatever
+            # language the system would choose.
+            if ! "$cli" --lang de run "$examples/$file" --csv "$work/$name.csv" \
+                > "$work/$name.txt" 2>&1; then
                 echo "FEHLER $sheet: vemo-cli run $file scheiterte:"
                 cat "$work/$name.txt"
                 failures=$((failures + 1))

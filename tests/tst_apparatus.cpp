@@ -56,7 +56,7 @@ void TestApparatus::particleTable()
     const QList<Particles::Particle> &all = Particles::all();
     int found = -1;
     for (int i = 0; i < all.size(); ++i) {
-        if (all.at(i).name == name)
+        if (all.at(i).name() == name)
             found = i;
     }
     QVERIFY2(found >= 0, qPrintable(name));

@@ -100,7 +100,7 @@ void TestCliEvaluation::spectrometerIsotopesAreListed()
         const int index
             = Particles::matching(scene.probeItem()->masse(0), scene.probeItem()->charge());
         QVERIFY(index >= 0);
-        QCOMPARE(Particles::all().at(index).name, ions.at(i));
+        QCOMPARE(Particles::all().at(index).name(), ions.at(i));
     }
 }
 

@@ -420,12 +420,12 @@ private Q_SLOTS:
             QStringList(
                 { "resetAllAct", "openAct", "", "saveAct", "saveAsAct", "-", "", "-", "exitAct" }));
         QCOMPARE(entryNames(bar.at(1)->menu()->actions()), QStringList({ "undoAct", "redoAct" }));
-        // The described entries first, then zoom, the two view options and
-        // the dock submenu.
+        // The described entries first, then zoom, the two view options, the
+        // dock submenu and the language submenu.
         QCOMPARE(entryNames(bar.at(2)->menu()->actions()),
             QStringList({ "centerProbeAct", "-", "editModeAct", "simulModeAct", "-",
                 "fullScreenAct", "-", "zoomInAct", "zoomOutAct", "zoomResetAct", "showAllAct", "-",
-                "followProbeAct", "presentationModeAct", "-", "windowsMenuAct" }));
+                "followProbeAct", "presentationModeAct", "-", "windowsMenuAct", "-", "languageMenuAct" }));
         QCOMPARE(entryNames(bar.at(3)->menu()->actions()),
             QStringList({ "handbookAct", "whatsThisAct", "-", "aboutAct", "aboutQtAct" }));
         QCOMPARE(bar.at(0)->menu(), child<QMenu>("fileMenu"));
@@ -1084,19 +1084,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("initial");
         QTest::newRow("x px") << false << QByteArray("ScenePosXChangedPixel") << "posXPixelLabel"
-                              << "0,00 px";
+                              << "0.00 px";
         QTest::newRow("y px") << false << QByteArray("ScenePosYChangedPixel") << "posYPixelLabel"
-                              << "0,00 px";
+                              << "0.00 px";
         QTest::newRow("x m") << false << QByteArray("ScenePosXChangedMeter") << "posXMeterLabel"
-                             << "0,00 m";
+                             << "0.00 m";
         QTest::newRow("y m") << false << QByteArray("ScenePosYChangedMeter") << "posYMeterLabel"
-                             << "0,00 m";
+                             << "0.00 m";
         QTest::newRow("vx") << true << QByteArray("probeSpeedXChanged") << "speedXLabel"
-                            << "0,00 m/s";
+                            << "0.00 m/s";
         QTest::newRow("vy") << true << QByteArray("probespeedYChanged") << "speedYLabel"
-                            << "0,00 m/s";
+                            << "0.00 m/s";
         QTest::newRow("v") << true << QByteArray("probeSpeedChanged") << "speedLabel"
-                           << "0,00 m/s";
+                           << "0.00 m/s";
         QTest::newRow("real time")
             << true << QByteArray("realSimulTimeChanged") << "realSimulTimeLabel"
             << "keine Daten";

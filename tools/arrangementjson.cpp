@@ -1,4 +1,5 @@
 #include "arrangementjson.h"
+#include "clitexts.h"
 #include "core/exactnumber.h"
 #include "core/exactstep.h"
 #include "core/numbertext.h"
@@ -122,18 +123,18 @@ public:
                                : where + QLatin1Char('.') + QLatin1String(key);
     }
 
-    void fail(const QString &where, const char *what)
+    // The message names the key as %1: "„%1“ fehlt".
+    void fail(const QString &where, const QString &message)
     {
         if (error.isEmpty())
-            error = QStringLiteral("„%1“ %2").arg(
-                where, QCoreApplication::translate("vemo-cli", what));
+            error = message.arg(where);
     }
 
     QJsonValue take(const QJsonObject &object, const QString &where, const char *key)
     {
         const QJsonValue value = object.value(QLatin1String(key));
         if (value.isUndefined())
-            fail(keyPath(where, key), "fehlt");
+            fail(keyPath(where, key), VemoCli::tr("„%1“ fehlt"));
         return value;
     }
 
@@ -168,7 +169,7 @@ public:
             const bool isKnown = isKnownKey(it.key());
             if (!isKnown)
                 fail(where.isEmpty() ? it.key() : where + QLatin1Char('.') + it.key(),
-                    "ist unbekannt");
+                    VemoCli::tr("„%1“ ist unbekannt"));
         }
     }
 
@@ -180,7 +181,7 @@ public:
         if (value.isString() && specialNumber(value.toString(), &special))
             return special;
         if (!value.isUndefined())
-            fail(where, "ist keine Zahl");
+            fail(where, VemoCli::tr("„%1“ ist keine Zahl"));
         return 0;
     }
 
@@ -196,7 +197,8 @@ public:
             return 0;
         const double d = value.toDouble(0.5);
         if (!value.isDouble() || d != std::floor(d) || d < -2147483648.0 || d > 2147483647.0) {
-            fail(keyPath(where, key), "ist keine ganze Zahl von -2147483648 bis 2147483647");
+            fail(keyPath(where, key),
+                VemoCli::tr("„%1“ ist keine ganze Zahl von -2147483648 bis 2147483647"));
             return 0;
         }
         return int(d);
@@ -206,12 +208,12 @@ public:
     {
         const QJsonValue value = take(object, where, key);
         if (!value.isUndefined() && !value.isBool())
-            fail(keyPath(where, key), "ist nicht true oder false");
+            fail(keyPath(where, key), VemoCli::tr("„%1“ ist nicht true oder false"));
         return value.toBool();
     }
 
     QList<double> numbers(const QJsonObject &object, const QString &where, const char *key,
-        int count, const char *what)
+        int count, const QString &what)
     {
         const QString path = keyPath(where, key);
         const QJsonValue value = take(object, where, key);
@@ -241,20 +243,23 @@ public:
     {
         for (double v : values) {
             if (!isFileCoordinate(v))
-                fail(keyPath(where, key), "liegt nicht im Bereich von -1e9 bis 1e9 Pixeln");
+                fail(keyPath(where, key),
+                    VemoCli::tr("„%1“ liegt nicht im Bereich von -1e9 bis 1e9 Pixeln"));
         }
     }
 
     QPointF point(const QJsonObject &object, const QString &where, const char *key)
     {
-        const QList<double> v = numbers(object, where, key, 2, "ist keine Liste aus zwei Zahlen");
+        const QList<double> v
+            = numbers(object, where, key, 2, VemoCli::tr("„%1“ ist keine Liste aus zwei Zahlen"));
         requireCoordinates(v, where, key);
         return QPointF(v[0], v[1]);
     }
 
     QRectF rect(const QJsonObject &object, const QString &where, const char *key)
     {
-        const QList<double> v = numbers(object, where, key, 4, "ist keine Liste aus vier Zahlen");
+        const QList<double> v
+            = numbers(object, where, key, 4, VemoCli::tr("„%1“ ist keine Liste aus vier Zahlen"));
         requireCoordinates(v, where, key);
         return QRectF(v[0], v[1], v[2], v[3]);
     }
@@ -263,7 +268,7 @@ public:
     {
         const double v = number(object, where, key);
         if (!std::isfinite(v))
-            fail(keyPath(where, key), "ist keine endliche Zahl");
+            fail(keyPath(where, key), VemoCli::tr("„%1“ ist keine endliche Zahl"));
         return v;
     }
 
@@ -271,7 +276,7 @@ public:
     {
         const QJsonValue value = take(parent, QString(), key);
         if (!value.isUndefined() && !value.isObject())
-            fail(QLatin1String(key), "ist kein Objekt");
+            fail(QLatin1String(key), VemoCli::tr("„%1“ ist kein Objekt"));
         return value.toObject();
     }
 };
@@ -318,14 +323,15 @@ QList<QVariant> readRecord(
 QList<QVariant> readField(JsonReader &in, const QJsonValue &value, const QString &where)
 {
     if (!value.isObject()) {
-        in.fail(where, "ist kein Objekt");
+        in.fail(where, VemoCli::tr("„%1“ ist kein Objekt"));
         return {};
     }
     const QJsonObject o = value.toObject();
     const int kind = in.integer(o, where, Record::kKindJsonName);
     const Layout *known = Record::fieldLayout(kind);
     if (in.error.isEmpty() && !known)
-        in.fail(where + QStringLiteral(".type"), "ist keine der Arten 65537, 65538 und 65539");
+        in.fail(where + QStringLiteral(".type"),
+            VemoCli::tr("„%1“ ist keine der Arten 65537, 65538 und 65539"));
     const Layout &layout = known ? *known : Record::kStopperLayout;
     // The elements every kind has come first, then the kind's own.
     QList<QVariant> record { kind };
@@ -357,12 +363,7 @@ QString text(double value)
 
 QString yesNo(bool value)
 {
-    return value ? QStringLiteral("ja") : QStringLiteral("nein");
-}
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("vemo-cli", text);
+    return value ? VemoCli::tr("ja") : VemoCli::tr("nein");
 }
 
 } // namespace
@@ -421,15 +422,16 @@ bool arrangementFromJson(const QByteArray &json, ArrangementRecords *records, QS
     if (parseError.error != QJsonParseError::NoError) {
         const QString number = numberBeyondDoubles(json, parseError.offset);
         *reason = number.isEmpty()
-            ? tr("kein gültiges JSON (Fehler bei Zeichen %1)").arg(parseError.offset)
-            : tr("die Zahl %1 vor Zeichen %2 liegt außerhalb des Zahlenbereichs (Beträge von "
-                 "4.9e-324 bis 1.8e308 und 0)")
+            ? VemoCli::tr("kein gültiges JSON (Fehler bei Zeichen %1)").arg(parseError.offset)
+            : VemoCli::tr(
+                "die Zahl %1 vor Zeichen %2 liegt außerhalb des Zahlenbereichs (Beträge von "
+                "4.9e-324 bis 1.8e308 und 0)")
                   .arg(number)
                   .arg(parseError.offset);
         return false;
     }
     if (!document.isObject()) {
-        *reason = tr("kein JSON-Objekt mit „scene“, „probe“ und „fields“");
+        *reason = VemoCli::tr("kein JSON-Objekt mit „scene“, „probe“ und „fields“");
         return false;
     }
     const QJsonObject root = document.object();
@@ -446,14 +448,15 @@ bool arrangementFromJson(const QByteArray &json, ArrangementRecords *records, QS
     const QJsonValue method = sceneValues.take(QLatin1String("method"));
     int methodValue = 0;
     if (!method.isUndefined() && !Exact::methodFromKey(method.toString(), &methodValue))
-        in.fail(QStringLiteral("scene.method"), "ist nicht „einfach“ oder „genau“");
+        in.fail(
+            QStringLiteral("scene.method"), VemoCli::tr("„%1“ ist nicht „einfach“ oder „genau“"));
     read.settings = settingsRecord(methodValue);
     read.scene = readRecord(in, sceneValues, sw, Record::kSceneLayout);
     read.probe = readRecord(in, probe, pw, Record::kProbeLayout);
 
     const QJsonValue fields = in.take(root, QString(), "fields");
     if (!fields.isUndefined() && !fields.isArray())
-        in.fail(QStringLiteral("fields"), "ist keine Liste");
+        in.fail(QStringLiteral("fields"), VemoCli::tr("„%1“ ist keine Liste"));
     const QJsonArray fieldArray = fields.toArray();
     for (int i = 0; i < fieldArray.size() && in.error.isEmpty(); ++i)
         read.fields << readField(in, fieldArray.at(i), QStringLiteral("fields[%1]").arg(i));
@@ -484,14 +487,15 @@ QString arrangementToText(const ArrangementRecords &records)
         case ElementType::Flag:
             return yesNo(v.toBool());
         case ElementType::Direction:
-            return v.toBool() ? tr("in die Ebene hinein") : tr("aus der Ebene heraus");
+            return v.toBool() ? VemoCli::tr("in die Ebene hinein")
+                              : VemoCli::tr("aus der Ebene heraus");
         case ElementType::Point:
             return pointText(v.toPointF());
         case ElementType::Rect: {
             const QRectF r = v.toRectF();
             return QStringLiteral("x: %1 px, y: %2 px, %3 %4 px, %5 %6 px")
-                .arg(text(r.x()), text(r.y()), tr("Breite:"), text(r.width()), tr("Höhe:"),
-                    text(r.height()));
+                .arg(text(r.x()), text(r.y()), VemoCli::tr("Breite:"), text(r.width()),
+                    VemoCli::tr("Höhe:"), text(r.height()));
         }
         }
         return QString();
@@ -503,26 +507,26 @@ QString arrangementToText(const ArrangementRecords &records)
             const Element &e = layout.elements[i];
             if (!e.label)
                 continue;
-            lines += QString(indent, QLatin1Char(' ')) + tr(e.label) + QLatin1Char(' ')
+            lines += QString(indent, QLatin1Char(' ')) + VemoCli::tr(e.label) + QLatin1Char(' ')
                 + elementText(e, r.value(e.slot)) + QLatin1Char('\n');
         }
         return lines;
     };
 
-    QString out = tr("Einstellungen") + QLatin1Char('\n');
+    QString out = VemoCli::tr("Einstellungen") + QLatin1Char('\n');
     out += recordText(2, Record::kSceneLayout, records.scene);
-    out += QStringLiteral("  ") + tr("Rechenverfahren:") + QLatin1Char(' ')
+    out += QStringLiteral("  ") + VemoCli::tr("Rechenverfahren:") + QLatin1Char(' ')
         + Exact::methodLabel(methodOfSettings(records.settings)) + QLatin1Char('\n');
-    out += tr("Probeladung") + QLatin1Char('\n');
+    out += VemoCli::tr("Probeladung") + QLatin1Char('\n');
     out += recordText(2, Record::kProbeLayout, records.probe);
 
-    out += tr("Felder: %1").arg(records.fields.size()) + QLatin1Char('\n');
+    out += VemoCli::tr("Felder: %1").arg(records.fields.size()) + QLatin1Char('\n');
     int number = 0;
     for (const QList<QVariant> &f : records.fields) {
         const Layout &layout = layoutOfField(f);
         out += QStringLiteral("  %1. %2 (%3)\n")
                    .arg(++number)
-                   .arg(tr(layout.name))
+                   .arg(VemoCli::tr(layout.name))
                    .arg(f.value(Record::Field::Kind).toInt());
         out += recordText(5, layout, f);
     }

@@ -1,5 +1,7 @@
 #include "cli.h"
 #include "app/calculationcheck.h"
+#include "app/language.h"
+#include "clitexts.h"
 #include "core/safewrite.h"
 #include "scene/arrangementscene.h"
 #include "scene/simulscene.h"
@@ -12,13 +14,8 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("vemo-cli", text);
-}
-
-const char *const kHelp = QT_TRANSLATE_NOOP("vemo-cli",
-    "Aufruf: vemo-cli BEFEHL ARGUMENTE\n"
+const char *const kHelp = QT_TRANSLATE_NOOP("VemoCli",
+    "Aufruf: vemo-cli BEFEHL ARGUMENTE [--lang de|en]\n"
     "\n"
     "vemo-cli liest Anordnungen von vemo (.vmo-Dateien), berechnet ihre Flugbahn\n"
     "genau wie vemo und gibt die Ergebnisse im Terminal, als Tabelle oder als Bild aus.\n"
@@ -43,6 +40,15 @@ const char *const kHelp = QT_TRANSLATE_NOOP("vemo-cli",
     "      Wandelt zwischen der JSON-Form von \"info --json\" und dem Dateiformat\n"
     "      um; die Richtung folgt aus dem Inhalt der Eingabedatei.\n"
     "\n"
+    "Optionen aller Befehle:\n"
+    "  --lang de|en\n"
+    "      Sprache der Meldungen (sonst die im Fenster gewählte oder die des\n"
+    "      Systems); Tabellen, JSON-Form und Dateien sind in jeder Sprache gleich.\n"
+    "  -h, --help\n"
+    "      Zeigt diese Hilfe.\n"
+    "  --\n"
+    "      Alles danach ist ein Dateiname, auch wenn es mit „-“ beginnt.\n"
+    "\n"
     "Rückgabewerte:\n"
     "  0  Erfolg\n"
     "  1  eine Datei ist nicht lesbar, keine Anordnung oder nicht schreibbar\n"
@@ -61,7 +67,8 @@ const QList<CommandEntry> &commands()
 {
     static const QList<CommandEntry> list {
         { "info", 1, { QStringLiteral("json") }, {}, infoCommand },
-        { "run", 1, {}, { QStringLiteral("csv"), QStringLiteral("every"), QStringLiteral("method") },
+        { "run", 1, {},
+            { QStringLiteral("csv"), QStringLiteral("every"), QStringLiteral("method") },
             runCommand },
         { "render", 2, { QStringLiteral("no-path") }, { QStringLiteral("size") }, renderCommand },
         { "convert", 2, {}, {}, convertCommand },
@@ -72,8 +79,15 @@ const QList<CommandEntry> &commands()
 int usageError(const QString &message)
 {
     printErr(QStringLiteral("vemo-cli: ") + message + QLatin1Char('\n')
-        + tr("Hilfe: vemo-cli --help") + QLatin1Char('\n'));
+        + VemoCli::tr("Hilfe: vemo-cli --help") + QLatin1Char('\n'));
     return CliRefused;
+}
+
+// The arguments before "--": after it every word is a file name.
+QStringList optionWords(const QStringList &arguments)
+{
+    const qsizetype end = arguments.indexOf(QLatin1String("--"));
+    return end < 0 ? arguments : arguments.mid(0, end);
 }
 
 } // namespace
@@ -99,14 +113,14 @@ void complain(const QString &subject, const QString &message)
 
 static int runCommandLine(const QStringList &arguments)
 {
-    for (const QString &argument : arguments) {
+    for (const QString &argument : optionWords(arguments)) {
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
-            printOut(tr(kHelp));
+            printOut(VemoCli::tr(kHelp));
             return CliSuccess;
         }
     }
     if (arguments.isEmpty())
-        return usageError(tr("kein Befehl angegeben"));
+        return usageError(VemoCli::tr("kein Befehl angegeben"));
 
     const QString word = arguments.first();
     const CommandEntry *entry = nullptr;
@@ -115,12 +129,17 @@ static int runCommandLine(const QStringList &arguments)
             entry = &candidate;
     }
     if (!entry)
-        return usageError(tr("unbekannter Befehl „%1“").arg(word));
+        return usageError(VemoCli::tr("unbekannter Befehl „%1“").arg(word));
 
     CommandLine line;
+    bool onlyFileNames = false;
     for (int i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
-        if (!argument.startsWith(QLatin1String("--"))) {
+        if (!onlyFileNames && argument == QLatin1String("--")) {
+            onlyFileNames = true;
+            continue;
+        }
+        if (onlyFileNames || !argument.startsWith(QLatin1String("--"))) {
             line.positional << argument;
             continue;
         }
@@ -137,56 +156,68 @@ static int runCommandLine(const QStringList &arguments)
         } else if (entry->valueOptions.contains(name)) {
             if (!inlineValue) {
                 if (i + 1 >= arguments.size())
-                    return usageError(tr("„--%1“ braucht einen Wert").arg(name));
+                    return usageError(VemoCli::tr("„--%1“ braucht einen Wert").arg(name));
                 value = arguments.at(++i);
             }
             line.options.insert(name, value);
         } else {
-            return usageError(tr("„%1“ ist keine Option von „%2“").arg(argument, word));
+            return usageError(VemoCli::tr("„%1“ ist keine Option von „%2“").arg(argument, word));
         }
     }
     if (line.positional.size() != entry->positionalCount)
-        return usageError(QCoreApplication::translate(
-            "vemo-cli", "„%1“ erwartet %n Dateinamen", nullptr, entry->positionalCount)
-                              .arg(word));
+        return usageError(
+            VemoCli::tr("„%1“ erwartet %n Dateinamen", nullptr, entry->positionalCount).arg(word));
     return entry->run(line);
 }
 
-int runCli(const QStringList &arguments)
+int runCli(const QStringList &commandLine)
 {
-    const int status = runCommandLine(arguments);
+    // The language is chosen first, so that every message of the command,
+    // the refusal of an unknown language included, is in it.
+    QStringList arguments = commandLine;
+    const Languages::LanguageArgument language = Languages::takeLanguageArgument(&arguments);
+    Languages::installLanguage(
+        QCoreApplication::instance(), Languages::chosenLanguage(language.language));
+    const int status = language.problem == Languages::LanguageArgument::NoProblem
+        ? runCommandLine(arguments)
+        : usageError(language.errorText());
     // Everything a command printed must have arrived: a full disk or a closed
     // file behind standard output is a failure, not a success.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        complain(tr("Standardausgabe"), tr("Die Ausgabe konnte leider nicht geschrieben werden"));
+        complain(VemoCli::tr("Standardausgabe"),
+            VemoCli::tr("Die Ausgabe konnte leider nicht geschrieben werden"));
         return status == CliSuccess ? int(CliFileError) : status;
     }
     return status;
 }
 
+QString cannotOpenText(const QFileInfo &file)
+{
+    return file.exists()
+        ? VemoCli::tr("Die Datei konnte leider nicht geöffnet werden (keine lesbare Datei)")
+        : VemoCli::tr("Die Datei konnte leider nicht geöffnet werden (nicht vorhanden)");
+}
+
 bool loadArrangement(const QString &path, SimulScene *scene, ArrangementRecords *records)
 {
-    const QString cannotOpen = tr("Die Datei konnte leider nicht geöffnet werden");
     const QFileInfo info(path);
     QFile file(path);
-    if (!info.exists()) {
-        complain(path, cannotOpen + tr(" (nicht vorhanden)"));
-        return false;
-    }
     if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        complain(path, cannotOpen + tr(" (keine lesbare Datei)"));
+        complain(path, cannotOpenText(info));
         return false;
     }
     ArrangementRecords read;
     QString reason;
     if (!readArrangement(&file, &read, &reason)) {
-        complain(path, reason.isEmpty() ? cannotOpen : reason);
+        complain(path,
+            reason.isEmpty() ? VemoCli::tr("Die Datei konnte leider nicht geöffnet werden")
+                             : reason);
         return false;
     }
     // The window's rule for values that its controls cannot show, so that
     // both compute the same flight.
     if (openArrangement(scene, read))
-        complain(path, tr("Werte außerhalb des Bereichs wurden angepasst"));
+        complain(path, VemoCli::tr("Werte außerhalb des Bereichs wurden angepasst"));
     if (records)
         *records = read;
     return true;
@@ -210,7 +241,7 @@ bool writeOutput(const QString &path, const QByteArray &bytes)
         return true;
     }
     if (!writeFileSafely(path, bytes)) {
-        complain(path, tr("Die Datei konnte leider nicht gespeichert werden"));
+        complain(path, VemoCli::tr("Die Datei konnte leider nicht gespeichert werden"));
         return false;
     }
     return true;

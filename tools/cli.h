@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class QFileInfo;
 class SimulScene;
 
 // Exit statuses of vemo-cli.
@@ -17,6 +18,9 @@ enum CliStatus {
 
 // Runs one command line (without the program name) and returns the status;
 // output to standard output that did not arrive makes it fail (status 1).
+// "--lang de|en" (before any "--") is taken out first and chooses the
+// language of the messages, over the window's remembered choice and the
+// system's; it is installed into the running application.
 int runCli(const QStringList &arguments);
 
 // Terminal output, UTF-8.
@@ -33,6 +37,9 @@ struct CommandLine
     QMap<QString, QString> options;
     bool has(const QString &name) const { return options.contains(name); }
 };
+
+// "The file could not be opened", with why: it is missing or no readable file.
+QString cannotOpenText(const QFileInfo &file);
 
 // Opens and reads an arrangement file as the window's Open does and applies
 // it to the fresh scene; on failure reports the file and the reason and

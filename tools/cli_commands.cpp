@@ -1,5 +1,6 @@
 #include "arrangementjson.h"
 #include "cli.h"
+#include "clitexts.h"
 #include "core/evaluationtext.h"
 #include "core/exactnumber.h"
 #include "core/exactstep.h"
@@ -20,11 +21,6 @@
 #include <optional>
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("vemo-cli", text);
-}
 
 // Six significant digits in the default locale, as vemo shows the flight
 // time, but without group separators, which read like a decimal comma.
@@ -51,13 +47,13 @@ QString evaluationSummary(SimulScene &scene)
     const FlightEvaluation::Texts t = FlightEvaluation::texts(result, scene.meterPerPx(), locale);
     if (result.points == 0)
         return QString();
-    QString out = tr("Weglänge: %1\n").arg(t.pathLength);
+    QString out = VemoCli::tr("Weglänge: %1\n").arg(t.pathLength);
     if (!t.deflection.isEmpty())
-        out += tr("Größte Ablenkung von der Startrichtung: %1\n").arg(t.deflection);
+        out += VemoCli::tr("Größte Ablenkung von der Startrichtung: %1\n").arg(t.deflection);
     if (!t.fittedRadius.isEmpty()) {
-        out += tr("Kreisradius (Ausgleichskreis): %1\n").arg(t.fittedRadius);
-        out += tr("Kreisradius (Lehrbuch, γmv/(|q|B)): %1\n").arg(t.textbookRadius);
-        out += tr("Abweichung: %1\n").arg(t.difference);
+        out += VemoCli::tr("Kreisradius (Ausgleichskreis): %1\n").arg(t.fittedRadius);
+        out += VemoCli::tr("Kreisradius (Lehrbuch, γmv/(|q|B)): %1\n").arg(t.textbookRadius);
+        out += VemoCli::tr("Abweichung: %1\n").arg(t.difference);
     }
     return out;
 }
@@ -66,41 +62,43 @@ QString flightSummary(const QString &path, SimulScene &scene)
 {
     const GraphicsEllipseItem *probe = scene.probeItem();
     const qsizetype n = probe->pathPositions().size();
-    QString out = tr("Anordnung: %1\n").arg(path);
-    out += tr("Berechnete Punkte: %1\n").arg(n);
-    out += tr("Ende der Flugbahn: %1\n").arg(stopReasonText(probe->stopReason()));
-    out += tr("Rechenverfahren: %1\n").arg(Exact::methodLabel(probe->lastMethod()));
+    QString out = VemoCli::tr("Anordnung: %1\n").arg(path);
+    out += VemoCli::tr("Berechnete Punkte: %1\n").arg(n);
+    out += VemoCli::tr("Ende der Flugbahn: %1\n").arg(stopReasonText(probe->stopReason()));
+    out += VemoCli::tr("Rechenverfahren: %1\n").arg(Exact::methodLabel(probe->lastMethod()));
     if (n > 0 && probe->pathTimes().size() == n && probe->pathSpeedsX().size() == n
         && probe->pathSpeedsY().size() == n) {
         const double mpp = scene.meterPerPx();
         const QPointF end = probe->pathPositions().last();
         const double vx = probe->pathSpeedsX().last();
         const double vy = probe->pathSpeedsY().last();
-        out += tr("Simulierte Flugzeit: %1 s\n").arg(shown(probe->pathTimes().last()));
-        out += tr("Endposition: x: %1 px = %2 m, y: %3 px = %4 m\n")
+        out += VemoCli::tr("Simulierte Flugzeit: %1 s\n").arg(shown(probe->pathTimes().last()));
+        out += VemoCli::tr("Endposition: x: %1 px = %2 m, y: %3 px = %4 m\n")
                    .arg(shown(end.x()), shown(end.x() * mpp), shown(end.y()), shown(end.y() * mpp));
-        out += tr("Endgeschwindigkeit: x: %1 m/s, y: %2 m/s, Betrag gesamt: %3 m/s\n")
+        out += VemoCli::tr("Endgeschwindigkeit: x: %1 m/s, y: %2 m/s, Betrag gesamt: %3 m/s\n")
                    .arg(shown(vx), shown(vy), shown(std::sqrt(vx * vx + vy * vy)));
         if (probe->lastMethod() == int(Exact::Method::Exact)
             && probe->stopReason() == GraphicsEllipseItem::StopReason::Stopper) {
-            out += tr("Auftreffpunkt auf der Metallplatte (letzter Punkt): x: %1 px, y: %2 px\n")
+            out += VemoCli::tr(
+                "Auftreffpunkt auf der Metallplatte (letzter Punkt): x: %1 px, y: %2 px\n")
                        .arg(exactNumber(end.x()), exactNumber(end.y()));
         }
         const double change = Exact::relativeEnergyChange(
             probe->masse(0), probe->pathSpeedsX(), probe->pathSpeedsY());
         if (std::isnan(change)) {
-            out += tr("Änderung der kinetischen Energie: nicht bestimmbar (Start in Ruhe)\n");
+            out += VemoCli::tr(
+                "Änderung der kinetischen Energie: nicht bestimmbar (Start in Ruhe)\n");
         } else {
             QLocale locale;
             locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
             // A change that rounds to 0 is shown without a sign.
             const double shownChange = std::abs(100 * change) < 5e-7 ? 0.0 : 100 * change;
             const QString percent = locale.toString(shownChange, 'f', 6);
-            out += tr("Änderung der kinetischen Energie: %1 %\n")
+            out += VemoCli::tr("Änderung der kinetischen Energie: %1 %\n")
                        .arg(shownChange > 0 ? QLatin1Char('+') + percent : percent);
         }
     }
-    out += tr("Dauer der Animation: %1 ms\n").arg(scene.timeLineDuration());
+    out += VemoCli::tr("Dauer der Animation: %1 ms\n").arg(scene.timeLineDuration());
     out += evaluationSummary(scene);
     return out;
 }
@@ -156,7 +154,7 @@ int infoCommand(const CommandLine &line)
     if (line.has(QStringLiteral("json")))
         printOut(QString::fromUtf8(arrangementToJson(records)));
     else
-        printOut(tr("Anordnung: %1\n").arg(path) + arrangementToText(records));
+        printOut(VemoCli::tr("Anordnung: %1\n").arg(path) + arrangementToText(records));
     return CliSuccess;
 }
 
@@ -168,18 +166,18 @@ int runCommand(const CommandLine &line)
         bool ok = false;
         stride = line.options.value(QStringLiteral("every")).toInt(&ok);
         if (!ok || stride < 1) {
-            printErr(tr("vemo-cli: „--every“ braucht eine ganze Zahl ab 1\n"));
+            printErr(VemoCli::tr("vemo-cli: „--every“ braucht eine ganze Zahl ab 1\n"));
             return CliRefused;
         }
         if (!line.has(QStringLiteral("csv"))) {
-            printErr(tr("vemo-cli: „--every“ gilt nur zusammen mit „--csv“\n"));
+            printErr(VemoCli::tr("vemo-cli: „--every“ gilt nur zusammen mit „--csv“\n"));
             return CliRefused;
         }
     }
     int method = -1;
     if (line.has(QStringLiteral("method"))
         && !Exact::methodFromKey(line.options.value(QStringLiteral("method")), &method)) {
-        printErr(tr("vemo-cli: „--method“ braucht „einfach“ oder „genau“\n"));
+        printErr(VemoCli::tr("vemo-cli: „--method“ braucht „einfach“ oder „genau“\n"));
         return CliRefused;
     }
     SimulScene scene;
@@ -212,15 +210,13 @@ int convertCommand(const CommandLine &line)
     // Converting a file onto itself would destroy the only copy on any
     // fault; it is also never what was meant.
     if (sameFile(inPath, outPath)) {
-        complain(outPath, tr("ist die Eingabedatei und wird nicht überschrieben"));
+        complain(outPath, VemoCli::tr("ist die Eingabedatei und wird nicht überschrieben"));
         return CliRefused;
     }
     QFile in(inPath);
     const QFileInfo info(inPath);
     if (!info.isFile() || !in.open(QIODevice::ReadOnly)) {
-        complain(inPath,
-            tr("Die Datei konnte leider nicht geöffnet werden")
-                + (info.exists() ? tr(" (keine lesbare Datei)") : tr(" (nicht vorhanden)")));
+        complain(inPath, cannotOpenText(info));
         return CliFileError;
     }
     const QByteArray bytes = in.readAll();
@@ -237,7 +233,7 @@ int convertCommand(const CommandLine &line)
         buffer.open(QIODevice::WriteOnly);
         // What the reader would refuse (geometry out of range) is not written.
         if (!writeArrangementRecords(&buffer, records)) {
-            complain(inPath, tr("Die Datei konnte leider nicht gespeichert werden"));
+            complain(inPath, VemoCli::tr("Die Datei konnte leider nicht gespeichert werden"));
             return CliFileError;
         }
     } else {
@@ -246,7 +242,8 @@ int convertCommand(const CommandLine &line)
         buffer.open(QIODevice::ReadOnly);
         if (!readArrangement(&buffer, &records, &reason)) {
             complain(inPath,
-                reason.isEmpty() ? tr("Die Datei konnte leider nicht geöffnet werden") : reason);
+                reason.isEmpty() ? VemoCli::tr("Die Datei konnte leider nicht geöffnet werden")
+                                 : reason);
             return CliFileError;
         }
         converted = arrangementToJson(records);

@@ -1,4 +1,5 @@
 #include "cli.h"
+#include "clitexts.h"
 #include "core/exactnumber.h"
 #include "scene/simulscene.h"
 #include "view/arrangementpicture.h"
@@ -7,11 +8,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("vemo-cli", text);
-}
 
 constexpr int kLargestSide = 8192;
 
@@ -38,8 +34,9 @@ int renderCommand(const CommandLine &line)
     QSize size(1200, 800);
     if (line.has(QStringLiteral("size"))
         && !parseSize(line.options.value(QStringLiteral("size")), &size)) {
-        printErr(tr("vemo-cli: „--size“ braucht BREITExHOEHE mit 1 bis %1 Bildpunkten je Seite, "
-                    "z. B. 1200x800\n")
+        printErr(VemoCli::tr(
+            "vemo-cli: „--size“ braucht BREITExHOEHE mit 1 bis %1 Bildpunkten je Seite, "
+            "z. B. 1200x800\n")
                      .arg(kLargestSide));
         return CliRefused;
     }
@@ -61,7 +58,7 @@ int renderCommand(const CommandLine &line)
     QByteArray png;
     QRectF shown;
     if (!arrangementPicture(&scene, size, PictureFormat::Png, &png, &shown)) {
-        complain(imagePath, tr("Die Datei konnte leider nicht gespeichert werden"));
+        complain(imagePath, VemoCli::tr("Die Datei konnte leider nicht gespeichert werden"));
         return CliFileError;
     }
     if (!writeOutput(imagePath, png))
@@ -69,9 +66,11 @@ int renderCommand(const CommandLine &line)
 
     // The scene area the picture shows, so that a reader can map scene
     // points to image pixels.
-    printOut(
-        tr("Bild: %1 (%2x%3 Bildpunkte)\n").arg(imagePath).arg(size.width()).arg(size.height()));
-    printOut(tr("Sichtbarer Bereich: x von %1 bis %2 px, y von %3 bis %4 px\n")
+    printOut(VemoCli::tr("Bild: %1 (%2x%3 Bildpunkte)\n")
+                 .arg(imagePath)
+                 .arg(size.width())
+                 .arg(size.height()));
+    printOut(VemoCli::tr("Sichtbarer Bereich: x von %1 bis %2 px, y von %3 bis %4 px\n")
                  .arg(exactNumber(shown.left()), exactNumber(shown.right()),
                      exactNumber(shown.top()), exactNumber(shown.bottom())));
     return CliSuccess;

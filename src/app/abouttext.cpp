@@ -1,25 +1,31 @@
 #include "app/abouttext.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 QString aboutText(const QString &buildDate, const QString &buildTime)
 {
     const QStringList lines = {
-        QStringLiteral("vemo - Simulation von Bewegten Ladungen in elektrischen und magnetischen "
-                       "Feldern. "),
-        QStringLiteral("Geschrieben 2026 von den vemo-Entwicklern für den Physikunterricht an "
-                       "Schulen."),
+        QCoreApplication::translate("AboutText",
+            "vemo - Simulation von Bewegten Ladungen in elektrischen und magnetischen "
+            "Feldern. "),
+        QCoreApplication::translate("AboutText",
+            "Geschrieben 2026 von den vemo-Entwicklern für den Physikunterricht an "
+            "Schulen."),
         QString(),
-        QStringLiteral("vemo ist freie Software unter der GNU General Public License, Version 3 "
-                       "oder (nach Ihrer Wahl) jeder späteren Version: "
-                       "https://www.gnu.org/licenses/gpl-3.0.html"),
+        QCoreApplication::translate("AboutText",
+            "vemo ist freie Software unter der GNU General Public License, Version 3 "
+            "oder (nach Ihrer Wahl) jeder späteren Version: "
+            "https://www.gnu.org/licenses/gpl-3.0.html"),
         QString(),
-        QStringLiteral("Die Symbole sind eigene Zeichnungen von vemo und stehen unter derselben "
-                       "Lizenz (GNU GPL Version 3 oder später, "
-                       "https://www.gnu.org/licenses/gpl-3.0.html)."),
+        QCoreApplication::translate("AboutText",
+            "Die Symbole sind eigene Zeichnungen von vemo und stehen unter derselben "
+            "Lizenz (GNU GPL Version 3 oder später, "
+            "https://www.gnu.org/licenses/gpl-3.0.html)."),
         QString(),
-        QStringLiteral("Dieses Binary wurde kompiliert am ") + buildDate + QStringLiteral(" um ")
-            + buildTime + QStringLiteral(" Uhr"),
+        // The date and time keep the compiler's form in every language.
+        QCoreApplication::translate("AboutText", "Dieses Binary wurde kompiliert am %1 um %2 Uhr")
+            .arg(buildDate, buildTime),
     };
     return lines.join(QLatin1Char('\n'));
 }

@@ -11,13 +11,14 @@
 
 namespace {
 
-QString tr(const char *text)
+// The dialogs speak with the window's voice: its translation context.
+struct DialogText
 {
-    return QCoreApplication::translate("vemo", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(vemo)
+};
 
-// No toolkit translation is loaded, so the buttons that the window's own
-// questions use are named here.
+// The buttons of the window's own questions are named here, in the window's
+// words, whatever the toolkit's translation calls them.
 void nameButtons(QMessageBox *box)
 {
     const QList<QPair<QMessageBox::StandardButton, const char *>> names {
@@ -27,7 +28,7 @@ void nameButtons(QMessageBox *box)
     };
     for (const auto &name : names) {
         if (QAbstractButton *button = box->button(name.first))
-            button->setText(tr(name.second));
+            button->setText(DialogText::tr(name.second));
     }
 }
 
@@ -37,22 +38,22 @@ QSize askPictureSize(QWidget *parent, const QSize &suggested, int largestSide)
 {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("pictureSizeDialog"));
-    dialog.setWindowTitle(tr("Bildgröße"));
+    dialog.setWindowTitle(DialogText::tr("Bildgröße"));
     auto *layout = new QFormLayout(&dialog);
     auto sideField = [&](const char *name, int value) {
         auto *field = new QSpinBox;
         field->setObjectName(QLatin1String(name));
         field->setRange(1, largestSide);
-        field->setSuffix(tr(" px"));
+        field->setSuffix(DialogText::tr(" px"));
         field->setValue(value);
         return field;
     };
     QSpinBox *width = sideField("pictureWidthField", suggested.width());
     QSpinBox *height = sideField("pictureHeightField", suggested.height());
-    layout->addRow(tr("Breite:"), width);
-    layout->addRow(tr("Höhe:"), height);
+    layout->addRow(DialogText::tr("Breite:"), width);
+    layout->addRow(DialogText::tr("Höhe:"), height);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Abbrechen"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(DialogText::tr("Abbrechen"));
     layout->addRow(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

@@ -1,4 +1,5 @@
 #include "app/helpwindow.h"
+#include "app/language.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -95,5 +96,9 @@ void HelpWindow::fitPictures()
 
 QString HelpWindow::handbookUrl()
 {
-    return QStringLiteral("qrc:/handbuch/handbuch.md");
+    // Both handbooks lie side by side, so they share the pictures and the
+    // worksheets by the same relative links.
+    return Languages::installedLanguage() == Languages::Language::English
+        ? QStringLiteral("qrc:/handbuch/handbook.md")
+        : QStringLiteral("qrc:/handbuch/handbuch.md");
 }

@@ -5,8 +5,9 @@
 
 class QTextBrowser;
 
-// The handbook inside the program: docs/handbuch.md with its pictures,
-// compiled into the resources, so it needs neither a network nor a browser.
+// The handbook inside the program: docs/handbuch.md (German) or
+// docs/handbook.md (English) with its pictures, compiled into the resources,
+// so it needs neither a network nor a browser.
 class HelpWindow : public QWidget
 {
     Q_OBJECT
@@ -16,7 +17,7 @@ public:
 
     QTextBrowser *browser() const { return textBrowser; }
 
-    // Where the handbook lies in the resources.
+    // Where the handbook of the installed language lies in the resources.
     static QString handbookUrl();
 
 protected:

@@ -24,11 +24,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return vemo::tr(text);
-}
-
 // Adds a group to a dock's form, above the stretch that keeps the groups at
 // the top.
 void addToDockForm(QDockWidget *dock, QWidget *group)
@@ -62,9 +57,9 @@ void installMeasuringTools(vemo *window)
     // Measuring in the view, in either window mode.
     auto *measure = new MeasureTool(view, scene);
     measure->setObjectName(QStringLiteral("measureTool"));
-    auto *measureAct = new QAction(tr("Messen"), window);
+    auto *measureAct = new QAction(vemo::tr("Messen"), window);
     measureAct->setObjectName(QStringLiteral("measureAct"));
-    measureAct->setStatusTip(tr("Abstand und Winkel zwischen zwei Punkten messen"));
+    measureAct->setStatusTip(vemo::tr("Abstand und Winkel zwischen zwei Punkten messen"));
     measureAct->setCheckable(true);
     QObject::connect(measureAct, &QAction::toggled, measure, &MeasureTool::setActive);
     QObject::connect(measure, &MeasureTool::activeChanged, measureAct, &QAction::setChecked);
@@ -79,7 +74,8 @@ void installMeasuringTools(vemo *window)
     auto *dataDock = window->findChild<QDockWidget *>(QStringLiteral("dataDock"));
     auto *vectorGroup = new QGroupBox;
     auto *vectorGrid = new QGridLayout;
-    QCheckBox *vectorBox = checkRow(vectorGrid, 0, tr("Vektoren anzeigen"), "vectorsVisibleField");
+    QCheckBox *vectorBox
+        = checkRow(vectorGrid, 0, vemo::tr("Vektoren anzeigen"), "vectorsVisibleField");
     vectorGroup->setLayout(vectorGrid);
     QObject::connect(
         vectorBox, &QCheckBox::toggled, display, &ProbeVectorDisplay::setVectorsVisible);
@@ -91,12 +87,12 @@ void installMeasuringTools(vemo *window)
     // Comparison paths in the animation settings.
     auto *comparison = new ComparisonPaths(scene);
     comparison->setObjectName(QStringLiteral("comparisonPaths"));
-    auto *comparisonGroup = new QGroupBox(tr("Vergleichsbahnen"));
+    auto *comparisonGroup = new QGroupBox(vemo::tr("Vergleichsbahnen"));
     auto *comparisonGrid = new QGridLayout;
-    QCheckBox *keepBox = checkRow(comparisonGrid, 0, tr("Bahn behalten"), "keepPathField");
-    keepBox->setStatusTip(
-        tr("Die Flugbahn bleibt blass gezeichnet, wenn die nächste Berechnung eine neue zeichnet"));
-    auto *clearButton = new QPushButton(tr("Vergleichsbahnen löschen"));
+    QCheckBox *keepBox = checkRow(comparisonGrid, 0, vemo::tr("Bahn behalten"), "keepPathField");
+    keepBox->setStatusTip(vemo::tr(
+        "Die Flugbahn bleibt blass gezeichnet, wenn die nächste Berechnung eine neue zeichnet"));
+    auto *clearButton = new QPushButton(vemo::tr("Vergleichsbahnen löschen"));
     clearButton->setObjectName(QStringLiteral("clearComparisonPathsButton"));
     clearButton->setEnabled(false);
     comparisonGrid->addWidget(clearButton, 1, 0, 1, 2);
@@ -111,7 +107,7 @@ void installMeasuringTools(vemo *window)
         window->findChild<QDockWidget *>(QStringLiteral("simulSettingsDock")), comparisonGroup);
 
     // The diagrams: a dock of simulation mode, tabbed with the other two.
-    auto *diagramDock = new QDockWidget(tr("Diagramme"), window);
+    auto *diagramDock = new QDockWidget(vemo::tr("Diagramme"), window);
     diagramDock->setObjectName(QStringLiteral("diagramDock"));
     diagramDock->setAllowedAreas(
         Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);

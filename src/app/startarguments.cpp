@@ -4,10 +4,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The texts' translation context.
+struct StartText
 {
-    return QCoreApplication::translate("vemo", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(StartArguments)
+};
 
 bool isHelp(const QString &argument)
 {
@@ -49,7 +50,7 @@ StartArguments parseStartArguments(const QStringList &arguments)
         } else if (!optionsEnded && argument.startsWith(QLatin1Char('-'))
             && argument != QLatin1String("-")) {
             result.action = StartArguments::Refuse;
-            result.message = tr("unbekannte Option „%1“").arg(argument);
+            result.message = StartText::tr("unbekannte Option „%1“").arg(argument);
             return result;
         } else {
             files << argument;
@@ -57,7 +58,7 @@ StartArguments parseStartArguments(const QStringList &arguments)
     }
     if (files.size() > 1) {
         result.action = StartArguments::Refuse;
-        result.message = tr("vemo öffnet nur eine Datei, nicht %1").arg(files.size());
+        result.message = StartText::tr("vemo öffnet nur eine Datei, nicht %1").arg(files.size());
         return result;
     }
     if (!files.isEmpty())
@@ -67,14 +68,16 @@ StartArguments parseStartArguments(const QStringList &arguments)
 
 QString startHelpText()
 {
-    return tr("Aufruf: vemo [DATEI.vmo]\n"
-              "\n"
-              "vemo - Simulation von Bewegten Ladungen in elektrischen und magnetischen Feldern.\n"
-              "Mit einem Dateinamen öffnet vemo diese Anordnung beim Start.\n"
-              "\n"
-              "Optionen:\n"
-              "  -h, --help     zeigt diese Hilfe\n"
-              "  -v, --version  zeigt die Version von vemo\n");
+    return StartText::tr(
+        "Aufruf: vemo [DATEI.vmo]\n"
+        "\n"
+        "vemo - Simulation von Bewegten Ladungen in elektrischen und magnetischen Feldern.\n"
+        "Mit einem Dateinamen öffnet vemo diese Anordnung beim Start.\n"
+        "\n"
+        "Optionen:\n"
+        "  -h, --help     zeigt diese Hilfe\n"
+        "  -v, --version  zeigt die Version von vemo\n"
+        "  --lang de|en   Sprache der Texte (sonst die gewählte oder die des Systems)\n");
 }
 
 QString startVersionText()

@@ -4,15 +4,21 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-bool installToolkitTranslation(QCoreApplication *application)
+QTranslator *loadToolkitTranslation(QCoreApplication *application, const QString &code)
 {
     if (!application)
-        return false;
+        return nullptr;
     auto *translator = new QTranslator(application);
     if (!translator->load(
-            QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        || !QCoreApplication::installTranslator(translator)) {
         delete translator;
-        return false;
+        return nullptr;
     }
-    return QCoreApplication::installTranslator(translator);
+    return translator;
+}
+
+bool installToolkitTranslation(QCoreApplication *application)
+{
+    return loadToolkitTranslation(application, QStringLiteral("de")) != nullptr;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
+
 class QCoreApplication;
+class QTranslator;
 
 // Loads the toolkit's own German texts (qtbase) into the application, so
 // that the standard dialogs and buttons (file dialogs, "Ja"/"Nein") speak
@@ -8,3 +11,7 @@ class QCoreApplication;
 // false when the translation is not installed; the program runs on with the
 // toolkit's English texts then.
 bool installToolkitTranslation(QCoreApplication *application);
+
+// The same for any language code ("de"): the installed translator (owned by
+// the application), or null when it is not there.
+QTranslator *loadToolkitTranslation(QCoreApplication *application, const QString &code);

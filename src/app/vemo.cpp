@@ -1,7 +1,7 @@
 #include "app/vemo.h"
+#include "app/language.h"
 #include "app/measuringtools.h"
 #include "app/startarguments.h"
-#include "app/toolkittranslation.h"
 #include "app/versioncheck.h"
 #include "app/windowgeometry.h"
 #include "scene/arrangementchanges.h"
@@ -28,6 +28,14 @@ void printText(FILE *stream, const QString &text)
     const QByteArray bytes = text.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
     std::fflush(stream);
+}
+
+// A refused command line: why, and where the help is.
+void printRefusal(const QString &message)
+{
+    printText(stderr,
+        QStringLiteral("vemo: ") + message + QLatin1Char('\n')
+            + QCoreApplication::translate("vemo", "Hilfe: vemo --help") + QLatin1Char('\n'));
 }
 
 } // namespace
@@ -63,6 +71,7 @@ vemo::vemo()
     createStatusBar();
     createDockWindows();
     createComfortMenus();
+    createLanguageMenu();
     installMeasuringTools(this);
     setWindowMode(EditMode);
     explainDockFields();
@@ -164,27 +173,32 @@ int runVemo(int argc, char *argv[])
     QStringList raw;
     for (int i = 1; i < argc; ++i)
         raw << QString::fromLocal8Bit(argv[i]);
-    switch (earlyStartAction(raw)) {
-    case StartArguments::Help:
-        printText(stdout, startHelpText());
+    const Languages::LanguageArgument languageArgument = Languages::takeLanguageArgument(&raw);
+    const StartArguments::Action early = earlyStartAction(raw);
+    if (early == StartArguments::Help || early == StartArguments::Version
+        || languageArgument.problem != Languages::LanguageArgument::NoProblem) {
+        // Answered before the toolkit starts, so they work without a display;
+        // a core application is enough to carry the translation.
+        QCoreApplication core(argc, argv);
+        Languages::installLanguage(&core, Languages::chosenLanguage(languageArgument.language));
+        if (languageArgument.problem != Languages::LanguageArgument::NoProblem) {
+            printRefusal(languageArgument.errorText());
+            return 2;
+        }
+        printText(stdout, early == StartArguments::Help ? startHelpText() : startVersionText());
         return 0;
-    case StartArguments::Version:
-        printText(stdout, startVersionText());
-        return 0;
-    default:
-        break;
     }
 
     initVemoResources();
     QApplication app(argc, argv);
-    installToolkitTranslation(&app);
+    Languages::installLanguage(&app, Languages::chosenLanguage(languageArgument.language));
     QApplication::setApplicationVersion(QStringLiteral(VEMO_VERSION));
     // The toolkit has taken its own options out by now.
-    const StartArguments start = parseStartArguments(QCoreApplication::arguments().mid(1));
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    Languages::takeLanguageArgument(&arguments);
+    const StartArguments start = parseStartArguments(arguments);
     if (start.action == StartArguments::Refuse) {
-        printText(stderr,
-            QStringLiteral("vemo: ") + start.message + QLatin1Char('\n')
-                + QCoreApplication::translate("vemo", "Hilfe: vemo --help") + QLatin1Char('\n'));
+        printRefusal(start.message);
         return 2;
     }
     QApplication::setWindowIcon(QIcon(QStringLiteral(":icons/vemo.svg")));

@@ -127,6 +127,10 @@ private:
     void explainDockFields();
     void createComfortMenus();
     void showShortcutsInToolTips();
+    // The language submenu of Ansicht (vemo_language.cpp).
+    void createLanguageMenu();
+    void chooseLanguage(int choice);
+    void restartVemo();
 
     GraphicsView *view = nullptr;
     QMenu *fileMenu = nullptr;
@@ -167,6 +171,7 @@ private:
     QAction *presentationModeAct = nullptr;
     QMenu *editMenu = nullptr;
     QMenu *windowsMenu = nullptr;
+    QMenu *languageMenu = nullptr;
     QShortcut *spaceShortcut = nullptr;
     QShortcut *escapeShortcut = nullptr;
     ArrangementHistory *m_history = nullptr;

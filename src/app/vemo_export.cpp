@@ -27,7 +27,9 @@ constexpr int kLargestPictureSide = 8000;
 
 QString printCaption(const QString &fileName, const QDate &date)
 {
-    return vemo::tr("%1, %2").arg(fileName, date.toString(QStringLiteral("dd.MM.yyyy")));
+    //: The date's format, as QDate::toString reads it.
+    const QString format = vemo::tr("dd.MM.yyyy");
+    return vemo::tr("%1, %2").arg(fileName, date.toString(format));
 }
 
 bool vemo::calculateForExport(SimulScene *copy)

@@ -44,10 +44,11 @@ const Layout *layoutOfKind(int kind)
     return Record::fieldLayout(kind);
 }
 
-QString tr(const char *text)
+// The reasons reach the user in the window's message and in vemo-cli.
+struct ArrangementFile
 {
-    return QCoreApplication::translate("ArrangementFile", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ArrangementFile)
+};
 
 enum class ReadStatus { Ok, Truncated, Unsupported };
 
@@ -309,8 +310,8 @@ void setReason(QString *reason, const QString &text)
 
 QString reasonForStatus(ReadStatus status)
 {
-    return status == ReadStatus::Truncated ? tr("Datei ist unvollständig")
-                                           : tr("Datei enthält unbekannte Daten");
+    return status == ReadStatus::Truncated ? ArrangementFile::tr("Datei ist unvollständig")
+                                           : ArrangementFile::tr("Datei enthält unbekannte Daten");
 }
 
 // Reads the scene or probe record: it must be readable and complete.
@@ -324,14 +325,14 @@ bool readFixedRecord(QDataStream &in, const Layout &layout, const char *shortRea
     }
     const int size = layout.count;
     if (record->size() < size) {
-        setReason(reason, tr(shortReason));
+        setReason(reason, ArrangementFile::tr(shortReason));
         return false;
     }
     // Elements beyond the layout are never applied.
     *record = record->mid(0, size);
     convertStrings(record, layout);
     if (!isPlausibleRecord(*record, layout)) {
-        setReason(reason, tr("Datei enthält ungültige Zahlen"));
+        setReason(reason, ArrangementFile::tr("Datei enthält ungültige Zahlen"));
         return false;
     }
     return true;
@@ -393,34 +394,34 @@ bool checkArrangementRecords(const ArrangementRecords &records, QString *reason)
 {
     if (records.scene.size() != Record::kSceneLayout.count
         || records.probe.size() != Record::kProbeLayout.count) {
-        setReason(reason, tr("Datensatz hat nicht die richtige Länge"));
+        setReason(reason, ArrangementFile::tr("Datensatz hat nicht die richtige Länge"));
         return false;
     }
     if (!isPlausibleRecord(records.scene, Record::kSceneLayout)
         || !isPlausibleRecord(records.probe, Record::kProbeLayout)) {
-        setReason(reason, tr("Datei enthält ungültige Zahlen"));
+        setReason(reason, ArrangementFile::tr("Datei enthält ungültige Zahlen"));
         return false;
     }
     if (records.fields.size() > kMaxFieldRecords) {
-        setReason(reason, tr("Datei enthält zu viele Felder"));
+        setReason(reason, ArrangementFile::tr("Datei enthält zu viele Felder"));
         return false;
     }
     if (!records.settings.isEmpty() && !isSettingsRecord(records.settings)) {
-        setReason(reason, tr("Datensatz hat nicht die richtige Länge"));
+        setReason(reason, ArrangementFile::tr("Datensatz hat nicht die richtige Länge"));
         return false;
     }
     for (const QList<QVariant> &field : records.fields) {
         const Layout *layout = layoutOfKind(fieldRecordKind(field));
         if (!layout) {
-            setReason(reason, tr("Feld unbekannter Art"));
+            setReason(reason, ArrangementFile::tr("Feld unbekannter Art"));
             return false;
         }
         if (field.size() < layout->count || field.size() > Record::knownCount(*layout)) {
-            setReason(reason, tr("Datensatz hat nicht die richtige Länge"));
+            setReason(reason, ArrangementFile::tr("Datensatz hat nicht die richtige Länge"));
             return false;
         }
         if (!isPlausibleRecord(field, *layout)) {
-            setReason(reason, tr("Datei enthält ungültige Zahlen"));
+            setReason(reason, ArrangementFile::tr("Datei enthält ungültige Zahlen"));
             return false;
         }
     }
@@ -430,7 +431,7 @@ bool checkArrangementRecords(const ArrangementRecords &records, QString *reason)
 bool readArrangement(QIODevice *device, ArrangementRecords *records, QString *reason)
 {
     if (!device || !device->isReadable()) {
-        setReason(reason, tr("Datei ist nicht lesbar"));
+        setReason(reason, ArrangementFile::tr("Datei ist nicht lesbar"));
         return false;
     }
     QDataStream in(device);
@@ -440,18 +441,20 @@ bool readArrangement(QIODevice *device, ArrangementRecords *records, QString *re
     qint32 version = 0;
     in >> magic >> version;
     if (in.status() != QDataStream::Ok || magic != kArrangementMagic) {
-        setReason(reason, tr("keine vemo-Datei"));
+        setReason(reason, ArrangementFile::tr("keine vemo-Datei"));
         return false;
     }
     if (version != kArrangementVersion) {
-        setReason(reason, tr("unbekannte Version %1").arg(version));
+        setReason(reason, ArrangementFile::tr("unbekannte Version %1").arg(version));
         return false;
     }
 
     ArrangementRecords read;
-    if (!readFixedRecord(
-            in, Record::kSceneLayout, "Datensatz der Szene ist zu kurz", &read.scene, reason)
-        || !readFixedRecord(in, Record::kProbeLayout, "Datensatz der Probeladung ist zu kurz",
+    if (!readFixedRecord(in, Record::kSceneLayout,
+            QT_TRANSLATE_NOOP("ArrangementFile", "Datensatz der Szene ist zu kurz"), &read.scene,
+            reason)
+        || !readFixedRecord(in, Record::kProbeLayout,
+            QT_TRANSLATE_NOOP("ArrangementFile", "Datensatz der Probeladung ist zu kurz"),
             &read.probe, reason)) {
         return false;
     }
@@ -479,11 +482,11 @@ bool readArrangement(QIODevice *device, ArrangementRecords *records, QString *re
         record = record.mid(0, Record::knownCount(*layout));
         convertStrings(&record, *layout);
         if (!isPlausibleRecord(record, *layout)) {
-            setReason(reason, tr("Datei enthält ungültige Zahlen"));
+            setReason(reason, ArrangementFile::tr("Datei enthält ungültige Zahlen"));
             return false;
         }
         if (read.fields.size() >= kMaxFieldRecords) {
-            setReason(reason, tr("Datei enthält zu viele Felder"));
+            setReason(reason, ArrangementFile::tr("Datei enthält zu viele Felder"));
             return false;
         }
         read.fields.append(record);

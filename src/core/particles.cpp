@@ -11,18 +11,15 @@ const QList<Particle> &all()
     // less one electron mass; the binding energy of that electron (some eV)
     // is far below the last digit.
     static const QList<Particle> table {
-        { QCoreApplication::translate("Particles", "Elektron"), 9.1093837015e-31,
-            -elementaryCharge },
-        { QCoreApplication::translate("Particles", "Positron"), 9.1093837015e-31,
-            elementaryCharge },
-        { QCoreApplication::translate("Particles", "Proton"), 1.67262192369e-27, elementaryCharge },
-        { QCoreApplication::translate("Particles", "Neutron"), 1.67492749804e-27, 0.0 },
-        { QCoreApplication::translate("Particles", "Alpha-Teilchen"), 6.6446573357e-27,
+        { QT_TRANSLATE_NOOP("Particles", "Elektron"), 9.1093837015e-31, -elementaryCharge },
+        { QT_TRANSLATE_NOOP("Particles", "Positron"), 9.1093837015e-31, elementaryCharge },
+        { QT_TRANSLATE_NOOP("Particles", "Proton"), 1.67262192369e-27, elementaryCharge },
+        { QT_TRANSLATE_NOOP("Particles", "Neutron"), 1.67492749804e-27, 0.0 },
+        { QT_TRANSLATE_NOOP("Particles", "Alpha-Teilchen"), 6.6446573357e-27,
             2 * elementaryCharge },
-        { QStringLiteral("Ne-20⁺"), 3.3197317010873338e-26, elementaryCharge },
-        { QStringLiteral("Ne-22⁺"), 3.6516643172072545e-26, elementaryCharge },
-        { QCoreApplication::translate("Particles", "Deuteron"), 3.3435837724e-27,
-            elementaryCharge },
+        { "Ne-20⁺", 3.3197317010873338e-26, elementaryCharge },
+        { "Ne-22⁺", 3.6516643172072545e-26, elementaryCharge },
+        { QT_TRANSLATE_NOOP("Particles", "Deuteron"), 3.3435837724e-27, elementaryCharge },
     };
     return table;
 }

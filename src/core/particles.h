@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -9,9 +10,13 @@ namespace Particles {
 
 struct Particle
 {
-    QString name; // as the user reads it
+    const char *source; // the German name, UTF-8
     double mass; // kg
     double charge; // As
+
+    // As the user reads it, in the language installed now (the table
+    // itself is built once and would keep the first one).
+    QString name() const { return QCoreApplication::translate("Particles", source); }
 };
 
 // Elementary charge (exact since 2019) and the atomic mass constant, CODATA 2018.

@@ -37,7 +37,7 @@ struct Element
     int slot;
     ElementType type;
     const char *jsonName;
-    const char *label; // German, context "vemo-cli"; nullptr: not shown
+    const char *label; // German, context "VemoCli"; nullptr: not shown
     const char *unit; // appended to the value as it stands (" s", "°")
 };
 
@@ -46,7 +46,7 @@ struct Layout
     const Element *elements;
     int count;
     int kind; // the field record kind, 0 for the scene and probe records
-    const char *name; // German, context "vemo-cli" (fields only)
+    const char *name; // German, context "VemoCli" (fields only)
     // Elements after the first 'count' that this program knows: a record
     // may end anywhere between count and count + extra; further ones are
     // a later version's and are skipped.
@@ -143,63 +143,63 @@ constexpr const char *kKindJsonName = "type";
 // clang-format off
 #define VEMO_FIELD_COMMON(R)                                                                       \
     { R::Kind, ElementType::Kind, kKindJsonName, nullptr, "" },                                           \
-    { R::Pos, ElementType::Point, "pos", QT_TRANSLATE_NOOP("vemo-cli", "Position:"), "" },         \
-    { R::Rect, ElementType::Rect, "rect", QT_TRANSLATE_NOOP("vemo-cli", "Rechteck:"), "" },        \
+    { R::Pos, ElementType::Point, "pos", QT_TRANSLATE_NOOP("VemoCli", "Position:"), "" },         \
+    { R::Rect, ElementType::Rect, "rect", QT_TRANSLATE_NOOP("VemoCli", "Rechteck:"), "" },        \
     { R::Z, ElementType::Stacking, "z", "z:", "" }
 
 inline constexpr Element kSceneElements[] = {
     { Scene::TimePerStep, ElementType::Number, "timePerStep",
-      QT_TRANSLATE_NOOP("vemo-cli", "Zeit pro Schritt:"), " s" },
+      QT_TRANSLATE_NOOP("VemoCli", "Zeit pro Schritt:"), " s" },
     { Scene::Steps, ElementType::Integer, "steps",
-      QT_TRANSLATE_NOOP("vemo-cli", "Maximale Schrittanzahl:"), "" },
+      QT_TRANSLATE_NOOP("VemoCli", "Maximale Schrittanzahl:"), "" },
     { Scene::MeterPerPx, ElementType::Number, "meterPerPx",
-      QT_TRANSLATE_NOOP("vemo-cli", "Ein Pixel entspricht:"), " m" },
+      QT_TRANSLATE_NOOP("VemoCli", "Ein Pixel entspricht:"), " m" },
     { Scene::PxPerSec, ElementType::Number, "pxPerSec",
-      QT_TRANSLATE_NOOP("vemo-cli", "Simulationsgeschwindigkeit:"), " px/s" },
+      QT_TRANSLATE_NOOP("VemoCli", "Simulationsgeschwindigkeit:"), " px/s" },
     { Scene::TimeLineDuration, ElementType::Integer, "timeLineDuration",
-      QT_TRANSLATE_NOOP("vemo-cli", "Dauer der Animation:"), " ms" },
+      QT_TRANSLATE_NOOP("VemoCli", "Dauer der Animation:"), " ms" },
     { Scene::FlightPathVisible, ElementType::Flag, "flightPathVisible",
-      QT_TRANSLATE_NOOP("vemo-cli", "Flugbahn anzeigen:"), "" },
+      QT_TRANSLATE_NOOP("VemoCli", "Flugbahn anzeigen:"), "" },
 };
 
 inline constexpr Element kProbeElements[] = {
-    { Probe::Masse, ElementType::Number, "masse", QT_TRANSLATE_NOOP("vemo-cli", "Masse:"), " kg" },
-    { Probe::Charge, ElementType::Number, "charge", QT_TRANSLATE_NOOP("vemo-cli", "Ladung:"), " As" },
+    { Probe::Masse, ElementType::Number, "masse", QT_TRANSLATE_NOOP("VemoCli", "Masse:"), " kg" },
+    { Probe::Charge, ElementType::Number, "charge", QT_TRANSLATE_NOOP("VemoCli", "Ladung:"), " As" },
     { Probe::StartSpeedX, ElementType::Number, "startSpeedX",
-      QT_TRANSLATE_NOOP("vemo-cli", "Startgeschwindigkeit x:"), " m/s" },
+      QT_TRANSLATE_NOOP("VemoCli", "Startgeschwindigkeit x:"), " m/s" },
     { Probe::StartSpeedY, ElementType::Number, "startSpeedY",
-      QT_TRANSLATE_NOOP("vemo-cli", "Startgeschwindigkeit y:"), " m/s" },
-    { Probe::Pos, ElementType::Point, "pos", QT_TRANSLATE_NOOP("vemo-cli", "Position:"), "" },
+      QT_TRANSLATE_NOOP("VemoCli", "Startgeschwindigkeit y:"), " m/s" },
+    { Probe::Pos, ElementType::Point, "pos", QT_TRANSLATE_NOOP("VemoCli", "Position:"), "" },
     { Probe::AdaptiveStepLength, ElementType::Number, "adaptiveStepLength",
-      QT_TRANSLATE_NOOP("vemo-cli", "Schrittlänge:"), " px" },
+      QT_TRANSLATE_NOOP("VemoCli", "Schrittlänge:"), " px" },
     { Probe::AdaptiveStepControl, ElementType::Flag, "adaptiveStepControl",
-      QT_TRANSLATE_NOOP("vemo-cli", "Automatische Schrittlänge:"), "" },
+      QT_TRANSLATE_NOOP("VemoCli", "Automatische Schrittlänge:"), "" },
 };
 
 inline constexpr Element kEFieldElements[] = {
     VEMO_FIELD_COMMON(EField),
     { EField::Rotation, ElementType::Integer, "rotation",
-      QT_TRANSLATE_NOOP("vemo-cli", "Rotation:"), "°" },
+      QT_TRANSLATE_NOOP("VemoCli", "Rotation:"), "°" },
     { EField::FieldPower, ElementType::Number, "fieldPower",
-      QT_TRANSLATE_NOOP("vemo-cli", "Feldstärke(E):"), " V/m" },
+      QT_TRANSLATE_NOOP("VemoCli", "Feldstärke(E):"), " V/m" },
     { EField::Frequency, ElementType::Finite, "frequency",
-      QT_TRANSLATE_NOOP("vemo-cli", "Frequenz(f):"), " Hz" },
+      QT_TRANSLATE_NOOP("VemoCli", "Frequenz(f):"), " Hz" },
     { EField::Phase, ElementType::Finite, "phase",
-      QT_TRANSLATE_NOOP("vemo-cli", "Phase(φ):"), " °" },
+      QT_TRANSLATE_NOOP("VemoCli", "Phase(φ):"), " °" },
 };
 
 inline constexpr Element kBFieldElements[] = {
     VEMO_FIELD_COMMON(BField),
     { BField::DirectionIntoPlane, ElementType::Direction, "directionIntoPlane",
-      QT_TRANSLATE_NOOP("vemo-cli", "Feldrichtung:"), "" },
+      QT_TRANSLATE_NOOP("VemoCli", "Feldrichtung:"), "" },
     { BField::FluxDensity, ElementType::Number, "fluxDensity",
-      QT_TRANSLATE_NOOP("vemo-cli", "Flussdichte(B):"), " T" },
+      QT_TRANSLATE_NOOP("VemoCli", "Flussdichte(B):"), " T" },
 };
 
 inline constexpr Element kStopperElements[] = {
     VEMO_FIELD_COMMON(Stopper),
     { Stopper::Rotation, ElementType::Integer, "rotation",
-      QT_TRANSLATE_NOOP("vemo-cli", "Rotation:"), "°" },
+      QT_TRANSLATE_NOOP("VemoCli", "Rotation:"), "°" },
 };
 
 // Not shown by the info text nor held by the JSON form.
@@ -233,11 +233,11 @@ static_assert(
 inline constexpr Layout kSceneLayout { kSceneElements, Scene::Count, 0, nullptr };
 inline constexpr Layout kProbeLayout { kProbeElements, Probe::Count, 0, nullptr };
 inline constexpr Layout kEFieldLayout { kEFieldElements, EField::Count, kEFieldKind,
-    QT_TRANSLATE_NOOP("vemo-cli", "Elektrisches Feld"), EField::ExtendedCount - EField::Count };
+    QT_TRANSLATE_NOOP("VemoCli", "Elektrisches Feld"), EField::ExtendedCount - EField::Count };
 inline constexpr Layout kBFieldLayout { kBFieldElements, BField::Count, kBFieldKind,
-    QT_TRANSLATE_NOOP("vemo-cli", "Magnetfeld") };
+    QT_TRANSLATE_NOOP("VemoCli", "Magnetfeld") };
 inline constexpr Layout kStopperLayout { kStopperElements, Stopper::Count, kStopperKind,
-    QT_TRANSLATE_NOOP("vemo-cli", "Metallplatte") };
+    QT_TRANSLATE_NOOP("VemoCli", "Metallplatte") };
 
 inline constexpr Layout kSettingsLayout { kSettingsElements, Settings::Count, kSettingsKind,
     nullptr };

@@ -52,7 +52,7 @@ QString ComparisonPaths::labelFor(double mass, double charge, double speed)
 {
     const int index = Particles::matching(mass, charge);
     const QString particle = index >= 0
-        ? Particles::all().at(index).name
+        ? Particles::all().at(index).name()
         : tr("m = %1 kg, q = %2 As").arg(formatGeneral(mass, 3), formatGeneral(charge, 3));
     return tr("%1, %2 m/s").arg(particle, formatGeneral(speed, 3));
 }

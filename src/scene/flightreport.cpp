@@ -4,22 +4,30 @@
 
 #include <QCoreApplication>
 
+namespace {
+
+struct FlightReport
+{
+    Q_DECLARE_TR_FUNCTIONS(FlightReport)
+};
+
+} // namespace
+
 QString stopReasonText(GraphicsEllipseItem::StopReason reason)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("vemo", text); };
     switch (reason) {
     case GraphicsEllipseItem::StopReason::MaxSteps:
-        return tr("maximale Schrittanzahl erreicht");
+        return FlightReport::tr("maximale Schrittanzahl erreicht");
     case GraphicsEllipseItem::StopReason::Stopper:
-        return tr("von einer Metallplatte absorbiert");
+        return FlightReport::tr("von einer Metallplatte absorbiert");
     case GraphicsEllipseItem::StopReason::OutOfRange:
-        return tr("Koordinatenbereich verlassen");
+        return FlightReport::tr("Koordinatenbereich verlassen");
     case GraphicsEllipseItem::StopReason::NotFinite:
-        return tr("keine endliche Zahl");
+        return FlightReport::tr("keine endliche Zahl");
     case GraphicsEllipseItem::StopReason::None:
         break;
     }
-    return tr("nicht berechnet");
+    return FlightReport::tr("nicht berechnet");
 }
 
 FlightEvaluation::Result evaluateLastFlight(SimulScene *scene)

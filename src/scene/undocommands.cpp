@@ -24,11 +24,6 @@ namespace {
 const char kIdProperty[] = "vemoHistoryId";
 constexpr int kUndoLimit = 1000;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ArrangementHistory", text);
-}
-
 bool sameNumber(double a, double b)
 {
     return a == b || (std::isnan(a) && std::isnan(b));
@@ -99,17 +94,34 @@ int recordKind(const QList<QVariant> &record)
     return fieldRecordKind(record);
 }
 
+// The name of a field kind at the start of a step's text ("Magnetfeld:
+// Flussdichte ändern") or inside it ("Magnetfeld löschen"); German writes
+// both alike, other languages may not capitalise the second.
 QString kindName(int kind)
 {
     switch (kind) {
     case kEFieldKind:
-        return tr("Elektrisches Feld");
+        return ArrangementHistory::tr("Elektrisches Feld");
     case kBFieldKind:
-        return tr("Magnetfeld");
+        return ArrangementHistory::tr("Magnetfeld");
     case kStopperKind:
-        return tr("Metallplatte");
+        return ArrangementHistory::tr("Metallplatte");
     default:
-        return tr("Feld");
+        return ArrangementHistory::tr("Feld");
+    }
+}
+
+QString kindNameInText(int kind)
+{
+    switch (kind) {
+    case kEFieldKind:
+        return ArrangementHistory::tr("Elektrisches Feld", "inside a step's text");
+    case kBFieldKind:
+        return ArrangementHistory::tr("Magnetfeld", "inside a step's text");
+    case kStopperKind:
+        return ArrangementHistory::tr("Metallplatte", "inside a step's text");
+    default:
+        return ArrangementHistory::tr("Feld", "inside a step's text");
     }
 }
 
@@ -117,24 +129,25 @@ QString kindName(int kind)
 QString itemChangeText(int kind, const QList<int> &indices)
 {
     const QString name = kindName(kind);
+    const QString inText = kindNameInText(kind);
     const bool rect = indices.contains(2);
     const bool turned = kind != kBFieldKind && indices.contains(4);
     const bool value = kind == kBFieldKind ? (indices.contains(4) || indices.contains(5))
                                            : (kind == kEFieldKind && indices.contains(5));
     if (value) {
         if (kind == kEFieldKind)
-            return tr("%1: Feldstärke ändern").arg(name);
+            return ArrangementHistory::tr("%1: Feldstärke ändern").arg(name);
         if (indices.contains(5))
-            return tr("%1: Flussdichte ändern").arg(name);
-        return tr("%1: Richtung ändern").arg(name);
+            return ArrangementHistory::tr("%1: Flussdichte ändern").arg(name);
+        return ArrangementHistory::tr("%1: Richtung ändern").arg(name);
     }
     if (rect)
-        return tr("%1: Größe ändern").arg(name);
+        return ArrangementHistory::tr("%1: Größe ändern").arg(name);
     if (turned)
-        return tr("%1 drehen").arg(name);
+        return ArrangementHistory::tr("%1 drehen").arg(inText);
     if (indices.contains(1))
-        return tr("%1 verschieben").arg(name);
-    return tr("Stapelreihenfolge ändern");
+        return ArrangementHistory::tr("%1 verschieben").arg(inText);
+    return ArrangementHistory::tr("Stapelreihenfolge ändern");
 }
 
 QString settingText(const QList<int> &indices)
@@ -149,10 +162,11 @@ QString settingText(const QList<int> &indices)
               QT_TRANSLATE_NOOP("ArrangementHistory", "Rechenverfahren") };
     // A new speed also sets the duration: the speed is what the user changed.
     if (indices.contains(3))
-        return tr("%1 ändern").arg(tr(names[3]));
+        return ArrangementHistory::tr("%1 ändern").arg(ArrangementHistory::tr(names[3]));
     if (indices.size() == 1 && indices.first() >= 0 && indices.first() < 7)
-        return tr("%1 ändern").arg(tr(names[indices.first()]));
-    return tr("Einstellungen ändern");
+        return ArrangementHistory::tr("%1 ändern")
+            .arg(ArrangementHistory::tr(names[indices.first()]));
+    return ArrangementHistory::tr("Einstellungen ändern");
 }
 
 QString probeText(const QList<int> &indices)
@@ -165,10 +179,11 @@ QString probeText(const QList<int> &indices)
         QT_TRANSLATE_NOOP("ArrangementHistory", "Schrittlänge"),
         QT_TRANSLATE_NOOP("ArrangementHistory", "Automatische Schrittlänge") };
     if (indices.size() == 1 && indices.first() == 4)
-        return tr(names[4]);
+        return ArrangementHistory::tr(names[4]);
     if (indices.size() == 1 && indices.first() >= 0 && indices.first() < 7)
-        return tr("%1 ändern").arg(tr(names[indices.first()]));
-    return tr("Probeladung ändern");
+        return ArrangementHistory::tr("%1 ändern")
+            .arg(ArrangementHistory::tr(names[indices.first()]));
+    return ArrangementHistory::tr("Probeladung ändern");
 }
 
 // The scene's file record and, behind it, the integration method, which the
@@ -289,7 +304,7 @@ QString arrangementChangeText(const ArrangementChange &change)
     const bool probe = !change.probeAfter.isEmpty();
     if (!change.itemIds.isEmpty()) {
         if (settings || probe)
-            return tr("Anordnung ändern");
+            return ArrangementHistory::tr("Anordnung ändern");
         int added = 0, removed = 0;
         int kind = 0;
         QList<int> indices;
@@ -307,22 +322,23 @@ QString arrangementChangeText(const ArrangementChange &change)
         }
         const int n = int(change.itemIds.size());
         if (removed == n)
-            return n == 1 ? tr("%1 löschen").arg(kindName(kind)) : tr("%1 Felder löschen").arg(n);
+            return n == 1 ? ArrangementHistory::tr("%1 löschen").arg(kindNameInText(kind))
+                          : ArrangementHistory::tr("%1 Felder löschen").arg(n);
         if (added == n)
-            return n == 1 ? tr("%1 hinzufügen").arg(kindName(kind))
-                          : tr("%1 Felder hinzufügen").arg(n);
+            return n == 1 ? ArrangementHistory::tr("%1 hinzufügen").arg(kindNameInText(kind))
+                          : ArrangementHistory::tr("%1 Felder hinzufügen").arg(n);
         if (added || removed)
-            return tr("Anordnung ändern");
+            return ArrangementHistory::tr("Anordnung ändern");
         if (indices == QList<int> { 3 })
-            return tr("Stapelreihenfolge ändern");
+            return ArrangementHistory::tr("Stapelreihenfolge ändern");
         if (n == 1)
             return itemChangeText(kind, indices);
         if (indices == QList<int> { 1 })
-            return tr("%1 Felder verschieben").arg(n);
-        return tr("%1 Felder ändern").arg(n);
+            return ArrangementHistory::tr("%1 Felder verschieben").arg(n);
+        return ArrangementHistory::tr("%1 Felder ändern").arg(n);
     }
     if (settings && probe)
-        return tr("Einstellungen ändern");
+        return ArrangementHistory::tr("Einstellungen ändern");
     if (probe)
         return probeText(changedIndices(change.probeBefore, change.probeAfter));
     return settingText(changedIndices(change.sceneBefore, change.sceneAfter));

@@ -89,12 +89,11 @@ BackgroundGrid backgroundGridLines(const QRectF &rect)
 
 QString mousePositionText(QPointF scenePoint, double meterPerPx)
 {
-    const auto tr
-        = [](const char *text) { return QCoreApplication::translate("GraphicsView", text); };
-    return tr("Mausposition: ") + tr("x: ") + formatGeneral(scenePoint.x(), 6) + tr(" px") + u'/'
-        + formatGeneral(scenePoint.x() * meterPerPx, 6) + tr(" m") + tr("    y: ")
-        + formatGeneral(scenePoint.y(), 6) + tr(" px") + u'/'
-        + formatGeneral(scenePoint.y() * meterPerPx, 6) + tr(" m");
+    // One text, so that a language may order its parts as it needs.
+    return QCoreApplication::translate(
+        "GraphicsView", "Mausposition: x: %1 px/%2 m    y: %3 px/%4 m")
+        .arg(formatGeneral(scenePoint.x(), 6), formatGeneral(scenePoint.x() * meterPerPx, 6),
+            formatGeneral(scenePoint.y(), 6), formatGeneral(scenePoint.y() * meterPerPx, 6));
 }
 
 double clampedZoom(double factor)

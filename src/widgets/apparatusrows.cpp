@@ -29,10 +29,10 @@ namespace {
     constexpr ControlRange kAccelerationVoltage { 0, 1e200, 50 };
     constexpr ControlRange kPlateVoltage { 0, 1e200, 35 };
 
-    QString tr(const char *text)
+    struct Texts
     {
-        return QCoreApplication::translate("ApparatusRows", text);
-    }
+        Q_DECLARE_TR_FUNCTIONS(ApparatusRows)
+    };
 
     // Refreshes a derived display whenever its widget is shown again, since the
     // scene's metres per pixel may have changed meanwhile in another dock.
@@ -65,8 +65,8 @@ QComboBox *particleBox(GraphicsEllipseItem *probe)
     auto *box = new QComboBox;
     box->setObjectName(QStringLiteral("particleField"));
     for (const Particles::Particle &p : Particles::all())
-        box->addItem(p.name);
-    box->addItem(tr("eigene Werte"));
+        box->addItem(p.name());
+    box->addItem(Texts::tr("eigene Werte"));
     const int own = box->count() - 1;
     QPointer<GraphicsEllipseItem> guarded(probe);
 
@@ -137,7 +137,7 @@ ExpDoubleSpinBox *plateVoltageBox(HomoEFieldItem *item)
 {
     ExpDoubleSpinBox *box = FieldEditorRows::expBox(kPlateVoltage, QStringLiteral(" V"));
     box->setObjectName(QStringLiteral("plateVoltageField"));
-    box->setStatusTip(tr("Die Spannung zwischen den Platten: U = E · d"));
+    box->setStatusTip(Texts::tr("Die Spannung zwischen den Platten: U = E · d"));
     QPointer<HomoEFieldItem> guarded(item);
     auto watched = std::make_shared<QPointer<SimulScene>>();
 
@@ -180,10 +180,10 @@ ExpDoubleSpinBox *plateVoltageBox(HomoEFieldItem *item)
 
 QPushButton *helmholtzButton(HomoBFieldItem *item)
 {
-    auto *button = new QPushButton(tr("Helmholtz-Spulen…"));
+    auto *button = new QPushButton(Texts::tr("Helmholtz-Spulen…"));
     button->setObjectName(QStringLiteral("helmholtzButton"));
-    button->setStatusTip(tr("Die Flussdichte aus Windungszahl, Stromstärke und Radius eines "
-                            "Helmholtz-Spulenpaares berechnen"));
+    button->setStatusTip(Texts::tr("Die Flussdichte aus Windungszahl, Stromstärke und Radius eines "
+                                   "Helmholtz-Spulenpaares berechnen"));
     QPointer<HomoBFieldItem> guarded(item);
     QObject::connect(button, &QPushButton::clicked, item, [button, guarded]() {
         HelmholtzDialog dialog(button->window());

@@ -168,10 +168,12 @@ void DiagramWidget::plot()
             points.append(QPointF(times.at(j) / m_timeScale.factor, values.at(j) / f));
         m_series[i]->replace(points);
         const QString unit = m_valueScale[i].prefix + PlotData::unit(q);
-        m_series[i]->setName(QStringLiteral("%1 in %2").arg(PlotData::symbol(q), unit));
+        // "x in m": the quantity's symbol and its unit.
+        const QString title = tr("%1 in %2").arg(PlotData::symbol(q), unit);
+        m_series[i]->setName(title);
         m_series[i]->setVisible(true);
         m_valueAxis[i]->setVisible(true);
-        m_valueAxis[i]->setTitleText(QStringLiteral("%1 in %2").arg(PlotData::symbol(q), unit));
+        m_valueAxis[i]->setTitleText(title);
         // A flat curve still gets a band to lie in.
         const double span = (hi - lo) / f;
         const double pad = span > 0 ? span * 0.05 : std::max(std::abs(hi / f) * 0.1, 1.0);

@@ -23,7 +23,7 @@ HomoBFieldWidget::HomoBFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoB
     // A magnetic region is not turned by the user: no rotation row.
     QDoubleSpinBox *x = lengthBox(ControlRanges::kFieldPosition);
     QDoubleSpinBox *y = lengthBox(ControlRanges::kFieldPosition);
-    y->setStatusTip(QStringLiteral("Position des Feldes in y-Richtung"));
+    y->setStatusTip(tr("Position des Feldes in y-Richtung"));
     QDoubleSpinBox *width = lengthBox(ControlRanges::kFieldWidth);
     QDoubleSpinBox *height = lengthBox(ControlRanges::kFieldHeight);
 

@@ -9,12 +9,13 @@ QComboBox *createMethodCombo(SimulScene *scene)
 {
     auto *combo = new QComboBox;
     combo->setObjectName(QStringLiteral("methodField"));
-    const auto tr = [](const char *text) { return QCoreApplication::translate("vemo", text); };
-    const QString simpleTip = tr("„einfach (Euler)“ nimmt in jedem Schritt die Kraft am "
-                                 "Schrittanfang, so dass die Geschwindigkeit im Magnetfeld "
-                                 "langsam wächst.");
-    const QString exactTip = tr("„genau“ rechnet relativistisch und energieerhaltend und "
-                                "beendet Schritte genau an Feldrändern und Metallplatten.");
+    const QString simpleTip = QCoreApplication::translate("MethodCombo",
+        "„einfach (Euler)“ nimmt in jedem Schritt die Kraft am "
+        "Schrittanfang, so dass die Geschwindigkeit im Magnetfeld "
+        "langsam wächst.");
+    const QString exactTip = QCoreApplication::translate("MethodCombo",
+        "„genau“ rechnet relativistisch und energieerhaltend und "
+        "beendet Schritte genau an Feldrändern und Metallplatten.");
     combo->addItem(Exact::methodLabel(int(Exact::Method::Simple)), int(Exact::Method::Simple));
     combo->setItemData(0, simpleTip, Qt::StatusTipRole);
     combo->addItem(Exact::methodLabel(int(Exact::Method::Exact)), int(Exact::Method::Exact));

@@ -1,4 +1,5 @@
 #include "widgets/probedatawidget.h"
+#include "core/numbertext.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
 #include "widgets/formrows.h"
@@ -29,6 +30,13 @@ void addCentredRow(QGridLayout *grid, int row, const QString &label, const QList
         grid->addWidget(values.at(i), row, i + 1, Qt::AlignCenter);
 }
 
+// The read-out before the first value: "0,00 px" with the decimal point of
+// the locale that also writes the live values.
+QString zeroText(const QString &unit)
+{
+    return formatFixedOrExp(0.0, 'f', 2) + unit;
+}
+
 } // namespace
 
 ProbeDataWidget::ProbeDataWidget(SimulScene *scene, QWidget *parent)
@@ -46,10 +54,10 @@ ProbeDataWidget::ProbeDataWidget(SimulScene *scene, QWidget *parent)
     auto *positionGroup = new QGroupBox(tr("Position"));
     positionGroup->setObjectName(QStringLiteral("positionGroup"));
     auto *positionGrid = new QGridLayout;
-    ReadoutLabel *xPixel = readout(QStringLiteral("0,00 px"), "posXPixelLabel");
-    ReadoutLabel *xMeter = readout(QStringLiteral("0,00 m"), "posXMeterLabel");
-    ReadoutLabel *yPixel = readout(QStringLiteral("0,00 px"), "posYPixelLabel");
-    ReadoutLabel *yMeter = readout(QStringLiteral("0,00 m"), "posYMeterLabel");
+    ReadoutLabel *xPixel = readout(zeroText(QStringLiteral(" px")), "posXPixelLabel");
+    ReadoutLabel *xMeter = readout(zeroText(QStringLiteral(" m")), "posXMeterLabel");
+    ReadoutLabel *yPixel = readout(zeroText(QStringLiteral(" px")), "posYPixelLabel");
+    ReadoutLabel *yMeter = readout(zeroText(QStringLiteral(" m")), "posYMeterLabel");
     addCentredRow(positionGrid, 0, tr("x:"), { xPixel, xMeter });
     addCentredRow(positionGrid, 1, tr("y:"), { yPixel, yMeter });
     positionGroup->setLayout(positionGrid);
@@ -61,9 +69,9 @@ ProbeDataWidget::ProbeDataWidget(SimulScene *scene, QWidget *parent)
     auto *speedGroup = new QGroupBox(tr("Geschwindigkeit"));
     speedGroup->setObjectName(QStringLiteral("speedGroup"));
     auto *speedGrid = new QGridLayout;
-    ReadoutLabel *speedX = readout(QStringLiteral("0,00 m/s"), "speedXLabel");
-    ReadoutLabel *speedY = readout(QStringLiteral("0,00 m/s"), "speedYLabel");
-    ReadoutLabel *speed = readout(QStringLiteral("0,00 m/s"), "speedLabel");
+    ReadoutLabel *speedX = readout(zeroText(QStringLiteral(" m/s")), "speedXLabel");
+    ReadoutLabel *speedY = readout(zeroText(QStringLiteral(" m/s")), "speedYLabel");
+    ReadoutLabel *speed = readout(zeroText(QStringLiteral(" m/s")), "speedLabel");
     addCentredRow(speedGrid, 0, tr("x:"), { speedX });
     addCentredRow(speedGrid, 1, tr("y:"), { speedY });
     addCentredRow(speedGrid, 2, tr("Betrag gesamt:"), { speed });

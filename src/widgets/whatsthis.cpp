@@ -5,6 +5,7 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,149 +16,272 @@ namespace WhatsThis {
 const QList<Entry> &entries()
 {
     // The handbook's section "Die Felder im Einzelnen" repeats these texts
-    // word for word; change both together.
+    // word for word, the English handbook's "The fields one by one" their
+    // translations; change all three together. A key is an object name or the
+    // German label (or "group/label") of the field's row.
     static const QList<Entry> table = {
         // Rechnung
         { "Maximale Schrittanzahl:",
-            "Höchstens so viele Punkte der Flugbahn werden berechnet. Die Rechnung endet früher, "
-            "wenn die Ladung eine Metallplatte trifft." },
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Höchstens so viele Punkte der Flugbahn werden berechnet. Die Rechnung endet "
+                "früher, "
+                "wenn die Ladung eine Metallplatte trifft.") },
         { "Zeit pro Schritt:",
-            "Die Zeit in Sekunden, um die jeder Rechenschritt die Ladung weiterbewegt. Mit "
-            "automatischer Schrittlänge ist sie nur der Wert des ersten Schritts." },
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Die Zeit in Sekunden, um die jeder Rechenschritt die Ladung weiterbewegt. Mit "
+                "automatischer Schrittlänge ist sie nur der Wert des ersten Schritts.") },
         { "Automatische Schrittlänge:",
-            "Eingeschaltet wählt vemo die Zeit jedes Schritts so, dass die Ladung etwa um die "
-            "Schrittlänge weiterfliegt, schnell oder langsam." },
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Eingeschaltet wählt vemo die Zeit jedes Schritts so, dass die Ladung etwa um die "
+                "Schrittlänge weiterfliegt, schnell oder langsam.") },
         { "Schrittlänge:",
-            "Der Weg in Pixeln, den die Ladung bei automatischer Schrittlänge in einem Schritt "
-            "ungefähr zurücklegt. Kleiner ist genauer, braucht aber mehr Schritte." },
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Der Weg in Pixeln, den die Ladung bei automatischer Schrittlänge in einem Schritt "
+                "ungefähr zurücklegt. Kleiner ist genauer, braucht aber mehr Schritte.") },
         { "Ein Pixel entspricht:",
-            "Der Maßstab der Szene: so viele Meter ist ein Pixel lang. Er rechnet alle Längen in "
-            "Pixeln in Meter um, zum Beispiel Feldgrößen und Radien." },
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Der Maßstab der Szene: so viele Meter ist ein Pixel lang. Er rechnet alle Längen "
+                "in "
+                "Pixeln in Meter um, zum Beispiel Feldgrößen und Radien.") },
         { "Rechenverfahren:",
-            "„einfach (Euler)“ rechnet schnell mit festen kleinen Schritten; „genau“ rechnet "
-            "relativistisch und energieerhaltend und trifft Kreisbahnen und Plattenränder genau." },
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "„einfach (Euler)“ rechnet schnell mit festen kleinen Schritten; „genau“ rechnet "
+                "relativistisch und energieerhaltend und trifft Kreisbahnen und Plattenränder "
+                "genau.") },
         // Animation
-        { "Flugbahn anzeigen:", "Zeigt die berechnete Flugbahn als Linie in der Szene." },
+        { "Flugbahn anzeigen:",
+            QT_TRANSLATE_NOOP(
+                "WhatsThis", "Zeigt die berechnete Flugbahn als Linie in der Szene.") },
         { "Dauer der Animation:",
-            "Wie viele Sekunden die Animation der ganzen Flugbahn höchstens dauert." },
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Wie viele Sekunden die Animation der ganzen Flugbahn höchstens dauert.") },
         { "Simulationsgeschwindigkeit:",
-            "Wie viele Pixel die Ladung in der Animation je Sekunde zurücklegt." },
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Wie viele Pixel die Ladung in der Animation je Sekunde zurücklegt.") },
         { "\"Reale\" Simulationsdauer:",
-            "Die simulierte Flugzeit der Ladung in Sekunden, also wie lange der Flug in "
-            "Wirklichkeit dauern würde." },
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Die simulierte Flugzeit der Ladung in Sekunden, also wie lange der Flug in "
+                "Wirklichkeit dauern würde.") },
         // Daten
         { "Anzeige aktivieren",
-            "Eingeschaltet zeigt das Dock während der Animation Ort und Geschwindigkeit der "
-            "Ladung." },
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Eingeschaltet zeigt das Dock während der Animation Ort und Geschwindigkeit der "
+                "Ladung.") },
         { "Position/x:",
-            "Die waagerechte Lage der Ladung in Pixeln und in Metern, im Augenblick der "
-            "Animation." },
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Die waagerechte Lage der Ladung in Pixeln und in Metern, im Augenblick der "
+                "Animation.") },
         { "Position/y:",
-            "Die senkrechte Lage der Ladung in Pixeln und in Metern, im Augenblick der "
-            "Animation." },
-        { "Geschwindigkeit/x:", "Der waagerechte Anteil der Geschwindigkeit in m/s." },
-        { "Geschwindigkeit/y:", "Der senkrechte Anteil der Geschwindigkeit in m/s." },
-        { "Betrag gesamt:", "Der Betrag der Geschwindigkeit in m/s." },
-        { "Flugzeit:", "Die simulierte Zeit vom Start bis zum Ende der Flugbahn." },
-        { "Weglänge:", "Die Länge der ganzen Flugbahn in Metern." },
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Die senkrechte Lage der Ladung in Pixeln und in Metern, im Augenblick der "
+                "Animation.") },
+        { "Geschwindigkeit/x:",
+            QT_TRANSLATE_NOOP("WhatsThis", "Der waagerechte Anteil der Geschwindigkeit in m/s.") },
+        { "Geschwindigkeit/y:",
+            QT_TRANSLATE_NOOP("WhatsThis", "Der senkrechte Anteil der Geschwindigkeit in m/s.") },
+        { "Betrag gesamt:",
+            QT_TRANSLATE_NOOP("WhatsThis", "Der Betrag der Geschwindigkeit in m/s.") },
+        { "Flugzeit:",
+            QT_TRANSLATE_NOOP(
+                "WhatsThis", "Die simulierte Zeit vom Start bis zum Ende der Flugbahn.") },
+        { "Weglänge:", QT_TRANSLATE_NOOP("WhatsThis", "Die Länge der ganzen Flugbahn in Metern.") },
         { "Ende:",
-            "Warum die Rechnung endete: an einer Metallplatte absorbiert oder alle Schritte "
-            "gerechnet." },
-        { "Endpunkt:", "Der letzte berechnete Ort der Ladung." },
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Warum die Rechnung endete: an einer Metallplatte absorbiert oder alle Schritte "
+                "gerechnet.") },
+        { "Endpunkt:", QT_TRANSLATE_NOOP("WhatsThis", "Der letzte berechnete Ort der Ladung.") },
         { "Größte Ablenkung:",
-            "Der größte Abstand der Flugbahn von der Geraden durch den Start in Startrichtung." },
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Der größte Abstand der Flugbahn von der Geraden durch den Start in "
+                "Startrichtung.") },
         { "Kreisradius (Fit):",
-            "Der Radius eines Kreises, der am besten durch die berechneten Punkte im Magnetfeld "
-            "passt." },
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Der Radius eines Kreises, der am besten durch die berechneten Punkte im "
+                "Magnetfeld "
+                "passt.") },
         { "Kreisradius (Lehrbuch):",
-            "Der Radius r = γ·m·v / (|q|·B) aus der Formel, zum Vergleich mit dem berechneten." },
-        { "Abweichung:", "Um wie viel Prozent der berechnete Radius vom Lehrbuchwert abweicht." },
-        { "Vektoren anzeigen",
-            "Zeichnet an die Ladung Pfeile für ihre Geschwindigkeit und die Kraft auf sie." },
-        { "Bahn behalten",
-            "Die Flugbahn bleibt blass gezeichnet stehen, wenn die nächste Berechnung eine neue "
-            "zeichnet; so lassen sich zwei Bahnen vergleichen." },
-        { "clearComparisonPathsButton", "Nimmt alle behaltenen Vergleichsbahnen weg." },
-        { "diagramFirstChoice", "Die Größe, die das Diagramm über der Zeit aufträgt." },
-        { "diagramSecondChoice", "Eine zweite Größe im selben Diagramm, oder „keine“." },
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Der Radius r = γ·m·v / (|q|·B) aus der Formel, zum Vergleich mit dem "
+                "berechneten.") },
+        { "Abweichung:",
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Um wie viel Prozent der berechnete Radius vom Lehrbuchwert abweicht.") },
+        { "vectorsVisibleField",
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Zeichnet an die Ladung Pfeile für ihre Geschwindigkeit und die Kraft auf sie.") },
+        { "keepPathField",
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Die Flugbahn bleibt blass gezeichnet stehen, wenn die nächste Berechnung eine "
+                "neue "
+                "zeichnet; so lassen sich zwei Bahnen vergleichen.") },
+        { "clearComparisonPathsButton",
+            QT_TRANSLATE_NOOP("WhatsThis", "Nimmt alle behaltenen Vergleichsbahnen weg.") },
+        { "diagramFirstChoice",
+            QT_TRANSLATE_NOOP("WhatsThis", "Die Größe, die das Diagramm über der Zeit aufträgt.") },
+        { "diagramSecondChoice",
+            QT_TRANSLATE_NOOP("WhatsThis", "Eine zweite Größe im selben Diagramm, oder „keine“.") },
         // Editoren
-        { "Rotation:", "Der Winkel in Grad, um den das Feld oder die Platte gedreht ist." },
+        { "Rotation:",
+            QT_TRANSLATE_NOOP(
+                "WhatsThis", "Der Winkel in Grad, um den das Feld oder die Platte gedreht ist.") },
         { "Geometrie/x:",
-            "Die waagerechte Lage in Pixeln: beim Feld und bei der Platte die der Ecke, bei der "
-            "Probeladung ihr Startpunkt." },
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Die waagerechte Lage in Pixeln: beim Feld und bei der Platte die der Ecke, bei "
+                "der "
+                "Probeladung ihr Startpunkt.") },
         { "Geometrie/y:",
-            "Die senkrechte Lage in Pixeln: beim Feld und bei der Platte die der Ecke, bei der "
-            "Probeladung ihr Startpunkt." },
-        { "Breite(l):", "Die Länge l des Feldes in Pixeln, in Richtung seiner Breite." },
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Die senkrechte Lage in Pixeln: beim Feld und bei der Platte die der Ecke, bei der "
+                "Probeladung ihr Startpunkt.") },
+        { "Breite(l):",
+            QT_TRANSLATE_NOOP(
+                "WhatsThis", "Die Länge l des Feldes in Pixeln, in Richtung seiner Breite.") },
         { "Höhe(d):",
-            "Die Höhe d des Feldes in Pixeln; beim elektrischen Feld der Plattenabstand." },
-        { "Breite:", "Die Länge der Metallplatte in Pixeln." },
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Die Höhe d des Feldes in Pixeln; beim elektrischen Feld der Plattenabstand.") },
+        { "Breite:", QT_TRANSLATE_NOOP("WhatsThis", "Die Länge der Metallplatte in Pixeln.") },
         { "Feldstärke(E):",
-            "Die elektrische Feldstärke E in V/m; die Kraft auf die Ladung ist F = q·E." },
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Die elektrische Feldstärke E in V/m; die Kraft auf die Ladung ist F = q·E.") },
         { "Spannung:",
-            "Die Spannung zwischen den Platten, U = E · d, mit d in Metern. Eine neue Spannung "
-            "ändert die Feldstärke." },
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Die Spannung zwischen den Platten, U = E · d, mit d in Metern. Eine neue Spannung "
+                "ändert die Feldstärke.") },
         { "Frequenz(f):",
-            "Die Frequenz f in Hz, mit der das elektrische Feld umpolt: E(t) = E · cos(2π f t + "
-            "φ). "
-            "0 Hz ist ein statisches Feld." },
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Die Frequenz f in Hz, mit der das elektrische Feld umpolt: E(t) = E · cos(2π f t "
+                "+ "
+                "φ). "
+                "0 Hz ist ein statisches Feld.") },
         { "Phase(φ):",
-            "Die Phase φ des Wechselfeldes in Grad zur Zeit t = 0; sie legt fest, in welche "
-            "Richtung das Feld beim Start zeigt und wie stark es ist." },
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Die Phase φ des Wechselfeldes in Grad zur Zeit t = 0; sie legt fest, in welche "
+                "Richtung das Feld beim Start zeigt und wie stark es ist.") },
         { "resonanceButton",
-            "Setzt die Frequenz auf die Zyklotronfrequenz |q|·B/(2π·m) der Probeladung im "
-            "Magnetfeld an ihrem Startpunkt, so dass das Feld im Takt der Umläufe umpolt." },
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Setzt die Frequenz auf die Zyklotronfrequenz |q|·B/(2π·m) der Probeladung im "
+                "Magnetfeld an ihrem Startpunkt, so dass das Feld im Takt der Umläufe umpolt.") },
         { "Flussdichte(B):",
-            "Die magnetische Flussdichte B in Tesla; die Kraft auf die Ladung ist F = q·v·B." },
-        { "in die Ebene hinein", "Das Magnetfeld zeigt in den Bildschirm hinein." },
-        { "aus der Ebene heraus", "Das Magnetfeld zeigt aus dem Bildschirm heraus." },
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Die magnetische Flussdichte B in Tesla; die Kraft auf die Ladung ist F = "
+                "q·v·B.") },
+        { "in die Ebene hinein",
+            QT_TRANSLATE_NOOP("WhatsThis", "Das Magnetfeld zeigt in den Bildschirm hinein.") },
+        { "aus der Ebene heraus",
+            QT_TRANSLATE_NOOP("WhatsThis", "Das Magnetfeld zeigt aus dem Bildschirm heraus.") },
         { "helmholtzButton",
-            "Rechnet die Flussdichte aus Windungszahl, Stromstärke und Radius eines "
-            "Helmholtz-Spulenpaars aus." },
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Rechnet die Flussdichte aus Windungszahl, Stromstärke und Radius eines "
+                "Helmholtz-Spulenpaars aus.") },
         // Helmholtz-Spulen (the dialog of that button)
-        { "helmholtzWindings", "Die Zahl der Windungen n jeder der beiden Spulen." },
-        { "helmholtzCurrent", "Die Stromstärke I in Ampere, die durch beide Spulen fließt." },
+        { "helmholtzWindings",
+            QT_TRANSLATE_NOOP("WhatsThis", "Die Zahl der Windungen n jeder der beiden Spulen.") },
+        { "helmholtzCurrent",
+            QT_TRANSLATE_NOOP(
+                "WhatsThis", "Die Stromstärke I in Ampere, die durch beide Spulen fließt.") },
         { "helmholtzRadius",
-            "Der Radius R der Spulen in Metern; beim Helmholtz-Paar ist er auch ihr Abstand." },
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Der Radius R der Spulen in Metern; beim Helmholtz-Paar ist er auch ihr "
+                "Abstand.") },
         { "helmholtzResult",
-            "Die Flussdichte B = (4/5)^(3/2) · μ0 · n · I / R in der Mitte des Spulenpaars; OK "
-            "übernimmt sie ins Feld." },
-        { "Startgeschwindigkeit x:", "Der waagerechte Anteil der Startgeschwindigkeit in m/s." },
-        { "Startgeschwindigkeit y:", "Der senkrechte Anteil der Startgeschwindigkeit in m/s." },
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Die Flussdichte B = (4/5)^(3/2) · μ0 · n · I / R in der Mitte des Spulenpaars; OK "
+                "übernimmt sie ins Feld.") },
+        { "Startgeschwindigkeit x:",
+            QT_TRANSLATE_NOOP(
+                "WhatsThis", "Der waagerechte Anteil der Startgeschwindigkeit in m/s.") },
+        { "Startgeschwindigkeit y:",
+            QT_TRANSLATE_NOOP(
+                "WhatsThis", "Der senkrechte Anteil der Startgeschwindigkeit in m/s.") },
         { "Beschleunigungsspannung:",
-            "Die Spannung in Volt, die die Ladung vor dem Start durchlaufen hat; vemo setzt "
-            "daraus den Betrag der Startgeschwindigkeit, die Richtung bleibt." },
-        { "Ladung:", "Die Ladung q in As (Coulomb); ein Elektron hat −1,6e−19 As." },
-        { "Masse:", "Die Ruhemasse m in kg; ein Elektron hat 9,109e−31 kg." },
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Die Spannung in Volt, die die Ladung vor dem Start durchlaufen hat; vemo setzt "
+                "daraus den Betrag der Startgeschwindigkeit, die Richtung bleibt.") },
+        { "Ladung:",
+            QT_TRANSLATE_NOOP(
+                "WhatsThis", "Die Ladung q in As (Coulomb); ein Elektron hat −1,6e−19 As.") },
+        { "Masse:",
+            QT_TRANSLATE_NOOP(
+                "WhatsThis", "Die Ruhemasse m in kg; ein Elektron hat 9,109e−31 kg.") },
         { "Teilchen:",
-            "Setzt Masse und Ladung eines bekannten Teilchens, zum Beispiel Elektron, Proton "
-            "oder Ion; „eigene Werte“ lässt sie frei." },
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Setzt Masse und Ladung eines bekannten Teilchens, zum Beispiel Elektron, Proton "
+                "oder Ion; „eigene Werte“ lässt sie frei.") },
     };
     return table;
 }
 
+QString text(const Entry &entry)
+{
+    return QCoreApplication::translate("WhatsThis", entry.text);
+}
+
 namespace {
 
-    QString lookUp(const QString &key)
+    // The class names of 'widget' and of every widget it sits in. A form
+    // translates its row labels and group titles in its own class's context,
+    // so one of these names the context a shown label was translated in.
+    QList<QByteArray> contextsOf(const QWidget *widget)
+    {
+        QList<QByteArray> contexts;
+        for (const QWidget *w = widget; w; w = w->parentWidget())
+            for (const QMetaObject *meta = w->metaObject();
+                 meta && meta != &QWidget::staticMetaObject; meta = meta->superClass()) {
+                const QByteArray name(meta->className());
+                if (!contexts.contains(name))
+                    contexts.append(name);
+            }
+        return contexts;
+    }
+
+    // Whether a shown label or title is the German 'source' itself or its
+    // translation: the table's keys are the German texts, whatever language
+    // the window shows.
+    bool shows(const QString &shown, const QByteArray &source, const QList<QByteArray> &contexts)
+    {
+        if (shown == QString::fromUtf8(source))
+            return true;
+        for (const QByteArray &context : contexts)
+            if (QCoreApplication::translate(context.constData(), source.constData()) == shown)
+                return true;
+        return false;
+    }
+
+    // The text of the first entry whose key 'matches', or empty.
+    template<typename Match> QString firstText(Match matches)
     {
         for (const Entry &entry : entries())
-            if (key == QString::fromUtf8(entry.key))
-                return QString::fromUtf8(entry.text);
+            if (matches(QByteArray(entry.key)))
+                return text(entry);
         return {};
     }
 
-    // The label in column 0 of the grid row that holds 'field', if any.
+    // The grid in 'layout' or in one nested in it that holds 'field'.
+    const QGridLayout *gridHolding(const QLayout *layout, const QWidget *field)
+    {
+        if (!layout)
+            return nullptr;
+        const auto *grid = qobject_cast<const QGridLayout *>(layout);
+        if (grid && grid->indexOf(field) >= 0)
+            return grid;
+        for (int i = 0; i < layout->count(); ++i)
+            if (const QGridLayout *inner = gridHolding(layout->itemAt(i)->layout(), field))
+                return inner;
+        return nullptr;
+    }
+
+    // The label in column 0 of the grid row that holds 'field', if any; the
+    // grid may sit inside the parent's layout (the graphs' choices above
+    // their chart).
     const QLabel *rowLabel(const QWidget *field)
     {
         const QWidget *parent = field->parentWidget();
         if (!parent)
             return nullptr;
-        const auto *grid = qobject_cast<const QGridLayout *>(parent->layout());
+        const QGridLayout *grid = gridHolding(parent->layout(), field);
         if (!grid)
             return nullptr;
         const int index = grid->indexOf(field);
-        if (index < 0)
-            return nullptr;
         int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
         grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
         if (column == 0)
@@ -188,20 +312,28 @@ namespace {
 
 QString textFor(const QWidget *field)
 {
-    QString text = lookUp(field->objectName());
-    if (!text.isEmpty())
-        return text;
+    const QByteArray name = field->objectName().toUtf8();
+    QString found
+        = firstText([&](const QByteArray &key) { return !name.isEmpty() && key == name; });
+    if (!found.isEmpty())
+        return found;
+    const QList<QByteArray> contexts = contextsOf(field);
     if (const QLabel *label = rowLabel(field)) {
-        const auto *group = qobject_cast<const QGroupBox *>(field->parentWidget());
-        if (group)
-            text = lookUp(group->title() + QLatin1Char('/') + label->text());
-        if (text.isEmpty())
-            text = lookUp(label->text());
-        if (!text.isEmpty())
-            return text;
+        if (const auto *group = qobject_cast<const QGroupBox *>(field->parentWidget()))
+            found = firstText([&](const QByteArray &key) {
+                const int slash = key.indexOf('/');
+                return slash > 0 && shows(group->title(), key.left(slash), contexts)
+                    && shows(label->text(), key.mid(slash + 1), contexts);
+            });
+        if (found.isEmpty())
+            found = firstText(
+                [&](const QByteArray &key) { return shows(label->text(), key, contexts); });
+        if (!found.isEmpty())
+            return found;
     }
     if (const auto *button = qobject_cast<const QAbstractButton *>(field))
-        return lookUp(button->text());
+        return firstText(
+            [&](const QByteArray &key) { return shows(button->text(), key, contexts); });
     return {};
 }
 
@@ -229,12 +361,12 @@ QList<QWidget *> fieldsOf(QWidget *root)
 void apply(QWidget *root)
 {
     for (QWidget *field : fieldsOf(root)) {
-        const QString text = textFor(field);
-        if (text.isEmpty())
+        const QString explanation = textFor(field);
+        if (explanation.isEmpty())
             continue;
-        field->setWhatsThis(text);
+        field->setWhatsThis(explanation);
         if (const QLabel *label = rowLabel(field))
-            const_cast<QLabel *>(label)->setWhatsThis(text);
+            const_cast<QLabel *>(label)->setWhatsThis(explanation);
     }
 }
 

@@ -7,17 +7,21 @@
 class QWidget;
 
 // The "Was ist das?" texts (Shift+F1) of the docks' and editors' fields. The
-// handbook explains every field with the same words; a test keeps the two
-// together.
+// handbook explains every field with the same words, the English handbook
+// with the English ones; a test keeps them together. Keys are German, as the
+// forms write them; a translated label still finds its text.
 namespace WhatsThis {
 
 struct Entry
 {
     const char *key; // an object name, a row label, or "Group/row label"
-    const char *text;
+    const char *text; // German; text() gives it in the installed language
 };
 
-// Every text, in the order the handbook lists them.
+// The entry's text in the language the application shows.
+QString text(const Entry &entry);
+
+// Every text, in the order the handbook lists them (in German).
 const QList<Entry> &entries();
 
 // The text for a field, found by its object name, by "group title/row label",

@@ -24,8 +24,10 @@ if [ "${1:-}" = "--one" ]; then
   $*"; }
 
     # Runs one command; sets status and keeps its standard error in $work/err.
+    # German, whatever the system's language: the output is read by its
+    # German labels.
     run_cli() {
-        timeout --kill-after=5 "$limit" "$cli" "$@" >"$work/out" 2>"$work/err"
+        timeout --kill-after=5 "$limit" "$cli" --lang de "$@" >"$work/out" 2>"$work/err"
         status=$?
         if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
             note "$1: no end within $limit s"

@@ -1,7 +1,8 @@
 # Installation checks: cmake --install into a staging directory (and the
 # installed program's window on a private Xvfb), and the Debian package.
-# Both skip (exit 77) when the checking tools are missing; they come with
-# scripts/install-deps --package. They run alone: cpack drives the build
+# The installed window is looked for by its German title (LANGUAGE=de, as in
+# every test). Both skip (exit 77) when the checking tools are missing; they
+# come with scripts/install-deps --package. They run alone: cpack drives the build
 # tree's own targets, which other tests read.
 set(VEMO_INSTALLED_BINARIES "vemo$<$<TARGET_EXISTS:vemo-cli>: vemo-cli>")
 
@@ -12,7 +13,7 @@ add_test(NAME packaging_deb
          COMMAND sh ${CMAKE_SOURCE_DIR}/packaging/tests/check-deb.sh
                  ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR}/packaging_deb)
 set_tests_properties(packaging_install PROPERTIES
-    ENVIRONMENT "CMAKE=${CMAKE_COMMAND};VEMO_BINARIES=${VEMO_INSTALLED_BINARIES}"
+    ENVIRONMENT "CMAKE=${CMAKE_COMMAND};VEMO_BINARIES=${VEMO_INSTALLED_BINARIES};LANGUAGE=de"
     SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL TRUE)
 set_tests_properties(packaging_deb PROPERTIES
     ENVIRONMENT "CPACK=${CMAKE_CPACK_COMMAND};VEMO_BINARIES=${VEMO_INSTALLED_BINARIES}"

@@ -3,7 +3,7 @@
 # desktop entry's %f does) opens on a private Xvfb.
 add_test(NAME vemo_help COMMAND vemo --help)
 add_test(NAME vemo_version COMMAND vemo --version)
-set_tests_properties(vemo_help PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb;DISPLAY="
+set_tests_properties(vemo_help PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb;DISPLAY=;LANGUAGE=de"
     PASS_REGULAR_EXPRESSION "^Aufruf: vemo \\[DATEI\\.vmo\\]\n.*--version" TIMEOUT 30)
 set_tests_properties(vemo_version PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb;DISPLAY="
     PASS_REGULAR_EXPRESSION "^vemo ${PROJECT_VERSION}\n$" TIMEOUT 30)
@@ -11,6 +11,13 @@ add_test(NAME vemo_unknown_option
          COMMAND sh -c "\"$0\" --bunt 2>&1; test $? -eq 2" $<TARGET_FILE:vemo>)
 set_tests_properties(vemo_unknown_option PROPERTIES ENVIRONMENT "${VEMO_TEST_ENV}"
     PASS_REGULAR_EXPRESSION "vemo: unbekannte Option „--bunt“" TIMEOUT 30)
+
+# The language of the texts chosen from the command line and the system.
+add_test(NAME vemo_language_choice
+         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/scripts/language-choice.sh $<TARGET_FILE:vemo>)
+set_tests_properties(vemo_language_choice PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;DISPLAY=;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/config-language"
+    TIMEOUT 120)
 
 find_program(VEMO_XVFB_FOR_FILE Xvfb)
 find_program(VEMO_XPROP_FOR_FILE xprop)

@@ -1,0 +1,2165 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>AboutText</name>
+    <message>
+        <source>vemo - Simulation von Bewegten Ladungen in elektrischen und magnetischen Feldern. </source>
+        <translation>vemo - simulation of moving charges in electric and magnetic fields. </translation>
+    </message>
+    <message>
+        <source>Geschrieben 2026 von den vemo-Entwicklern für den Physikunterricht an Schulen.</source>
+        <translation>Written in 2026 by the vemo developers for physics lessons in schools.</translation>
+    </message>
+    <message>
+        <source>vemo ist freie Software unter der GNU General Public License, Version 3 oder (nach Ihrer Wahl) jeder späteren Version: https://www.gnu.org/licenses/gpl-3.0.html</source>
+        <translation>vemo is free software under the GNU General Public License, version 3 or (at your option) any later version: https://www.gnu.org/licenses/gpl-3.0.html</translation>
+    </message>
+    <message>
+        <source>Die Symbole sind eigene Zeichnungen von vemo und stehen unter derselben Lizenz (GNU GPL Version 3 oder später, https://www.gnu.org/licenses/gpl-3.0.html).</source>
+        <translation>The icons are vemo&apos;s own drawings and are under the same licence (GNU GPL version 3 or later, https://www.gnu.org/licenses/gpl-3.0.html).</translation>
+    </message>
+    <message>
+        <source>Dieses Binary wurde kompiliert am %1 um %2 Uhr</source>
+        <translation>This binary was compiled on %1 at %2</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationSettingsWidget</name>
+    <message>
+        <source>keine Daten</source>
+        <translation>no data</translation>
+    </message>
+    <message>
+        <source>Allgemeines</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Flugbahn anzeigen:</source>
+        <translation>Show flight path:</translation>
+    </message>
+    <message>
+        <source>Dauer der Animation:</source>
+        <translation>Animation duration:</translation>
+    </message>
+    <message>
+        <source>Simulationsgeschwindigkeit:</source>
+        <translation>Simulation speed:</translation>
+    </message>
+    <message>
+        <source>&quot;Reale&quot; Simulationsdauer:</source>
+        <translation>&quot;Real&quot; simulation time:</translation>
+    </message>
+</context>
+<context>
+    <name>ApparatusRows</name>
+    <message>
+        <source>eigene Werte</source>
+        <translation>own values</translation>
+    </message>
+    <message>
+        <source>Die Spannung zwischen den Platten: U = E · d</source>
+        <translation>The voltage between the plates: U = E · d</translation>
+    </message>
+    <message>
+        <source>Helmholtz-Spulen…</source>
+        <translation>Helmholtz coils…</translation>
+    </message>
+    <message>
+        <source>Die Flussdichte aus Windungszahl, Stromstärke und Radius eines Helmholtz-Spulenpaares berechnen</source>
+        <translation>Calculate the flux density from the number of turns, the current and the radius of a pair of Helmholtz coils</translation>
+    </message>
+</context>
+<context>
+    <name>ArrangementFile</name>
+    <message>
+        <source>Datei ist unvollständig</source>
+        <translation>file is incomplete</translation>
+    </message>
+    <message>
+        <source>Datei enthält unbekannte Daten</source>
+        <translation>file contains unknown data</translation>
+    </message>
+    <message>
+        <source>Datei enthält ungültige Zahlen</source>
+        <translation>file contains invalid numbers</translation>
+    </message>
+    <message>
+        <source>Datensatz hat nicht die richtige Länge</source>
+        <translation>record does not have the right length</translation>
+    </message>
+    <message>
+        <source>Datei enthält zu viele Felder</source>
+        <translation>file contains too many fields</translation>
+    </message>
+    <message>
+        <source>Feld unbekannter Art</source>
+        <translation>field of unknown kind</translation>
+    </message>
+    <message>
+        <source>Datei ist nicht lesbar</source>
+        <translation>file is not readable</translation>
+    </message>
+    <message>
+        <source>keine vemo-Datei</source>
+        <translation>not a vemo file</translation>
+    </message>
+    <message>
+        <source>unbekannte Version %1</source>
+        <translation>unknown version %1</translation>
+    </message>
+    <message>
+        <source>Datensatz der Szene ist zu kurz</source>
+        <translation>scene record is too short</translation>
+    </message>
+    <message>
+        <source>Datensatz der Probeladung ist zu kurz</source>
+        <translation>probe charge record is too short</translation>
+    </message>
+</context>
+<context>
+    <name>ArrangementHistory</name>
+    <message>
+        <source>Zeit pro Schritt</source>
+        <translation>time per step</translation>
+    </message>
+    <message>
+        <source>Maximale Schrittanzahl</source>
+        <translation>maximum number of steps</translation>
+    </message>
+    <message>
+        <source>Längenmaßstab</source>
+        <translation>length scale</translation>
+    </message>
+    <message>
+        <source>Simulationsgeschwindigkeit</source>
+        <translation>simulation speed</translation>
+    </message>
+    <message>
+        <source>Dauer der Animation</source>
+        <translation>animation duration</translation>
+    </message>
+    <message>
+        <source>Flugbahn anzeigen</source>
+        <translation>flight path display</translation>
+    </message>
+    <message>
+        <source>Rechenverfahren</source>
+        <translation>calculation method</translation>
+    </message>
+    <message>
+        <source>Masse</source>
+        <translation>mass</translation>
+    </message>
+    <message>
+        <source>Ladung</source>
+        <translation>charge</translation>
+    </message>
+    <message>
+        <source>Startgeschwindigkeit x</source>
+        <translation>start velocity x</translation>
+    </message>
+    <message>
+        <source>Startgeschwindigkeit y</source>
+        <translation>start velocity y</translation>
+    </message>
+    <message>
+        <source>Probeladung platzieren</source>
+        <translation>Place probe charge</translation>
+    </message>
+    <message>
+        <source>Schrittlänge</source>
+        <translation>step length</translation>
+    </message>
+    <message>
+        <source>Automatische Schrittlänge</source>
+        <translation>automatic step length</translation>
+    </message>
+    <message>
+        <source>Elektrisches Feld</source>
+        <translation>Electric field</translation>
+    </message>
+    <message>
+        <source>Magnetfeld</source>
+        <translation>Magnetic field</translation>
+    </message>
+    <message>
+        <source>Metallplatte</source>
+        <translation>Metal plate</translation>
+    </message>
+    <message>
+        <source>Feld</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Elektrisches Feld</source>
+        <comment>inside a step&apos;s text</comment>
+        <translation>electric field</translation>
+    </message>
+    <message>
+        <source>Magnetfeld</source>
+        <comment>inside a step&apos;s text</comment>
+        <translation>magnetic field</translation>
+    </message>
+    <message>
+        <source>Metallplatte</source>
+        <comment>inside a step&apos;s text</comment>
+        <translation>metal plate</translation>
+    </message>
+    <message>
+        <source>Feld</source>
+        <comment>inside a step&apos;s text</comment>
+        <translation>field</translation>
+    </message>
+    <message>
+        <source>%1: Feldstärke ändern</source>
+        <translation>%1: change field strength</translation>
+    </message>
+    <message>
+        <source>%1: Flussdichte ändern</source>
+        <translation>%1: change flux density</translation>
+    </message>
+    <message>
+        <source>%1: Richtung ändern</source>
+        <translation>%1: change direction</translation>
+    </message>
+    <message>
+        <source>%1: Größe ändern</source>
+        <translation>%1: resize</translation>
+    </message>
+    <message>
+        <source>%1 drehen</source>
+        <translation>Rotate %1</translation>
+    </message>
+    <message>
+        <source>%1 verschieben</source>
+        <translation>Move %1</translation>
+    </message>
+    <message>
+        <source>Stapelreihenfolge ändern</source>
+        <translation>Change stacking order</translation>
+    </message>
+    <message>
+        <source>%1 ändern</source>
+        <translation>Change %1</translation>
+    </message>
+    <message>
+        <source>Einstellungen ändern</source>
+        <translation>Change settings</translation>
+    </message>
+    <message>
+        <source>Probeladung ändern</source>
+        <translation>Change probe charge</translation>
+    </message>
+    <message>
+        <source>Anordnung ändern</source>
+        <translation>Change arrangement</translation>
+    </message>
+    <message>
+        <source>%1 löschen</source>
+        <translation>Delete %1</translation>
+    </message>
+    <message>
+        <source>%1 Felder löschen</source>
+        <translation>Delete %1 fields</translation>
+    </message>
+    <message>
+        <source>%1 hinzufügen</source>
+        <translation>Add %1</translation>
+    </message>
+    <message>
+        <source>%1 Felder hinzufügen</source>
+        <translation>Add %1 fields</translation>
+    </message>
+    <message>
+        <source>%1 Felder verschieben</source>
+        <translation>Move %1 fields</translation>
+    </message>
+    <message>
+        <source>%1 Felder ändern</source>
+        <translation>Change %1 fields</translation>
+    </message>
+</context>
+<context>
+    <name>CalculationSettingsWidget</name>
+    <message>
+        <source>Allgemeines</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Maximale Schrittanzahl:</source>
+        <translation>Maximum number of steps:</translation>
+    </message>
+    <message>
+        <source>Zeit pro Schritt:</source>
+        <translation>Time per step:</translation>
+    </message>
+    <message>
+        <source>Automatische Schrittlänge:</source>
+        <translation>Automatic step length:</translation>
+    </message>
+    <message>
+        <source>Schrittlänge:</source>
+        <translation>Step length:</translation>
+    </message>
+    <message>
+        <source>Ein Pixel entspricht:</source>
+        <translation>One pixel equals:</translation>
+    </message>
+    <message>
+        <source>Rechenverfahren:</source>
+        <translation>Calculation method:</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonPaths</name>
+    <message>
+        <source>m = %1 kg, q = %2 As</source>
+        <translation>m = %1 kg, q = %2 As</translation>
+    </message>
+    <message>
+        <source>%1, %2 m/s</source>
+        <translation>%1, %2 m/s</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramWidget</name>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>Größe 1:</source>
+        <translation>Quantity 1:</translation>
+    </message>
+    <message>
+        <source>Größe 2:</source>
+        <translation>Quantity 2:</translation>
+    </message>
+    <message>
+        <source>t in %1s</source>
+        <translation>t in %1s</translation>
+    </message>
+    <message>
+        <source>Diagramm als PNG exportieren...</source>
+        <translation>Export graph as PNG...</translation>
+    </message>
+    <message>
+        <source>Daten als CSV exportieren...</source>
+        <translation>Export data as CSV...</translation>
+    </message>
+    <message>
+        <source>Diagramm exportieren</source>
+        <translation>Export Graph</translation>
+    </message>
+    <message>
+        <source>Daten exportieren</source>
+        <translation>Export Data</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>CSV-Tabellen (*.csv)</source>
+        <translation>CSV tables (*.csv)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+</context>
+<context>
+    <name>EvaluationGroup</name>
+    <message>
+        <source>Auswertung</source>
+        <translation>Evaluation</translation>
+    </message>
+    <message>
+        <source>Ausgleichskreis durch die berechneten Punkte im Magnetfeld</source>
+        <translation>Best-fit circle through the calculated points in the magnetic field</translation>
+    </message>
+    <message>
+        <source>r = γ·m·v / (|q|·B)</source>
+        <translation>r = γ·m·v / (|q|·B)</translation>
+    </message>
+    <message>
+        <source>Flugzeit:</source>
+        <translation>Flight time:</translation>
+    </message>
+    <message>
+        <source>Weglänge:</source>
+        <translation>Path length:</translation>
+    </message>
+    <message>
+        <source>Ende:</source>
+        <translation>End:</translation>
+    </message>
+    <message>
+        <source>Endpunkt:</source>
+        <translation>End point:</translation>
+    </message>
+    <message>
+        <source>Größte Ablenkung:</source>
+        <translation>Largest deflection:</translation>
+    </message>
+    <message>
+        <source>Kreisradius (Fit):</source>
+        <translation>Circle radius (fit):</translation>
+    </message>
+    <message>
+        <source>Kreisradius (Lehrbuch):</source>
+        <translation>Circle radius (textbook):</translation>
+    </message>
+    <message>
+        <source>Abweichung:</source>
+        <translation>Deviation:</translation>
+    </message>
+    <message>
+        <source>keine Daten</source>
+        <translation>no data</translation>
+    </message>
+    <message>
+        <source>–</source>
+        <translation>–</translation>
+    </message>
+</context>
+<context>
+    <name>FieldItem</name>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Abwählen</source>
+        <translation>Deselect</translation>
+    </message>
+    <message>
+        <source>Auswählen</source>
+        <translation>Select</translation>
+    </message>
+</context>
+<context>
+    <name>FlightReport</name>
+    <message>
+        <source>maximale Schrittanzahl erreicht</source>
+        <translation>maximum number of steps reached</translation>
+    </message>
+    <message>
+        <source>von einer Metallplatte absorbiert</source>
+        <translation>absorbed by a metal plate</translation>
+    </message>
+    <message>
+        <source>Koordinatenbereich verlassen</source>
+        <translation>left the coordinate range</translation>
+    </message>
+    <message>
+        <source>keine endliche Zahl</source>
+        <translation>not a finite number</translation>
+    </message>
+    <message>
+        <source>nicht berechnet</source>
+        <translation>not calculated</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsView</name>
+    <message>
+        <source>Mausposition: x: %1 px/%2 m    y: %3 px/%4 m</source>
+        <translation>Mouse position: x: %1 px/%2 m    y: %3 px/%4 m</translation>
+    </message>
+</context>
+<context>
+    <name>HelmholtzDialog</name>
+    <message>
+        <source>Helmholtz-Spulen</source>
+        <translation>Helmholtz coils</translation>
+    </message>
+    <message>
+        <source>Windungszahl je Spule:</source>
+        <translation>Turns per coil:</translation>
+    </message>
+    <message>
+        <source>Stromstärke:</source>
+        <translation>Current:</translation>
+    </message>
+    <message>
+        <source>Radius der Spulen:</source>
+        <translation>Radius of the coils:</translation>
+    </message>
+    <message>
+        <source>Flussdichte(B):</source>
+        <translation>Flux density (B):</translation>
+    </message>
+    <message>
+        <source>B = (4/5)^(3/2) · μ0 · n · I / R</source>
+        <translation>B = (4/5)^(3/2) · μ0 · n · I / R</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Handbuch - vemo</source>
+        <translation>Manual - vemo</translation>
+    </message>
+</context>
+<context>
+    <name>HomoBFieldWidget</name>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>Breite(l):</source>
+        <translation>Width (l):</translation>
+    </message>
+    <message>
+        <source>Höhe(d):</source>
+        <translation>Height (d):</translation>
+    </message>
+    <message>
+        <source>Geometrie</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>in die Ebene hinein</source>
+        <translation>into the plane</translation>
+    </message>
+    <message>
+        <source>aus der Ebene heraus</source>
+        <translation>out of the plane</translation>
+    </message>
+    <message>
+        <source>Feldrichtung</source>
+        <translation>Field direction</translation>
+    </message>
+    <message>
+        <source>Die Manetische Flussdichte B in Tesla</source>
+        <translation>The magnetic flux density B in tesla</translation>
+    </message>
+    <message>
+        <source>Flussdichte(B):</source>
+        <translation>Flux density (B):</translation>
+    </message>
+    <message>
+        <source>Feldkonstanten</source>
+        <translation>Field values</translation>
+    </message>
+    <message>
+        <source>Position des Feldes in y-Richtung</source>
+        <translation>Position of the field in the y direction</translation>
+    </message>
+</context>
+<context>
+    <name>HomoEFieldWidget</name>
+    <message>
+        <source>Rotation:</source>
+        <translation>Rotation:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>Breite(l):</source>
+        <translation>Width (l):</translation>
+    </message>
+    <message>
+        <source>Höhe(d):</source>
+        <translation>Height (d):</translation>
+    </message>
+    <message>
+        <source>Geometrie</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>Frequenz des Wechselfeldes E(t) = E · cos(2π f t + φ); 0 Hz ist ein statisches Feld</source>
+        <translation>Frequency of the alternating field E(t) = E · cos(2π f t + φ); 0 Hz is a static field</translation>
+    </message>
+    <message>
+        <source>Phase φ des Wechselfeldes zur Zeit t = 0</source>
+        <translation>Phase φ of the alternating field at time t = 0</translation>
+    </message>
+    <message>
+        <source>Feldstärke(E):</source>
+        <translation>Field strength (E):</translation>
+    </message>
+    <message>
+        <source>Spannung:</source>
+        <translation>Voltage:</translation>
+    </message>
+    <message>
+        <source>Frequenz(f):</source>
+        <translation>Frequency (f):</translation>
+    </message>
+    <message>
+        <source>Phase(φ):</source>
+        <translation>Phase (φ):</translation>
+    </message>
+    <message>
+        <source>Resonanz</source>
+        <translation>Resonance</translation>
+    </message>
+    <message>
+        <source>Setzt die Frequenz auf die Zyklotronfrequenz |q|·B/(2π·m) der Probeladung im Magnetfeld an ihrem Startpunkt</source>
+        <translation>Sets the frequency to the cyclotron frequency |q|·B/(2π·m) of the probe charge in the magnetic field at its starting point</translation>
+    </message>
+    <message>
+        <source>Feldkonstanten</source>
+        <translation>Field values</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>--lang braucht eine Sprache: de oder en</source>
+        <translation>--lang needs a language: de or en</translation>
+    </message>
+    <message>
+        <source>unbekannte Sprache „%1“ (de oder en)</source>
+        <translation>unknown language “%1” (de or en)</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Wie das System</source>
+        <translation>Same as the system</translation>
+    </message>
+    <message>
+        <source>Die Sprache des Systems verwenden (Deutsch für ein deutsches System, sonst Englisch)</source>
+        <translation>Use the system&apos;s language (German on a German system, English otherwise)</translation>
+    </message>
+    <message>
+        <source>Die Texte auf Deutsch zeigen</source>
+        <translation>Show the texts in German</translation>
+    </message>
+    <message>
+        <source>Die Texte auf Englisch zeigen</source>
+        <translation>Show the texts in English</translation>
+    </message>
+    <message>
+        <source>Die gewählte Sprache gilt ab dem nächsten Start von vemo.</source>
+        <translation>The chosen language applies from the next start of vemo.</translation>
+    </message>
+    <message>
+        <source>Soll vemo jetzt neu gestartet werden?</source>
+        <translation>Restart vemo now?</translation>
+    </message>
+    <message>
+        <source>Jetzt neu starten</source>
+        <translation>Restart now</translation>
+    </message>
+    <message>
+        <source>Später</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>vemo konnte nicht neu gestartet werden; bitte von Hand starten.</source>
+        <translation>vemo could not be restarted; please start it by hand.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasureTool</name>
+    <message>
+        <source>Abstand: %1 px = %2 m, Winkel: %3°</source>
+        <translation>Distance: %1 px = %2 m, angle: %3°</translation>
+    </message>
+</context>
+<context>
+    <name>MethodCombo</name>
+    <message>
+        <source>„einfach (Euler)“ nimmt in jedem Schritt die Kraft am Schrittanfang, so dass die Geschwindigkeit im Magnetfeld langsam wächst.</source>
+        <translation>“simple (Euler)” takes the force at the start of each step, so the speed slowly grows in a magnetic field.</translation>
+    </message>
+    <message>
+        <source>„genau“ rechnet relativistisch und energieerhaltend und beendet Schritte genau an Feldrändern und Metallplatten.</source>
+        <translation>“exact” calculates relativistically, conserves energy and ends steps exactly at field edges and metal plates.</translation>
+    </message>
+</context>
+<context>
+    <name>Particles</name>
+    <message>
+        <source>Elektron</source>
+        <translation>electron</translation>
+    </message>
+    <message>
+        <source>Positron</source>
+        <translation>positron</translation>
+    </message>
+    <message>
+        <source>Proton</source>
+        <translation>proton</translation>
+    </message>
+    <message>
+        <source>Neutron</source>
+        <translation>neutron</translation>
+    </message>
+    <message>
+        <source>Alpha-Teilchen</source>
+        <translation>alpha particle</translation>
+    </message>
+    <message>
+        <source>Deuteron</source>
+        <translation>deuteron</translation>
+    </message>
+</context>
+<context>
+    <name>PlotData</name>
+    <message>
+        <source>Ort</source>
+        <translation>position</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>velocity</translation>
+    </message>
+    <message>
+        <source>kinetische Energie</source>
+        <translation>kinetic energy</translation>
+    </message>
+</context>
+<context>
+    <name>ProbeChargeWidget</name>
+    <message>
+        <source>Geometrie</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>Startgeschwindigkeit x:</source>
+        <translation>Start velocity x:</translation>
+    </message>
+    <message>
+        <source>Startgeschwindigkeit y:</source>
+        <translation>Start velocity y:</translation>
+    </message>
+    <message>
+        <source>Beschleunigungsspannung:</source>
+        <translation>Accelerating voltage:</translation>
+    </message>
+    <message>
+        <source>Konstanten</source>
+        <translation>Constants</translation>
+    </message>
+    <message>
+        <source>Ladung:</source>
+        <translation>Charge:</translation>
+    </message>
+    <message>
+        <source>Masse:</source>
+        <translation>Mass:</translation>
+    </message>
+    <message>
+        <source>Teilchen:</source>
+        <translation>Particle:</translation>
+    </message>
+</context>
+<context>
+    <name>ProbeDataWidget</name>
+    <message>
+        <source>Anzeige aktivieren</source>
+        <translation>Enable display</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Velocity</translation>
+    </message>
+    <message>
+        <source>Betrag gesamt:</source>
+        <translation>Magnitude:</translation>
+    </message>
+</context>
+<context>
+    <name>SimulScene</name>
+    <message>
+        <source>genau</source>
+        <translation>exact</translation>
+    </message>
+    <message>
+        <source>einfach (Euler)</source>
+        <translation>simple (Euler)</translation>
+    </message>
+</context>
+<context>
+    <name>StartArguments</name>
+    <message>
+        <source>unbekannte Option „%1“</source>
+        <translation>unknown option “%1”</translation>
+    </message>
+    <message>
+        <source>vemo öffnet nur eine Datei, nicht %1</source>
+        <translation>vemo opens only one file, not %1</translation>
+    </message>
+    <message>
+        <source>Aufruf: vemo [DATEI.vmo]
+
+vemo - Simulation von Bewegten Ladungen in elektrischen und magnetischen Feldern.
+Mit einem Dateinamen öffnet vemo diese Anordnung beim Start.
+
+Optionen:
+  -h, --help     zeigt diese Hilfe
+  -v, --version  zeigt die Version von vemo
+  --lang de|en   Sprache der Texte (sonst die gewählte oder die des Systems)
+</source>
+        <translation>Usage: vemo [FILE.vmo]
+
+vemo - simulation of moving charges in electric and magnetic fields.
+Given a file name, vemo opens that arrangement at start-up.
+
+Options:
+  -h, --help     shows this help
+  -v, --version  shows the version of vemo
+  --lang de|en   language of the texts (otherwise the chosen one or the system&apos;s)
+</translation>
+    </message>
+</context>
+<context>
+    <name>StopperWidget</name>
+    <message>
+        <source>Rotation:</source>
+        <translation>Rotation:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>Breite:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Geometrie</source>
+        <translation>Geometry</translation>
+    </message>
+</context>
+<context>
+    <name>VemoCli</name>
+    <message>
+        <source>Position:</source>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>Rechteck:</source>
+        <translation>Rectangle:</translation>
+    </message>
+    <message>
+        <source>Zeit pro Schritt:</source>
+        <translation>Time per step:</translation>
+    </message>
+    <message>
+        <source>Maximale Schrittanzahl:</source>
+        <translation>Maximum number of steps:</translation>
+    </message>
+    <message>
+        <source>Ein Pixel entspricht:</source>
+        <translation>One pixel equals:</translation>
+    </message>
+    <message>
+        <source>Simulationsgeschwindigkeit:</source>
+        <translation>Simulation speed:</translation>
+    </message>
+    <message>
+        <source>Dauer der Animation:</source>
+        <translation>Animation duration:</translation>
+    </message>
+    <message>
+        <source>Flugbahn anzeigen:</source>
+        <translation>Show flight path:</translation>
+    </message>
+    <message>
+        <source>Masse:</source>
+        <translation>Mass:</translation>
+    </message>
+    <message>
+        <source>Ladung:</source>
+        <translation>Charge:</translation>
+    </message>
+    <message>
+        <source>Startgeschwindigkeit x:</source>
+        <translation>Start velocity x:</translation>
+    </message>
+    <message>
+        <source>Startgeschwindigkeit y:</source>
+        <translation>Start velocity y:</translation>
+    </message>
+    <message>
+        <source>Schrittlänge:</source>
+        <translation>Step length:</translation>
+    </message>
+    <message>
+        <source>Automatische Schrittlänge:</source>
+        <translation>Automatic step length:</translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation>Rotation:</translation>
+    </message>
+    <message>
+        <source>Feldstärke(E):</source>
+        <translation>Field strength (E):</translation>
+    </message>
+    <message>
+        <source>Frequenz(f):</source>
+        <translation>Frequency (f):</translation>
+    </message>
+    <message>
+        <source>Phase(φ):</source>
+        <translation>Phase (φ):</translation>
+    </message>
+    <message>
+        <source>Feldrichtung:</source>
+        <translation>Field direction:</translation>
+    </message>
+    <message>
+        <source>Flussdichte(B):</source>
+        <translation>Flux density (B):</translation>
+    </message>
+    <message>
+        <source>Elektrisches Feld</source>
+        <translation>Electric field</translation>
+    </message>
+    <message>
+        <source>Magnetfeld</source>
+        <translation>Magnetic field</translation>
+    </message>
+    <message>
+        <source>Metallplatte</source>
+        <translation>Metal plate</translation>
+    </message>
+    <message>
+        <source>„%1“ fehlt</source>
+        <translation>“%1” is missing</translation>
+    </message>
+    <message>
+        <source>„%1“ ist unbekannt</source>
+        <translation>“%1” is unknown</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Zahl</source>
+        <translation>“%1” is not a number</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine ganze Zahl von -2147483648 bis 2147483647</source>
+        <translation>“%1” is not an integer from -2147483648 to 2147483647</translation>
+    </message>
+    <message>
+        <source>„%1“ ist nicht true oder false</source>
+        <translation>“%1” is not true or false</translation>
+    </message>
+    <message>
+        <source>„%1“ liegt nicht im Bereich von -1e9 bis 1e9 Pixeln</source>
+        <translation>“%1” is not within the range of -1e9 to 1e9 pixels</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Liste aus zwei Zahlen</source>
+        <translation>“%1” is not a list of two numbers</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Liste aus vier Zahlen</source>
+        <translation>“%1” is not a list of four numbers</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine endliche Zahl</source>
+        <translation>“%1” is not a finite number</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Objekt</source>
+        <translation>“%1” is not an object</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine der Arten 65537, 65538 und 65539</source>
+        <translation>“%1” is none of the kinds 65537, 65538 and 65539</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>kein gültiges JSON (Fehler bei Zeichen %1)</source>
+        <translation>not valid JSON (error at character %1)</translation>
+    </message>
+    <message>
+        <source>die Zahl %1 vor Zeichen %2 liegt außerhalb des Zahlenbereichs (Beträge von 4.9e-324 bis 1.8e308 und 0)</source>
+        <translation>the number %1 before character %2 is out of the range of numbers (magnitudes from 4.9e-324 to 1.8e308, and 0)</translation>
+    </message>
+    <message>
+        <source>kein JSON-Objekt mit „scene“, „probe“ und „fields“</source>
+        <translation>not a JSON object with “scene”, “probe” and “fields”</translation>
+    </message>
+    <message>
+        <source>„%1“ ist nicht „einfach“ oder „genau“</source>
+        <translation>“%1” is not “einfach” or “genau”</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Liste</source>
+        <translation>“%1” is not a list</translation>
+    </message>
+    <message>
+        <source>in die Ebene hinein</source>
+        <translation>into the plane</translation>
+    </message>
+    <message>
+        <source>aus der Ebene heraus</source>
+        <translation>out of the plane</translation>
+    </message>
+    <message>
+        <source>Breite:</source>
+        <translation>width:</translation>
+    </message>
+    <message>
+        <source>Höhe:</source>
+        <translation>height:</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Rechenverfahren:</source>
+        <translation>Calculation method:</translation>
+    </message>
+    <message>
+        <source>Probeladung</source>
+        <translation>Probe charge</translation>
+    </message>
+    <message>
+        <source>Felder: %1</source>
+        <translation>Fields: %1</translation>
+    </message>
+    <message>
+        <source>Aufruf: vemo-cli BEFEHL ARGUMENTE [--lang de|en]
+
+vemo-cli liest Anordnungen von vemo (.vmo-Dateien), berechnet ihre Flugbahn
+genau wie vemo und gibt die Ergebnisse im Terminal, als Tabelle oder als Bild aus.
+
+Befehle:
+  info DATEI.vmo [--json]
+      Zeigt die Einstellungen, die Probeladung und alle Felder (nach
+      aufsteigendem z-Wert). Mit --json als ein JSON-Objekt.
+  run DATEI.vmo [--csv AUSGABE.csv] [--every N] [--method einfach|genau]
+      Berechnet die Flugbahn wie beim Wechsel in den Simulationsmodus und
+      zeigt eine Zusammenfassung. --csv schreibt alle berechneten Punkte als
+      CSV-Tabelle, mit --every N nur jeden N-ten und immer den letzten;
+      &quot;-&quot; schreibt die Tabelle auf die Standardausgabe (die Zusammenfassung
+      geht dann auf die Standardfehlerausgabe). --method rechnet diesmal mit
+      dem genannten Rechenverfahren statt dem der Anordnung.
+  render DATEI.vmo BILD.png [--size BREITExHOEHE] [--no-path]
+      Zeichnet die Anordnung mit der berechneten Flugbahn als PNG-Bild, so
+      dass alle Felder und die ganze Flugbahn zu sehen sind (Standardgröße
+      1200x800). --no-path zeichnet sie ohne Flugbahn.
+  convert EIN.json AUS.vmo
+  convert EIN.vmo AUS.json
+      Wandelt zwischen der JSON-Form von &quot;info --json&quot; und dem Dateiformat
+      um; die Richtung folgt aus dem Inhalt der Eingabedatei.
+
+Optionen aller Befehle:
+  --lang de|en
+      Sprache der Meldungen (sonst die im Fenster gewählte oder die des
+      Systems); Tabellen, JSON-Form und Dateien sind in jeder Sprache gleich.
+  -h, --help
+      Zeigt diese Hilfe.
+  --
+      Alles danach ist ein Dateiname, auch wenn es mit „-“ beginnt.
+
+Rückgabewerte:
+  0  Erfolg
+  1  eine Datei ist nicht lesbar, keine Anordnung oder nicht schreibbar
+  2  falscher Aufruf, oder vemo verweigert die Berechnung
+</source>
+        <translation>Usage: vemo-cli COMMAND ARGUMENTS [--lang de|en]
+
+vemo-cli reads vemo&apos;s arrangements (.vmo files), calculates their flight path
+exactly as vemo does and gives the results in the terminal, as a table or as
+a picture.
+
+Commands:
+  info FILE.vmo [--json]
+      Shows the settings, the probe charge and every field (in ascending
+      z order). With --json as one JSON object.
+  run FILE.vmo [--csv OUTPUT.csv] [--every N] [--method einfach|genau]
+      Calculates the flight path as entering simulation mode does and shows
+      a summary. --csv writes every calculated point as a CSV table, with
+      --every N only every N-th and always the last one; &quot;-&quot; writes the table
+      to standard output (the summary then goes to standard error). --method
+      calculates this once with the named calculation method (einfach: simple
+      (Euler), genau: exact) instead of the arrangement&apos;s.
+  render FILE.vmo PICTURE.png [--size WIDTHxHEIGHT] [--no-path]
+      Draws the arrangement with the calculated flight path as a PNG picture
+      that shows every field and the whole flight path (default size
+      1200x800). --no-path draws it without the flight path.
+  convert IN.json OUT.vmo
+  convert IN.vmo OUT.json
+      Converts between the JSON form of &quot;info --json&quot; and the file format;
+      the direction follows from the content of the input file.
+
+Options for every command:
+  --lang de|en
+      Language of the messages (otherwise the one chosen in the window, or
+      the system&apos;s); tables, the JSON form and files are the same in either.
+  -h, --help
+      Shows this help.
+  --
+      Everything after it is a file name, even if it begins with &quot;-&quot;.
+
+Exit status:
+  0  success
+  1  a file cannot be read, is no arrangement or cannot be written
+  2  wrong usage, or vemo refuses the calculation
+</translation>
+    </message>
+    <message>
+        <source>Hilfe: vemo-cli --help</source>
+        <translation>Help: vemo-cli --help</translation>
+    </message>
+    <message>
+        <source>kein Befehl angegeben</source>
+        <translation>no command given</translation>
+    </message>
+    <message>
+        <source>unbekannter Befehl „%1“</source>
+        <translation>unknown command “%1”</translation>
+    </message>
+    <message>
+        <source>„--%1“ braucht einen Wert</source>
+        <translation>“--%1” needs a value</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Option von „%2“</source>
+        <translation>“%1” is not an option of “%2”</translation>
+    </message>
+    <message numerus="yes">
+        <source>„%1“ erwartet %n Dateinamen</source>
+        <translation>
+            <numerusform>“%1” expects %n file name</numerusform>
+            <numerusform>“%1” expects %n file names</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Standardausgabe</source>
+        <translation>standard output</translation>
+    </message>
+    <message>
+        <source>Die Ausgabe konnte leider nicht geschrieben werden</source>
+        <translation>The output could not be written</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte leider nicht geöffnet werden (keine lesbare Datei)</source>
+        <translation>The file could not be opened (not a readable file)</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte leider nicht geöffnet werden (nicht vorhanden)</source>
+        <translation>The file could not be opened (it does not exist)</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte leider nicht geöffnet werden</source>
+        <translation>The file could not be opened</translation>
+    </message>
+    <message>
+        <source>Werte außerhalb des Bereichs wurden angepasst</source>
+        <translation>Values out of range were adjusted</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte leider nicht gespeichert werden</source>
+        <translation>The file could not be saved</translation>
+    </message>
+    <message>
+        <source>Weglänge: %1
+</source>
+        <translation>Path length: %1
+</translation>
+    </message>
+    <message>
+        <source>Größte Ablenkung von der Startrichtung: %1
+</source>
+        <translation>Largest deflection from the start direction: %1
+</translation>
+    </message>
+    <message>
+        <source>Kreisradius (Ausgleichskreis): %1
+</source>
+        <translation>Circle radius (best-fit circle): %1
+</translation>
+    </message>
+    <message>
+        <source>Kreisradius (Lehrbuch, γmv/(|q|B)): %1
+</source>
+        <translation>Circle radius (textbook, γmv/(|q|B)): %1
+</translation>
+    </message>
+    <message>
+        <source>Abweichung: %1
+</source>
+        <translation>Deviation: %1
+</translation>
+    </message>
+    <message>
+        <source>Anordnung: %1
+</source>
+        <translation>Arrangement: %1
+</translation>
+    </message>
+    <message>
+        <source>Berechnete Punkte: %1
+</source>
+        <translation>Calculated points: %1
+</translation>
+    </message>
+    <message>
+        <source>Ende der Flugbahn: %1
+</source>
+        <translation>End of the flight path: %1
+</translation>
+    </message>
+    <message>
+        <source>Rechenverfahren: %1
+</source>
+        <translation>Calculation method: %1
+</translation>
+    </message>
+    <message>
+        <source>Simulierte Flugzeit: %1 s
+</source>
+        <translation>Simulated flight time: %1 s
+</translation>
+    </message>
+    <message>
+        <source>Endposition: x: %1 px = %2 m, y: %3 px = %4 m
+</source>
+        <translation>End position: x: %1 px = %2 m, y: %3 px = %4 m
+</translation>
+    </message>
+    <message>
+        <source>Endgeschwindigkeit: x: %1 m/s, y: %2 m/s, Betrag gesamt: %3 m/s
+</source>
+        <translation>End velocity: x: %1 m/s, y: %2 m/s, speed: %3 m/s
+</translation>
+    </message>
+    <message>
+        <source>Auftreffpunkt auf der Metallplatte (letzter Punkt): x: %1 px, y: %2 px
+</source>
+        <translation>Point of impact on the metal plate (last point): x: %1 px, y: %2 px
+</translation>
+    </message>
+    <message>
+        <source>Änderung der kinetischen Energie: nicht bestimmbar (Start in Ruhe)
+</source>
+        <translation>Change in kinetic energy: cannot be determined (start at rest)
+</translation>
+    </message>
+    <message>
+        <source>Änderung der kinetischen Energie: %1 %
+</source>
+        <translation>Change in kinetic energy: %1 %
+</translation>
+    </message>
+    <message>
+        <source>Dauer der Animation: %1 ms
+</source>
+        <translation>Animation duration: %1 ms
+</translation>
+    </message>
+    <message>
+        <source>vemo-cli: „--every“ braucht eine ganze Zahl ab 1
+</source>
+        <translation>vemo-cli: “--every” needs a whole number of 1 or more
+</translation>
+    </message>
+    <message>
+        <source>vemo-cli: „--every“ gilt nur zusammen mit „--csv“
+</source>
+        <translation>vemo-cli: “--every” applies only together with “--csv”
+</translation>
+    </message>
+    <message>
+        <source>vemo-cli: „--method“ braucht „einfach“ oder „genau“
+</source>
+        <translation>vemo-cli: “--method” needs “einfach” or “genau”
+</translation>
+    </message>
+    <message>
+        <source>ist die Eingabedatei und wird nicht überschrieben</source>
+        <translation>is the input file and is not overwritten</translation>
+    </message>
+    <message>
+        <source>vemo-cli: „--size“ braucht BREITExHOEHE mit 1 bis %1 Bildpunkten je Seite, z. B. 1200x800
+</source>
+        <translation>vemo-cli: “--size” needs WIDTHxHEIGHT with 1 to %1 pixels per side, e.g. 1200x800
+</translation>
+    </message>
+    <message>
+        <source>Bild: %1 (%2x%3 Bildpunkte)
+</source>
+        <translation>Picture: %1 (%2x%3 pixels)
+</translation>
+    </message>
+    <message>
+        <source>Sichtbarer Bereich: x von %1 bis %2 px, y von %3 bis %4 px
+</source>
+        <translation>Visible area: x from %1 to %2 px, y from %3 to %4 px
+</translation>
+    </message>
+</context>
+<context>
+    <name>WhatsThis</name>
+    <message>
+        <source>Höchstens so viele Punkte der Flugbahn werden berechnet. Die Rechnung endet früher, wenn die Ladung eine Metallplatte trifft.</source>
+        <translation>At most this many points of the flight path are calculated. The calculation ends sooner when the charge hits a metal plate.</translation>
+    </message>
+    <message>
+        <source>Die Zeit in Sekunden, um die jeder Rechenschritt die Ladung weiterbewegt. Mit automatischer Schrittlänge ist sie nur der Wert des ersten Schritts.</source>
+        <translation>The time in seconds by which each calculation step moves the charge on. With automatic step length it is only the value of the first step.</translation>
+    </message>
+    <message>
+        <source>Eingeschaltet wählt vemo die Zeit jedes Schritts so, dass die Ladung etwa um die Schrittlänge weiterfliegt, schnell oder langsam.</source>
+        <translation>When switched on, vemo chooses the time of each step so that the charge flies on by about the step length, whether fast or slow.</translation>
+    </message>
+    <message>
+        <source>Der Weg in Pixeln, den die Ladung bei automatischer Schrittlänge in einem Schritt ungefähr zurücklegt. Kleiner ist genauer, braucht aber mehr Schritte.</source>
+        <translation>The distance in pixels that the charge covers in one step, roughly, with automatic step length. Smaller is more accurate but takes more steps.</translation>
+    </message>
+    <message>
+        <source>Der Maßstab der Szene: so viele Meter ist ein Pixel lang. Er rechnet alle Längen in Pixeln in Meter um, zum Beispiel Feldgrößen und Radien.</source>
+        <translation>The scale of the scene: one pixel is this many metres long. It converts all lengths in pixels into metres, for example field sizes and radii.</translation>
+    </message>
+    <message>
+        <source>„einfach (Euler)“ rechnet schnell mit festen kleinen Schritten; „genau“ rechnet relativistisch und energieerhaltend und trifft Kreisbahnen und Plattenränder genau.</source>
+        <translation>“simple (Euler)” calculates quickly with small fixed steps; “exact” calculates relativistically, conserves energy and hits circular paths and plate edges exactly.</translation>
+    </message>
+    <message>
+        <source>Zeigt die berechnete Flugbahn als Linie in der Szene.</source>
+        <translation>Shows the calculated flight path as a line in the scene.</translation>
+    </message>
+    <message>
+        <source>Wie viele Sekunden die Animation der ganzen Flugbahn höchstens dauert.</source>
+        <translation>How many seconds the animation of the whole flight path lasts at most.</translation>
+    </message>
+    <message>
+        <source>Wie viele Pixel die Ladung in der Animation je Sekunde zurücklegt.</source>
+        <translation>How many pixels the charge covers per second in the animation.</translation>
+    </message>
+    <message>
+        <source>Die simulierte Flugzeit der Ladung in Sekunden, also wie lange der Flug in Wirklichkeit dauern würde.</source>
+        <translation>The simulated flight time of the charge in seconds, that is, how long the flight would take in reality.</translation>
+    </message>
+    <message>
+        <source>Eingeschaltet zeigt das Dock während der Animation Ort und Geschwindigkeit der Ladung.</source>
+        <translation>When switched on, the dock shows the position and velocity of the charge during the animation.</translation>
+    </message>
+    <message>
+        <source>Die waagerechte Lage der Ladung in Pixeln und in Metern, im Augenblick der Animation.</source>
+        <translation>The horizontal position of the charge in pixels and in metres, at the current moment of the animation.</translation>
+    </message>
+    <message>
+        <source>Die senkrechte Lage der Ladung in Pixeln und in Metern, im Augenblick der Animation.</source>
+        <translation>The vertical position of the charge in pixels and in metres, at the current moment of the animation.</translation>
+    </message>
+    <message>
+        <source>Der waagerechte Anteil der Geschwindigkeit in m/s.</source>
+        <translation>The horizontal component of the velocity in m/s.</translation>
+    </message>
+    <message>
+        <source>Der senkrechte Anteil der Geschwindigkeit in m/s.</source>
+        <translation>The vertical component of the velocity in m/s.</translation>
+    </message>
+    <message>
+        <source>Der Betrag der Geschwindigkeit in m/s.</source>
+        <translation>The magnitude of the velocity, the speed, in m/s.</translation>
+    </message>
+    <message>
+        <source>Die simulierte Zeit vom Start bis zum Ende der Flugbahn.</source>
+        <translation>The simulated time from the start to the end of the flight path.</translation>
+    </message>
+    <message>
+        <source>Die Länge der ganzen Flugbahn in Metern.</source>
+        <translation>The length of the whole flight path in metres.</translation>
+    </message>
+    <message>
+        <source>Warum die Rechnung endete: an einer Metallplatte absorbiert oder alle Schritte gerechnet.</source>
+        <translation>Why the calculation ended: absorbed by a metal plate, or all steps calculated.</translation>
+    </message>
+    <message>
+        <source>Der letzte berechnete Ort der Ladung.</source>
+        <translation>The last calculated position of the charge.</translation>
+    </message>
+    <message>
+        <source>Der größte Abstand der Flugbahn von der Geraden durch den Start in Startrichtung.</source>
+        <translation>The largest distance of the flight path from the straight line through the start in the starting direction.</translation>
+    </message>
+    <message>
+        <source>Der Radius eines Kreises, der am besten durch die berechneten Punkte im Magnetfeld passt.</source>
+        <translation>The radius of the circle that best fits the calculated points in the magnetic field.</translation>
+    </message>
+    <message>
+        <source>Der Radius r = γ·m·v / (|q|·B) aus der Formel, zum Vergleich mit dem berechneten.</source>
+        <translation>The radius r = γ·m·v / (|q|·B) from the formula, to compare with the calculated one.</translation>
+    </message>
+    <message>
+        <source>Um wie viel Prozent der berechnete Radius vom Lehrbuchwert abweicht.</source>
+        <translation>By how many per cent the calculated radius differs from the textbook value.</translation>
+    </message>
+    <message>
+        <source>Zeichnet an die Ladung Pfeile für ihre Geschwindigkeit und die Kraft auf sie.</source>
+        <translation>Draws arrows at the charge for its velocity and for the force on it.</translation>
+    </message>
+    <message>
+        <source>Die Flugbahn bleibt blass gezeichnet stehen, wenn die nächste Berechnung eine neue zeichnet; so lassen sich zwei Bahnen vergleichen.</source>
+        <translation>The flight path stays, drawn faintly, when the next calculation draws a new one, so that two paths can be compared.</translation>
+    </message>
+    <message>
+        <source>Nimmt alle behaltenen Vergleichsbahnen weg.</source>
+        <translation>Removes all kept comparison paths.</translation>
+    </message>
+    <message>
+        <source>Die Größe, die das Diagramm über der Zeit aufträgt.</source>
+        <translation>The quantity that the graph plots against time.</translation>
+    </message>
+    <message>
+        <source>Eine zweite Größe im selben Diagramm, oder „keine“.</source>
+        <translation>A second quantity in the same graph, or “none”.</translation>
+    </message>
+    <message>
+        <source>Der Winkel in Grad, um den das Feld oder die Platte gedreht ist.</source>
+        <translation>The angle in degrees by which the field or the plate is rotated.</translation>
+    </message>
+    <message>
+        <source>Die waagerechte Lage in Pixeln: beim Feld und bei der Platte die der Ecke, bei der Probeladung ihr Startpunkt.</source>
+        <translation>The horizontal position in pixels: for a field or a plate that of its corner, for the probe charge its starting point.</translation>
+    </message>
+    <message>
+        <source>Die senkrechte Lage in Pixeln: beim Feld und bei der Platte die der Ecke, bei der Probeladung ihr Startpunkt.</source>
+        <translation>The vertical position in pixels: for a field or a plate that of its corner, for the probe charge its starting point.</translation>
+    </message>
+    <message>
+        <source>Die Länge l des Feldes in Pixeln, in Richtung seiner Breite.</source>
+        <translation>The length l of the field in pixels, along its width.</translation>
+    </message>
+    <message>
+        <source>Die Höhe d des Feldes in Pixeln; beim elektrischen Feld der Plattenabstand.</source>
+        <translation>The height d of the field in pixels; for the electric field, the plate separation.</translation>
+    </message>
+    <message>
+        <source>Die Länge der Metallplatte in Pixeln.</source>
+        <translation>The length of the metal plate in pixels.</translation>
+    </message>
+    <message>
+        <source>Die elektrische Feldstärke E in V/m; die Kraft auf die Ladung ist F = q·E.</source>
+        <translation>The electric field strength E in V/m; the force on the charge is F = q·E.</translation>
+    </message>
+    <message>
+        <source>Die Spannung zwischen den Platten, U = E · d, mit d in Metern. Eine neue Spannung ändert die Feldstärke.</source>
+        <translation>The voltage between the plates, U = E · d, with d in metres. A new voltage changes the field strength.</translation>
+    </message>
+    <message>
+        <source>Die Frequenz f in Hz, mit der das elektrische Feld umpolt: E(t) = E · cos(2π f t + φ). 0 Hz ist ein statisches Feld.</source>
+        <translation>The frequency f in Hz at which the electric field reverses its polarity: E(t) = E · cos(2π f t + φ). 0 Hz is a static field.</translation>
+    </message>
+    <message>
+        <source>Die Phase φ des Wechselfeldes in Grad zur Zeit t = 0; sie legt fest, in welche Richtung das Feld beim Start zeigt und wie stark es ist.</source>
+        <translation>The phase φ of the alternating field in degrees at time t = 0; it decides which way the field points at the start and how strong it is.</translation>
+    </message>
+    <message>
+        <source>Setzt die Frequenz auf die Zyklotronfrequenz |q|·B/(2π·m) der Probeladung im Magnetfeld an ihrem Startpunkt, so dass das Feld im Takt der Umläufe umpolt.</source>
+        <translation>Sets the frequency to the cyclotron frequency |q|·B/(2π·m) of the probe charge in the magnetic field at its starting point, so that the field reverses in step with the revolutions.</translation>
+    </message>
+    <message>
+        <source>Die magnetische Flussdichte B in Tesla; die Kraft auf die Ladung ist F = q·v·B.</source>
+        <translation>The magnetic flux density B in tesla; the force on the charge is F = q·v·B.</translation>
+    </message>
+    <message>
+        <source>Das Magnetfeld zeigt in den Bildschirm hinein.</source>
+        <translation>The magnetic field points into the screen.</translation>
+    </message>
+    <message>
+        <source>Das Magnetfeld zeigt aus dem Bildschirm heraus.</source>
+        <translation>The magnetic field points out of the screen.</translation>
+    </message>
+    <message>
+        <source>Rechnet die Flussdichte aus Windungszahl, Stromstärke und Radius eines Helmholtz-Spulenpaars aus.</source>
+        <translation>Calculates the flux density from the number of turns, the current and the radius of a pair of Helmholtz coils.</translation>
+    </message>
+    <message>
+        <source>Die Zahl der Windungen n jeder der beiden Spulen.</source>
+        <translation>The number of turns n of each of the two coils.</translation>
+    </message>
+    <message>
+        <source>Die Stromstärke I in Ampere, die durch beide Spulen fließt.</source>
+        <translation>The current I in amperes that flows through both coils.</translation>
+    </message>
+    <message>
+        <source>Der Radius R der Spulen in Metern; beim Helmholtz-Paar ist er auch ihr Abstand.</source>
+        <translation>The radius R of the coils in metres; in a Helmholtz pair it is also their separation.</translation>
+    </message>
+    <message>
+        <source>Die Flussdichte B = (4/5)^(3/2) · μ0 · n · I / R in der Mitte des Spulenpaars; OK übernimmt sie ins Feld.</source>
+        <translation>The flux density B = (4/5)^(3/2) · μ0 · n · I / R at the centre of the pair of coils; OK puts it into the field.</translation>
+    </message>
+    <message>
+        <source>Der waagerechte Anteil der Startgeschwindigkeit in m/s.</source>
+        <translation>The horizontal component of the start velocity in m/s.</translation>
+    </message>
+    <message>
+        <source>Der senkrechte Anteil der Startgeschwindigkeit in m/s.</source>
+        <translation>The vertical component of the start velocity in m/s.</translation>
+    </message>
+    <message>
+        <source>Die Spannung in Volt, die die Ladung vor dem Start durchlaufen hat; vemo setzt daraus den Betrag der Startgeschwindigkeit, die Richtung bleibt.</source>
+        <translation>The voltage in volts through which the charge was accelerated before the start; vemo sets the magnitude of the start velocity from it and keeps its direction.</translation>
+    </message>
+    <message>
+        <source>Die Ladung q in As (Coulomb); ein Elektron hat −1,6e−19 As.</source>
+        <translation>The charge q in As (coulombs); an electron has −1.6e−19 As.</translation>
+    </message>
+    <message>
+        <source>Die Ruhemasse m in kg; ein Elektron hat 9,109e−31 kg.</source>
+        <translation>The rest mass m in kg; an electron has 9.109e−31 kg.</translation>
+    </message>
+    <message>
+        <source>Setzt Masse und Ladung eines bekannten Teilchens, zum Beispiel Elektron, Proton oder Ion; „eigene Werte“ lässt sie frei.</source>
+        <translation>Sets the mass and charge of a known particle, for example an electron, a proton or an ion; “own values” leaves them free.</translation>
+    </message>
+</context>
+<context>
+    <name>vemo</name>
+    <message>
+        <source>Die Weglänge pro Pixel darf nicht 0 sein!</source>
+        <translation>The length per pixel must not be 0!</translation>
+    </message>
+    <message>
+        <source>Die Masse der Probeladung darf nicht 0 sein!</source>
+        <translation>The mass of the probe charge must not be 0!</translation>
+    </message>
+    <message>
+        <source>Die Schrittweite darf nicht 0 sein!</source>
+        <translation>The step length must not be 0!</translation>
+    </message>
+    <message>
+        <source>Die Geschwindigkeit hat sich im Magnetfeld um %1 % geändert, obwohl es keine Arbeit verrichtet: das Rechenverfahren „genau“ rechnet hier richtig.</source>
+        <translation>The speed changed by %1% in the magnetic field, although the field does no work: the calculation method “exact” gets this right.</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Willkommen zu vemo</source>
+        <translation>Welcome to vemo</translation>
+    </message>
+    <message>
+        <source>Hilfe: vemo --help</source>
+        <translation>Help: vemo --help</translation>
+    </message>
+    <message>
+        <source>&amp;Vollbild</source>
+        <translation>&amp;Full screen</translation>
+    </message>
+    <message>
+        <source>In den Vollbildmodus Wechseln</source>
+        <translation>Switch to full screen mode</translation>
+    </message>
+    <message>
+        <source>&amp;Über vemo</source>
+        <translation>&amp;About vemo</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Die Anordnung speichern</source>
+        <translation>Save the arrangement</translation>
+    </message>
+    <message>
+        <source>&amp;Öffnen...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>Die Anordnung öffnen</source>
+        <translation>Open an arrangement</translation>
+    </message>
+    <message>
+        <source>Über &amp;Qt</source>
+        <translation>About &amp;Qt</translation>
+    </message>
+    <message>
+        <source>Show the Qt library&apos;s About box</source>
+        <translation>Show the Qt library&apos;s About box</translation>
+    </message>
+    <message>
+        <source>Berechnen</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Flugbahn berechnen</source>
+        <translation>Calculate the flight path</translation>
+    </message>
+    <message>
+        <source>Alles Zurücksetzen</source>
+        <translation>Reset all</translation>
+    </message>
+    <message>
+        <source>Alle Werte Zurücksetzen und alle Felder Löschen</source>
+        <translation>Reset all values and delete all fields</translation>
+    </message>
+    <message>
+        <source>Ladungsträger Zentrieren</source>
+        <translation>Center probe charge</translation>
+    </message>
+    <message>
+        <source>Den Ladungsträger Zentrieren</source>
+        <translation>Center the view on the probe charge</translation>
+    </message>
+    <message>
+        <source>Animation stoppen</source>
+        <translation>Stop animation</translation>
+    </message>
+    <message>
+        <source>Die Animation stoppen und Ladung an den Anfang zurücksetzen</source>
+        <translation>Stop the animation and put the charge back at the start</translation>
+    </message>
+    <message>
+        <source>Animation starten und pausieren</source>
+        <translation>Start and pause animation</translation>
+    </message>
+    <message>
+        <source>Animation starten oder unterwegs anhalten</source>
+        <translation>Start the animation or pause it on its way</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>vemo beenden</source>
+        <translation>Quit vemo</translation>
+    </message>
+    <message>
+        <source>Eine Stufe nach unten</source>
+        <translation>One level down</translation>
+    </message>
+    <message>
+        <source>Eine Stufe nach unten verschieben</source>
+        <translation>Move one level down</translation>
+    </message>
+    <message>
+        <source>Eine Stufe nach oben</source>
+        <translation>One level up</translation>
+    </message>
+    <message>
+        <source>Eine Stufe nach oben verschieben</source>
+        <translation>Move one level up</translation>
+    </message>
+    <message>
+        <source>Nach ganz oben verschieben</source>
+        <translation>Move to the top</translation>
+    </message>
+    <message>
+        <source>Nach ganz unten verschieben</source>
+        <translation>Move to the bottom</translation>
+    </message>
+    <message>
+        <source>Felder Bearbeiten</source>
+        <translation>Edit fields</translation>
+    </message>
+    <message>
+        <source>Die Anordnung verändern</source>
+        <translation>Change the arrangement</translation>
+    </message>
+    <message>
+        <source>Elektrisches Feld hizufügen</source>
+        <translation>Add electric field</translation>
+    </message>
+    <message>
+        <source>Ein elekrisches Feld hizufügen</source>
+        <translation>Add an electric field</translation>
+    </message>
+    <message>
+        <source>Magnetfeld hizufügen</source>
+        <translation>Add magnetic field</translation>
+    </message>
+    <message>
+        <source>Ein magnetisches Feld hizufügen</source>
+        <translation>Add a magnetic field</translation>
+    </message>
+    <message>
+        <source>Metallplatte hizufügen</source>
+        <translation>Add metal plate</translation>
+    </message>
+    <message>
+        <source>Eine Metallplatte Hizufügen, die die Ladung absorbiert</source>
+        <translation>Add a metal plate that absorbs the charge</translation>
+    </message>
+    <message>
+        <source>Probeladung platzieren</source>
+        <translation>Place probe charge</translation>
+    </message>
+    <message>
+        <source>Die Probeladung neu platzieren</source>
+        <translation>Put the probe charge in a new place</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeitungsmodus</source>
+        <translation>&amp;Edit mode</translation>
+    </message>
+    <message>
+        <source>ermöglicht das Bearbeiten der Anordnung</source>
+        <translation>Lets you edit the arrangement</translation>
+    </message>
+    <message>
+        <source>&amp;Simulationsmodus</source>
+        <translation>&amp;Simulation mode</translation>
+    </message>
+    <message>
+        <source>Berechnet die Flugbahn und wechselt in den Simulationsmodus</source>
+        <translation>Calculates the flight path and switches to simulation mode</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;unter...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>Die Anordnung unter einem neuen Namen speichern</source>
+        <translation>Save the arrangement under a new name</translation>
+    </message>
+    <message>
+        <source>Bild...</source>
+        <translation>Picture...</translation>
+    </message>
+    <message>
+        <source>Die Anordnung mit der Flugbahn als PNG-, SVG- oder PDF-Datei speichern</source>
+        <translation>Save the arrangement with its flight path as a PNG, SVG or PDF file</translation>
+    </message>
+    <message>
+        <source>Bahndaten (CSV)...</source>
+        <translation>Path data (CSV)...</translation>
+    </message>
+    <message>
+        <source>Die berechneten Punkte der Flugbahn als Tabelle speichern</source>
+        <translation>Save the calculated points of the flight path as a table</translation>
+    </message>
+    <message>
+        <source>Drucken...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Die Anordnung mit der Flugbahn drucken</source>
+        <translation>Print the arrangement with its flight path</translation>
+    </message>
+    <message>
+        <source>Liste leeren</source>
+        <translation>Clear list</translation>
+    </message>
+    <message>
+        <source>Die Liste der zuletzt geöffneten Dateien leeren</source>
+        <translation>Clear the list of recently opened files</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Zuletzt geöffnet</source>
+        <translation>Recent files</translation>
+    </message>
+    <message>
+        <source>&amp;Exportieren</source>
+        <translation>&amp;Export</translation>
+    </message>
+    <message>
+        <source>&amp;Ansicht</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Feldanordnungsreihenfolge</source>
+        <translation>Field stacking order</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Den letzten Schritt rückgängig machen</source>
+        <translation>Undo the last step</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Den rückgängig gemachten Schritt wiederholen</source>
+        <translation>Redo the step that was undone</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Die Ansicht vergrößern</source>
+        <translation>Zoom into the view</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Die Ansicht verkleinern</source>
+        <translation>Zoom out of the view</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Actual size</translation>
+    </message>
+    <message>
+        <source>Die Ansicht in Originalgröße (100 %) zeigen</source>
+        <translation>Show the view at actual size (100%)</translation>
+    </message>
+    <message>
+        <source>Alles zeigen</source>
+        <translation>Show all</translation>
+    </message>
+    <message>
+        <source>Alle Felder, die Probeladung und die Flugbahn zeigen</source>
+        <translation>Show all fields, the probe charge and the flight path</translation>
+    </message>
+    <message>
+        <source>Ladung verfolgen</source>
+        <translation>Follow charge</translation>
+    </message>
+    <message>
+        <source>Die Ansicht folgt der Ladung während der Animation</source>
+        <translation>The view follows the charge during the animation</translation>
+    </message>
+    <message>
+        <source>Präsentationsmodus</source>
+        <translation>Presentation mode</translation>
+    </message>
+    <message>
+        <source>Flugbahn, Ladung und Achsen gut sichtbar für einen Beamer</source>
+        <translation>Flight path, charge and axes clearly visible on a projector</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Fenster</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>Probleladung</source>
+        <translation>Probe charge</translation>
+    </message>
+    <message>
+        <source>Allgemeines (Bearbeitung)</source>
+        <translation>General (editing)</translation>
+    </message>
+    <message>
+        <source>Feldeinstellungen</source>
+        <translation>Field settings</translation>
+    </message>
+    <message>
+        <source>Allgemeines (Simulation)</source>
+        <translation>General (simulation)</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Leertaste</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Rückgängig: %1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>Wiederholen: %1</source>
+        <translation>Redo: %1</translation>
+    </message>
+    <message>
+        <source>Allgemeines</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Bitte ein Feld auswählen</source>
+        <translation>Please select a field</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Berechne Flugbahn. Bitte Warten ...</source>
+        <translation>Calculating the flight path. Please wait ...</translation>
+    </message>
+    <message>
+        <source>Böser Fehler!</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>Exportieren Fehlgeschlagen</source>
+        <translation>Export failed</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte leider nicht gespeichert werden.</source>
+        <translation>Sorry, the file “%1” could not be saved.</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG-Grafik (*.svg)</source>
+        <translation>SVG graphics (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Bild exportieren</source>
+        <translation>Export picture</translation>
+    </message>
+    <message>
+        <source>Bahndaten exportieren</source>
+        <translation>Export path data</translation>
+    </message>
+    <message>
+        <source>CSV-Tabelle (*.csv);;Alle Dateien (*)</source>
+        <translation>CSV table (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Unbenannt</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Drucken Fehlgeschlagen</source>
+        <translation>Printing failed</translation>
+    </message>
+    <message>
+        <source>Die Anordnung konnte leider nicht gedruckt werden.</source>
+        <translation>Sorry, the arrangement could not be printed.</translation>
+    </message>
+    <message>
+        <source>vemo Dateien (*.vmo);;Alle Dateien (*)</source>
+        <translation>vemo files (*.vmo);;All files (*)</translation>
+    </message>
+    <message>
+        <source>%1[*] - vemo</source>
+        <translation>%1[*] - vemo</translation>
+    </message>
+    <message>
+        <source>Frage</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Die Anordnung wurde geändert. Änderungen speichern?</source>
+        <translation>The arrangement has been changed. Save the changes?</translation>
+    </message>
+    <message>
+        <source>Speichern unter...</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ gibt es schon. Soll sie ersetzt werden?</source>
+        <translation>The file “%1” already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Speichern Fehlgeschlagen</source>
+        <translation>Saving failed</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte leider nicht gespeichert werden</source>
+        <translation>Sorry, the file could not be saved</translation>
+    </message>
+    <message>
+        <source>Öffnen...</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Öffnen Fehlgeschlagen</source>
+        <translation>Opening failed</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte leider nicht geöffnet werden</source>
+        <translation>Sorry, the file could not be opened</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Werte außerhalb des Bereichs wurden angepasst</source>
+        <translation>Values out of range have been adjusted</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ gibt es nicht mehr. Sie wurde aus der Liste entfernt.</source>
+        <translation>The file “%1” no longer exists. It has been removed from the list.</translation>
+    </message>
+    <message>
+        <source>Über vemo</source>
+        <translation>About vemo</translation>
+    </message>
+    <message>
+        <source>&amp;Handbuch</source>
+        <translation>&amp;Manual</translation>
+    </message>
+    <message>
+        <source>Das Handbuch von vemo anzeigen</source>
+        <translation>Show the vemo manual</translation>
+    </message>
+    <message>
+        <source>&amp;Was ist das?</source>
+        <translation>&amp;What&apos;s This?</translation>
+    </message>
+    <message>
+        <source>Ein Feld anklicken, um zu erfahren, was es bedeutet</source>
+        <translation>Click a field to learn what it means</translation>
+    </message>
+    <message>
+        <source>Alles zurücksetzen</source>
+        <translation>Reset all</translation>
+    </message>
+    <message>
+        <source>Wirklich Zurücksetzen?</source>
+        <translation>Really reset everything?</translation>
+    </message>
+    <message>
+        <source>Bildgröße</source>
+        <translation>Picture size</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Breite:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Höhe:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>Messen</source>
+        <translation>Measure</translation>
+    </message>
+    <message>
+        <source>Abstand und Winkel zwischen zwei Punkten messen</source>
+        <translation>Measure the distance and the angle between two points</translation>
+    </message>
+    <message>
+        <source>Vektoren anzeigen</source>
+        <translation>Show vectors</translation>
+    </message>
+    <message>
+        <source>Vergleichsbahnen</source>
+        <translation>Comparison paths</translation>
+    </message>
+    <message>
+        <source>Bahn behalten</source>
+        <translation>Keep path</translation>
+    </message>
+    <message>
+        <source>Die Flugbahn bleibt blass gezeichnet, wenn die nächste Berechnung eine neue zeichnet</source>
+        <translation>The flight path stays, drawn faintly, when the next calculation draws a new one</translation>
+    </message>
+    <message>
+        <source>Vergleichsbahnen löschen</source>
+        <translation>Clear comparison paths</translation>
+    </message>
+    <message>
+        <source>Diagramme</source>
+        <translation>Graphs</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <extracomment>The date&apos;s format, as QDate::toString reads it.</extracomment>
+        <translation>yyyy-MM-dd</translation>
+    </message>
+</context>
+</TS>
