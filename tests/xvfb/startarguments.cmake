@@ -30,5 +30,5 @@ endif()
 
 # Ansicht > Sprache with a restart: the program starts again in English.
 add_test(NAME xvfb_language_restart
-         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/language-restart.sh $<TARGET_FILE:vemo>)
+         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/language-restart.sh $<TARGET_FILE:vemo>)
 set_tests_properties(xvfb_language_restart PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
