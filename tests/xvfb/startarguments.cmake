@@ -27,3 +27,8 @@ if(VEMO_XVFB_FOR_FILE AND VEMO_XPROP_FOR_FILE AND TARGET vemo-examples)
                      $<TARGET_FILE:vemo> ${VEMO_EXAMPLES_DIR}/zyklotron.vmo)
     set_tests_properties(xvfb_program_opens_file PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)
 endif()
+
+# Ansicht > Sprache with a restart: the program starts again in English.
+add_test(NAME xvfb_language_restart
+         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/language-restart.sh $<TARGET_FILE:vemo>)
+set_tests_properties(xvfb_language_restart PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
