@@ -131,6 +131,8 @@ void TestDiagrams::markerFollowsTimeLine()
 {
     SimulScene scene;
     DiagramWidget diagram(&scene);
+    diagram.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&diagram));
     prepare(scene, 2000);
     const double total = scene.probeItem()->pathTimes().last();
     QTimeLine *line = scene.timeLine();
@@ -147,6 +149,18 @@ void TestDiagrams::markerFollowsTimeLine()
     // A new run starts the marker at 0 again.
     scene.startCalculation();
     QCOMPARE(diagram.marker()->points().at(0).x(), 0.0);
+
+    // Hidden (another dock tab in front), the diagram lets the marker be;
+    // shown again, the marker stands where the animation is.
+    diagram.hide();
+    line->setCurrentTime(line->duration() / 2);
+    QCOMPARE(diagram.marker()->points().at(0).x(), 0.0);
+    diagram.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&diagram));
+    const double half = line->currentValue() * scene.probeItem()->pathTimes().last()
+        / diagram.timeScale();
+    QVERIFY(half > 0);
+    QCOMPARE(diagram.marker()->points().at(0).x(), half);
 }
 
 void TestDiagrams::exports()

@@ -96,6 +96,13 @@ void GraphicsEllipseItem::handleSceneChange(QList<QRectF>)
     if (!takeChangedScenePos(this, m_lastScenePos))
         return;
     Q_EMIT ScenePosChanged(m_lastScenePos);
+    // While the animation carries the probe away from its start, the start
+    // position fields are not told: they would round or clamp the point and
+    // move the flying probe by that (held at ±5000 px past the fields'
+    // range). They hear of the position again once the probe is back.
+    const auto *simulScene = qobject_cast<SimulScene *>(scene());
+    if (simulScene && simulScene->animationAwayFromStart())
+        return;
     Q_EMIT ScenePosXChanged(m_lastScenePos.x());
     Q_EMIT ScenePosYChanged(m_lastScenePos.y());
 }

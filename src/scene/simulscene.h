@@ -69,6 +69,9 @@ public:
     GraphicsEllipseItem *probeItem() const { return m_probeItem; }
     ProbeChargeWidget *probeChargeWidget() const;
     QTimeLine *timeLine() const { return m_timeLine; }
+    // Whether the animation has moved the probe off its start: running,
+    // paused or finished anywhere but at time 0.
+    bool animationAwayFromStart() const;
     QGraphicsItemAnimation *animation() const { return m_animation; }
     QGraphicsPathItem *flightPathItem() const { return m_flightPathItem; }
     const QList<QGraphicsRectItem *> &resizeHandles() const { return m_resizeHandles; }

@@ -71,6 +71,11 @@ void SimulScene::startCalculation()
     Q_EMIT calculationFinished();
 }
 
+bool SimulScene::animationAwayFromStart() const
+{
+    return m_timeLine->state() == QTimeLine::Running || m_timeLine->currentTime() != 0;
+}
+
 void SimulScene::startTimer()
 {
     m_timeLine->setCurrentTime(0);
@@ -155,10 +160,6 @@ void SimulScene::refreshProbeReadout(bool always)
     if (!always && (!m_readoutPos || *m_readoutPos == now))
         return;
     m_probeItem->handleSceneChange({});
-    // The probe's position control rounds what it is told and moves the
-    // probe by that: the read-out names the point after it.
-    if (m_probeItem->scenePos() != now)
-        m_probeItem->handleSceneChange({});
     m_probeItem->updateScenePosLabels();
     m_readoutPos = m_probeItem->scenePos();
 }

@@ -185,6 +185,13 @@ void DiagramWidget::plot()
 void DiagramWidget::showTime(qreal timeLineValue)
 {
     m_timeLineValue = timeLineValue;
+    if (isVisible())
+        placeMarker();
+}
+
+void DiagramWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
     placeMarker();
 }
 
@@ -218,6 +225,7 @@ void DiagramWidget::contextMenuEvent(QContextMenuEvent *event)
 
 bool DiagramWidget::exportPicture(const QString &path)
 {
+    placeMarker();
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);

@@ -62,6 +62,10 @@ public Q_SLOTS:
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // The marker is placed only while the diagram is on screen (moving it
+    // re-lays the chart out on every animation frame); shown again, it
+    // catches up.
+    void showEvent(QShowEvent *event) override;
 
 private:
     void plot();
