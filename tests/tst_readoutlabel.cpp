@@ -293,6 +293,52 @@ private Q_SLOTS:
         QTRY_VERIFY(painted());
         qDeleteAll(paints);
     }
+
+    // While the animation plays the cells keep no text document for
+    // selecting (a new value every frame drops a selection anyway); paused,
+    // stopped or ended, a value can be selected with the mouse again, and
+    // the cells look the same either way.
+    void selectableWhenTheAnimationStands()
+    {
+        SimulScene scene;
+        accelerated(scene);
+        scene.startCalculation();
+        scene.setScenePosLablesActive(true);
+        ProbeDataWidget form(&scene);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QList<ReadoutLabel *> cells = form.findChildren<ReadoutLabel *>();
+        QCOMPARE(cells.size(), 7);
+        const auto selectable = [&cells](bool wanted) {
+            return std::all_of(cells.cbegin(), cells.cend(), [wanted](const ReadoutLabel *c) {
+                return bool(c->textInteractionFlags() & Qt::TextSelectableByMouse) == wanted;
+            });
+        };
+        QVERIFY(selectable(true));
+
+        scene.startTimer();
+        QCOMPARE(scene.timeLine()->state(), QTimeLine::Running);
+        QVERIFY(selectable(false));
+        QTRY_VERIFY(scene.timeLine()->currentTime() > 0);
+        ReadoutLabel *x = form.findChild<ReadoutLabel *>(QStringLiteral("posXPixelLabel"));
+        QVERIFY(x);
+        const QImage playing = picture(x);
+
+        scene.pauseTimer(true);
+        QVERIFY(selectable(true));
+        // Same text, same pixels as while playing.
+        QCOMPARE(picture(x), playing);
+        const int y = x->height() / 2;
+        QTest::mousePress(x, Qt::LeftButton, {}, QPoint(0, y));
+        QTest::mouseMove(x, QPoint(x->width() - 1, y));
+        QTest::mouseRelease(x, Qt::LeftButton, {}, QPoint(x->width() - 1, y));
+        QCOMPARE(x->selectedText(), x->text());
+
+        scene.pauseTimer(false);
+        QVERIFY(selectable(false));
+        scene.stopTimer();
+        QVERIFY(selectable(true));
+    }
 };
 
 VEMO_TEST_MAIN(TestReadoutLabel)

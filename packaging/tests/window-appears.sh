@@ -33,10 +33,11 @@ trap cleanup EXIT
 trap 'exit 1' INT TERM
 
 xvfb_start
+# The title waited for is the German one, whatever the system's language.
 if [ -n "$file" ]; then
-    vemo_start "$binary" "$log" -- "$file"
+    vemo_start "$binary" "$log" LANGUAGE=de -- "$file"
 else
-    vemo_start "$binary" "$log"
+    vemo_start "$binary" "$log" LANGUAGE=de
 fi
 if window=$(wait_for_window "$VEMO_PID" "$title" 30); then
     echo "ok: $binary shows its window \"$title\" $window ($(window_geometry "$window")) on $DISPLAY"

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTimeLine>
 
 using namespace FormRows;
 
@@ -86,6 +87,11 @@ ProbeDataWidget::ProbeDataWidget(SimulScene *scene, QWidget *parent)
     connect(activeBox, &QCheckBox::toggled, positionGroup, &QWidget::setEnabled);
     connect(activeBox, &QCheckBox::toggled, speedGroup, &QWidget::setEnabled);
     connect(scene, &SimulScene::scenePosLablesActiveChanged, activeBox, &QCheckBox::setChecked);
+
+    for (ReadoutLabel *cell : { xPixel, xMeter, yPixel, yMeter, speedX, speedY, speed }) {
+        connect(scene->timeLine(), &QTimeLine::stateChanged, cell,
+            [cell](QTimeLine::State state) { cell->setLive(state == QTimeLine::Running); });
+    }
 
     stackGroups(this, { switchGroup, positionGroup, speedGroup });
 }

@@ -52,6 +52,14 @@ void ReadoutLabel::showText(const QString &text)
     setText(text);
 }
 
+void ReadoutLabel::setLive(bool live)
+{
+    if (live == m_live)
+        return;
+    m_live = live;
+    setTextInteractionFlags(live ? Qt::NoTextInteraction : Qt::TextSelectableByMouse);
+}
+
 void ReadoutLabel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);

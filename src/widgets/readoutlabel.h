@@ -24,6 +24,11 @@ public Q_SLOTS:
     // The label's setText for the read-out: the same text again neither
     // repaints nor lays out anything.
     void showText(const QString &text);
+    // While the animation plays, a new value comes every frame and drops any
+    // selection at once; the label then keeps no text document for
+    // selecting (rebuilding it was most of a new value's cost). Paused or
+    // stopped, the value can be selected and copied again.
+    void setLive(bool live);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -42,4 +47,5 @@ private:
     QStaticText m_shown;
     QPixmap m_background;
     QWidget *m_watchedParent = nullptr;
+    bool m_live = false;
 };
