@@ -1,9 +1,9 @@
 #include "app/language.h"
 #include "app/toolkittranslation.h"
+#include "app/usersettings.h"
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QSettings>
 #include <QTranslator>
 
 namespace Languages {
@@ -13,12 +13,6 @@ namespace {
     const char *const kLanguageKey = "language";
 
     Language g_installed = Language::German;
-
-    QSettings userSettings()
-    {
-        return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("vemo"),
-            QStringLiteral("vemo"));
-    }
 
     // Translators this module installed, so that a second call replaces them
     // instead of stacking a second language on top.

@@ -1,20 +1,14 @@
 #include "app/recentfiles.h"
+#include "app/usersettings.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStyleOptionMenuItem>
 
 namespace {
 
 const char *const kRecentFilesKey = "recentFiles";
 const char *const kMissingProperty = "vemoMissingFile";
-
-QSettings userSettings()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("vemo"),
-        QStringLiteral("vemo"));
-}
 
 } // namespace
 

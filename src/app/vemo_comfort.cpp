@@ -1,3 +1,4 @@
+#include "app/usersettings.h"
 #include "app/vemo.h"
 #include "scene/simulscene.h"
 #include "scene/undocommands.h"
@@ -13,7 +14,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTextEdit>
@@ -24,11 +24,6 @@
 namespace {
 
 const char kPresentationKey[] = "view/presentationMode";
-
-QSettings viewSettings()
-{
-    return QSettings(QStringLiteral("vemo"), QStringLiteral("vemo"));
-}
 
 QAction *makeComfortAction(QObject *parent, const char *name, const QString &text,
     const QString &statusTip, const QList<QKeySequence> &shortcuts = {})
@@ -177,7 +172,7 @@ void vemo::createComfortMenus()
     editToolBar->addAction(undoAct);
     editToolBar->addAction(redoAct);
 
-    presentationModeAct->setChecked(viewSettings().value(QLatin1String(kPresentationKey)).toBool());
+    presentationModeAct->setChecked(userSettings().value(QLatin1String(kPresentationKey)).toBool());
     updateUndoActions();
     showShortcutsInToolTips();
 }
@@ -221,7 +216,7 @@ void vemo::setPresentationMode(bool on)
         // A font that resolves nothing: the status bar inherits again.
         statusBar()->setFont(QFont());
     }
-    QSettings settings = viewSettings();
+    QSettings settings = userSettings();
     settings.setValue(QLatin1String(kPresentationKey), on);
 }
 

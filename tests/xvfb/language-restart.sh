@@ -4,14 +4,14 @@
 # with the choice remembered. Driven with keys under openbox, as a person
 # without a mouse would.
 #
-#   language-restart.sh BINARY
+#   with-xvfb.sh 1280x1024 sh with-window-manager.sh sh language-restart.sh BINARY
 #
 # Exit 0 when it restarted in English, 1 when not, 77 when a tool is missing.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../scripts/xvfb.sh"
 binary=${1:?usage: language-restart.sh BINARY}
-for tool in Xvfb openbox xdotool xprop xwininfo; do
+for tool in xdotool xprop; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "SKIP: $tool is missing (scripts/install-deps installs it)"
         exit 77
@@ -20,13 +20,10 @@ done
 
 log=$(mktemp)
 settings=$(mktemp -d)
-wm=""
 restarted=""
 cleanup() {
     [ -n "$restarted" ] && kill "$restarted" 2>/dev/null
     vemo_stop
-    [ -n "$wm" ] && kill "$wm" 2>/dev/null
-    xvfb_stop
     rm -rf "$log" "$settings"
 }
 trap cleanup EXIT
@@ -50,16 +47,6 @@ window_titled() {
         sleep 0.1
     done
 }
-
-xvfb_start 1280x1024x24 || exit 1
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-n=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    n=$((n + 1))
-    [ $n -lt 100 ] || fail "openbox did not start"
-    sleep 0.1
-done
 
 # The restarted program inherits this environment: German system, private
 # settings.

@@ -30,5 +30,7 @@ endif()
 
 # Ansicht > Sprache with a restart: the program starts again in English.
 add_test(NAME xvfb_language_restart
-         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/language-restart.sh $<TARGET_FILE:vemo>)
+         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/with-xvfb.sh 1280x1024
+                 sh ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/with-window-manager.sh
+                 sh ${CMAKE_CURRENT_SOURCE_DIR}/xvfb/language-restart.sh $<TARGET_FILE:vemo>)
 set_tests_properties(xvfb_language_restart PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
