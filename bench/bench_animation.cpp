@@ -22,6 +22,13 @@
 #include <QTimer>
 
 #include <cstdio>
+// Under callgrind (bench/count_animation.sh) only the measured span is
+// counted, so the instructions per frame come out free of start-up and noise.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 #include <ctime>
 #include <thread>
 
@@ -60,6 +67,7 @@ double cpuSeconds()
 
 struct Sample
 {
+    int ticks = 0;
     double ticksPerSecond = 0;
     double paintsPerSecond = 0;
     double cpuPercent = 0;
@@ -88,7 +96,9 @@ Sample measure(vemo &window, int intervalMs, bool readOut, double seconds)
     const double cpu0 = cpuSeconds();
     QElapsedTimer wall;
     wall.start();
+    CALLGRIND_TOGGLE_COLLECT;
     runEventLoop(int(seconds * 1000));
+    CALLGRIND_TOGGLE_COLLECT;
     const double elapsed = double(wall.nsecsElapsed()) / 1e9;
     const double cpu = cpuSeconds() - cpu0;
     window.graphicsView()->viewport()->removeEventFilter(&counter);
@@ -96,6 +106,7 @@ Sample measure(vemo &window, int intervalMs, bool readOut, double seconds)
     scene->stopTimer();
 
     Sample s;
+    s.ticks = ticks;
     s.ticksPerSecond = ticks / elapsed;
     s.paintsPerSecond = counter.paints / elapsed;
     s.cpuPercent = 100 * cpu / elapsed;
@@ -123,7 +134,7 @@ int main(int argc, char **argv)
         qlonglong(window.simulScene()->animation()->posList().size()));
 
     const int interval = window.simulScene()->timeLine()->updateInterval();
-    std::printf("%-28s %10s %10s %10s\n", "case", "ticks/s", "paints/s", "cpu %");
+    std::printf("%-32s %10s %10s %10s %8s\n", "case", "ticks/s", "paints/s", "cpu %", "ticks");
     const struct
     {
         const char *name;
@@ -138,8 +149,8 @@ int main(int argc, char **argv)
         if (only > 0 && &c != &cases[only - 1])
             continue;
         const Sample s = measure(window, c.interval, c.readOut, seconds);
-        std::printf("%-28s %10.1f %10.1f %10.2f\n", c.name, s.ticksPerSecond, s.paintsPerSecond,
-            s.cpuPercent);
+        std::printf("%-32s %10.1f %10.1f %10.2f %8d\n", c.name, s.ticksPerSecond, s.paintsPerSecond,
+            s.cpuPercent, s.ticks);
         if (&c == &cases[0]) {
             mainCpu = s.cpuPercent;
             mainPaints = s.paintsPerSecond;
