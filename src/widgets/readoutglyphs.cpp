@@ -75,11 +75,17 @@ ReadoutGlyphs::ReadoutGlyphs(const QFont &font, const QString &alphabet)
     if (glyphs.size() != sample.size() || positions.size() != sample.size())
         return;
 
+    // The characters in order of first appearance: the sample starts with
+    // every character once as the first of a pair.
     std::vector<Entry> entries;
-    const auto entryOf = [&entries](char16_t c) {
-        return std::find_if(
-            entries.begin(), entries.end(), [c](const Entry &e) { return e.character == c; });
-    };
+    for (qsizetype i = 0; i < characters.size(); ++i)
+        entries.push_back(
+            Entry { characters.at(i).unicode(), glyphs.at(2 * i * characters.size()) });
+    const std::size_t count = entries.size();
+    const auto indexOf = [&characters](QChar c) { return std::size_t(characters.indexOf(c)); };
+    // The advance of each character before each other one, as the layout
+    // places them (kerning included); every place of a pair must agree.
+    std::vector<int> pairs(count * count, -1);
     int baseline64 = 0;
     int x64 = 0;
     for (qsizetype i = 0; i < sample.size(); ++i) {
@@ -88,29 +94,37 @@ ReadoutGlyphs::ReadoutGlyphs(const QFont &font, const QString &alphabet)
             return;
         if (i == 0)
             baseline64 = y;
-        if (y != baseline64 || (i == 0 && x64 != 0))
+        const std::size_t a = indexOf(sample.at(i));
+        if (y != baseline64 || (i == 0 && x64 != 0) || entries[a].glyph != glyphs.at(i))
             return;
-        const char16_t c = sample.at(i).unicode();
-        auto entry = entryOf(c);
-        if (entry == entries.end()) {
-            entries.push_back(Entry { c, glyphs.at(i), -1 });
-            entry = entries.end() - 1;
-        } else if (entry->glyph != glyphs.at(i)) {
-            return;
-        }
         if (i + 1 < sample.size()) {
             int next = 0;
             if (!toFixed(positions.at(i + 1).x(), next))
                 return;
-            const int advance = next - x64;
-            if (entry->advance64 >= 0 && entry->advance64 != advance)
+            int &advance = pairs[a * count + indexOf(sample.at(i + 1))];
+            if (advance >= 0 && advance != next - x64)
                 return;
-            entry->advance64 = advance;
+            advance = next - x64;
         }
     }
-    // The last character's advance closes the line's width.
+    if (std::find(pairs.cbegin(), pairs.cend(), -1) != pairs.cend())
+        return;
+    // A character at the end of a value advances by its own width, kerned
+    // to nothing.
+    for (Entry &entry : entries) {
+        QTextLayout single(QString(QChar(entry.character)), font);
+        single.beginLayout();
+        QTextLine only = single.createLine();
+        only.setLeadingIncluded(true);
+        only.setLineWidth(1e6);
+        single.endLayout();
+        if (!toFixed(only.naturalTextWidth(), entry.lastAdvance64))
+            return;
+    }
+    // The line's width closes with the last character's own advance.
     int width64 = 0;
-    if (!toFixed(line.naturalTextWidth(), width64) || width64 != x64 + entryOf(u'0')->advance64)
+    if (!toFixed(line.naturalTextWidth(), width64)
+        || width64 != x64 + entries[indexOf(sample.back())].lastAdvance64)
         return;
 
     // Size and place of a line as the cells' full layout gives them.
@@ -123,11 +137,14 @@ ReadoutGlyphs::ReadoutGlyphs(const QFont &font, const QString &alphabet)
 
     m_rawFont = run.rawFont();
     for (Entry &entry : entries) {
+        // The glyph's picture may reach a pixel further than its outline
+        // (smoothing, and a pen position between pixels).
         const QRectF ink = m_rawFont.boundingRect(entry.glyph);
-        entry.inkLeft = std::min(ink.left(), 0.0) - 1;
-        entry.inkRight = std::max(ink.right(), entry.advance64 / 64.0) + 1;
+        entry.inkLeft = ink.left() - 1;
+        entry.inkRight = ink.right() + 1;
     }
     m_entries = std::move(entries);
+    m_pairs = std::move(pairs);
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         if (m_entries[i].character < 128)
             m_ascii[m_entries[i].character] = static_cast<unsigned char>(i + 1);
@@ -163,16 +180,24 @@ bool ReadoutGlyphs::layout(QStringView text, Line &line) const
         return false;
     line.glyphs.resize(std::size_t(text.size()));
     line.x64.resize(std::size_t(text.size()));
+    const std::size_t count = m_entries.size();
     int x64 = 0;
+    const Entry *entry = find(text[0].unicode());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const Entry *entry = find(text[i].unicode());
         if (!entry)
             return false;
         line.glyphs[std::size_t(i)] = entry->glyph;
         line.x64[std::size_t(i)] = x64;
-        x64 += entry->advance64;
+        if (i + 1 == text.size())
+            break;
+        const Entry *next = find(text[i + 1].unicode());
+        if (!next)
+            return false;
+        x64 += m_pairs[std::size_t(entry - m_entries.data()) * count
+            + std::size_t(next - m_entries.data())];
+        entry = next;
     }
-    line.width64 = x64;
+    line.width64 = x64 + entry->lastAdvance64;
     return true;
 }
 

@@ -11,9 +11,11 @@
 // The glyphs of the few characters a read-out value is written with (digits,
 // signs, the decimal point, the exponent, units), taken once per font from
 // the font's own text layout, so that a new value is placed glyph by glyph
-// without shaping it. A font whose layout of these characters is not the sum
-// of their single advances (kerning, ligatures, glyphs from a fallback font)
-// gets no table: its cells lay every value out in full.
+// without shaping it: a glyph per character, advanced by what the layout
+// gives each pair of characters (so kerning is kept). A font whose layout of
+// these characters is more than that (ligatures, context beyond a pair,
+// glyphs from a fallback font) gets no table: its cells lay every value out
+// in full.
 class ReadoutGlyphs
 {
 public:
@@ -55,7 +57,7 @@ private:
     {
         char16_t character = 0;
         quint32 glyph = 0;
-        int advance64 = 0;
+        int lastAdvance64 = 0;
         qreal inkLeft = 0;
         qreal inkRight = 0;
     };
@@ -64,6 +66,8 @@ private:
 
     QRawFont m_rawFont;
     std::vector<Entry> m_entries;
+    // The advance of entry a before entry b, at a * entries + b.
+    std::vector<int> m_pairs;
     // Index + 1 into m_entries of each ASCII character, 0 if none.
     unsigned char m_ascii[128] = {};
     qreal m_baseline = 0;

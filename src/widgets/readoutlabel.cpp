@@ -1,8 +1,8 @@
 #include "widgets/readoutlabel.h"
 
 #include <QEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -85,8 +85,8 @@ void ReadoutLabel::showText(const QString &text)
 std::optional<QRect> ReadoutLabel::changedStrip(const ReadoutGlyphs::Line &next) const
 {
     // Only a line of the same width starts where the shown one does.
-    if (!m_lineValid || m_lineText != text() || hasSelectedText()
-        || next.width64 != m_line.width64 || next.glyphs.size() != m_line.glyphs.size())
+    if (!m_lineValid || m_lineText != text() || hasSelectedText() || next.width64 != m_line.width64
+        || next.glyphs.size() != m_line.glyphs.size())
         return std::nullopt;
     const std::size_t count = next.glyphs.size();
     std::size_t first = 0;
