@@ -43,7 +43,9 @@ const PlainSymbols &plainSymbols(const QLocale &locale)
     // are left to QLocale.
     const QLocale::NumberOptions writing
         = QLocale::OmitLeadingZeroInExponent | QLocale::IncludeTrailingZeroesAfterDot;
-    symbols.plain = locale.zeroDigit() == QLatin1String("0") && !(locale.numberOptions() & writing);
+    symbols.plain = locale.zeroDigit() == QLatin1String("0") && !(locale.numberOptions() & writing)
+        && locale.decimalPoint().size() <= 4 && locale.negativeSign().size() <= 4
+        && locale.positiveSign().size() <= 4;
     symbols.decimalPoint = locale.decimalPoint();
     symbols.minus = locale.negativeSign();
     symbols.plus = locale.positiveSign();
@@ -78,24 +80,32 @@ bool formatGeneralFast(double value, int precision, const QLocale &locale, QStri
         digits, digits + sizeof digits, value, std::chars_format::general, precision);
     if (written.ec != std::errc())
         return false;
-    text.clear();
-    text.reserve(int(written.ptr - digits) + 4);
+    // Room for signs and a decimal point of up to four characters each (no
+    // plain locale has longer ones).
+    QString written16(qsizetype(written.ptr - digits) * 4, Qt::Uninitialized);
+    QChar *out = written16.data();
+    const auto put = [&out](const QString &symbol) {
+        for (QChar c : symbol)
+            *out++ = c;
+    };
     for (const char *c = digits; c != written.ptr; ++c) {
         switch (*c) {
         case '-':
-            text += symbols.minus;
+            put(symbols.minus);
             break;
         case '+':
-            text += symbols.plus;
+            put(symbols.plus);
             break;
         case '.':
-            text += symbols.decimalPoint;
+            put(symbols.decimalPoint);
             break;
         default:
-            text += QLatin1Char(*c);
+            *out++ = QLatin1Char(*c);
             break;
         }
     }
+    written16.truncate(out - written16.constData());
+    text = std::move(written16);
     return true;
 }
 

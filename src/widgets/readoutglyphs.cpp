@@ -165,21 +165,15 @@ const ReadoutGlyphs::Entry *ReadoutGlyphs::find(char16_t c) const
     return nullptr;
 }
 
-const ReadoutGlyphs::Entry *ReadoutGlyphs::findGlyph(quint32 glyph) const
-{
-    for (const Entry &entry : m_entries) {
-        if (entry.glyph == glyph)
-            return &entry;
-    }
-    return nullptr;
-}
-
 bool ReadoutGlyphs::layout(QStringView text, Line &line) const
 {
     if (!m_usable || text.isEmpty() || text.back() == u' ')
         return false;
-    line.glyphs.resize(std::size_t(text.size()));
-    line.x64.resize(std::size_t(text.size()));
+    const std::size_t size = std::size_t(text.size());
+    line.glyphs.resize(size);
+    line.x64.resize(size);
+    line.inkLeft.resize(size);
+    line.inkRight.resize(size);
     const std::size_t count = m_entries.size();
     int x64 = 0;
     const Entry *entry = find(text[0].unicode());
@@ -188,6 +182,8 @@ bool ReadoutGlyphs::layout(QStringView text, Line &line) const
             return false;
         line.glyphs[std::size_t(i)] = entry->glyph;
         line.x64[std::size_t(i)] = x64;
+        line.inkLeft[std::size_t(i)] = entry->inkLeft;
+        line.inkRight[std::size_t(i)] = entry->inkRight;
         if (i + 1 == text.size())
             break;
         const Entry *next = find(text[i + 1].unicode());
@@ -199,16 +195,4 @@ bool ReadoutGlyphs::layout(QStringView text, Line &line) const
     }
     line.width64 = x64 + entry->lastAdvance64;
     return true;
-}
-
-qreal ReadoutGlyphs::inkLeft(quint32 glyph) const
-{
-    const Entry *entry = findGlyph(glyph);
-    return entry ? entry->inkLeft : -m_height;
-}
-
-qreal ReadoutGlyphs::inkRight(quint32 glyph) const
-{
-    const Entry *entry = findGlyph(glyph);
-    return entry ? entry->inkRight : 2 * m_height;
 }

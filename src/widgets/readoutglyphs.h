@@ -26,6 +26,10 @@ public:
     {
         std::vector<quint32> glyphs;
         std::vector<int> x64;
+        // How far each glyph's ink may reach left and right of its pen
+        // position, in pixels, with a pixel to spare for smoothing.
+        std::vector<qreal> inkLeft;
+        std::vector<qreal> inkRight;
         int width64 = 0;
 
         qreal width() const { return width64 / 64.0; }
@@ -47,10 +51,6 @@ public:
     qreal baseline() const { return m_baseline; }
     qreal height() const { return m_height; }
     const QRawFont &rawFont() const { return m_rawFont; }
-    // How far the glyph's ink may reach left of its pen position and right
-    // of it, in pixels, with a pixel to spare for smoothing.
-    qreal inkLeft(quint32 glyph) const;
-    qreal inkRight(quint32 glyph) const;
 
 private:
     struct Entry
@@ -62,7 +62,6 @@ private:
         qreal inkRight = 0;
     };
     const Entry *find(char16_t c) const;
-    const Entry *findGlyph(quint32 glyph) const;
 
     QRawFont m_rawFont;
     std::vector<Entry> m_entries;

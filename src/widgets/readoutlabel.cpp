@@ -103,8 +103,8 @@ std::optional<QRect> ReadoutLabel::changedStrip(const ReadoutGlyphs::Line &next)
     for (const ReadoutGlyphs::Line *line : { &m_line, &next }) {
         for (std::size_t i = first; i <= last; ++i) {
             const qreal x = line->x64[i] / 64.0;
-            left = std::min(left, x + m_glyphs->inkLeft(line->glyphs[i]));
-            right = std::max(right, x + m_glyphs->inkRight(line->glyphs[i]));
+            left = std::min(left, x + line->inkLeft[i]);
+            right = std::max(right, x + line->inkRight[i]);
         }
     }
     const qreal origin = lineTopLeft(QSizeF(m_line.width(), m_glyphs->height())).x();
@@ -210,7 +210,7 @@ void ReadoutLabel::drawLine(QPainter &painter, const QRect &area)
     for (std::size_t i = 0; i < m_line.glyphs.size(); ++i) {
         const quint32 glyph = m_line.glyphs[i];
         const qreal x = m_line.x64[i] / 64.0;
-        if (x + m_glyphs->inkRight(glyph) < left || x + m_glyphs->inkLeft(glyph) > right)
+        if (x + m_line.inkRight[i] < left || x + m_line.inkLeft[i] > right)
             continue;
         m_drawnGlyphs.push_back(glyph);
         m_drawnPositions.emplace_back(x, m_glyphs->baseline());
