@@ -49,7 +49,9 @@ void ReadoutLabel::showText(const QString &text)
         return;
     const QMargins margins = contentsMargins();
     const int room = width() - margins.left() - margins.right();
-    const bool laidOut = glyphs().layout(text, m_next);
+    // The table's places are those of one device pixel per pixel; a scaled
+    // screen gets the full layout.
+    const bool laidOut = devicePixelRatioF() == 1.0 && glyphs().layout(text, m_next);
     bool grown = false;
     if ((laidOut ? m_next.width() : prepareText(text)) > room) {
         // Grown, never shrunk: the form is laid out again only for a value
@@ -237,7 +239,7 @@ void ReadoutLabel::paintEvent(QPaintEvent *event)
             if (isEnabled() && foregroundRole() != QPalette::Text)
                 color = colours.color(foregroundRole());
             painter.setPen(color);
-            if (m_lineValid && m_lineText == text()) {
+            if (m_lineValid && m_lineText == text() && devicePixelRatioF() == 1.0) {
                 drawLine(painter, event->rect());
                 return;
             }
