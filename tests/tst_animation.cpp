@@ -10,9 +10,12 @@
 
 #include <QGraphicsItemAnimation>
 #include <QGraphicsPathItem>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTimeLine>
 
+#include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -41,6 +44,11 @@ void accelerated(SimulScene &scene, int steps)
     probe->setCharge(1.6e-19);
     probe->setMasse(1.67e-27);
     scene.setSteps(steps);
+}
+
+bool sameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 QList<double> keySteps(const SimulScene &scene)
@@ -329,6 +337,11 @@ private Q_SLOTS:
         QTest::newRow("on key frame 3") << seven << 0.4 << 7 << qsizetype(3);
         QTest::newRow("end") << seven << 1.0 << 7 << qsizetype(6);
         QTest::newRow("no key frames") << QList<double>() << 0.5 << 7 << qsizetype(-1);
+        const QList<double> late { 0.25, 0.5, 0.75 };
+        QTest::newRow("before the first key frame") << late << 0.1 << 9 << qsizetype(0);
+        QTest::newRow("after the last key frame") << late << 0.9 << 9 << qsizetype(8);
+        QTest::newRow("inside the last interval") << late << 0.7 << 9 << qsizetype(3);
+        QTest::newRow("on the last key frame") << late << 0.75 << 9 << qsizetype(8);
         QTest::newRow("nothing recorded") << seven << 0.5 << 0 << qsizetype(-1);
 
         // 5 000 000 points: stride 2000, 2501 key frames; k * n exceeds int.
@@ -348,6 +361,57 @@ private Q_SLOTS:
         QFETCH(int, n);
         QFETCH(qsizetype, index);
         QCOMPARE(Integration::readOutIndex(steps, value, n), index);
+    }
+
+    // The probe is placed from the key frames with the item animation's own
+    // rule: for any step, the point its posAt gives, to the bit.
+    void keyFramePositionAsAnimation_data()
+    {
+        QTest::addColumn<QList<double>>("steps");
+        const QList<double> seven { 0, 0.1, 0.2, 0.4, 0.6, 0.8, 1 };
+        QList<double> recorded;
+        for (int i = 0; i < 2501; ++i)
+            recorded << std::pow(i / 2500.0, 1.3);
+        QTest::newRow("seven") << seven;
+        QTest::newRow("2501 uneven") << recorded;
+        QTest::newRow("first not at 0") << QList<double> { 0.25, 0.5, 0.75 };
+        QTest::newRow("last not at 1") << QList<double> { 0, 0.3, 0.9 };
+        QTest::newRow("one") << QList<double> { 0.5 };
+        QTest::newRow("one at 0") << QList<double> { 0 };
+        QTest::newRow("none") << QList<double>();
+    }
+    void keyFramePositionAsAnimation()
+    {
+        QFETCH(QList<double>, steps);
+        QGraphicsItemAnimation animation;
+        QRandomGenerator random(3);
+        for (double step : steps) {
+            animation.setPosAt(
+                step, QPointF(random.bounded(2000.0) - 1000, random.bounded(2e-3) - 1e-3));
+        }
+        QList<double> keySteps;
+        QList<QPointF> keyPoints;
+        for (const auto &frame : animation.posList()) {
+            keySteps << frame.first;
+            keyPoints << frame.second;
+        }
+        QList<double> probes { -0.5, 0.0, 1.0, 1.5, std::nan(""), 1e-300, 1 - 1e-16 };
+        for (double step : steps) {
+            probes << step << std::nextafter(step, 0.0) << std::nextafter(step, 1.0);
+        }
+        for (int i = 0; i < 2000; ++i)
+            probes << random.generateDouble();
+        for (double step : probes) {
+            const QPointF expected = animation.posAt(step);
+            const QPointF actual = Integration::keyFramePosition(keySteps, keyPoints, step);
+            QVERIFY2(sameBits(actual.x(), expected.x()) && sameBits(actual.y(), expected.y()),
+                qPrintable(QStringLiteral("step %1: %2, %3 instead of %4, %5")
+                               .arg(step, 0, 'g', 17)
+                               .arg(actual.x(), 0, 'g', 17)
+                               .arg(actual.y(), 0, 'g', 17)
+                               .arg(expected.x(), 0, 'g', 17)
+                               .arg(expected.y(), 0, 'g', 17)));
+        }
     }
 
     // Through the scene: the texts of the recorded velocity where the probe

@@ -247,7 +247,11 @@ private Q_SLOTS:
         if (written.endsWith(QLatin1String("svg"), Qt::CaseInsensitive)) {
             QVERIFY(bytes.startsWith("<?xml"));
             QVERIFY(bytes.contains("viewBox=\"0 0 720 360\""));
-            QVERIFY(bytes.contains("#ff890b"));
+            // The flight path and the axes as lines, not as a picture of
+            // the window's cached pixels.
+            QVERIFY(bytes.contains("stroke=\"#ff890b\""));
+            QVERIFY(bytes.contains("stroke=\"#800080\""));
+            QVERIFY(!bytes.contains("<image"));
         } else {
             QVERIFY(bytes.startsWith("%PDF-"));
             // One page, one point per picture pixel.

@@ -112,6 +112,34 @@ private Q_SLOTS:
         QVERIFY(drawn > 24);
     }
 
+    // A probe in no field flies straight: runs along a line have bounds
+    // without width or height and must still count as near.
+    void straightPath_data()
+    {
+        QTest::addColumn<QPointF>("step");
+        QTest::newRow("along x") << QPointF(0.37, 0);
+        QTest::newRow("along y") << QPointF(0, 0.29);
+    }
+    void straightPath()
+    {
+        QFETCH(QPointF, step);
+        QPainterPath path(QPointF(20, 30));
+        for (int i = 1; i < 1000; ++i)
+            path.lineTo(QPointF(20, 30) + i * step);
+        const QPen pen(QBrush(Qt::black), 1);
+        QGraphicsPathItem whole(path);
+        whole.setPen(pen);
+        TiledPathItem tiled(path);
+        tiled.setPen(pen);
+        const QPointF middle = path.pointAtPercent(0.5);
+        const QRect clip(int(middle.x()) - 5, int(middle.y()) - 4, 10, 8);
+        const QImage expected = paintedArea(&whole, QTransform(), clip, false);
+        QImage blank(expected.size(), expected.format());
+        blank.fill(Qt::white);
+        QVERIFY(expected != blank);
+        QCOMPARE(paintedArea(&tiled, QTransform(), clip, false), expected);
+    }
+
     // A new path is cut anew: the item never draws the one before.
     void followsNewPath()
     {

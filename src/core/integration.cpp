@@ -234,17 +234,50 @@ qsizetype readOutIndex(const QList<double> &keySteps, double value, qsizetype n)
     const qsizetype m = keySteps.size();
     if (n <= 0 || m == 0)
         return -1;
-    for (qsizetype i = 1; i < m; ++i) {
-        if (keySteps.at(i - 1) < value && value < keySteps.at(i))
-            return std::min<qsizetype>((qint64(i - 1) * qint64(n)) / qint64(m), n - 1);
-    }
+    // The first key frame after the value; the one before it must lie
+    // strictly before the value for an open interval.
+    const auto after = std::upper_bound(keySteps.cbegin(), keySteps.cend(), value);
+    const qsizetype i = after - keySteps.cbegin();
+    if (i > 0 && i < m && keySteps.at(i - 1) < value)
+        return std::min<qsizetype>((qint64(i - 1) * qint64(n)) / qint64(m), n - 1);
     // On a key frame the probe stands exactly at that key frame's point.
-    const int s = keyFrameStride(n);
-    for (qsizetype i = 0; i < m; ++i) {
-        if (value == keySteps.at(i))
-            return i == m - 1 ? n - 1 : std::min<qsizetype>(qint64(i) * s, n - 1);
+    const auto on = std::lower_bound(keySteps.cbegin(), keySteps.cend(), value);
+    if (on != keySteps.cend() && *on == value) {
+        const qsizetype k = on - keySteps.cbegin();
+        return k == m - 1 ? n - 1 : std::min<qsizetype>(qint64(k) * keyFrameStride(n), n - 1);
     }
     return value < keySteps.first() ? 0 : n - 1;
+}
+
+QPointF keyFramePosition(
+    const QList<double> &keySteps, const QList<QPointF> &keyPoints, double step)
+{
+    const qsizetype m = std::min(keySteps.size(), keyPoints.size());
+    if (m == 0)
+        return QPointF(0, 0);
+    // Clamped as the item animation clamps (a step that is not a number
+    // comes out as 1).
+    step = step < 0 ? 0.0 : step;
+    step = step < 1 ? step : 1.0;
+    if (step == 1)
+        return keyPoints.at(m - 1);
+    const auto begin = keySteps.cbegin();
+    const qsizetype after = std::upper_bound(begin, begin + m, step) - begin;
+    double stepBefore = 0;
+    QPointF before = keySteps.first() == 0 ? keyPoints.first() : QPointF(0, 0);
+    if (after > 0) {
+        stepBefore = keySteps.at(after - 1);
+        before = keyPoints.at(after - 1);
+    }
+    double stepAfter = 1;
+    QPointF next = keyPoints.at(m - 1);
+    if (after < m) {
+        stepAfter = keySteps.at(after);
+        next = keyPoints.at(after);
+    }
+    const double share = (step - stepBefore) / (stepAfter - stepBefore);
+    return QPointF(
+        before.x() + (next.x() - before.x()) * share, before.y() + (next.y() - before.y()) * share);
 }
 
 namespace {

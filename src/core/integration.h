@@ -232,6 +232,13 @@ QList<double> keyFrameSteps(const QList<double> &times, const QList<qsizetype> &
 // is nothing recorded.
 qsizetype readOutIndex(const QList<double> &keySteps, double value, qsizetype n);
 
+// Where the item animation places its item for 'step', given its key frames
+// in ascending step order: the same clamping and linear interpolation between
+// the key frames around the step, bit for bit, found by a binary search
+// instead of a walk over all key frames (2,500 of them on every tick).
+QPointF keyFramePosition(
+    const QList<double> &keySteps, const QList<QPointF> &keyPoints, double step);
+
 // What one electric region offers the integration, taken once per run.
 // Where in the scene a region can contain a point: the hull of its corners
 // widened for the rounding of the mapping, or 'anywhere' when that cannot

@@ -6,6 +6,7 @@
 #include <QGraphicsSceneWheelEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QTransform>
 
 #include <algorithm>
@@ -176,7 +177,14 @@ bool isFieldItem(const QGraphicsItem *item)
         || t == QGraphicsItem::UserType + 3;
 }
 
-QRectF paintableItemRect(const QPainter *painter)
+QRectF exposedDeviceArea(const QPainter *painter, const QStyleOptionGraphicsItem *option)
+{
+    if (!option || option->exposedRect.isNull())
+        return QRectF();
+    return painter->combinedTransform().mapRect(option->exposedRect).adjusted(-2, -2, 2, 2);
+}
+
+QRectF paintableItemRect(const QPainter *painter, const QRectF &deviceArea)
 {
     const QPaintDevice *device = painter->device();
     if (!device)
@@ -187,7 +195,12 @@ QRectF paintableItemRect(const QPainter *painter)
         return QRectF();
     // Generous on high-density devices: too large a reach only costs time.
     const qreal ratio = std::max<qreal>(1, device->devicePixelRatio());
-    QRectF reach = toItem.mapRect(QRectF(0, 0, device->width() * ratio, device->height() * ratio));
+    QRectF onDevice(0, 0, device->width() * ratio, device->height() * ratio);
+    if (!deviceArea.isNull())
+        onDevice &= deviceArea;
+    if (onDevice.isEmpty())
+        return QRectF();
+    QRectF reach = toItem.mapRect(onDevice);
     if (painter->hasClipping())
         reach &= painter->clipBoundingRect();
     return reach;

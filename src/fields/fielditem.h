@@ -12,6 +12,8 @@
 
 #include <limits>
 
+class QStyleOptionGraphicsItem;
+
 class QMenu;
 class QPainter;
 class QWidget;
@@ -100,10 +102,17 @@ Editor *editorFor(QPointer<Editor> &editor, bool &built, Item *item)
 // True exactly for the three field kinds (type 65537, 65538, 65539).
 bool isFieldItem(const QGraphicsItem *item);
 
-// The part of item coordinates the painter can reach on its device (and
-// within its clip), so symbol grids need only be built there. A null rect
-// when that cannot be told (a transform that cannot be inverted).
-QRectF paintableItemRect(const QPainter *painter);
+// The device area a paint of the item covers: its exposed part as the view
+// tells it (items with ItemUsesExtendedStyleOption), in device coordinates
+// with two pixels to spare for smoothing; a null rect for the whole device.
+// Taken before the paint changes the painter's transform.
+QRectF exposedDeviceArea(const QPainter *painter, const QStyleOptionGraphicsItem *option);
+
+// The part of item coordinates the painter can reach on its device (within
+// its clip and 'deviceArea', unless that is null), so symbol grids need only
+// be built there: a moving probe repaints a few pixels of a region per frame.
+// A null rect when that cannot be told (a transform that cannot be inverted).
+QRectF paintableItemRect(const QPainter *painter, const QRectF &deviceArea = QRectF());
 
 // The bounding rectangle of a region 'rect' with the margin m: it reaches m
 // pixels beyond the left and top edges; right and bottom stay the region's.

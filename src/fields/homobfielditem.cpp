@@ -79,7 +79,8 @@ HomoBFieldItem::HomoBFieldItem(QRectF rect)
 {
     setRectF(rect);
     setFieldLineDistance(15);
-    setFlags(ItemIsMovable | ItemIsSelectable | ItemIsFocusable);
+    // The view then tells which part a repaint covers.
+    setFlags(ItemIsMovable | ItemIsSelectable | ItemIsFocusable | ItemUsesExtendedStyleOption);
     setOuterPenWidth(2);
     setIsDirectionIntoPlane(true);
     setFluxDensity(2e-5);
@@ -100,8 +101,9 @@ QRectF HomoBFieldItem::boundingRect() const
     return marginRect(rectF(), m_outerPenWidth);
 }
 
-void HomoBFieldItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+void HomoBFieldItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
 {
+    const QRectF exposed = exposedDeviceArea(painter, option);
     const QColor colour(0, 86, 30);
     QPen pen(QBrush(colour), 0, Qt::SolidLine);
     pen.setCosmetic(true);
@@ -112,7 +114,7 @@ void HomoBFieldItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, 
 
     const int s = bFieldSymbolSize(m_directionIntoPlane);
     const QList<QPointF> corners
-        = bFieldSymbolCorners(rectF(), m_fieldLineDistance, s, paintableItemRect(painter));
+        = bFieldSymbolCorners(rectF(), m_fieldLineDistance, s, paintableItemRect(painter, exposed));
     for (const QPointF &c : corners) {
         const int x0 = int(std::trunc(c.x()));
         const int y0 = int(std::trunc(c.y()));

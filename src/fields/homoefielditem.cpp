@@ -58,7 +58,8 @@ HomoEFieldItem::HomoEFieldItem(QRectF rect)
     setRectF(rect);
     setFieldPower(10);
     setFieldLineDistance(14);
-    setFlags(ItemIsMovable | ItemIsSelectable | ItemIsFocusable);
+    // The view then tells which part a repaint covers.
+    setFlags(ItemIsMovable | ItemIsSelectable | ItemIsFocusable | ItemUsesExtendedStyleOption);
     setOuterPenWidth(2);
 }
 
@@ -72,8 +73,9 @@ QRectF HomoEFieldItem::boundingRect() const
     return marginRect(rectF(), m_outerPenWidth);
 }
 
-void HomoEFieldItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+void HomoEFieldItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
 {
+    const QRectF exposed = exposedDeviceArea(painter, option);
     QPen pen(QBrush(Qt::blue), 0, Qt::SolidLine);
     pen.setCosmetic(true);
     painter->setPen(pen);
@@ -87,7 +89,8 @@ void HomoEFieldItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, 
         painter->scale(1, -1);
     }
     // Taken after the mirroring, so the visible part is found in its terms.
-    const QList<EFieldLine> lines = eFieldLines(r, m_fieldLineDistance, paintableItemRect(painter));
+    const QList<EFieldLine> lines
+        = eFieldLines(r, m_fieldLineDistance, paintableItemRect(painter, exposed));
     for (const EFieldLine &l : lines) {
         painter->drawLine(l.line);
         painter->setBrush(QBrush(Qt::blue));

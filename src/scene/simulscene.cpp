@@ -78,11 +78,14 @@ SimulScene::SimulScene(QObject *parent)
     // 25, so the probe and the read-out move smoothly.
     m_timeLine->setUpdateInterval(16);
 
-    // The animation connects itself to the time line first, so the probe is
-    // moved before the read-out below runs for the same value.
     m_animation = new QGraphicsItemAnimation(this);
     m_animation->setItem(m_probeItem);
     m_animation->setTimeLine(m_timeLine);
+    // The animation holds the key frames and the time line, but the probe is
+    // placed by handleTimeLineValueChange, with the animation's rule and a
+    // binary search: the animation itself walks all key frames on every tick.
+    // That also moves the probe before the read-out runs for the same value.
+    disconnect(m_timeLine, SIGNAL(valueChanged(qreal)), m_animation, SLOT(setStep(qreal)));
 
     connect(m_timeLine, &QTimeLine::finished, this, [this] { Q_EMIT timeLineInRunningState(); });
     connect(m_timeLine, &QTimeLine::valueChanged, this, &SimulScene::handleTimeLineValueChange);

@@ -233,6 +233,7 @@ private:
     QGraphicsItemAnimation *m_animation = nullptr;
     // The steps (0 .. 1) of the animation's key frames, ascending.
     QList<double> m_keySteps;
+    QList<QPointF> m_keyPoints;
     GraphicsEllipseItem *m_probeItem = nullptr;
     QGraphicsPathItem *m_flightPathItem = nullptr;
     bool m_scenePosLablesActive = false;

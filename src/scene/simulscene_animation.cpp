@@ -59,10 +59,14 @@ void SimulScene::startCalculation()
     // The read-out looks the key frames up on every tick: their steps are
     // taken once, as the animation holds them.
     m_keySteps.clear();
+    m_keyPoints.clear();
     const QList<QPair<qreal, QPointF>> keyFrames = m_animation->posList();
     m_keySteps.reserve(keyFrames.size());
-    for (const auto &frame : keyFrames)
+    m_keyPoints.reserve(keyFrames.size());
+    for (const auto &frame : keyFrames) {
         m_keySteps.append(frame.first);
+        m_keyPoints.append(frame.second);
+    }
 
     const double total = times.isEmpty() ? 0.0 : times.last();
     Q_EMIT realSimulTimeChanged(formatGeneral(total, 6) + QStringLiteral(" s"));
@@ -129,6 +133,8 @@ void SimulScene::showFieldSignsAt(double t)
 
 void SimulScene::handleTimeLineValueChange(qreal value)
 {
+    // The animation's own placing, from the key frames taken above.
+    m_probeItem->setPos(Integration::keyFramePosition(m_keySteps, m_keyPoints, value));
     const QList<double> &times = m_probeItem->pathTimes();
     if (!times.isEmpty())
         showFieldSignsAt(value * times.last());

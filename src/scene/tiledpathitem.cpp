@@ -51,12 +51,21 @@ bool TiledPathItem::cutPath()
     }
     m_cut = current;
     m_runBounds.clear();
+    m_points.clear();
+    m_startsSubpath.clear();
     const int n = current.elementCount();
     m_tiled = n > runLength;
     for (int i = 0; m_tiled && i < n; ++i)
         m_tiled = !current.elementAt(i).isCurveTo();
     if (!m_tiled)
         return false;
+    m_points.reserve(n);
+    m_startsSubpath.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const QPainterPath::Element &e = current.elementAt(i);
+        m_points.append(QPointF(e.x, e.y));
+        m_startsSubpath.append(e.isMoveTo());
+    }
     m_runBounds.reserve((n - 1) / runLength + 1);
     for (int first = 0; first < n - 1; first += runLength) {
         const int last = std::min(first + runLength, n - 1);
@@ -91,32 +100,63 @@ void TiledPathItem::paint(
     const QRectF area = option->exposedRect.adjusted(-reach, -reach, reach, reach);
     const int n = m_cut.elementCount();
     const int runs = int(m_runBounds.size());
-    // Neighbouring runs near the area make one piece, so no join inside the
-    // area is lost. A piece reaches one point beyond the runs on either side:
-    // the stroker treats a segment that starts or ends a path otherwise
-    // along its whole length, so those ends go to segments of runs that keep
-    // their distance from the area. All pieces are stroked in one go, so
-    // where they cross, a smoothed stroke is blended once, as in the whole
-    // path.
+    const qreal left = area.left(), right = area.right(), top = area.top(), bottom = area.bottom();
+    // Closed bounds, so a run or a segment along a straight line (no width
+    // or height) still meets the area.
+    const auto meets = [&](qreal x0, qreal x1, qreal y0, qreal y1) {
+        return x0 <= right && x1 >= left && y0 <= bottom && y1 >= top;
+    };
+    // Only the segments near the area are stroked, each piece reaching one
+    // segment beyond them on either side: the stroker treats a segment that
+    // starts or ends a path otherwise along its whole length, so those ends
+    // go to segments that keep their distance from the area. Pieces that
+    // meet make one, so no join near the area is lost. All pieces are
+    // stroked in one go, so where they cross, a smoothed stroke is blended
+    // once, as in the whole path.
     QPainterPath pieces;
-    for (int r = 0; r < runs; ++r) {
-        if (!m_runBounds.at(r).intersects(area))
-            continue;
-        int end = r;
-        while (end + 1 < runs && m_runBounds.at(end + 1).intersects(area))
-            ++end;
-        const int first = std::max(r * runLength - 1, 0);
-        const int last = std::min((end + 1) * runLength + 1, n - 1);
-        pieces.moveTo(m_cut.elementAt(first));
-        for (int i = first + 1; i <= last; ++i) {
-            const QPainterPath::Element &e = m_cut.elementAt(i);
-            if (e.isMoveTo())
-                pieces.moveTo(e);
-            else
-                pieces.lineTo(e);
+    int pieceFirst = -1;
+    int pieceLast = -1;
+    QPolygonF points;
+    const auto addPiece = [&] {
+        if (pieceFirst < 0)
+            return;
+        // A polygon adds a moveTo and its lineTos in one call, the same
+        // elements as one by one at a fraction of the cost.
+        int from = pieceFirst;
+        for (int i = pieceFirst + 1; i <= pieceLast + 1; ++i) {
+            if (i <= pieceLast && !m_startsSubpath.at(i))
+                continue;
+            points.resize(0);
+            for (int j = from; j < i; ++j)
+                points.append(m_points.at(j));
+            pieces.addPolygon(points);
+            from = i;
         }
-        r = end;
+    };
+    for (int r = 0; r < runs; ++r) {
+        const QRectF &b = m_runBounds.at(r);
+        if (!meets(b.left(), b.right(), b.top(), b.bottom()))
+            continue;
+        const int first = r * runLength;
+        const int last = std::min(first + runLength, n - 1);
+        for (int k = first; k < last; ++k) {
+            const QPointF &p = m_points.at(k);
+            const QPointF &q = m_points.at(k + 1);
+            if (!meets(std::min(p.x(), q.x()), std::max(p.x(), q.x()), std::min(p.y(), q.y()),
+                    std::max(p.y(), q.y())))
+                continue;
+            const int from = std::max(k - 1, 0);
+            const int to = std::min(k + 2, n - 1);
+            if (pieceFirst >= 0 && from <= pieceLast) {
+                pieceLast = std::max(pieceLast, to);
+            } else {
+                addPiece();
+                pieceFirst = from;
+                pieceLast = to;
+            }
+        }
     }
+    addPiece();
     if (!pieces.isEmpty())
         painter->drawPath(pieces);
 }

@@ -2,12 +2,14 @@
 
 #include <QGraphicsPathItem>
 #include <QList>
+#include <QPolygonF>
 #include <QRectF>
 
 // A path item for long flight paths. Its path is cut once into runs of a few
-// dozen points, each with its own bounds, and a paint strokes only the runs
-// near the area being painted: the moving probe repaints a few pixels per
-// frame, and the thousands of points elsewhere are not stroked again. Inside
+// dozen points, each with its own bounds, and a paint looks only into the
+// runs near the area being painted and strokes only their segments near it:
+// the moving probe repaints a few pixels per frame, and the thousands of
+// points elsewhere are not stroked again. Inside
 // the painted area it draws exactly what the whole path draws; paths with
 // curves, a fill or a selection are drawn whole.
 class TiledPathItem : public QGraphicsPathItem
@@ -29,4 +31,8 @@ private:
     QPainterPath m_cut;
     bool m_tiled = false;
     QList<QRectF> m_runBounds;
+    // The cut path's points, and where a subpath starts: pieces are built
+    // from these in whole stretches.
+    QPolygonF m_points;
+    QList<bool> m_startsSubpath;
 };

@@ -41,6 +41,35 @@ protected:
     }
 };
 
+// While a picture is painted, no item draws from its cached pixmap (the
+// flight path and the axes keep one for the window's view): a vector
+// picture or a printer gets their lines, not a picture of the screen's
+// pixels. The caches come back when the picture is done.
+class CachesOff
+{
+public:
+    explicit CachesOff(QGraphicsScene *scene)
+    {
+        const QList<QGraphicsItem *> items = scene->items();
+        for (QGraphicsItem *item : items) {
+            if (item->cacheMode() != QGraphicsItem::NoCache) {
+                m_cached.append({ item, item->cacheMode() });
+                item->setCacheMode(QGraphicsItem::NoCache);
+            }
+        }
+    }
+    ~CachesOff()
+    {
+        for (const auto &[item, mode] : m_cached)
+            item->setCacheMode(mode);
+    }
+    CachesOff(const CachesOff &) = delete;
+    CachesOff &operator=(const CachesOff &) = delete;
+
+private:
+    QList<QPair<QGraphicsItem *, QGraphicsItem::CacheMode>> m_cached;
+};
+
 // A rectangle that can be framed: finite and within the coordinate range
 // the flight itself keeps to.
 bool frameable(const QRectF &r)
@@ -108,6 +137,7 @@ QRectF paintArrangement(SimulScene *scene, QPainter *painter, const QSize &size)
     }
     const QRectF target(QPointF(0, 0), QSizeF(size));
     painter->fillRect(target, Qt::white);
+    const CachesOff direct(scene);
     view.render(painter, target, QRect(QPoint(0, 0), size));
     return view.viewportTransform().inverted().mapRect(target);
 }
