@@ -18,6 +18,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QImage>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QTextLayout>
 #include <QTimeLine>
 
 #include <algorithm>
@@ -67,6 +70,69 @@ struct Row
 QImage picture(QWidget *w)
 {
     return w->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// What the window shows of a widget: its pixels as last painted, where
+// grab() would paint it afresh.
+QImage onScreen(QWidget *w)
+{
+    const QPoint at = w->mapTo(w->window(), QPoint());
+    return w->screen()
+        ->grabWindow(w->window()->winId(), at.x(), at.y(), w->width(), w->height())
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
+// The fonts the read-out is checked in: the application's, a larger serif
+// and a bold one of a fixed pitch.
+QFont namedFont(const QString &name)
+{
+    QFont font;
+    if (name == QLatin1String("serif 14")) {
+        font.setFamily(QStringLiteral("DejaVu Serif"));
+        font.setPointSize(14);
+    } else if (name == QLatin1String("mono bold 11")) {
+        font.setFamily(QStringLiteral("DejaVu Sans Mono"));
+        font.setPointSize(11);
+        font.setBold(true);
+    }
+    return font;
+}
+
+// A selectable, centred QLabel as the read-out cells were.
+QLabel *plainLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+// The areas of the paint events a widget receives.
+class PaintAreas : public QObject
+{
+public:
+    explicit PaintAreas(QWidget *watched) { watched->installEventFilter(this); }
+    QList<QRect> areas;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            areas << static_cast<QPaintEvent *>(event)->rect();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Values as the read-out writes them, in English and German, some wider
+// than the one before.
+QStringList valueTexts()
+{
+    return { QStringLiteral("0.00 px"), QStringLiteral("961 px"), QStringLiteral("-7.5e+05 m/s"),
+        QStringLiteral("1.23e-05 m/s"), QStringLiteral("1,23e+07 m/s"), QStringLiteral("12.345 m"),
+        QStringLiteral("-0,00418 m"), QStringLiteral("+3.5 px"), QStringLiteral("-1.23e+04 px"),
+        QStringLiteral("8 m/s"), QStringLiteral("100 px"), QStringLiteral("99.9 px"),
+        QStringLiteral("-2.05e+03 px"), QStringLiteral("1 234,5 m"), QStringLiteral("0.000123 m") };
 }
 
 // A positive charge at rest in an electric field: every point has its own
@@ -129,6 +195,187 @@ private Q_SLOTS:
         box.setEnabled(enabled);
         QCOMPARE(label->text(), text);
         QCOMPARE(picture(label), picture(reference));
+    }
+
+    // A value is placed glyph by glyph exactly where the font's own text
+    // layout puts it (kerned pairs such as "ex" too), in several fonts.
+    void placesGlyphsAsTheLayout_data()
+    {
+        QTest::addColumn<QString>("fontName");
+        QTest::addColumn<QString>("text");
+        const QStringList texts = valueTexts()
+            + QStringList { QStringLiteral("pex 5e"), QStringLiteral("--..,,"),
+                  QStringLiteral("m/s/m"), QStringLiteral("0") };
+        for (const QString &fontName : { QStringLiteral("application"), QStringLiteral("serif 14"),
+                 QStringLiteral("mono bold 11") }) {
+            for (const QString &text : texts)
+                QTest::addRow("%s: %s", qPrintable(fontName), qPrintable(text)) << fontName << text;
+        }
+    }
+    void placesGlyphsAsTheLayout()
+    {
+        QFETCH(QString, fontName);
+        QFETCH(QString, text);
+        const QFont font = namedFont(fontName);
+        const ReadoutGlyphs table(font, ReadoutGlyphs::defaultAlphabet());
+        QVERIFY(table.isUsable());
+        ReadoutGlyphs::Line line;
+        QVERIFY(table.layout(text, line));
+
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        QTextLine textLine = layout.createLine();
+        textLine.setLeadingIncluded(true);
+        textLine.setLineWidth(1e6);
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        QCOMPARE(runs.size(), 1);
+        const QList<quint32> glyphs = runs.first().glyphIndexes();
+        const QList<QPointF> positions = runs.first().positions();
+        QCOMPARE(qsizetype(line.glyphs.size()), glyphs.size());
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            QCOMPARE(line.glyphs[std::size_t(i)], glyphs.at(i));
+            QCOMPARE(line.x64[std::size_t(i)] / 64.0, positions.at(i).x());
+            QCOMPARE(table.baseline(), positions.at(i).y());
+        }
+        QCOMPARE(line.width(), textLine.naturalTextWidth());
+    }
+
+    // Characters outside the table, a trailing space or an empty text are
+    // laid out in full; a font whose glyphs join (the "fi" ligature) or that
+    // draws lines through or under its text gets no table at all.
+    void fallsBackToTheFullLayout()
+    {
+        const ReadoutGlyphs table(QFont(), ReadoutGlyphs::defaultAlphabet());
+        ReadoutGlyphs::Line line;
+        QVERIFY(table.layout(QStringLiteral("1.5 m"), line));
+        QVERIFY(!table.layout(QStringLiteral("1.5 km"), line));
+        QVERIFY(!table.layout(QStringLiteral("nan px"), line));
+        QVERIFY(!table.layout(QStringLiteral("1.5 "), line));
+        QVERIFY(!table.layout(QString(), line));
+        QVERIFY(!ReadoutGlyphs(QFont(), QStringLiteral("fil")).isUsable());
+        QFont underlined;
+        underlined.setUnderline(true);
+        QVERIFY(!ReadoutGlyphs(underlined, ReadoutGlyphs::defaultAlphabet()).isUsable());
+        QFont struck;
+        struck.setStrikeOut(true);
+        QVERIFY(!ReadoutGlyphs(struck, ReadoutGlyphs::defaultAlphabet()).isUsable());
+    }
+
+    // Pixel for pixel a selectable QLabel for many values in several fonts,
+    // also values with characters the glyph table lacks, in a cell grown by
+    // a wider value before.
+    void manyValuesLookLikeSelectableLabel_data()
+    {
+        QTest::addColumn<QString>("fontName");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("widerBefore");
+        const QStringList texts = valueTexts()
+            + QStringList { QStringLiteral("nan px"), QStringLiteral("inf m/s"),
+                  QStringLiteral("1.5 km"), QStringLiteral("4,2 \u00b5m") };
+        for (const QString &fontName : { QStringLiteral("application"), QStringLiteral("serif 14"),
+                 QStringLiteral("mono bold 11") }) {
+            for (const QString &text : texts) {
+                QTest::addRow("%s: %s", qPrintable(fontName), qPrintable(text))
+                    << fontName << text << QString();
+                QTest::addRow("%s: %s grown", qPrintable(fontName), qPrintable(text))
+                    << fontName << text << QStringLiteral("-8.88e+888 m/s");
+            }
+        }
+    }
+    void manyValuesLookLikeSelectableLabel()
+    {
+        QFETCH(QString, fontName);
+        QFETCH(QString, text);
+        QFETCH(QString, widerBefore);
+        QWidget box;
+        box.setFont(namedFont(fontName));
+        auto *label
+            = new ReadoutLabel(widerBefore.isEmpty() ? QStringLiteral("0") : widerBefore, &box);
+        label->showText(text);
+        QLabel *reference = plainLabel(text, &box);
+        if (!widerBefore.isEmpty())
+            reference->setFixedSize(label->size());
+        QCOMPARE(label->size(), widerBefore.isEmpty() ? reference->sizeHint() : reference->size());
+        reference->setFixedSize(label->size());
+        QCOMPARE(picture(label), picture(reference));
+    }
+
+    // While the animation plays, a new value of the same width repaints only
+    // the strip of its changed glyphs, and the window then shows exactly what
+    // a selectable QLabel of the value shows; a value of another width or a
+    // new font repaints the whole cell.
+    void repaintsOnlyTheChangedGlyphs_data()
+    {
+        QTest::addColumn<QString>("fontName");
+        for (const QString &fontName : { QStringLiteral("application"), QStringLiteral("serif 14"),
+                 QStringLiteral("mono bold 11") })
+            QTest::newRow(qPrintable(fontName)) << fontName;
+    }
+    void repaintsOnlyTheChangedGlyphs()
+    {
+        QFETCH(QString, fontName);
+        const QStringList texts { QStringLiteral("-123 px"), QStringLiteral("-124 px"),
+            QStringLiteral("-184 px"), QStringLiteral("-1.84 m"), QStringLiteral("-1.85 m"),
+            QStringLiteral("+1,85 m"), QStringLiteral("+1,85 m/s"), QStringLiteral("1.23e-05 m/s"),
+            QStringLiteral("1.23e-06 m/s"), QStringLiteral("7.23e+06 m/s"),
+            QStringLiteral("7.23e-06 m/s") };
+        QWidget box;
+        box.setFont(namedFont(fontName));
+        auto *grid = new QGridLayout(&box);
+        auto *label = new ReadoutLabel(QStringLiteral("-8.88e+88 m/s"));
+        QLabel *reference = plainLabel(QStringLiteral("-8.88e+88 m/s"), nullptr);
+        grid->addWidget(label, 0, 0);
+        grid->addWidget(reference, 1, 0);
+        reference->setFixedSize(label->size());
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        label->setLive(true);
+        label->showText(texts.first());
+        reference->setText(texts.first());
+        QCoreApplication::processEvents();
+        QTRY_COMPARE(onScreen(label), onScreen(reference));
+        PaintAreas paints(label);
+        for (qsizetype i = 1; i < texts.size(); ++i) {
+            paints.areas.clear();
+            label->showText(texts.at(i));
+            reference->setText(texts.at(i));
+            QCoreApplication::processEvents();
+            QTRY_COMPARE(onScreen(label), onScreen(reference));
+            QVERIFY2(!paints.areas.isEmpty(), qPrintable(texts.at(i)));
+            // Of the same width, the line starts where it did.
+            const QFontMetricsF metrics(label->font());
+            const bool sameWidth = texts.at(i).size() == texts.at(i - 1).size()
+                && metrics.horizontalAdvance(texts.at(i))
+                    == metrics.horizontalAdvance(texts.at(i - 1));
+            const bool strip = paints.areas.last().width() < label->width();
+            QVERIFY2(strip == sameWidth, qPrintable(texts.at(i)));
+            QCOMPARE(paints.areas.last().height(), label->height());
+        }
+
+        // A new font: measured and drawn anew.
+        paints.areas.clear();
+        QFont larger = namedFont(fontName);
+        larger.setPointSize(larger.pointSize() + 3);
+        box.setFont(larger);
+        QCoreApplication::processEvents();
+        reference->setFixedSize(label->size());
+        label->showText(QStringLiteral("1.23e-07 m/s"));
+        reference->setText(QStringLiteral("1.23e-07 m/s"));
+        QCoreApplication::processEvents();
+        QTRY_COMPARE(onScreen(label), onScreen(reference));
+        QVERIFY(!paints.areas.isEmpty());
+        QCOMPARE(paints.areas.last(), label->rect());
+
+        // Standing, the cell is selectable again and repaints all of itself.
+        label->setLive(false);
+        paints.areas.clear();
+        label->showText(QStringLiteral("1.24e-07 m/s"));
+        reference->setText(QStringLiteral("1.24e-07 m/s"));
+        QCoreApplication::processEvents();
+        QTRY_COMPARE(onScreen(label), onScreen(reference));
+        QVERIFY(!paints.areas.isEmpty());
+        QCOMPARE(paints.areas.last(), label->rect());
     }
 
     // In its group box, as the data dock has it: the group's frame and

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "widgets/readoutglyphs.h"
+
 #include <QLabel>
 #include <QPixmap>
 #include <QStaticText>
+
+#include <memory>
+#include <optional>
+#include <vector>
 
 // A value cell of a live read-out, told a new text on every animation tick.
 // It is a selectable QLabel in everything the user and a screen reader meet
@@ -12,7 +18,10 @@
 // selected it draws its text itself instead of rebuilding the label's text
 // document for every new value; and it keeps a picture of what its parent
 // draws beneath it, so a new value repaints the cell alone and not the group
-// box and dock behind it.
+// box and dock behind it. A value of digits, signs and units is placed glyph
+// by glyph from a table of its font (ReadoutGlyphs) instead of being shaped
+// anew, and while the animation plays only the part of the cell whose glyphs
+// changed is repainted.
 class ReadoutLabel : public QLabel
 {
     Q_OBJECT
@@ -41,10 +50,27 @@ private:
     QSize naturalSize(const QString &text) const;
     // Lays the text out for drawing and tells its width.
     qreal prepareText(const QString &text);
+    // The glyph table of the label's font, made when first needed.
+    const ReadoutGlyphs &glyphs();
+    // Where the text's line starts in the cell.
+    QPointF lineTopLeft(const QSizeF &textSize) const;
+    // The strip of the cell where the glyphs of 'next' differ from those
+    // shown (empty if none do); none if the whole cell is to be repainted.
+    std::optional<QRect> changedStrip(const ReadoutGlyphs::Line &next) const;
+    void drawLine(QPainter &painter, const QRect &area);
     // What the parent draws beneath the label, taken when first needed.
     void drawBackground(QPainter &painter);
 
     QStaticText m_shown;
+    std::unique_ptr<ReadoutGlyphs> m_glyphs;
+    // The shown text laid out from the table, if it could be.
+    ReadoutGlyphs::Line m_line;
+    ReadoutGlyphs::Line m_next;
+    QString m_lineText;
+    bool m_lineValid = false;
+    // Room for the glyphs of the parts drawn.
+    std::vector<quint32> m_drawnGlyphs;
+    std::vector<QPointF> m_drawnPositions;
     QPixmap m_background;
     QWidget *m_watchedParent = nullptr;
     bool m_live = false;
