@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineSeries>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimeLine>
 #include <QTimer>
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void exports();
     void contextMenuExports();
     void dockInSimulationMode();
+    void markerWaitsBehindAnotherTab();
 };
 
 namespace {
@@ -157,8 +159,8 @@ void TestDiagrams::markerFollowsTimeLine()
     QCOMPARE(diagram.marker()->points().at(0).x(), 0.0);
     diagram.show();
     QVERIFY(QTest::qWaitForWindowExposed(&diagram));
-    const double half = line->currentValue() * scene.probeItem()->pathTimes().last()
-        / diagram.timeScale();
+    const double half
+        = line->currentValue() * scene.probeItem()->pathTimes().last() / diagram.timeScale();
     QVERIFY(half > 0);
     QCOMPARE(diagram.marker()->points().at(0).x(), half);
 }
@@ -252,6 +254,50 @@ void TestDiagrams::dockInSimulationMode()
     window.findChild<QAction *>(QStringLiteral("simulModeAct"))->trigger();
     QVERIFY(dock->isVisible());
     QVERIFY(window.tabifiedDockWidgets(data).contains(dock));
+}
+
+// A dock tab behind another is still "visible" to the toolkit, only covered:
+// its diagram leaves the marker while covered and catches up when its tab
+// is clicked.
+void TestDiagrams::markerWaitsBehindAnotherTab()
+{
+    vemo window;
+    SimulScene *scene = window.simulScene();
+    scene->setSteps(500);
+    scene->probeItem()->setStartSpeedX(1e6);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QAction *>(QStringLiteral("simulModeAct"))->trigger();
+    auto *dock = window.findChild<QDockWidget *>(QStringLiteral("diagramDock"));
+    auto *data = window.findChild<QDockWidget *>(QStringLiteral("dataDock"));
+    data->raise();
+    QCoreApplication::processEvents();
+    auto *diagram = dock->findChild<DiagramWidget *>();
+    QVERIFY(diagram->visibleRegion().isEmpty());
+    QCOMPARE(diagram->marker()->points().at(0).x(), 0.0);
+
+    QTimeLine *line = scene->timeLine();
+    line->setCurrentTime(line->duration() / 2);
+    QCOMPARE(diagram->marker()->points().at(0).x(), 0.0);
+
+    QTabBar *tabs = nullptr;
+    int index = -1;
+    for (QTabBar *bar : window.findChildren<QTabBar *>()) {
+        for (int i = 0; i < bar->count(); ++i) {
+            if (bar->tabText(i) == QStringLiteral("Diagramme")) {
+                tabs = bar;
+                index = i;
+            }
+        }
+    }
+    QVERIFY(tabs);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+    QCoreApplication::processEvents();
+    QVERIFY(!diagram->visibleRegion().isEmpty());
+    const double half
+        = line->currentValue() * scene->probeItem()->pathTimes().last() / diagram->timeScale();
+    QVERIFY(half > 0);
+    QCOMPARE(diagram->marker()->points().at(0).x(), half);
 }
 
 VEMO_TEST_MAIN(TestDiagrams)

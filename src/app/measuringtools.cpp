@@ -119,6 +119,8 @@ void installMeasuringTools(vemo *window)
         Dialogs::current().warning(parent, title, text);
     };
     diagramDock->setWidget(diagrams);
+    QObject::connect(
+        diagramDock, &QDockWidget::visibilityChanged, diagrams, &DiagramWidget::setOnScreen);
 
     // The arrows belong to the animation of simulation mode, and so do the
     // diagrams. Like the window's own docks the diagram dock is placed once

@@ -185,7 +185,14 @@ void DiagramWidget::plot()
 void DiagramWidget::showTime(qreal timeLineValue)
 {
     m_timeLineValue = timeLineValue;
-    if (isVisible())
+    if (isVisible() && m_onScreen)
+        placeMarker();
+}
+
+void DiagramWidget::setOnScreen(bool onScreen)
+{
+    m_onScreen = onScreen;
+    if (onScreen && isVisible())
         placeMarker();
 }
 

@@ -59,6 +59,10 @@ public Q_SLOTS:
     // Takes the last flight of the scene's probe.
     void takeFlight();
     void showTime(qreal timeLineValue);
+    // A dock tab behind another leaves its widget shown but covered: the
+    // dock tells whether it is in front, and in front again the marker
+    // catches up.
+    void setOnScreen(bool onScreen);
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -86,4 +90,5 @@ private:
     QList<qsizetype> m_indices[2];
     double m_totalTime = 0;
     qreal m_timeLineValue = 0;
+    bool m_onScreen = true;
 };
