@@ -171,7 +171,7 @@ bool ReadoutLabel::eventFilter(QObject *watched, QEvent *event)
     return QLabel::eventFilter(watched, event);
 }
 
-void ReadoutLabel::drawBackground(QPainter &painter)
+void ReadoutLabel::drawBackground(QPainter &painter, const QRect &area)
 {
     QWidget *parent = parentWidget();
     if (parent != m_watchedParent) {
@@ -191,7 +191,10 @@ void ReadoutLabel::drawBackground(QPainter &painter)
             parent->render(&picture, QPoint(), QRegion(geometry()), QWidget::DrawWindowBackground);
         m_background = picture;
     }
-    painter.drawPixmap(0, 0, m_background);
+    // Only the painted part: a new value repaints a strip of the cell.
+    const qreal ratio = m_background.devicePixelRatio();
+    painter.drawPixmap(area, m_background,
+        QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
 }
 
 QPointF ReadoutLabel::lineTopLeft(const QSizeF &textSize) const
@@ -229,7 +232,7 @@ void ReadoutLabel::paintEvent(QPaintEvent *event)
 {
     {
         QPainter painter(this);
-        drawBackground(painter);
+        drawBackground(painter, event->rect());
         if (!hasSelectedText()) {
             // The colours of a selectable label: its foreground as text
             // colour while enabled, the palette's disabled text otherwise

@@ -59,7 +59,7 @@ private:
     std::optional<QRect> changedStrip(const ReadoutGlyphs::Line &next) const;
     void drawLine(QPainter &painter, const QRect &area);
     // What the parent draws beneath the label, taken when first needed.
-    void drawBackground(QPainter &painter);
+    void drawBackground(QPainter &painter, const QRect &area);
 
     QStaticText m_shown;
     std::unique_ptr<ReadoutGlyphs> m_glyphs;
