@@ -135,6 +135,14 @@ QStringList valueTexts()
         QStringLiteral("-2.05e+03 px"), QStringLiteral("1 234,5 m"), QStringLiteral("0.000123 m") };
 }
 
+// The fonts the cells are tried in: the application's, a serif and a bold
+// monospaced one (named as namedFont() reads them).
+QStringList fontNames()
+{
+    return { QStringLiteral("application"), QStringLiteral("serif 14"),
+        QStringLiteral("mono bold 11") };
+}
+
 // A positive charge at rest in an electric field: every point has its own
 // place and speed.
 void accelerated(SimulScene &scene)
@@ -206,8 +214,7 @@ private Q_SLOTS:
         const QStringList texts = valueTexts()
             + QStringList { QStringLiteral("pex 5e"), QStringLiteral("--..,,"),
                   QStringLiteral("m/s/m"), QStringLiteral("0") };
-        for (const QString &fontName : { QStringLiteral("application"), QStringLiteral("serif 14"),
-                 QStringLiteral("mono bold 11") }) {
+        for (const QString &fontName : fontNames()) {
             for (const QString &text : texts)
                 QTest::addRow("%s: %s", qPrintable(fontName), qPrintable(text)) << fontName << text;
         }
@@ -273,8 +280,7 @@ private Q_SLOTS:
         const QStringList texts = valueTexts()
             + QStringList { QStringLiteral("nan px"), QStringLiteral("inf m/s"),
                   QStringLiteral("1.5 km"), QStringLiteral("4,2 \u00b5m") };
-        for (const QString &fontName : { QStringLiteral("application"), QStringLiteral("serif 14"),
-                 QStringLiteral("mono bold 11") }) {
+        for (const QString &fontName : fontNames()) {
             for (const QString &text : texts) {
                 QTest::addRow("%s: %s", qPrintable(fontName), qPrintable(text))
                     << fontName << text << QString();
@@ -308,8 +314,7 @@ private Q_SLOTS:
     void repaintsOnlyTheChangedGlyphs_data()
     {
         QTest::addColumn<QString>("fontName");
-        for (const QString &fontName : { QStringLiteral("application"), QStringLiteral("serif 14"),
-                 QStringLiteral("mono bold 11") })
+        for (const QString &fontName : fontNames())
             QTest::newRow(qPrintable(fontName)) << fontName;
     }
     void repaintsOnlyTheChangedGlyphs()

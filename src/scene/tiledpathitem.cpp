@@ -69,14 +69,14 @@ bool TiledPathItem::cutPath()
     m_runBounds.reserve((n - 1) / runLength + 1);
     for (int first = 0; first < n - 1; first += runLength) {
         const int last = std::min(first + runLength, n - 1);
-        const QPainterPath::Element &e = current.elementAt(first);
-        qreal left = e.x, right = e.x, top = e.y, bottom = e.y;
+        const QPointF &start = m_points.at(first);
+        qreal left = start.x(), right = start.x(), top = start.y(), bottom = start.y();
         for (int i = first + 1; i <= last; ++i) {
-            const QPainterPath::Element &p = current.elementAt(i);
-            left = std::min(left, p.x);
-            right = std::max(right, p.x);
-            top = std::min(top, p.y);
-            bottom = std::max(bottom, p.y);
+            const QPointF &p = m_points.at(i);
+            left = std::min(left, p.x());
+            right = std::max(right, p.x());
+            top = std::min(top, p.y());
+            bottom = std::max(bottom, p.y());
         }
         m_runBounds.append(QRectF(QPointF(left, top), QPointF(right, bottom)));
     }
@@ -98,7 +98,7 @@ void TiledPathItem::paint(
     painter->setBrush(Qt::NoBrush);
     const qreal reach = strokeReach(pen(), stretch);
     const QRectF area = option->exposedRect.adjusted(-reach, -reach, reach, reach);
-    const int n = m_cut.elementCount();
+    const int n = int(m_points.size());
     const int runs = int(m_runBounds.size());
     const qreal left = area.left(), right = area.right(), top = area.top(), bottom = area.bottom();
     // Closed bounds, so a run or a segment along a straight line (no width

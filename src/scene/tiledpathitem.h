@@ -9,9 +9,9 @@
 // dozen points, each with its own bounds, and a paint looks only into the
 // runs near the area being painted and strokes only their segments near it:
 // the moving probe repaints a few pixels per frame, and the thousands of
-// points elsewhere are not stroked again. Inside
-// the painted area it draws exactly what the whole path draws; paths with
-// curves, a fill or a selection are drawn whole.
+// points elsewhere are not stroked again. Inside the painted area it draws
+// exactly what the whole path draws; paths with curves, a fill or a
+// selection are drawn whole.
 class TiledPathItem : public QGraphicsPathItem
 {
 public:

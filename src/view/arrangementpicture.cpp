@@ -42,9 +42,9 @@ protected:
 };
 
 // While a picture is painted, no item draws from its cached pixmap (the
-// flight path and the axes keep one for the window's view): a vector
-// picture or a printer gets their lines, not a picture of the screen's
-// pixels. The caches come back when the picture is done.
+// axes keep one for the window's view): a vector picture or a printer gets
+// their lines, not a picture of the screen's pixels. The caches come back
+// when the picture is done.
 class CachesOff
 {
 public:
