@@ -1,6 +1,7 @@
 #include "scene/simulscene.h"
 #include "fields/fielditem.h"
 #include "probe/graphicsellipseitem.h"
+#include "scene/tiledpathitem.h"
 
 #include <QBrush>
 #include <QGraphicsItemAnimation>
@@ -120,7 +121,7 @@ ProbeChargeWidget *SimulScene::probeChargeWidget() const
 
 void SimulScene::clearFlightPath()
 {
-    m_flightPathItem->setPath(QPainterPath());
+    static_cast<TiledPathItem *>(m_flightPathItem)->setComputedPath({}, QPainterPath());
     // Without a flight the alternating regions are drawn as in edit mode.
     showFieldSignsAt(std::numeric_limits<double>::quiet_NaN());
 }
@@ -191,7 +192,7 @@ void SimulScene::setPxPerSec(double theValue)
 {
     if (!storeIfChanged(m_pxPerSec, theValue))
         return;
-    setTimeLineDuration(animationDurationMs(m_probeItem->flightPath().length(), m_pxPerSec));
+    setTimeLineDuration(animationDurationMs(m_probeItem->flightPathLength(), m_pxPerSec));
     Q_EMIT pxPerSecChanged(theValue);
 }
 
