@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include "app/dialogs.h"
 #include "app/vemo.h"
 #include "core/numbertext.h"
 #include "core/particles.h"
@@ -20,6 +21,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTimeLine>
 #include <QToolBar>
 
@@ -38,6 +41,9 @@ private Q_SLOTS:
     void cleanup();
     void keptPathsSurviveAndClear();
     void keptPathsAreLimited();
+    void keptPathsBelongToTheArrangement_data();
+    void keptPathsBelongToTheArrangement();
+    void keptLabelsStandApart();
     void keptPathsAreNotSaved();
     void vectorsFollowTheAnimation();
     void vectorsOnlyInSimulation();
@@ -129,6 +135,108 @@ void TestMeasuringTools::keptPathsSurviveAndClear()
         auto *path = dynamic_cast<QGraphicsPathItem *>(item);
         QVERIFY(!path || path == scene()->flightPathItem());
     }
+}
+
+// Kept paths stay over edits and new runs, and go with their arrangement:
+// "Alles Zurücksetzen" and opening another file clear them, and the next
+// run does not keep the last path of the arrangement before.
+void TestMeasuringTools::keptPathsBelongToTheArrangement_data()
+{
+    QTest::addColumn<bool>("byOpening");
+    QTest::newRow("Alles Zurücksetzen") << false;
+    QTest::newRow("Öffnen") << true;
+}
+
+void TestMeasuringTools::keptPathsBelongToTheArrangement()
+{
+    QFETCH(bool, byOpening);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString other = dir.filePath(QStringLiteral("andere.vmo"));
+    const Dialogs saved = Dialogs::current();
+    const auto named = [other](QWidget *, const QString &, const QString &) { return other; };
+    Dialogs::current().getOpenFileName = named;
+    Dialogs::current().getSaveFileName = named;
+    // Changes are thrown away, the reset is wanted.
+    Dialogs::current().question = [](QWidget *, const QString &, const QString &,
+                                      QMessageBox::StandardButtons buttons,
+                                      QMessageBox::StandardButton) {
+        return buttons & QMessageBox::Discard ? QMessageBox::Discard : QMessageBox::Yes;
+    };
+    act("saveAsAct")->trigger();
+    QVERIFY(QFileInfo::exists(other));
+
+    child<QCheckBox>("keepPathField")->click();
+    simulate();
+    edit();
+    probe()->setStartSpeedY(3e5);
+    simulate();
+    QCOMPARE(comparison()->count(), 1);
+    scene()->startCalculation();
+    QCOMPARE(comparison()->count(), 2);
+
+    act(byOpening ? "openAct" : "resetAllAct")->trigger();
+    Dialogs::current() = saved;
+    QCOMPARE(comparison()->count(), 0);
+    simulate();
+    QCOMPARE(comparison()->count(), 0);
+    for (QGraphicsItem *item : scene()->items()) {
+        auto *path = dynamic_cast<QGraphicsPathItem *>(item);
+        QVERIFY(!path || path == scene()->flightPathItem());
+    }
+    // Still kept from here on.
+    scene()->startCalculation();
+    QCOMPARE(comparison()->count(), 1);
+}
+
+// Flights that end at one point: their labels neither overlap one another
+// nor any path end, and stay inside the view; "Alles zeigen" shows the kept
+// paths too.
+void TestMeasuringTools::keptLabelsStandApart()
+{
+    // Straight flights of 2000 steps of 0.6 px: 1200 px to the right, at
+    // any speed.
+    probe()->setAdaptiveStepLength(0.6);
+    w()->resize(1000, 700);
+    child<QCheckBox>("keepPathField")->click();
+    simulate();
+    for (int i = 1; i <= 4; ++i) {
+        probe()->setStartSpeedX(1e6 + i * 1e5);
+        scene()->startCalculation();
+    }
+    // The last flight is short: the kept ones reach further.
+    scene()->setSteps(200);
+    scene()->startCalculation();
+    QCOMPARE(comparison()->count(), 5);
+    GraphicsView *view = w()->graphicsView();
+    const auto check = [&](const char *where) {
+        QCoreApplication::processEvents();
+        const QRectF visible = view->mapToScene(view->viewport()->rect()).boundingRect();
+        QList<QRectF> ends;
+        for (int i = 0; i < comparison()->count(); ++i) {
+            const QPointF end = comparison()->keptPath(i).currentPosition();
+            ends << QRectF(end - QPointF(2, 2), QSizeF(4, 4));
+        }
+        ends << QRectF(probe()->pathPositions().last() - QPointF(2, 2), QSizeF(4, 4));
+        for (int i = 0; i < comparison()->count(); ++i) {
+            const QRectF label = comparison()->keptLabelRect(i);
+            QVERIFY2(visible.contains(label), where);
+            for (const QRectF &end : std::as_const(ends))
+                QVERIFY2(!label.intersects(end), where);
+            for (int j = 0; j < i; ++j)
+                QVERIFY2(!label.intersects(comparison()->keptLabelRect(j)), where);
+        }
+    };
+    // The ends lie far to the right, outside the view.
+    view->setZoom(1);
+    view->centerOn(0, 0);
+    check("ends outside the view");
+    act("showAllAct")->trigger();
+    const QRectF visible = view->mapToScene(view->viewport()->rect()).boundingRect();
+    for (int i = 0; i < comparison()->count(); ++i)
+        QVERIFY(visible.contains(comparison()->keptPath(i).elementAt(0))
+            && visible.contains(comparison()->keptPath(i).currentPosition()));
+    check("all shown");
 }
 
 void TestMeasuringTools::keptPathsAreLimited()

@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -105,6 +106,18 @@ void installMeasuringTools(vemo *window)
         [clearButton](int count) { clearButton->setEnabled(count > 0); });
     addToDockForm(
         window->findChild<QDockWidget *>(QStringLiteral("simulSettingsDock")), comparisonGroup);
+    // The labels stay inside the view: placed anew whenever it shows
+    // another part of the scene.
+    const auto placeLabels = [comparison, view] {
+        comparison->placeLabels(view->mapToScene(view->viewport()->rect()).boundingRect());
+    };
+    QObject::connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, comparison, placeLabels);
+    QObject::connect(view->verticalScrollBar(), &QScrollBar::valueChanged, comparison, placeLabels);
+    QObject::connect(view->horizontalScrollBar(), &QScrollBar::rangeChanged, comparison, placeLabels);
+    QObject::connect(view->verticalScrollBar(), &QScrollBar::rangeChanged, comparison, placeLabels);
+    QObject::connect(view, &GraphicsView::viewChanged, comparison, placeLabels);
+    QObject::connect(comparison, &ComparisonPaths::countChanged, comparison, placeLabels);
+    QObject::connect(scene, &SimulScene::calculationFinished, comparison, placeLabels);
 
     // The diagrams: a dock of simulation mode, tabbed with the other two.
     auto *diagramDock = new QDockWidget(vemo::tr("Diagramme"), window);

@@ -1,5 +1,6 @@
 #include "scene/comparisonpaths.h"
 #include "core/numbertext.h"
+#include "core/pathgeometry.h"
 #include "core/particles.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
@@ -31,6 +32,86 @@ ComparisonPaths::ComparisonPaths(SimulScene *scene)
     connect(
         scene, &SimulScene::calculationAboutToStart, this, &ComparisonPaths::keepRememberedPath);
     connect(scene, &SimulScene::calculationFinished, this, &ComparisonPaths::rememberFinishedPath);
+    connect(scene, &SimulScene::sceneReset, this, &ComparisonPaths::forgetAll);
+}
+
+void ComparisonPaths::forgetAll()
+{
+    // The last path belongs to the arrangement that is gone as well.
+    m_lastPath = QPainterPath();
+    m_lastLabel.clear();
+    clear();
+}
+
+QRectF ComparisonPaths::keptLabelRect(int i) const
+{
+    return m_kept.at(i).label->sceneBoundingRect();
+}
+
+QRectF ComparisonPaths::keptBounds() const
+{
+    QRectF bounds;
+    for (const Kept &k : m_kept)
+        bounds = bounds.isNull() ? k.path->sceneBoundingRect() : bounds | k.path->sceneBoundingRect();
+    return bounds;
+}
+
+void ComparisonPaths::placeLabels(const QRectF &visible)
+{
+    m_visible = visible;
+    // Every path end, the current flight's too, is kept free.
+    QList<QRectF> taken;
+    const auto endBox = [](QPointF p) { return QRectF(p - QPointF(4, 4), QSizeF(8, 8)); };
+    for (const Kept &k : std::as_const(m_kept))
+        taken << endBox(k.path->path().currentPosition());
+    const QPainterPath current = m_scene->flightPathItem()->path();
+    if (!current.isEmpty())
+        taken << endBox(current.currentPosition());
+    for (const Kept &k : std::as_const(m_kept)) {
+        const QPointF end = k.path->path().currentPosition();
+        const QSizeF size = k.label->boundingRect().size();
+        const auto inside = [&](QRectF r) {
+            if (!visible.isValid())
+                return r;
+            if (r.right() > visible.right())
+                r.moveRight(visible.right());
+            if (r.left() < visible.left())
+                r.moveLeft(visible.left());
+            if (r.bottom() > visible.bottom())
+                r.moveBottom(visible.bottom());
+            if (r.top() < visible.top())
+                r.moveTop(visible.top());
+            return r;
+        };
+        const auto free = [&](const QRectF &r) {
+            for (const QRectF &t : std::as_const(taken)) {
+                if (t.intersects(r))
+                    return false;
+            }
+            return true;
+        };
+        // Beside the end first, then in rows further down and up.
+        QRectF chosen;
+        const double step = size.height() + 2;
+        for (int row = 0; row < 40 && chosen.isNull(); ++row) {
+            const double dy = (row % 2 ? -1 : 1) * ((row + 1) / 2) * step;
+            const QRectF candidates[] = { QRectF(end + QPointF(6, 2 + dy), size),
+                QRectF(end + QPointF(6, -size.height() - 2 + dy), size),
+                QRectF(end + QPointF(-size.width() - 6, 2 + dy), size),
+                QRectF(end + QPointF(-size.width() - 6, -size.height() - 2 + dy), size) };
+            for (const QRectF &c : candidates) {
+                const QRectF r = inside(c);
+                if (free(r)) {
+                    chosen = r;
+                    break;
+                }
+            }
+        }
+        if (chosen.isNull())
+            chosen = inside(QRectF(end + QPointF(6, 2), size));
+        k.label->setPos(chosen.topLeft() - k.label->boundingRect().topLeft());
+        taken << chosen;
+    }
 }
 
 QPainterPath ComparisonPaths::keptPath(int i) const
@@ -82,8 +163,16 @@ void ComparisonPaths::rememberFinishedPath()
 {
     const GraphicsEllipseItem *probe = m_scene->probeItem();
     m_lastPath = probe->flightPath();
+    // Bounded: a long flight is kept coarser, never with all its points.
+    const QList<QPointF> &points = probe->pathPositions();
+    for (int level = -1; m_lastPath.elementCount() > maxKeptPoints && level > PathGeometry::kMinLevel;
+         --level) {
+        m_lastPath = QPainterPath();
+        m_lastPath.addPolygon(PathGeometry::simplified(points, PathGeometry::levelTolerance(level)));
+    }
     m_lastLabel = labelFor(
         probe->masse(0), probe->charge(), std::hypot(probe->startSpeedX(), probe->startSpeedY()));
+    placeLabels(m_visible);
 }
 
 void ComparisonPaths::keepRememberedPath()
@@ -115,10 +204,9 @@ void ComparisonPaths::keepRememberedPath()
     label->setFont(font);
     label->setZValue(kZValue);
     label->setAcceptedMouseButtons(Qt::NoButton);
-    // At the end of the path, just beside it.
-    label->setPos(m_lastPath.currentPosition() + QPointF(4, 2));
     m_scene->addItem(label);
 
     m_kept.append({ path, label, colour });
+    placeLabels(m_visible);
     Q_EMIT countChanged(int(m_kept.size()));
 }

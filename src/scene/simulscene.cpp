@@ -235,6 +235,7 @@ void SimulScene::resetScene()
     applyDefaultSettings();
     m_probeItem->resetProbe();
     refreshProbeReadout(false);
+    Q_EMIT sceneReset();
 }
 
 void SimulScene::setScenePosLablesActive(bool theValue)

@@ -3,6 +3,7 @@
 #include "fields/fielditem.h"
 #include "fields/homobfielditem.h"
 #include "probe/graphicsellipseitem.h"
+#include "scene/comparisonpaths.h"
 #include "scene/simulscene.h"
 
 #include <QCoreApplication>
@@ -167,6 +168,7 @@ void GraphicsView::setZoom(double factor, QPoint anchor)
     const double z = clampedZoom(factor);
     const QPointF fixed = mapToScene(anchor);
     setTransform(QTransform::fromScale(z, z));
+    Q_EMIT viewChanged();
     const QPoint moved = mapFromScene(fixed) - anchor;
     horizontalScrollBar()->setValue(horizontalScrollBar()->value() + moved.x());
     verticalScrollBar()->setValue(verticalScrollBar()->value() + moved.y());
@@ -229,7 +231,18 @@ QRectF GraphicsView::contentRect() const
     const QGraphicsPathItem *path = simulScene->flightPathItem();
     if (path->isVisible() && !path->path().isEmpty())
         content |= path->sceneBoundingRect();
+    if (const auto *kept = simulScene->findChild<ComparisonPaths *>()) {
+        const QRectF bounds = kept->keptBounds();
+        if (!bounds.isNull())
+            content |= bounds;
+    }
     return content;
+}
+
+void GraphicsView::resizeEvent(QResizeEvent *event)
+{
+    QGraphicsView::resizeEvent(event);
+    Q_EMIT viewChanged();
 }
 
 void GraphicsView::fitRect(const QRectF &rect)
@@ -251,6 +264,7 @@ void GraphicsView::fitRect(const QRectF &rect)
     setTransform(QTransform::fromScale(clampedZoom(z), clampedZoom(z)));
     widenSceneRect(shown);
     centerOn(shown.center());
+    Q_EMIT viewChanged();
 }
 
 void GraphicsView::widenSceneRect(const QRectF &shown)

@@ -37,7 +37,8 @@ public:
     void setZoom(double factor);
 
     // The part of the scene that holds the arrangement: the field items, the
-    // probe and, when one is drawn, the flight path; empty without content.
+    // probe, the kept comparison paths and, when one is drawn, the flight
+    // path; empty without content.
     QRectF contentRect() const;
     // Shows rect whole with a margin: zooms so that it fills the view.
     void fitRect(const QRectF &rect);
@@ -49,6 +50,10 @@ public:
 
     void setPresentationMode(bool on);
     bool presentationMode() const { return m_presentationMode; }
+
+Q_SIGNALS:
+    // The view shows another part of the scene (zoom, size).
+    void viewChanged();
 
 public Q_SLOTS:
     void centerOnProbe();
@@ -64,6 +69,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void drawBackground(QPainter *painter, const QRectF &rect) override;
     void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // Keeps a fitted part reachable by scrolling where its margin reaches
