@@ -312,11 +312,22 @@ void GraphicsView::showAll()
 
 void GraphicsView::keepProbeVisible()
 {
-    if (auto *simulScene = qobject_cast<SimulScene *>(scene())) {
-        const QGraphicsItem *probe = simulScene->probeItem();
-        if (!showsWhole(probe->sceneBoundingRect()))
-            ensureVisible(probe, 50, 50);
-    }
+    auto *simulScene = qobject_cast<SimulScene *>(scene());
+    if (!simulScene)
+        return;
+    // Well inside, so that the path ahead shows: once the probe leaves the
+    // middle half of the view, the view is centred on it again.
+    const QRectF visible = mapToScene(viewport()->rect()).boundingRect();
+    const QRectF inner = visible.adjusted(visible.width() * kFollowMargin,
+        visible.height() * kFollowMargin, -visible.width() * kFollowMargin,
+        -visible.height() * kFollowMargin);
+    const QPointF at = simulScene->probeItem()->sceneBoundingRect().center();
+    if (inner.contains(at))
+        return;
+    centerOn(at);
+    // A jump, painted whole: scrolled pieces of the cached axes would
+    // leave gaps.
+    viewport()->update();
 }
 
 void GraphicsView::setPresentationMode(bool on)

@@ -30,6 +30,9 @@ public:
     static constexpr double kMinZoom = 0.05;
     static constexpr double kMaxZoom = 32.0;
     static constexpr double kZoomStep = 1.25;
+    // The share of the view's width and height on each side that the
+    // followed probe never stands in.
+    static constexpr double kFollowMargin = 0.25;
     double zoom() const;
     // Sets the zoom, keeping the scene point under the viewport point
     // 'anchor' where it is.
@@ -62,7 +65,9 @@ public Q_SLOTS:
     void resetZoom();
     // "Alles zeigen": fits fields, probe and path.
     void showAll();
-    // Scrolls as little as needed to keep the probe in view.
+    // "Ladung verfolgen": centres the view on the probe whenever it leaves
+    // the middle half of the view, so that it stays well inside and the
+    // path ahead is seen.
     void keepProbeVisible();
 
 protected:
