@@ -56,7 +56,10 @@ void vemo::setWindowMode(WindowMode mode)
     // The whole path and the fields, where centring on the probe cuts them.
     if (m_windowMode == SimulMode)
         view->revealContent();
-    Q_EMIT windowModeChanged(mode);
+    // A refused calculation has already announced its return to edit mode;
+    // the mode asked for never came.
+    if (m_windowMode == mode)
+        Q_EMIT windowModeChanged(mode);
 }
 
 void vemo::initWindowMode(vemo::WindowMode newMode)
