@@ -27,7 +27,10 @@ double polylineLength(const QList<QPointF> &points)
         if (!(std::isfinite(p.x()) && std::isfinite(p.y())))
             continue;
         if (previous)
-            length += std::hypot(p.x() - previous->x(), p.y() - previous->y());
+        {
+            const double dx = p.x() - previous->x(), dy = p.y() - previous->y();
+            length += std::sqrt(dx * dx + dy * dy);
+        }
         previous = &p;
     }
     return length;
@@ -46,7 +49,8 @@ double distanceToSegment(QPointF p, QPointF a, QPointF b)
     double t = 0;
     if (len2 > 0)
         t = std::clamp(((p.x() - a.x()) * dx + (p.y() - a.y()) * dy) / len2, 0.0, 1.0);
-    return std::hypot(p.x() - (a.x() + t * dx), p.y() - (a.y() + t * dy));
+    const double ex = p.x() - (a.x() + t * dx), ey = p.y() - (a.y() + t * dy);
+    return std::sqrt(ex * ex + ey * ey);
 }
 
 } // namespace PathGeometry

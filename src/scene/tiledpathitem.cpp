@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -33,6 +35,168 @@ qreal strokeReach(const QPen &pen, qreal stretch)
 }
 
 } // namespace
+
+// The segments of one level that are drawn, decided tile by tile: within a
+// tile (a square of the scene, by the segment's first point) the segments
+// are taken in their order, and one is left out when it lies wholly within
+// 'reach' of a single segment drawn before it there, piece by piece
+// (halved up to six times). Within reach of one straight segment at both
+// ends means within reach all along, the distance to a segment being convex.
+class TiledPathItem::Coverage
+{
+public:
+    Coverage(const QPolygonF &points, const QList<QRectF> &runBounds, double reach)
+        : m_points(points)
+        , m_runBounds(runBounds)
+        , m_reach(reach)
+        , m_tile(512 * reach)
+        , m_cell(4 * reach)
+    {
+        const int segments = std::max(int(points.size()) - 1, 0);
+        m_state.assign(size_t(segments), 0);
+        m_inTile.assign(size_t(segments), false);
+        if (!(reach > 0) || !std::isfinite(m_tile))
+            std::fill(m_state.begin(), m_state.end(), kDrawn);
+    }
+
+    bool drawn(int k)
+    {
+        if (m_state[size_t(k)] == 0)
+            decideTile(tileOf(m_points.at(k)));
+        return m_state[size_t(k)] == kDrawn;
+    }
+
+private:
+    static constexpr signed char kDrawn = 1;
+    static constexpr signed char kLeftOut = 2;
+
+    static quint64 key(qint64 x, qint64 y) { return (quint64(x) << 32) ^ quint64(quint32(y)); }
+    QPoint tileOf(QPointF p) const
+    {
+        return QPoint(int(std::clamp(std::floor(p.x() / m_tile), -1e9, 1e9)),
+            int(std::clamp(std::floor(p.y() / m_tile), -1e9, 1e9)));
+    }
+    qint64 cellOf(double v) const { return qint64(std::floor(v / m_cell)); }
+
+    void decideTile(QPoint tile)
+    {
+        // The tile's segments, found through the runs that reach into it.
+        const QRectF area(tile.x() * m_tile, tile.y() * m_tile, m_tile, m_tile);
+        std::vector<int> segments;
+        const int count = int(m_state.size());
+        for (int r = 0; r < m_runBounds.size(); ++r) {
+            const QRectF &b = m_runBounds.at(r);
+            if (b.left() > area.right() || b.right() < area.left() || b.top() > area.bottom()
+                || b.bottom() < area.top())
+                continue;
+            const int first = r * TiledPathItem::runLength;
+            const int last = std::min(first + TiledPathItem::runLength, count);
+            for (int k = first; k < last; ++k) {
+                if (m_state[size_t(k)] == 0 && tileOf(m_points.at(k)) == tile)
+                    segments.push_back(k);
+            }
+        }
+        for (int k : segments)
+            m_inTile[size_t(k)] = true;
+        // The segments drawn so far in this tile, by the cells they pass.
+        std::unordered_map<quint64, std::vector<int>> cells;
+        // The segment that covered last, and its neighbours, are tried
+        // first: a flight over its own track is covered by consecutive
+        // segments.
+        int hint = -1;
+        const auto covers = [&](int j, QPointF a, QPointF b) {
+            const QPointF &p = m_points.at(j);
+            const QPointF &q = m_points.at(j + 1);
+            if (PathGeometry::distanceToSegment(a, p, q) <= m_reach
+                && PathGeometry::distanceToSegment(b, p, q) <= m_reach) {
+                hint = j;
+                return true;
+            }
+            return false;
+        };
+        const auto near = [&](QPointF a, QPointF b) {
+            if (hint >= 0) {
+                for (int j : { hint, hint + 1, hint - 1, hint + 2 }) {
+                    if (j >= 0 && j < count && m_state[size_t(j)] == kDrawn
+                        && m_inTile[size_t(j)] && covers(j, a, b))
+                        return true;
+                }
+            }
+            const qint64 cx = cellOf(a.x()), cy = cellOf(a.y());
+            for (qint64 x = cx - 1; x <= cx + 1; ++x) {
+                for (qint64 y = cy - 1; y <= cy + 1; ++y) {
+                    const auto it = cells.find(key(x, y));
+                    if (it == cells.end())
+                        continue;
+                    for (int j : it->second) {
+                        if (covers(j, a, b))
+                            return true;
+                    }
+                }
+            }
+            return false;
+        };
+        // Halved up to six times; the stack holds the pieces still to cover.
+        const auto covered = [&](QPointF a, QPointF b) {
+            struct Piece
+            {
+                QPointF a, b;
+                int depth;
+            };
+            Piece stack[16];
+            int top = 0;
+            stack[top++] = { a, b, 6 };
+            while (top > 0) {
+                const Piece piece = stack[--top];
+                if (near(piece.a, piece.b))
+                    continue;
+                if (piece.depth == 0)
+                    return false;
+                const QPointF m = (piece.a + piece.b) / 2;
+                stack[top++] = { m, piece.b, piece.depth - 1 };
+                stack[top++] = { piece.a, m, piece.depth - 1 };
+            }
+            return true;
+        };
+        for (int k : segments) {
+            const QPointF &a = m_points.at(k);
+            const QPointF &b = m_points.at(k + 1);
+            if (!cells.empty() && covered(a, b)) {
+                m_state[size_t(k)] = kLeftOut;
+                continue;
+            }
+            m_state[size_t(k)] = kDrawn;
+            // Into every cell it passes, sampled at half a cell: a point
+            // within reach of it then finds it among its own cell's
+            // neighbours.
+            const double dx = b.x() - a.x(), dy = b.y() - a.y();
+            const double length = std::sqrt(dx * dx + dy * dy);
+            const int samples = 1 + int(std::min(length / (m_cell / 2), 1e6));
+            quint64 last = 0;
+            for (int i = 0; i <= samples; ++i) {
+                const QPointF p = a + (b - a) * (double(i) / samples);
+                const quint64 c = key(cellOf(p.x()), cellOf(p.y()));
+                if (i > 0 && c == last)
+                    continue;
+                std::vector<int> &list = cells[c];
+                if (list.empty() || list.back() != k)
+                    list.push_back(k);
+                last = c;
+            }
+        }
+        for (int k : segments)
+            m_inTile[size_t(k)] = false;
+    }
+
+    const QPolygonF m_points;
+    const QList<QRectF> m_runBounds;
+    const double m_reach;
+    const double m_tile;
+    const double m_cell;
+    std::vector<signed char> m_state;
+    // The segments of the tile being decided.
+    std::vector<bool> m_inTile;
+};
 
 TiledPathItem::TiledPathItem(const QPainterPath &path, QGraphicsItem *parent)
     : QGraphicsPathItem(path, parent)
@@ -153,35 +317,49 @@ bool TiledPathItem::cutPath()
     return true;
 }
 
+bool TiledPathItem::drawn(const Runs *runs, int k)
+{
+    if (runs == &m_pathRuns || !m_paintLevel)
+        return true;
+    return m_paintLevel->coverage->drawn(k);
+}
+
 const TiledPathItem::Runs *TiledPathItem::runsFor(qreal stretch)
 {
+    m_paintLevel = nullptr;
     if (!computedIsCurrent())
         return cutPath() ? &m_pathRuns : nullptr;
-    const int level = PathGeometry::levelFor(stretch);
-    for (int i = 0; i < m_levels.size(); ++i) {
-        if (m_levels.at(i).level == level) {
-            if (i > 0)
-                m_levels.move(i, 0);
-            return &m_levels.first().runs;
-        }
+    m_paintLevel = &levelAt(PathGeometry::levelFor(stretch));
+    return &m_paintLevel->runs;
+}
+
+const TiledPathItem::Level &TiledPathItem::levelAt(int level)
+{
+    const auto found = m_levels.find(level);
+    if (found != m_levels.end())
+        return found->second;
+    // Half the tolerance for the thinning, half for leaving out what is
+    // drawn already. From the base level on a level is thinned from the
+    // computed points; a coarser one from the next finer level, with what
+    // that one leaves of the half.
+    const double tolerance = PathGeometry::levelTolerance(level);
+    Level made { level, {}, nullptr };
+    if (level >= baseLevel) {
+        // Deeper than the base only one at a time: such levels are long.
+        for (auto it = m_levels.upper_bound(baseLevel); it != m_levels.end();)
+            it = m_levels.erase(it);
+        made.runs.points = PathGeometry::simplified(m_computed, tolerance / 2);
+    } else {
+        const QPolygonF &finer = levelAt(level + 1).runs.points;
+        made.runs.points = PathGeometry::simplified(finer, tolerance / 4);
     }
-    Level made { level, {} };
-    made.runs.points = PathGeometry::simplified(m_computed, PathGeometry::levelTolerance(level));
     made.runs.startsSubpath.fill(false, made.runs.points.size());
     if (!made.runs.startsSubpath.isEmpty())
         made.runs.startsSubpath.first() = true;
     cut(made.runs);
-    m_levels.prepend(std::move(made));
-    while (m_levels.size() > keptLevels)
-        m_levels.removeLast();
-    return &m_levels.first().runs;
-}
-
-QPolygonF TiledPathItem::drawnPolyline(double stretch)
-{
-    if (!computedIsCurrent())
-        return QPolygonF();
-    return runsFor(stretch)->points;
+    made.coverage
+        = std::make_shared<Coverage>(made.runs.points, made.runs.bounds, tolerance / 2);
+    return m_levels.emplace(level, std::move(made)).first->second;
 }
 
 void TiledPathItem::paint(
@@ -215,9 +393,21 @@ void TiledPathItem::paint(
             from = i;
         }
     };
+    const int segments = std::max(n - 1, 0);
     if (!(stretch > 1e-9) || option->exposedRect.contains(boundingRect())) {
-        if (n > 0)
-            addStretch(0, n - 1);
+        // Every stretch of drawn segments.
+        int first = -1;
+        for (int k = 0; k <= segments; ++k) {
+            const bool on = k < segments && drawn(runs, k);
+            if (on && first < 0)
+                first = k;
+            if (!on && first >= 0) {
+                addStretch(first, k);
+                first = -1;
+            }
+        }
+        if (n == 1)
+            addStretch(0, 0);
         if (!pieces.isEmpty())
             painter->drawPath(pieces);
         return;
@@ -250,22 +440,24 @@ void TiledPathItem::paint(
             const QPointF &p = runs->points.at(k);
             const QPointF &q = runs->points.at(k + 1);
             if (!meets(std::min(p.x(), q.x()), std::max(p.x(), q.x()), std::min(p.y(), q.y()),
-                    std::max(p.y(), q.y())))
+                    std::max(p.y(), q.y()))
+                || !drawn(runs, k))
                 continue;
-            const int from = std::max(k - 1, 0);
-            const int to = std::min(k + 2, n - 1);
-            if (pieceFirst >= 0 && from <= pieceLast) {
+            // In segments: one more on either side where it is drawn.
+            const int from = k > 0 && drawn(runs, k - 1) ? k - 1 : k;
+            const int to = k + 1 < segments && drawn(runs, k + 1) ? k + 1 : k;
+            if (pieceFirst >= 0 && from <= pieceLast + 1) {
                 pieceLast = std::max(pieceLast, to);
             } else {
                 if (pieceFirst >= 0)
-                    addStretch(pieceFirst, pieceLast);
+                    addStretch(pieceFirst, pieceLast + 1);
                 pieceFirst = from;
                 pieceLast = to;
             }
         }
     }
     if (pieceFirst >= 0)
-        addStretch(pieceFirst, pieceLast);
+        addStretch(pieceFirst, pieceLast + 1);
     if (!pieces.isEmpty())
         painter->drawPath(pieces);
 }

@@ -6,6 +6,9 @@
 #include <QPolygonF>
 #include <QRectF>
 
+#include <map>
+#include <memory>
+
 // A path item for long flight paths. What it draws is cut into runs of a
 // few dozen points, each with its own bounds, and a paint looks only into
 // the runs near the area being painted and strokes only their segments near
@@ -18,8 +21,11 @@
 // tolerance is at most half a device pixel, so that the drawn path is the
 // computed one at every zoom, in the window and in every picture, while the
 // number of segments stays bounded by the drawn length in device pixels.
-// A few levels are kept. Otherwise it draws its path(); paths with curves,
-// a fill or a selection are drawn whole.
+// A level is the computed points thinned to half its tolerance, less the
+// segments that lie within the other half of segments drawn before them in
+// the same tile of the scene (so what is drawn does not depend on the area
+// painted). A few levels are kept. Otherwise it draws its path(); paths
+// with curves, a fill or a selection are drawn whole.
 class TiledPathItem : public QGraphicsPathItem
 {
 public:
@@ -31,17 +37,16 @@ public:
     // later setPath.
     void setComputedPath(const QList<QPointF> &points, const QPainterPath &path);
     bool hasComputedPath() const;
-    // The polyline drawn where one item unit spans 'stretch' device pixels
-    // (empty without computed points).
-    QPolygonF drawnPolyline(double stretch);
 
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
     // Points per run; neighbouring runs share their end point.
     static constexpr int runLength = 64;
-    // Levels kept at a time (the one at zoom 1 and those of recent zooms).
-    static constexpr int keptLevels = 3;
+    // Levels down to this one are kept once made (each at most about
+    // half as long as the next deeper one); of the deeper ones only the
+    // last.
+    static constexpr int baseLevel = 5;
 
 private:
     struct Runs
@@ -66,10 +71,19 @@ private:
     QList<QPointF> m_computed;
     QPainterPath m_computedFor;
     QRectF m_computedBounds;
+    class Coverage;
     struct Level
     {
         int level;
         Runs runs;
+        // Which segments are drawn: a segment lying within half the
+        // level's tolerance of segments drawn before it is left out (a
+        // flight that circles a thousand times on one circle is drawn once).
+        std::shared_ptr<Coverage> coverage;
     };
-    QList<Level> m_levels; // most recently used first
+    // Whether segment k (points k .. k + 1) of the runs is drawn.
+    bool drawn(const Runs *runs, int k);
+    const Level *m_paintLevel = nullptr;
+    const Level &levelAt(int level);
+    std::map<int, Level> m_levels;
 };
