@@ -10,6 +10,7 @@
 #include "scene/comparisonpaths.h"
 #include "scene/probevectoritems.h"
 #include "scene/simulscene.h"
+#include "scene/tiledpathitem.h"
 #include "view/graphicsview.h"
 #include "view/measuretool.h"
 
@@ -44,6 +45,7 @@ private Q_SLOTS:
     void keptPathsBelongToTheArrangement_data();
     void keptPathsBelongToTheArrangement();
     void keptLabelsStandApart();
+    void keptPathIsItsDrawnForm();
     void keptPathsAreNotSaved();
     void vectorsFollowTheAnimation();
     void vectorsOnlyInSimulation();
@@ -108,7 +110,7 @@ void TestMeasuringTools::keptPathsSurviveAndClear()
     QVERIFY(!keep->isChecked());
     QVERIFY(!clear->isEnabled());
     simulate();
-    const QPainterPath first = probe()->flightPath();
+    const QList<QPointF> first = probe()->pathPositions();
     keep->click();
     QVERIFY(comparison()->keepPath());
     // Back to editing: the drawn path goes, the kept one is still to come.
@@ -117,11 +119,19 @@ void TestMeasuringTools::keptPathsSurviveAndClear()
     probe()->setMasse(ne22.mass);
     simulate();
     QCOMPARE(comparison()->count(), 1);
-    QCOMPARE(comparison()->keptPath(0), first);
+    // Its drawn form: through recorded points of that flight, from its
+    // start to its end.
+    const QPainterPath kept = comparison()->keptPath(0);
+    QVERIFY(kept.elementCount() >= 2);
+    QCOMPARE(QPointF(kept.elementAt(0)), first.first());
+    QCOMPARE(kept.currentPosition(), first.last());
+    QCOMPARE(comparison()->keptEnd(0), first.last());
+    for (int e = 0; e < kept.elementCount(); ++e)
+        QVERIFY(first.contains(QPointF(kept.elementAt(e))));
     QCOMPARE(comparison()->keptLabel(0), QStringLiteral("Ne-20⁺, 1e+05 m/s"));
     QVERIFY(clear->isEnabled());
     // The heavier isotope lands further out.
-    QVERIFY(probe()->pathPositions().last().x() > first.currentPosition().x() + 10);
+    QVERIFY(probe()->pathPositions().last().x() > first.last().x() + 10);
     // It stays through another calculation without keeping.
     keep->click();
     QVERIFY(!comparison()->keepPath());
@@ -214,7 +224,7 @@ void TestMeasuringTools::keptLabelsStandApart()
         const QRectF visible = view->mapToScene(view->viewport()->rect()).boundingRect();
         QList<QRectF> ends;
         for (int i = 0; i < comparison()->count(); ++i) {
-            const QPointF end = comparison()->keptPath(i).currentPosition();
+            const QPointF end = comparison()->keptEnd(i);
             ends << QRectF(end - QPointF(2, 2), QSizeF(4, 4));
         }
         ends << QRectF(probe()->pathPositions().last() - QPointF(2, 2), QSizeF(4, 4));
@@ -237,6 +247,47 @@ void TestMeasuringTools::keptLabelsStandApart()
         QVERIFY(visible.contains(comparison()->keptPath(i).elementAt(0))
             && visible.contains(comparison()->keptPath(i).currentPosition()));
     check("all shown");
+}
+
+// A kept flight holds only its drawn form: an electron circling some 130
+// times on one circle is kept as one circle of a few dozen segments, not as
+// its 400,000 points nor thousands of chords, and a kept path holds no
+// computed points of its own.
+void TestMeasuringTools::keptPathIsItsDrawnForm()
+{
+    auto *field = new HomoBFieldItem(QRectF(0, 0, 320, 320));
+    scene()->addItem(field);
+    field->setPos(-160, -60);
+    field->setFluxDensity(1.1386727e-3);
+    scene()->setMeterPerPx(0.0005);
+    scene()->setSteps(400000);
+    scene()->setIntegrationMethod(1);
+    probe()->setStartSpeedX(1e7);
+    probe()->setAdaptiveStepLength(0.2);
+    child<QCheckBox>("keepPathField")->click();
+    simulate();
+    const QList<QPointF> flown = probe()->pathPositions();
+    QCOMPARE(flown.size(), 400000);
+    scene()->startCalculation();
+    QCOMPARE(comparison()->count(), 1);
+    const QPainterPath kept = comparison()->keptPath(0);
+    // One turn of 628 px in segments of some 14 px, a few more where the
+    // scene's tiles cut it.
+    QVERIFY2(kept.elementCount() <= 400, qPrintable(QString::number(kept.elementCount())));
+    QVERIFY(kept.elementCount() >= 30);
+    // On the circle the electron flies: r = m v / (q B), 0.05 m = 100 px,
+    // about the point 100 px below the start.
+    const double radius = 9.10938188e-31 * 1e7 / (1.6e-19 * 1.1386727e-3) / 0.0005;
+    QVERIFY(std::abs(radius - 100) < 0.1);
+    for (int e = 0; e < kept.elementCount(); ++e) {
+        const QPointF p = QPointF(kept.elementAt(e)) - QPointF(0, radius);
+        QVERIFY(std::abs(std::hypot(p.x(), p.y()) - radius) < 0.5);
+    }
+    for (QGraphicsItem *item : scene()->items()) {
+        auto *path = dynamic_cast<TiledPathItem *>(item);
+        if (path && path != scene()->flightPathItem())
+            QVERIFY(!path->hasComputedPath());
+    }
 }
 
 void TestMeasuringTools::keptPathsAreLimited()

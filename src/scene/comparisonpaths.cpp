@@ -38,9 +38,14 @@ ComparisonPaths::ComparisonPaths(SimulScene *scene)
 void ComparisonPaths::forgetAll()
 {
     // The last path belongs to the arrangement that is gone as well.
-    m_lastPath = QPainterPath();
+    m_lastPoints.clear();
     m_lastLabel.clear();
     clear();
+}
+
+QPointF ComparisonPaths::keptEnd(int i) const
+{
+    return m_kept.at(i).end;
 }
 
 QRectF ComparisonPaths::keptLabelRect(int i) const
@@ -63,12 +68,12 @@ void ComparisonPaths::placeLabels(const QRectF &visible)
     QList<QRectF> taken;
     const auto endBox = [](QPointF p) { return QRectF(p - QPointF(4, 4), QSizeF(8, 8)); };
     for (const Kept &k : std::as_const(m_kept))
-        taken << endBox(k.path->path().currentPosition());
+        taken << endBox(k.end);
     const QPainterPath current = m_scene->flightPathItem()->path();
     if (!current.isEmpty())
         taken << endBox(current.currentPosition());
     for (const Kept &k : std::as_const(m_kept)) {
-        const QPointF end = k.path->path().currentPosition();
+        const QPointF end = k.end;
         const QSizeF size = k.label->boundingRect().size();
         const auto inside = [&](QRectF r) {
             if (!visible.isValid())
@@ -162,14 +167,7 @@ void ComparisonPaths::clear()
 void ComparisonPaths::rememberFinishedPath()
 {
     const GraphicsEllipseItem *probe = m_scene->probeItem();
-    m_lastPath = probe->flightPath();
-    // Bounded: a long flight is kept coarser, never with all its points.
-    const QList<QPointF> &points = probe->pathPositions();
-    for (int level = -1; m_lastPath.elementCount() > maxKeptPoints && level > PathGeometry::kMinLevel;
-         --level) {
-        m_lastPath = QPainterPath();
-        m_lastPath.addPolygon(PathGeometry::simplified(points, PathGeometry::levelTolerance(level)));
-    }
+    m_lastPoints = probe->pathPositions();
     m_lastLabel = labelFor(
         probe->masse(0), probe->charge(), std::hypot(probe->startSpeedX(), probe->startSpeedY()));
     placeLabels(m_visible);
@@ -177,8 +175,16 @@ void ComparisonPaths::rememberFinishedPath()
 
 void ComparisonPaths::keepRememberedPath()
 {
-    if (!m_keepPath || m_lastPath.elementCount() < 2)
+    const QList<QPointF> points = m_lastPoints;
+    // Let go before the probe writes its new points.
+    m_lastPoints.clear();
+    if (!m_keepPath || points.size() < 2)
         return;
+    // Its drawn form at zoom 1, no more: coarser where that is long.
+    QPainterPath kept = TiledPathItem::drawnForm(points, 0);
+    for (int level = -1; kept.elementCount() > maxKeptPoints && level >= PathGeometry::kMinLevel;
+         --level)
+        kept = TiledPathItem::drawnForm(points, level);
     if (m_kept.size() == maxKept) {
         delete m_kept.first().label;
         delete m_kept.first().path;
@@ -190,7 +196,7 @@ void ComparisonPaths::keepRememberedPath()
 
     QColor faint = kColours[colour];
     faint.setAlpha(150);
-    auto *path = new TiledPathItem(m_lastPath);
+    auto *path = new TiledPathItem(kept);
     path->setPen(QPen(QBrush(faint), 1.5, Qt::DashLine, Qt::RoundCap, Qt::RoundJoin));
     path->setBrush(Qt::NoBrush);
     path->setZValue(kZValue);
@@ -206,7 +212,7 @@ void ComparisonPaths::keepRememberedPath()
     label->setAcceptedMouseButtons(Qt::NoButton);
     m_scene->addItem(label);
 
-    m_kept.append({ path, label, colour });
+    m_kept.append({ path, label, colour, points.last() });
     placeLabels(m_visible);
     Q_EMIT countChanged(int(m_kept.size()));
 }

@@ -34,6 +34,8 @@ public:
     int count() const { return int(m_kept.size()); }
     QPainterPath keptPath(int i) const;
     QString keptLabel(int i) const;
+    // Where the flight of kept path i ended.
+    QPointF keptEnd(int i) const;
     QColor keptColour(int i) const;
     // Where the label of kept path i stands, in scene coordinates.
     QRectF keptLabelRect(int i) const;
@@ -67,14 +69,16 @@ private:
         QGraphicsPathItem *path;
         QGraphicsSimpleTextItem *label;
         int colour;
+        QPointF end;
     };
 
     SimulScene *m_scene;
     bool m_keepPath = false;
     QList<Kept> m_kept;
     int m_nextColour = 0;
-    // The last calculation's path and label, kept until the next one.
-    QPainterPath m_lastPath;
+    // The last calculation's points and label, kept until the next one
+    // starts (shared with the probe, and let go before it computes anew).
+    QList<QPointF> m_lastPoints;
     QString m_lastLabel;
     QRectF m_visible;
 };

@@ -317,6 +317,30 @@ bool TiledPathItem::cutPath()
     return true;
 }
 
+QPainterPath TiledPathItem::drawnForm(const QList<QPointF> &points, int level)
+{
+    const double tolerance = PathGeometry::levelTolerance(level);
+    Runs runs;
+    runs.points = PathGeometry::simplified(points, tolerance / 2);
+    cut(runs);
+    Coverage coverage(runs.points, runs.bounds, tolerance / 2);
+    QPainterPath path;
+    const int segments = std::max(int(runs.points.size()) - 1, 0);
+    int first = -1;
+    for (int k = 0; k <= segments; ++k) {
+        const bool on = k < segments && coverage.drawn(k);
+        if (on && first < 0)
+            first = k;
+        if (!on && first >= 0) {
+            path.addPolygon(runs.points.mid(first, k - first + 1));
+            first = -1;
+        }
+    }
+    if (runs.points.size() == 1)
+        path.addPolygon(runs.points);
+    return path;
+}
+
 bool TiledPathItem::drawn(const Runs *runs, int k)
 {
     if (runs == &m_pathRuns || !m_paintLevel)

@@ -37,6 +37,9 @@ public:
     // later setPath.
     void setComputedPath(const QList<QPointF> &points, const QPainterPath &path);
     bool hasComputedPath() const;
+    // What the item draws of 'points' at 'level' (PathGeometry), as a path
+    // of the drawn stretches: a flight's drawn form, for keeping it.
+    static QPainterPath drawnForm(const QList<QPointF> &points, int level);
 
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
