@@ -20,18 +20,39 @@ namespace {
         double c1, c2, c3;
     };
 
+    // 1 / ((2j + n - 1)(2j + n)) for j = 1 .. 12, n = 1, 2, 3.
+    struct SeriesFactors
+    {
+        double f[3][13];
+        SeriesFactors()
+        {
+            for (int n = 1; n <= 3; ++n)
+                for (int j = 1; j <= 12; ++j)
+                    f[n - 1][j] = 1.0 / double((2 * j + n - 1) * (2 * j + n));
+        }
+    };
+    const SeriesFactors kFactors;
+
+    // n! c_n(z) for |z| < 1, summed until the terms no longer count.
     inline double stumpffSeries(double z, int n)
     {
-        double r = 1;
-        for (int j = 11; j >= 1; --j)
-            r = 1 - z * r / double((2 * j + n - 1) * (2 * j + n));
-        return r;
+        const double *f = kFactors.f[n - 1];
+        double term = 1;
+        double sum = 1;
+        for (int j = 1; j <= 12; ++j) {
+            term *= -z * f[j];
+            sum += term;
+            if (std::abs(term) <= 1e-17 * sum)
+                break;
+        }
+        return sum;
     }
 
     inline Stumpff stumpff(double z)
     {
         if (std::abs(z) < 1)
-            return { stumpffSeries(z, 1), stumpffSeries(z, 2) / 2, stumpffSeries(z, 3) / 6 };
+            return { stumpffSeries(z, 1), stumpffSeries(z, 2) * 0.5,
+                stumpffSeries(z, 3) * (1.0 / 6.0) };
         if (z > 0) {
             const double s = std::sqrt(z);
             const double sn = std::sin(s);
@@ -120,10 +141,16 @@ double Motion::parameterAt(double h) const
     if (m_kind != Kind::Crossed)
         return h;
     // c t(tau) = tau w0 + S2 a0 + S3 b0, rising with slope w(tau) >= c: so
-    // tau lies in (0, h], and Newton's steps from h / gamma0 reach it.
+    // tau lies in (0, h], and Newton's steps from the second-order guess
+    // reach it. Their convergence is quadratic with a factor of the change of
+    // gamma over the step: once a correction is below 1e-8 of tau, the error
+    // left is below round-off.
     const double target = c * h;
     double tau = h / m_gamma;
-    for (int i = 0; i < 50; ++i) {
+    tau -= 0.5 * tau * tau * m_a0 / m_w0;
+    if (!(tau > 0 && tau <= h))
+        tau = h / m_gamma;
+    for (int i = 0; i < 60; ++i) {
         const double z = -m_kappa * tau * tau;
         const Stumpff s = stumpff(z);
         const double s1 = tau * s.c1;
@@ -138,7 +165,7 @@ double Motion::parameterAt(double h) const
             next = h;
         const double change = std::abs(next - tau);
         tau = next;
-        if (!(change > 1e-16 * tau))
+        if (!(change > 1e-8 * tau))
             break;
     }
     return tau;
@@ -210,7 +237,9 @@ State Motion::electricAt(double h) const
             // the argument written without the difference of near numbers.
             const double D = (a * h / A) * (x1 + x0)
                 / (x1 * std::sqrt(1 + x0 * x0) + x0 * std::sqrt(1 + x1 * x1));
-            S = std::asinh(D);
+            // Small steps: the series, exact to round-off below 1e-3.
+            const double D2 = D * D;
+            S = std::abs(D) < 1e-3 ? D * (1 - D2 * (1.0 / 6 - D2 * (3.0 / 40))) : std::asinh(D);
         } else {
             S = std::asinh(x1) - std::asinh(x0);
         }

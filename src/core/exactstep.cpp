@@ -142,15 +142,21 @@ namespace {
     // The parameters where the step turns with respect to either item axis,
     // ascending, then 'end': between two of them both item coordinates
     // change monotonically. A circle is followed once round only; the rest
-    // of the step goes over the same points again.
+    // of the step goes over the same points again. -1 when there are too
+    // many.
     int pieceEnds(const Motion &m, const QTransform &t, Integration::MapKind kind, double end,
         double *out)
     {
         double ax[2], ay[2];
         itemAxes(t, kind, ax, ay);
         end = m.coveringEnd(end);
-        int n = m.turningParameters(ax[0], ax[1], end, out, kTurnRoom);
-        n += m.turningParameters(ay[0], ay[1], end, out + n, kTurnRoom);
+        const int nx = m.turningParameters(ax[0], ax[1], end, out, kTurnRoom);
+        const int ny = m.turningParameters(ay[0], ay[1], end, out + nx, kTurnRoom);
+        // More turns than room (a step over dozens of turns in crossed
+        // fields): not told here; the caller shortens the step.
+        if (nx == kTurnRoom || ny == kTurnRoom)
+            return -1;
+        int n = nx + ny;
         std::sort(out, out + n);
         out[n++] = end;
         return n;
@@ -161,7 +167,7 @@ namespace {
     // ends' box bounds it; where that cannot tell, the part is halved.
     bool pieceMeets(const Motion &m, const QTransform &t, Integration::MapKind kind, double a,
         QPointF la, double b, QPointF lb, double left, double top, double right, double bottom,
-        int depth)
+        int &budget)
     {
         if (insideRect(la, left, top, right, bottom) || insideRect(lb, left, top, right, bottom))
             return true;
@@ -173,12 +179,14 @@ namespace {
         // along: the other one runs across the whole rectangle.
         if ((minX >= left && maxX <= right) || (minY >= top && maxY <= bottom))
             return true;
+        // Halved down to round-off, within a bound on the points computed
+        // (a path grazing a corner needs some 40 levels).
         const double mid = 0.5 * (a + b);
-        if (depth >= 80 || !(mid > a && mid < b) || distance(la, lb) <= 1e-12)
+        if (--budget < 0 || !(mid > a && mid < b) || distance(la, lb) <= 1e-12)
             return false;
         const QPointF lm = toItem(t, kind, m.positionAt(mid));
-        return pieceMeets(m, t, kind, a, la, mid, lm, left, top, right, bottom, depth + 1)
-            || pieceMeets(m, t, kind, mid, lm, b, lb, left, top, right, bottom, depth + 1);
+        return pieceMeets(m, t, kind, a, la, mid, lm, left, top, right, bottom, budget)
+            || pieceMeets(m, t, kind, mid, lm, b, lb, left, top, right, bottom, budget);
     }
 
     // Whether the path of the step up to parameter 'end' (ending at
@@ -194,12 +202,15 @@ namespace {
                 && clip(localFrom, localTo, left, top, right, bottom, nullptr, nullptr);
         double ends[2 * kTurnRoom + 1];
         const int n = pieceEnds(m, t, kind, end, ends);
+        if (n < 0)
+            return true;
         double a = 0;
         QPointF la = localFrom;
+        int budget = 4096;
         for (int i = 0; i < n; ++i) {
             const double b = ends[i];
             const QPointF lb = b == end ? localTo : toItem(t, kind, m.positionAt(b));
-            if (pieceMeets(m, t, kind, a, la, b, lb, left, top, right, bottom, 0))
+            if (pieceMeets(m, t, kind, a, la, b, lb, left, top, right, bottom, budget))
                 return true;
             a = b;
             la = lb;
@@ -218,6 +229,8 @@ namespace {
             return false;
         double ends[2 * kTurnRoom + 1];
         const int n = pieceEnds(m, t, kind, end, ends) - 1;
+        if (n < 0)
+            return true;
         for (int i = 0; i < n; ++i) {
             if (outsideRect(toItem(t, kind, m.positionAt(ends[i])), left, top, right, bottom))
                 return true;
@@ -561,6 +574,38 @@ namespace {
 
 } // namespace
 
+namespace {
+
+    // Where the chord from a point whose path did not reach the plate to one
+    // whose did enters the plate. The chord is a round-off long; the point is
+    // put on the edge it enters by (in the scene for a plate that is only
+    // moved, so that it lies on its scene rectangle's edge, else in the
+    // plate's coordinates).
+    QPointF plateHitPoint(const Plate &plate, QPointF lo, QPointF hi)
+    {
+        const bool moved = plate.mapKind == Integration::MapKind::Translate;
+        const QPointF shift = moved ? QPointF(plate.toItem.dx(), plate.toItem.dy()) : QPointF();
+        const QRectF r = moved ? plate.rect.translated(-shift) : plate.rect;
+        const QPointF a = moved ? lo : toItem(plate.toItem, plate.mapKind, lo);
+        const QPointF b = moved ? hi : toItem(plate.toItem, plate.mapKind, hi);
+        double s0 = 0;
+        if (!clip(a, b, r.left(), r.top(), r.right(), r.bottom(), &s0, nullptr))
+            return hi;
+        QPointF e = a + s0 * (b - a);
+        const auto onEdge = [](double from, double value, double low, double high) {
+            if (from < low && std::abs(value - low) <= 1e-9)
+                return low;
+            if (from > high && std::abs(value - high) <= 1e-9)
+                return high;
+            return value;
+        };
+        e = QPointF(onEdge(a.x(), e.x(), r.left(), r.right()),
+            onEdge(a.y(), e.y(), r.top(), r.bottom()));
+        return moved ? e : plate.toItem.inverted().map(e);
+    }
+
+} // namespace
+
 PathResult integratePath(const PathInputs &in, const std::vector<Region> &regions,
     const std::vector<Plate> &plates, Integration::PathLists out)
 {
@@ -618,6 +663,19 @@ PathResult integratePath(const PathInputs &in, const std::vector<Region> &region
             dt = Integration::adaptiveTimeStep(stepLength, force, g * pt.restMass, v);
 
         double h = stepLimit > 0 && !(dt <= stepLimit) ? stepLimit : dt;
+        if (f.ex == 0 && f.ey == 0 && f.bz == 0 && stepLimit == 0) {
+            // No field: a straight step (Motion's free one, term for term);
+            // within the quiet box nothing else is to be done.
+            const QPointF q(s.p.x() + vx * h / pt.meterPerPx, s.p.y() + vy * h / pt.meterPerPx);
+            const double reach = v * h / pt.meterPerPx * (1 + 1e-9) + 1e-12;
+            if (quiet.holds(s.p, reach) && std::isfinite(q.x()) && std::isfinite(q.y())
+                && !Integration::leavesRange(q.x(), q.y())) {
+                s.p = q;
+                t = t + h;
+                writer.append(q, vx, vy, t);
+                continue;
+            }
+        }
         const Motion motion(s, fieldsFor(h), pt, keep, g);
         double end = motion.parameterAt(h);
         State next = motion.stateAt(end);
@@ -674,8 +732,7 @@ PathResult integratePath(const PathInputs &in, const std::vector<Region> &region
         if (violation.plate >= 0) {
             // The path first touches the plate between the last point that
             // does not reach it and the end: on that tiny chord.
-            QPointF hit = next.p;
-            plateEntry(plates[size_t(violation.plate)], loPoint, next.p, &hit);
+            const QPointF hit = plateHitPoint(plates[size_t(violation.plate)], loPoint, next.p);
             if (hit != s.p)
                 writer.append(hit, vNext.x(), vNext.y(), t + h);
             result.end = PathEnd::Stopper;
