@@ -134,6 +134,64 @@ std::vector<Exact::Region> crossedRegions(
     return { eRegion(pos, w, h, 0, -field), bRegion(pos, w, h, -flux) };
 }
 
+// From rest where E >= c B (same orientation as Cycloid). E = c B: with
+// Omega = |q| B / m, u_y = Omega c tau and gamma - u_x / c = 1 give
+// x = Omega^2 c tau^3 / 6, y = Omega c tau^2 / 2, t = tau + Omega^2 tau^3 / 6.
+// E > c B: in the frame moving at V = c^2 B / E along +x the magnetic field
+// vanishes and E' = E / gamma_V; there the electron, started at -V, moves
+// hyperbolically: x' = -gamma_V V tau, y' = (A / k) (cosh k tau - 1),
+// t' = A / (c k) sinh k tau with A = gamma_V c, k = |q| E' / (m c); boosted
+// back as for the cycloid.
+struct FastCrossed
+{
+    double field = 0;
+    double flux = 0;
+    bool lightlike = false;
+    double V = 0, gV = 1, A = 0, k = 0, omega = 0;
+
+    FastCrossed(double e, double b)
+        : field(e)
+        , flux(b)
+        , lightlike(e == kC * b)
+    {
+        omega = kE * b / kElectronMass;
+        if (!lightlike) {
+            V = kC * kC * b / e;
+            gV = gammaOfSpeed(V);
+            A = gV * kC;
+            k = kE * (e / gV) / (kElectronMass * kC);
+        }
+    }
+    // Lab time, position (m) at proper time tau.
+    double time(double tau) const
+    {
+        if (lightlike)
+            return tau + omega * omega * tau * tau * tau / 6;
+        const double tp = A / (kC * k) * std::sinh(k * tau);
+        const double xp = -gV * V * tau;
+        return gV * (tp + V * xp / (kC * kC));
+    }
+    QPointF position(double tau) const
+    {
+        if (lightlike)
+            return QPointF(omega * omega * kC * tau * tau * tau / 6, omega * kC * tau * tau / 2);
+        const double tp = A / (kC * k) * std::sinh(k * tau);
+        const double xp = -gV * V * tau;
+        const double h = std::sinh(0.5 * k * tau);
+        return QPointF(gV * (xp + V * tp), A / k * 2 * h * h);
+    }
+    // The proper time at lab time t (t rises with tau, dt/dtau = gamma >= 1).
+    double properTime(double t) const
+    {
+        double lo = 0, hi = t;
+        for (int i = 0; i < 200 && hi - lo > 1e-18 * hi; ++i) {
+            const double mid = 0.5 * (lo + hi);
+            (time(mid) < t ? lo : hi) = mid;
+        }
+        return 0.5 * (lo + hi);
+    }
+};
+
 } // namespace
 
 class TestCoreExactFlights : public QObject
@@ -155,8 +213,11 @@ private Q_SLOTS:
     void lineBesidePlate();
     void crossedFieldsFromRest_data();
     void crossedFieldsFromRest();
+    void crossedFieldsAtAndBeyondLightlike_data();
+    void crossedFieldsAtAndBeyondLightlike();
     void wienFilterAtHighSpeed_data();
     void wienFilterAtHighSpeed();
+    void restInMagneticField();
     void speedInMagneticFieldOverManySteps_data();
     void speedInMagneticFieldOverManySteps();
 };
@@ -510,6 +571,54 @@ void TestCoreExactFlights::crossedFieldsFromRest()
     }
 }
 
+void TestCoreExactFlights::crossedFieldsAtAndBeyondLightlike_data()
+{
+    QTest::addColumn<double>("ratio"); // E / (c B)
+    QTest::addColumn<double>("perStep"); // lab time of a step in units of m / (|q| B)
+    QTest::addColumn<double>("stepLength");
+    QTest::newRow("E = c B, fixed steps") << 1.0 << 0.01 << 0.0;
+    QTest::newRow("E = c B, adaptive 1 px") << 1.0 << 0.0 << 1.0;
+    QTest::newRow("E = 2 c B, fixed steps") << 2.0 << 0.01 << 0.0;
+    QTest::newRow("E = 2 c B, adaptive 1 px") << 2.0 << 0.0 << 1.0;
+    QTest::newRow("E = 1.0001 c B, fixed steps") << 1.0001 << 0.02 << 0.0;
+}
+
+// From rest where E >= c B: no frame without electric field; every recorded
+// point on the exact solution (within 1e-9 of its distance from the start),
+// and the kinetic energy the field's work.
+void TestCoreExactFlights::crossedFieldsAtAndBeyondLightlike()
+{
+    QFETCH(double, ratio);
+    QFETCH(double, perStep);
+    QFETCH(double, stepLength);
+    const double flux = 1e-3;
+    const double field = ratio == 1.0 ? kC * flux : ratio * kC * flux;
+    const FastCrossed exact(field, flux);
+    const double mpp = 1e-3;
+    const double unit = kElectronMass / (kE * flux);
+    const auto regions = crossedRegions(QPointF(-1000, -1000), 1e7, 1e7, field, flux);
+    const Run path = run(inputs(kElectronMass, -kE, mpp, QPointF(0, 0), 400, stepLength,
+                             perStep > 0 ? perStep * unit : 1e-10),
+        regions);
+    QCOMPARE(path.positions.size(), qsizetype(400));
+    double worstPoint = 0;
+    double worstEnergy = 0;
+    double peak = 0;
+    for (qsizetype i = 1; i < path.positions.size(); ++i) {
+        const QPointF p = path.positions.at(i);
+        const QPointF expected = exact.position(exact.properTime(path.times.at(i))) / mpp;
+        worstPoint = std::max(
+            worstPoint, QLineF(p, expected).length() / QLineF(QPointF(0, 0), expected).length());
+        const double kinetic = Exact::kineticEnergy(kElectronMass, path.speed(i));
+        worstEnergy = std::max(worstEnergy, std::abs(kinetic - kE * field * p.y() * mpp));
+        peak = std::max(peak, kinetic);
+    }
+    QVERIFY2(worstPoint <= 1e-9, qPrintable(QString::number(worstPoint)));
+    QVERIFY2(worstEnergy <= 1e-9 * peak, qPrintable(QString::number(worstEnergy / peak)));
+    // Far from the start: the electron has become relativistic.
+    QVERIFY(path.speed(path.positions.size() - 1) > 0.5 * kC);
+}
+
 void TestCoreExactFlights::wienFilterAtHighSpeed_data()
 {
     QTest::addColumn<double>("speed");
@@ -570,6 +679,17 @@ void TestCoreExactFlights::speedInMagneticFieldOverManySteps()
     for (qsizetype i = 0; i < path.positions.size(); ++i)
         worst = std::max(worst, relative(path.speed(i), speed));
     QVERIFY2(worst <= 1e-13, qPrintable(QString::number(worst)));
+}
+
+// At rest a magnetic field exerts no force: the charge stays where it is.
+void TestCoreExactFlights::restInMagneticField()
+{
+    const Run path = run(inputs(kElectronMass, -kE, 1e-3, QPointF(0, 0), 50, 0, 1e-9),
+        { bRegion(QPointF(-100, -100), 200, 200, 0.1) });
+    QCOMPARE(path.result.end, Integration::PathEnd::MaxSteps);
+    QCOMPARE(path.positions.size(), qsizetype(50));
+    QCOMPARE(path.positions.last(), QPointF(0, 0));
+    QCOMPARE(path.speed(49), 0.0);
 }
 
 VEMO_CORE_TEST_MAIN(TestCoreExactFlights)

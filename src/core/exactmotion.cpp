@@ -130,7 +130,8 @@ Motion::Motion(
         m_kind = Kind::Electric;
         m_ax = ax;
         m_ay = ay;
-    } else if (magnetic) {
+    } else if (magnetic && (s.ux != 0 || s.uy != 0)) {
+        // (At rest, a magnetic field does nothing.)
         m_omega = pt.charge * f.bz / (pt.restMass * m_gamma);
         m_kind = std::isfinite(m_omega) ? Kind::Magnetic : Kind::Free;
     }
