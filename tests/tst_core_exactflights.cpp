@@ -40,10 +40,7 @@ struct Circle
     QPointF centre;
     double r = 0;
     double period = 0;
-    QPointF at(double phi) const
-    {
-        return centre + QPointF(r * std::sin(phi), -r * std::cos(phi));
-    }
+    QPointF at(double phi) const { return centre + QPointF(r * std::sin(phi), -r * std::cos(phi)); }
 };
 
 constexpr double kCircleSpeed = 1e7;
@@ -63,8 +60,8 @@ Circle circleReaching(double rightmost)
 
 Exact::PathInputs circleInputs(const Circle &c, int steps, double stepLength, double timePerStep)
 {
-    Exact::PathInputs in = inputs(kElectronMass, -kE, kCircleMpp, QPointF(kCircleSpeed, 0), steps,
-        stepLength, timePerStep);
+    Exact::PathInputs in = inputs(
+        kElectronMass, -kE, kCircleMpp, QPointF(kCircleSpeed, 0), steps, stepLength, timePerStep);
     in.start = c.at(0);
     return in;
 }
@@ -248,8 +245,7 @@ void TestCoreExactFlights::arcLeavesRegionWithinStep()
     const std::vector<Exact::Region> regions { bRegion(
         QPointF(-1000, -1000), edge + 1000, 2000, kCircleFlux) };
     const Run path = run(
-        circleInputs(c, 80, stepLength, periodShare > 0 ? periodShare * c.period : 1e-10),
-        regions);
+        circleInputs(c, 80, stepLength, periodShare > 0 ? periodShare * c.period : 1e-10), regions);
     QCOMPARE(path.positions.size(), qsizetype(80));
 
     // The recorded exit lies on the edge, at most the method's band of
@@ -289,8 +285,7 @@ void TestCoreExactFlights::arcLeavesRegionWithinStep()
         QCOMPARE(path.speedsY.at(i), path.speedsY.at(k));
     }
     QVERIFY2(worstLine <= 1e-9, qPrintable(QString::number(worstLine)));
-    QVERIFY2(worstTangent <= 1e-9 / along.x() / c.r,
-        qPrintable(QString::number(worstTangent)));
+    QVERIFY2(worstTangent <= 1e-9 / along.x() / c.r, qPrintable(QString::number(worstTangent)));
     QVERIFY(QLineF(path.positions.last(), exit).length() > 100);
 }
 
@@ -351,11 +346,9 @@ void TestCoreExactFlights::hyperbolaLeavesRegionWithinStep()
     QVERIFY(tExit < tTurn);
     const QPointF vExit(ux / gExit, uyExit / gExit);
 
-    const std::vector<Exact::Region> regions { eRegion(
-        QPointF(-500, -top), 1000, 600, 0, -field) };
-    const Run path = run(inputs(kElectronMass, -kE, mpp, QPointF(2e6, -3e7), 20, 0,
-                             turnShare * tTurn),
-        regions);
+    const std::vector<Exact::Region> regions { eRegion(QPointF(-500, -top), 1000, 600, 0, -field) };
+    const Run path = run(
+        inputs(kElectronMass, -kE, mpp, QPointF(2e6, -3e7), 20, 0, turnShare * tTurn), regions);
     QCOMPARE(path.positions.size(), qsizetype(20));
     QVERIFY2(QLineF(path.positions.at(1), exit).length() <= 1e-9,
         qPrintable(QStringLiteral("%1, %2 instead of %3, %4")
@@ -403,9 +396,9 @@ void TestCoreExactFlights::cycloidLeavesRegionWithinStep()
     const QPointF exit = cy.position(phiExit) / mpp;
     const QPointF vExit = cy.velocity(phiExit);
     const auto regions = crossedRegions(QPointF(-500, -100), 5000, 100 + edge, cy.field, cy.flux);
-    const Run path = run(
-        inputs(kElectronMass, -kE, mpp, QPointF(0, 0), 20, 0, periodShare * cy.labPeriod()),
-        regions);
+    const Run path
+        = run(inputs(kElectronMass, -kE, mpp, QPointF(0, 0), 20, 0, periodShare * cy.labPeriod()),
+            regions);
     QCOMPARE(path.positions.size(), qsizetype(20));
     qsizetype k = -1;
     for (qsizetype i = 0; i < path.positions.size(); ++i) {
@@ -453,13 +446,13 @@ void TestCoreExactFlights::shallowPlateHitOnArc()
     QFETCH(double, stepLength);
     const Circle c = circleReaching(250);
     const double face = 250 - depth;
-    const Exact::Plate plate
-        = Exact::plateOf(QTransform::fromTranslate(face, c.centre.y() - 100), QRectF(0, 0, 10, 200));
+    const Exact::Plate plate = Exact::plateOf(
+        QTransform::fromTranslate(face, c.centre.y() - 100), QRectF(0, 0, 10, 200));
     const std::vector<Exact::Region> regions { bRegion(
         QPointF(-1000, -1000), 3000, 3000, kCircleFlux) };
-    const Run path = run(
-        circleInputs(c, 200, stepLength, periodShare > 0 ? periodShare * c.period : 1e-10),
-        regions, { plate });
+    const Run path
+        = run(circleInputs(c, 200, stepLength, periodShare > 0 ? periodShare * c.period : 1e-10),
+            regions, { plate });
     if (depth < 0) {
         QCOMPARE(path.result.end, Integration::PathEnd::MaxSteps);
         return;
@@ -540,10 +533,10 @@ void TestCoreExactFlights::crossedFieldsFromRest()
     const int periods = 3;
     const double h = perPeriod > 0 ? cy.labPeriod() / perPeriod : 1e-10;
     const int steps = perPeriod > 0 ? periods * perPeriod + 1 : 20000;
-    const auto regions = crossedRegions(
-        QPointF(-1000, -1000), 1e9, 2000 + 2 * heightPx, cy.field, cy.flux);
-    const Run path = run(inputs(kElectronMass, -kE, mpp, QPointF(0, 0), steps, stepLength, h),
-        regions);
+    const auto regions
+        = crossedRegions(QPointF(-1000, -1000), 1e9, 2000 + 2 * heightPx, cy.field, cy.flux);
+    const Run path
+        = run(inputs(kElectronMass, -kE, mpp, QPointF(0, 0), steps, stepLength, h), regions);
     QCOMPARE(path.positions.size(), qsizetype(steps));
 
     double worstPoint = 0;
@@ -566,8 +559,10 @@ void TestCoreExactFlights::crossedFieldsFromRest()
         // Whole periods end on a cusp, half periods on the top.
         const qsizetype last = qsizetype(periods) * perPeriod;
         const double drift = path.positions.at(last).x() * mpp / path.times.at(last);
-        QVERIFY2(relative(drift, cy.vd) <= 1e-9, qPrintable(QString::number(relative(drift, cy.vd))));
-        QVERIFY2(relative(top, heightPx) <= 1e-9, qPrintable(QString::number(relative(top, heightPx))));
+        QVERIFY2(
+            relative(drift, cy.vd) <= 1e-9, qPrintable(QString::number(relative(drift, cy.vd))));
+        QVERIFY2(
+            relative(top, heightPx) <= 1e-9, qPrintable(QString::number(relative(top, heightPx))));
     }
 }
 
@@ -639,8 +634,8 @@ void TestCoreExactFlights::wienFilterAtHighSpeed()
     const double mpp = 5e-4;
     const std::vector<Exact::Region> regions { eRegion(QPointF(0, -50), 1000, 100, 0, speed * flux),
         bRegion(QPointF(0, -50), 1000, 100, flux) };
-    const Run path = run(inputs(kElectronMass, -kE, mpp, QPointF(speed, 0),
-                             int(1100 / stepLength) + 10, stepLength),
+    const Run path = run(
+        inputs(kElectronMass, -kE, mpp, QPointF(speed, 0), int(1100 / stepLength) + 10, stepLength),
         regions);
     double worst = 0;
     for (const QPointF &p : path.positions) {

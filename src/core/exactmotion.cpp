@@ -175,8 +175,8 @@ double Motion::parameterAt(double h) const
 State Motion::freeAt(double t) const
 {
     State r = m_s;
-    r.p = QPointF(m_s.p.x() + m_s.ux / m_gamma * t / m_mpp,
-        m_s.p.y() + m_s.uy / m_gamma * t / m_mpp);
+    r.p = QPointF(
+        m_s.p.x() + m_s.ux / m_gamma * t / m_mpp, m_s.p.y() + m_s.uy / m_gamma * t / m_mpp);
     return r;
 }
 
@@ -246,8 +246,8 @@ State Motion::electricAt(double h) const
         }
         dPerp = perp * c * S / a;
     }
-    r.p = QPointF(m_s.p.x() + (dPar * ex + dPerp * nx) / m_mpp,
-        m_s.p.y() + (dPar * ey + dPerp * ny) / m_mpp);
+    r.p = QPointF(
+        m_s.p.x() + (dPar * ex + dPerp * nx) / m_mpp, m_s.p.y() + (dPar * ey + dPerp * ny) / m_mpp);
     return r;
 }
 

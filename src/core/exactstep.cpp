@@ -144,8 +144,8 @@ namespace {
     // change monotonically. A circle is followed once round only; the rest
     // of the step goes over the same points again. -1 when there are too
     // many.
-    int pieceEnds(const Motion &m, const QTransform &t, Integration::MapKind kind, double end,
-        double *out)
+    int pieceEnds(
+        const Motion &m, const QTransform &t, Integration::MapKind kind, double end, double *out)
     {
         double ax[2], ay[2];
         itemAxes(t, kind, ax, ay);
@@ -267,8 +267,8 @@ namespace {
             return false;
         const double k = kind == Integration::MapKind::Translate ? 1.0 : lengthStretch(t);
         const double room = 1e-9
-            * (std::abs(local.x()) + std::abs(local.y()) + std::abs(left) + std::abs(right)
-                + std::abs(top) + std::abs(bottom))
+                * (std::abs(local.x()) + std::abs(local.y()) + std::abs(left) + std::abs(right)
+                    + std::abs(top) + std::abs(bottom))
             + 1e-12;
         return distanceToRectEdge(local, left, top, right, bottom) > k * reach + room;
     }
@@ -514,8 +514,8 @@ namespace {
         // Whether every point within 'reach' of p lies in the box.
         bool holds(QPointF p, double reach) const
         {
-            return valid && left + reach <= p.x() && p.x() <= right - reach
-                && top + reach <= p.y() && p.y() <= bottom - reach;
+            return valid && left + reach <= p.x() && p.x() <= right - reach && top + reach <= p.y()
+                && p.y() <= bottom - reach;
         }
     };
 
@@ -599,8 +599,8 @@ namespace {
                 return high;
             return value;
         };
-        e = QPointF(onEdge(a.x(), e.x(), r.left(), r.right()),
-            onEdge(a.y(), e.y(), r.top(), r.bottom()));
+        e = QPointF(
+            onEdge(a.x(), e.x(), r.left(), r.right()), onEdge(a.y(), e.y(), r.top(), r.bottom()));
         return moved ? e : plate.toItem.inverted().map(e);
     }
 
@@ -690,8 +690,7 @@ PathResult integratePath(const PathInputs &in, const std::vector<Region> &region
         if (!quiet.holds(s.p, reach)) {
             if (startsQuiet)
                 mapStart();
-            violation
-                = check(motion, end, reach, regions, localStart, inside, plates, s.p, next.p);
+            violation = check(motion, end, reach, regions, localStart, inside, plates, s.p, next.p);
         }
         QPointF loPoint = s.p;
         if (violation.any) {
@@ -705,7 +704,8 @@ PathResult integratePath(const PathInputs &in, const std::vector<Region> &region
                     break;
                 // Alternating fields are taken at the middle of the shorter
                 // step; static ones are the same motion.
-                const Motion shorter = stepLimit > 0 ? Motion(s, fieldsFor(mid), pt, keep, g) : motion;
+                const Motion shorter
+                    = stepLimit > 0 ? Motion(s, fieldsFor(mid), pt, keep, g) : motion;
                 const double midEnd = shorter.parameterAt(mid);
                 const State trial = shorter.stateAt(midEnd);
                 const Violation v = check(shorter, midEnd, shorter.reach(mid), regions, localStart,
