@@ -91,7 +91,7 @@ run wien "{$(scene 1e-10 3000 0.0005), $(probe $me -$e 1e7 0 0 0 0.5), \"fields\
 run wien2 "{$(scene 1e-10 3000 0.0005), $(probe $me -$e 149896229 0 0 0 0.5), \"fields\": [$(efield 0 -50 998 98 0 1498962.29 10), $(bfield 0 -50 998 98 0.01 10.1)]}"
 run platte "{$(scene 1e-10 1000 0.0005), $(probe $me -$e 0 1e7 0 0 3.7), \"fields\": [$(plate -150 100 300 0 10)]}"
 run bogen "{$(scene "$(tb "r = $t_arc / 18")" 40 0.00025), $(probe $me -$e 1e7 0 0 0 1 false), \"fields\": [$(bfield -1000 -1000 1247 1998 "$b_arc" 10)]}"
-run flach "{$(scene 1e-10 2000 0.00025), $(probe $me -$e 1e7 0 0 0 2), \"fields\": [$(bfield -1000 -1000 3000 3000 "$b_flach" 10), $(plate 155 245 200 90 10.1)]}"
+run flach "{$(scene 1e-10 2000 0.00025), $(probe $me -$e 1e7 0 0 0 10), \"fields\": [$(bfield -1000 -1000 3000 3000 "$b_flach" 10), $(plate 155 245 200 90 10.1)]}"
 # A line from the origin that passes the plate's corner (300 px, 0.01 px)
 # 0.003 px above it.
 run daneben "{$(scene 1e-10 100 0.0005), $(probe $me -$e 1e7 "$(tb "r = 1e7 * 0.007 / 300")" 0 0 7), \"fields\": [$(plate 200 0.01 100 0 10)]}"
@@ -139,6 +139,7 @@ evaluate() {
             if (mode == "lastSpeed") value = v
             if (mode == "lastY") value = y
             if (mode == "lastX") value = x
+            if (mode == "lastTime") value = t
             if (mode == "lastDistance") value = sqrt((x - x0) ^ 2 + (y - y0) ^ 2)
             if (mode == "arch") value = top * p2
             if (mode == "offLine") value = top
@@ -188,7 +189,7 @@ h_exb=$(tb "b = 1e6 / c; r = 2 * me * 1000 / (e * 0.001 * 0.001) / (1 - b * b)")
 exb2_t=$(tb "r = 2 * $exb2_period")
 h_exb2=$(tb "r = 2 * me * $e_half / (e * 0.01 * 0.01) / (1 - 0.25)")
 y_arc=$(tb "q = 250; r = q - sqrt(q * q - (q - 1) ^ 2)")
-y_flach=$(tb "q = 250.003; r = q - sqrt(q * q - 250 ^ 2)")
+t_flach=$(tb "q = 250.003; r = q * atan2(250, sqrt(q * q - 250 ^ 2)) * 2.5e-4 / 1e7")
 
 table=$work/table.md
 {
@@ -208,7 +209,7 @@ table=$work/table.md
     row "Wienfilter E = vB, 0,5 c, 10 mT: Abstand von der Geraden über 1000 px" "y = 0" 0 px abs wien2 offLine 1000
     row "Auftreffpunkt auf einer Metallplatte" "letzter Punkt auf der Plattenkante" 0 px abs platte gap 100
     row "Kreisbogen (r = 250 px) verlässt das Magnetfeld (Rand bei x = 249 px) innerhalb eines Schritts (T/18): y am Rand" "y = r − √(r² − (r − 1 px)²), r = γmv/(\|q\|B)" "$y_arc" px rel bogen yAtX 249
-    row "Flacher Treffer auf dem Bogen (r = 250,003 px): Plattenfläche bei x = 250 px, y des Auftreffpunkts" "y = r − √(r² − (250 px)²)" "$y_flach" px rel flach lastY
+    row "Flacher Treffer auf dem Bogen (r = 250,003 px, Schritte von 10 px): Plattenfläche bei x = 250 px, Flugzeit bis zum ersten Auftreffen" "t = r·φ/v, sin φ = 250 px/r" "$t_flach" s rel flach lastTime
     row "Gerade 0,003 px an einer Plattenecke vorbei: Abstand des Endpunkts vom Start nach 99 Schritten von 7 px" "s = 99 · 7 px (kein Treffer)" 693 px abs daneben lastDistance
 } > "$table"
 
