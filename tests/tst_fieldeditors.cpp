@@ -157,7 +157,7 @@ void TestFieldEditors::rows_data()
     const QString geo = QStringLiteral("Geometrie");
     const QString consts = QStringLiteral("Feldkonstanten");
     const QString spin = QStringLiteral("QSpinBox");
-    const QString dbl = QStringLiteral("QDoubleSpinBox");
+    const QString dbl = QStringLiteral("DecimalSpinBox");
     const QString exp = QStringLiteral("ExpDoubleSpinBox");
     const QString px = QStringLiteral(" px");
     const QString deg = QStringLiteral("°");
@@ -410,8 +410,10 @@ void TestFieldEditors::announcedValuesClampedAndRounded_data()
     // The editor of a new item shows width 100 and height 60 (announced by the
     // constructor) and rotation 0.
     QTest::newRow("width rounded") << Electric << "width" << 123.456 << 123.46 << 123.46;
-    QTest::newRow("width below the range") << Magnetic << "width" << 5.0 << 20.0 << 20.0;
-    QTest::newRow("height below the range") << Electric << "height" << 10.0 << 30.0 << 30.0;
+    // A size below what may be entered is shown as the item has it, and the
+    // item keeps it.
+    QTest::newRow("width below the range") << Magnetic << "width" << 5.0 << 5.0 << 5.0;
+    QTest::newRow("height below the range") << Electric << "height" << 10.0 << 10.0 << 10.0;
     // Angles are shown modulo 360: 360 is shown as the 0 the box already
     // holds, so nothing goes back and the item keeps 360 (the direction of
     // 0); -1 is shown as 359 and comes back as that same direction.

@@ -58,16 +58,16 @@
         <translation>own values</translation>
     </message>
     <message>
-        <source>Die Spannung zwischen den Platten: U = E · d</source>
-        <translation>The voltage between the plates: U = E · d</translation>
-    </message>
-    <message>
         <source>Helmholtz-Spulen…</source>
         <translation>Helmholtz coils…</translation>
     </message>
     <message>
         <source>Die Flussdichte aus Windungszahl, Stromstärke und Radius eines Helmholtz-Spulenpaares berechnen</source>
         <translation>Calculate the flux density from the number of turns, the current and the radius of a pair of Helmholtz coils</translation>
+    </message>
+    <message>
+        <source>Die Spannung, die die Ladung im Feld durchläuft: U = E · (d + 2 px), denn das Feld wirkt bis 2 px unter seine untere Kante</source>
+        <translation>The voltage the charge crosses in the field: U = E · (d + 2 px), since the field acts down to 2 px below its lower edge</translation>
     </message>
 </context>
 <context>
@@ -1350,6 +1350,12 @@ Exit status:
         <translation>Visible area: x from %1 to %2 px, y from %3 to %4 px
 </translation>
     </message>
+    <message>
+        <source>Änderung der kinetischen Energie: nicht bestimmbar (Start nicht unter der Lichtgeschwindigkeit)
+</source>
+        <translation>Change in kinetic energy: cannot be determined (start not below the speed of light)
+</translation>
+    </message>
 </context>
 <context>
     <name>WhatsThis</name>
@@ -2160,6 +2166,14 @@ Exit status:
         <source>dd.MM.yyyy</source>
         <extracomment>The date&apos;s format, as QDate::toString reads it.</extracomment>
         <translation>yyyy-MM-dd</translation>
+    </message>
+    <message>
+        <source>Die Startgeschwindigkeit liegt nicht unter der Lichtgeschwindigkeit: gerechnet wird mit der größten Geschwindigkeit unter c in derselben Richtung.</source>
+        <translation>The start speed is not below the speed of light: the calculation uses the largest speed below c in the same direction.</translation>
+    </message>
+    <message>
+        <source>Die Startgeschwindigkeit liegt nicht unter der Lichtgeschwindigkeit: die Masse wird mit der größten Geschwindigkeit unter c gerechnet, die Geschwindigkeit selbst nicht begrenzt.</source>
+        <translation>The start speed is not below the speed of light: the mass is calculated with the largest speed below c; the speed itself is not limited.</translation>
     </message>
 </context>
 </TS>

@@ -34,6 +34,8 @@ CalculationSettingsWidget::CalculationSettingsWidget(SimulScene *scene, QWidget 
     QCheckBox *adaptiveBox = checkField("adaptiveStepControlField", probe->adaptiveStepControl());
     ExpDoubleSpinBox *stepLengthField = expField("adaptiveStepLengthField", kAdaptiveStepLength,
         QStringLiteral(" px"), probe->adaptiveStepLength());
+    // A length in px keeps its fixed decimals ("0,010 px").
+    stepLengthField->setSignificantDigits(0);
     connect(adaptiveBox, &QCheckBox::toggled, probe, &GraphicsEllipseItem::setAdaptiveStepControl);
     connect(adaptiveBox, &QCheckBox::toggled, stepLengthField, &QWidget::setEnabled);
     connect(probe, &GraphicsEllipseItem::adaptiveStepControlChanged, adaptiveBox,
