@@ -1504,10 +1504,6 @@ Exit status:
         <translation>The electric field strength E in V/m; the force on the charge is F = q·E.</translation>
     </message>
     <message>
-        <source>Die Spannung zwischen den Platten, U = E · d, mit d in Metern. Eine neue Spannung ändert die Feldstärke.</source>
-        <translation>The voltage between the plates, U = E · d, with d in metres. A new voltage changes the field strength.</translation>
-    </message>
-    <message>
         <source>Die Frequenz f in Hz, mit der das elektrische Feld umpolt: E(t) = E · cos(2π f t + φ). 0 Hz ist ein statisches Feld.</source>
         <translation>The frequency f in Hz at which the electric field reverses its polarity: E(t) = E · cos(2π f t + φ). 0 Hz is a static field.</translation>
     </message>
@@ -1574,6 +1570,10 @@ Exit status:
     <message>
         <source>Setzt Masse und Ladung eines bekannten Teilchens, zum Beispiel Elektron, Proton oder Ion; „eigene Werte“ lässt sie frei.</source>
         <translation>Sets the mass and charge of a known particle, for example an electron, a proton or an ion; “own values” leaves them free.</translation>
+    </message>
+    <message>
+        <source>Die Spannung, die die Ladung beim Durchqueren des Feldes durchläuft: U = E · (d + 2 px), mit der wirksamen Höhe d + 2 px in Metern, denn das Feld wirkt bis 2 px unter seine untere Kante. Eine neue Spannung ändert die Feldstärke.</source>
+        <translation>The voltage the charge crosses in the field: U = E · (d + 2 px), with the acting height d + 2 px in metres, since the field acts down to 2 px below its lower edge. A new voltage changes the field strength.</translation>
     </message>
 </context>
 <context>
