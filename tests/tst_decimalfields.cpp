@@ -6,6 +6,7 @@
 
 #include "testsupport.h"
 
+#include "app/dialogs.h"
 #include "app/vemo.h"
 #include "core/recordlayout.h"
 #include "fields/homobfielditem.h"
@@ -18,9 +19,12 @@
 #include "widgets/expdoublespinbox.h"
 #include "widgets/helmholtzdialog.h"
 #include "widgets/whatsthis.h"
+#include "widgets/wholespinbox.h"
 
+#include <QDialog>
 #include <QDockWidget>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <cmath>
 #include <cstring>
@@ -479,6 +483,86 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(seen, 14);
+    }
+
+    // The whole-number fields take no separator at all: "3.5" is never 35.
+    void wholeNumberFields_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("keys");
+        for (const char *locale : { "de", "en" }) {
+            for (const char *keys : { "3.5", "3,5", "1.234", "1,234" }) {
+                QTest::addRow("%s, %s, steps", locale, keys)
+                    << QString::fromLatin1(locale) << "settings"
+                    << "Maximale Schrittanzahl:" << QString::fromLatin1(keys);
+                QTest::addRow("%s, %s, rotation", locale, keys)
+                    << QString::fromLatin1(locale) << "E"
+                    << "Rotation:" << QString::fromLatin1(keys);
+                QTest::addRow("%s, %s, windings", locale, keys)
+                    << QString::fromLatin1(locale) << "helmholtz"
+                    << "Windungszahl je Spule:" << QString::fromLatin1(keys);
+            }
+        }
+    }
+    void wholeNumberFields()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, form);
+        QFETCH(QString, label);
+        QFETCH(QString, keys);
+        const LocaleGuard guard(localeNamed(locale));
+        Fixture f;
+        QSpinBox *box = nullptr;
+        for (QSpinBox *candidate : f.form(form)->findChildren<QSpinBox *>()) {
+            if (WhatsThis::rowLabelText(candidate) == label)
+                box = candidate;
+        }
+        QVERIFY(box);
+        QVERIFY(qobject_cast<WholeSpinBox *>(box));
+        // A field that passes each keystroke on holds the digit before the
+        // separator; the others keep their value.
+        const int before = box->keyboardTracking() ? keys.left(1).toInt() : box->value();
+        typeAndEnter(box, keys);
+        QCOMPARE(box->value(), before);
+        if (label == QStringLiteral("Maximale Schrittanzahl:"))
+            QCOMPARE(f.scene->steps(), before);
+        else if (label == QStringLiteral("Rotation:"))
+            QCOMPARE(f.e->rotation(), before);
+        typeAndEnter(box, QStringLiteral("35"));
+        QCOMPARE(box->value(), 35);
+    }
+
+    // Every whole-number field of the forms and of the picture-size dialog
+    // is a WholeSpinBox.
+    void everyWholeNumberFieldIsOne()
+    {
+        Fixture f;
+        int seen = 0;
+        for (const char *form : { "probe", "settings", "animation", "E", "B", "plate", "helmholtz" }) {
+            for (QSpinBox *box : f.form(QLatin1String(form))->findChildren<QSpinBox *>()) {
+                QVERIFY2(qobject_cast<WholeSpinBox *>(box), qPrintable(WhatsThis::rowLabelText(box)));
+                ++seen;
+            }
+        }
+        // Steps, the two rotations, the windings.
+        QCOMPARE(seen, 4);
+        int inDialog = 0;
+        bool allWhole = true;
+        QTimer::singleShot(0, this, [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            for (QSpinBox *box : dialog->findChildren<QSpinBox *>()) {
+                allWhole = allWhole && qobject_cast<WholeSpinBox *>(box);
+                ++inDialog;
+            }
+            static_cast<QDialog *>(dialog)->reject();
+        });
+        askPictureSize(f.window.get(), QSize(800, 600), 10000);
+        QCOMPARE(inDialog, 2);
+        QVERIFY(allWhole);
     }
 };
 

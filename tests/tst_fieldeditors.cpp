@@ -161,7 +161,7 @@ void TestFieldEditors::rows_data()
 
     const QString geo = QStringLiteral("Geometrie");
     const QString consts = QStringLiteral("Feldkonstanten");
-    const QString spin = QStringLiteral("QSpinBox");
+    const QString spin = QStringLiteral("WholeSpinBox");
     const QString dbl = QStringLiteral("DecimalSpinBox");
     const QString exp = QStringLiteral("ExpDoubleSpinBox");
     const QString px = QStringLiteral(" px");
@@ -230,7 +230,7 @@ void TestFieldEditors::rows()
     QCOMPARE(QString::fromLatin1(box->metaObject()->className()), className);
     QCOMPARE(cell(editor, title, row, 1)->alignment(), Qt::Alignment());
     QVERIFY(!box->keyboardTracking());
-    QCOMPARE(box->wrapping(), className == QLatin1String("QSpinBox"));
+    QCOMPARE(box->wrapping(), className == QLatin1String("WholeSpinBox"));
     QCOMPARE(box->statusTip(), statusTip);
     if (auto *whole = qobject_cast<QSpinBox *>(box)) {
         QCOMPARE(double(whole->minimum()), minimum);

@@ -5,6 +5,7 @@
 #include "widgets/expdoublespinbox.h"
 #include "widgets/formrows.h"
 #include "widgets/methodcombo.h"
+#include "widgets/wholespinbox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,7 +19,7 @@ CalculationSettingsWidget::CalculationSettingsWidget(SimulScene *scene, QWidget 
     using namespace ControlRanges;
     GraphicsEllipseItem *probe = scene->probeItem();
 
-    auto *stepsField = new QSpinBox;
+    auto *stepsField = new WholeSpinBox;
     stepsField->setObjectName(QStringLiteral("stepsField"));
     stepsField->setRange(kMinimumSteps, kMaximumSteps);
     stepsField->setKeyboardTracking(false);

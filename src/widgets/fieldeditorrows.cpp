@@ -2,6 +2,7 @@
 #include "core/controlranges.h"
 #include "fields/fielditem.h"
 #include "widgets/expdoublespinbox.h"
+#include "widgets/wholespinbox.h"
 
 #include <algorithm>
 
@@ -21,7 +22,7 @@ QLabel *addRow(QGridLayout *grid, int row, const QString &label, QWidget *contro
 
 QSpinBox *rotationBox()
 {
-    auto *box = new QSpinBox;
+    auto *box = new WholeSpinBox;
     box->setRange(0, 359);
     box->setSuffix(QStringLiteral("°"));
     box->setWrapping(true);
