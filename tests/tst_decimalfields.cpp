@@ -348,6 +348,17 @@ private Q_SLOTS:
                 << "Flussdichte(B):"
                 << "1,25e-3" << 1.25e-3;
         }
+        // A number that ends in its decimal point is the number without it.
+        for (const char *locale : { "de", "en" }) {
+            for (const char *keys : { "32,", "32." })
+                QTest::addRow("%s, trailing point %s", locale, keys)
+                    << QString::fromLatin1(locale) << "E"
+                    << "x:" << QString::fromLatin1(keys) << 32.0;
+            QTest::addRow("%s, trailing point in an exponent field", locale)
+                << QString::fromLatin1(locale) << "B"
+                << "Flussdichte(B):"
+                << "2," << 2.0;
+        }
         // A second separator is refused at the key: never a group separator.
         // A plain field then also refuses digits beyond its decimals.
         const struct

@@ -125,11 +125,20 @@ QValidator::State DecimalSpinBox::validate(QString &input, int &) const
     return checkNumber(number, m_exponent, minimum(), maximum(), decimals(), m_entryMinimum);
 }
 
-void DecimalSpinBox::fixup(QString &) const
+void DecimalSpinBox::fixup(QString &input) const
 {
     // The toolkit's fixup drops the locale's group separators and so turns a
-    // typed "3.25" in a German locale into 325; a text that does not match
-    // keeps the value.
+    // typed "3.25" in a German locale into 325. Only a number that ends in
+    // its decimal point ("12,") is completed, as the number without it; any
+    // other text that does not match keeps the value.
+    QString number = numberPart(input);
+    for (const QString &point : { QStringLiteral("."), QStringLiteral(","), QLocale().decimalPoint() }) {
+        if (number.size() > point.size() && number.endsWith(point)) {
+            number.chop(point.size());
+            input = prefix() + number + suffix();
+            return;
+        }
+    }
 }
 
 double DecimalSpinBox::valueFromText(const QString &text) const

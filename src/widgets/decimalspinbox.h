@@ -22,6 +22,7 @@ public:
     ~DecimalSpinBox() override;
 
     QValidator::State validate(QString &input, int &pos) const override;
+    // Completes a number that ends in its decimal point; nothing else.
     void fixup(QString &input) const override;
     double valueFromText(const QString &text) const override;
     void stepBy(int steps) override;
