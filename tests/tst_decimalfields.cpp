@@ -35,7 +35,7 @@ namespace {
 QLocale localeNamed(const QString &name)
 {
     return name == QStringLiteral("de") ? QLocale(QLocale::German, QLocale::Germany)
-                                       : QLocale(QLocale::English, QLocale::UnitedStates);
+                                        : QLocale(QLocale::English, QLocale::UnitedStates);
 }
 
 quint64 bitsOf(double value)
@@ -84,7 +84,7 @@ struct Fixture
             return dialog.get();
         FieldItem *item = name == QStringLiteral("E") ? static_cast<FieldItem *>(e)
             : name == QStringLiteral("B")             ? static_cast<FieldItem *>(b)
-                                                     : static_cast<FieldItem *>(plate);
+                                                      : static_cast<FieldItem *>(plate);
         scene->clearSelection();
         item->setSelected(true);
         QWidget *shown = dock("fieldDock");
@@ -196,7 +196,7 @@ double quantity(Fixture &f, const QString &form, const QString &label, bool from
     }
     FieldItem *item = form == QStringLiteral("E") ? static_cast<FieldItem *>(f.e)
         : form == QStringLiteral("B")             ? static_cast<FieldItem *>(f.b)
-                                                 : static_cast<FieldItem *>(f.plate);
+                                                  : static_cast<FieldItem *>(f.plate);
     const int kind = item->type();
     const QList<QVariant> &record = fieldRecord(records, kind);
     const QPointF pos = fromRecords ? record.at(Record::Field::Pos).toPointF() : item->scenePos();
@@ -295,21 +295,23 @@ private Q_SLOTS:
     {
         Fixture f;
         int seen = 0;
-        for (const char *form : { "probe", "settings", "animation", "E", "B", "plate", "helmholtz" }) {
+        for (const char *form :
+            { "probe", "settings", "animation", "E", "B", "plate", "helmholtz" }) {
             QWidget *root = f.form(QLatin1String(form));
             QVERIFY2(root, form);
             for (QDoubleSpinBox *box : root->findChildren<QDoubleSpinBox *>()) {
                 const QString label = WhatsThis::rowLabelText(box);
                 QVERIFY2(qobject_cast<DecimalSpinBox *>(box),
                     qPrintable(QStringLiteral("%1 %2 is a %3")
-                            .arg(QLatin1String(form), label,
-                                QLatin1String(box->metaObject()->className()))));
+                                   .arg(QLatin1String(form), label,
+                                       QLatin1String(box->metaObject()->className()))));
                 bool listed = false;
                 for (const DecimalField &field : kFields)
                     listed = listed
                         || (QLatin1String(field.form) == QLatin1String(form)
                             && QString::fromUtf8(field.label) == label);
-                QVERIFY2(listed, qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(form), label)));
+                QVERIFY2(
+                    listed, qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(form), label)));
                 ++seen;
             }
         }
@@ -420,17 +422,16 @@ private Q_SLOTS:
             const bool de = QLatin1String(locale) == QStringLiteral("de");
             QTest::addRow("%s, flux density", locale)
                 << QString::fromLatin1(locale) << "B"
-                << "Flussdichte(B):" << 1.1386727e-3
-                << (de ? "1,139e-03 T" : "1.139e-03 T");
+                << "Flussdichte(B):" << 1.1386727e-3 << (de ? "1,139e-03 T" : "1.139e-03 T");
             QTest::addRow("%s, metres per pixel", locale)
                 << QString::fromLatin1(locale) << "settings"
                 << "Ein Pixel entspricht:" << 1.5e-3 << (de ? "1,500e-03 m" : "1.500e-03 m");
             QTest::addRow("%s, field strength", locale)
                 << QString::fromLatin1(locale) << "E"
                 << "Feldstärke(E):" << 2.5e-3 << (de ? "2,500e-03 V/m" : "2.500e-03 V/m");
-            QTest::addRow("%s, start speed", locale)
-                << QString::fromLatin1(locale) << "probe"
-                << "Startgeschwindigkeit y:" << 0.123456 << (de ? "1,235e-01 m/s" : "1.235e-01 m/s");
+            QTest::addRow("%s, start speed", locale) << QString::fromLatin1(locale) << "probe"
+                                                     << "Startgeschwindigkeit y:" << 0.123456
+                                                     << (de ? "1,235e-01 m/s" : "1.235e-01 m/s");
             QTest::addRow("%s, frequency", locale)
                 << QString::fromLatin1(locale) << "E"
                 << "Frequenz(f):" << 12.5 << (de ? "12,500 Hz" : "12.500 Hz");
@@ -484,7 +485,8 @@ private Q_SLOTS:
         Fixture f;
         int seen = 0;
         for (const char *form : { "probe", "settings", "E", "B", "helmholtz" }) {
-            for (ExpDoubleSpinBox *box : f.form(QLatin1String(form))->findChildren<ExpDoubleSpinBox *>()) {
+            for (ExpDoubleSpinBox *box :
+                f.form(QLatin1String(form))->findChildren<ExpDoubleSpinBox *>()) {
                 const QString label = WhatsThis::rowLabelText(box);
                 const QString expected = label == QStringLiteral("Schrittlänge:")
                     ? QStringLiteral("0.001")
@@ -551,9 +553,11 @@ private Q_SLOTS:
     {
         Fixture f;
         int seen = 0;
-        for (const char *form : { "probe", "settings", "animation", "E", "B", "plate", "helmholtz" }) {
+        for (const char *form :
+            { "probe", "settings", "animation", "E", "B", "plate", "helmholtz" }) {
             for (QSpinBox *box : f.form(QLatin1String(form))->findChildren<QSpinBox *>()) {
-                QVERIFY2(qobject_cast<WholeSpinBox *>(box), qPrintable(WhatsThis::rowLabelText(box)));
+                QVERIFY2(
+                    qobject_cast<WholeSpinBox *>(box), qPrintable(WhatsThis::rowLabelText(box)));
                 ++seen;
             }
         }

@@ -1,10 +1,10 @@
 #include "testsupport.h"
 
+#include "core/arrangementfile.h"
 #include "fields/fielditem.h"
 #include "fields/homobfielditem.h"
 #include "fields/homoefielditem.h"
 #include "fields/stopperitem.h"
-#include "core/arrangementfile.h"
 #include "scene/arrangementscene.h"
 #include "scene/simulscene.h"
 #include "widgets/expdoublespinbox.h"
@@ -515,8 +515,8 @@ void TestFieldEditors::sizeBelowMinimumShown_data()
     QTest::addColumn<double>("minimum");
     // The shipped arrangements: the cyclotron's gap and frame plates, the
     // linear accelerator's gaps.
-    QTest::newRow("cyclotron gap") << "zyklotron" << int(HomoEFieldItem::Type) << "height"
-                                   << 10.0 << 30.0;
+    QTest::newRow("cyclotron gap")
+        << "zyklotron" << int(HomoEFieldItem::Type) << "height" << 10.0 << 30.0;
     QTest::newRow("cyclotron frame plate")
         << "zyklotron" << int(StopperItem::Type) << "width" << 10.0 << 20.0;
     QTest::newRow("linear accelerator gap")

@@ -137,8 +137,9 @@ ExpDoubleSpinBox *plateVoltageBox(HomoEFieldItem *item)
 {
     ExpDoubleSpinBox *box = FieldEditorRows::expBox(kPlateVoltage, QStringLiteral(" V"));
     box->setObjectName(QStringLiteral("plateVoltageField"));
-    box->setStatusTip(Texts::tr("Die Spannung, die die Ladung im Feld durchläuft: U = E · (d + 2 px), "
-                                "denn das Feld wirkt bis 2 px unter seine untere Kante"));
+    box->setStatusTip(
+        Texts::tr("Die Spannung, die die Ladung im Feld durchläuft: U = E · (d + 2 px), "
+                  "denn das Feld wirkt bis 2 px unter seine untere Kante"));
     QPointer<HomoEFieldItem> guarded(item);
     auto watched = std::make_shared<QPointer<SimulScene>>();
 

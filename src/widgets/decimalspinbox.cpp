@@ -17,7 +17,8 @@ QRegularExpression numberPattern(const QLocale &locale, bool exponent)
 {
     const QString point = QRegularExpression::escape(locale.decimalPoint());
     return QRegularExpression(QStringLiteral("[-+]?[0-9]*(?:[.,]|") + point
-        + QStringLiteral(")?[0-9]+") + (exponent ? QStringLiteral("([eE][-+]?[0-9]+)?") : QString()));
+        + QStringLiteral(")?[0-9]+")
+        + (exponent ? QStringLiteral("([eE][-+]?[0-9]+)?") : QString()));
 }
 
 // Digits after the decimal point of a text the pattern accepts (so far).
@@ -42,15 +43,13 @@ int fractionDigits(const QString &number)
 
 DecimalSpinBox::DecimalSpinBox()
     : DecimalSpinBox(false)
-{
-}
+{ }
 
 DecimalSpinBox::DecimalSpinBox(bool exponent)
     : QDoubleSpinBox(nullptr)
     , m_exponent(exponent)
     , m_entryMinimum(-std::numeric_limits<double>::infinity())
-{
-}
+{ }
 
 DecimalSpinBox::~DecimalSpinBox() { }
 
@@ -69,8 +68,8 @@ bool DecimalSpinBox::isShownText(const QString &number) const
     return number == textFromValue(value());
 }
 
-QValidator::State DecimalSpinBox::checkNumber(const QString &number, bool exponent,
-    double minimum, double maximum, int decimals, double entryMinimum)
+QValidator::State DecimalSpinBox::checkNumber(const QString &number, bool exponent, double minimum,
+    double maximum, int decimals, double entryMinimum)
 {
     QString copy = number;
     int pos = int(copy.size());
@@ -132,7 +131,8 @@ void DecimalSpinBox::fixup(QString &input) const
     // its decimal point ("12,") is completed, as the number without it; any
     // other text that does not match keeps the value.
     QString number = numberPart(input);
-    for (const QString &point : { QStringLiteral("."), QStringLiteral(","), QLocale().decimalPoint() }) {
+    for (const QString &point :
+        { QStringLiteral("."), QStringLiteral(","), QLocale().decimalPoint() }) {
         if (number.size() > point.size() && number.endsWith(point)) {
             number.chop(point.size());
             input = prefix() + number + suffix();

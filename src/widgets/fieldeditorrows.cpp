@@ -96,8 +96,8 @@ void bindGeometry(FieldItem *item, DecimalSpinBox *x, DecimalSpinBox *y, Decimal
         item, &FieldItem::widthChanged, width, [width](double w) { showLength(width, w); });
     QObject::connect(width, &QDoubleSpinBox::valueChanged, item, &FieldItem::setRectFWidth);
     if (height) {
-        QObject::connect(item, &FieldItem::heightChanged, height,
-            [height](double h) { showLength(height, h); });
+        QObject::connect(
+            item, &FieldItem::heightChanged, height, [height](double h) { showLength(height, h); });
         QObject::connect(height, &QDoubleSpinBox::valueChanged, item, &FieldItem::setRectFHeight);
     }
 }

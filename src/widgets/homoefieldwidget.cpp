@@ -3,8 +3,8 @@
 #include "fields/homoefielditem.h"
 #include "scene/simulscene.h"
 #include "widgets/apparatusrows.h"
-#include "widgets/expdoublespinbox.h"
 #include "widgets/decimalspinbox.h"
+#include "widgets/expdoublespinbox.h"
 #include "widgets/fieldeditorrows.h"
 
 #include <QDoubleSpinBox>

@@ -2,8 +2,8 @@
 #include "core/controlranges.h"
 #include "probe/graphicsellipseitem.h"
 #include "widgets/apparatusrows.h"
-#include "widgets/expdoublespinbox.h"
 #include "widgets/decimalspinbox.h"
+#include "widgets/expdoublespinbox.h"
 #include "widgets/fieldeditorrows.h"
 
 #include <QComboBox>

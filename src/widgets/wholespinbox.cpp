@@ -2,8 +2,7 @@
 
 WholeSpinBox::WholeSpinBox()
     : QSpinBox(nullptr)
-{
-}
+{ }
 
 WholeSpinBox::~WholeSpinBox() { }
 
