@@ -498,6 +498,59 @@ private Q_SLOTS:
         QCOMPARE(seen, 14);
     }
 
+    void shownTextCanBeEdited_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("de") << "de";
+        QTest::newRow("en") << "en";
+    }
+
+    // A shown value of four digits before the point carries no group
+    // separator, which typed text never takes: deleting its last two digits
+    // and typing another edits the value, in every decimal field.
+    void shownTextCanBeEdited()
+    {
+        QFETCH(QString, locale);
+        const LocaleGuard guard(localeNamed(locale));
+        Fixture f;
+        int edited = 0;
+        for (const char *form :
+            { "probe", "settings", "animation", "E", "B", "plate", "helmholtz" }) {
+            for (QDoubleSpinBox *box :
+                f.form(QLatin1String(form))->findChildren<QDoubleSpinBox *>()) {
+                const double value = 1234.5;
+                if (value < box->minimum() || value > box->maximum() || !box->isEnabled())
+                    continue;
+                box->setValue(value);
+                QString number = box->findChild<QLineEdit *>()->text();
+                number.chop(box->suffix().size());
+                const QString where
+                    = QStringLiteral("%1 %2: %3")
+                          .arg(QLatin1String(form), WhatsThis::rowLabelText(box), number);
+                QVERIFY2(!number.contains(QLocale().groupSeparator()), qPrintable(where));
+                // The cursor after the number's last digit, as a click there
+                // puts it.
+                box->findChild<QLineEdit *>()->setCursorPosition(int(number.size()));
+                QTest::keyClick(box, Qt::Key_Backspace);
+                QTest::keyClick(box, Qt::Key_Backspace);
+                QTest::keyClick(box, Qt::Key_7);
+                const QString typed = box->findChild<QLineEdit *>()->text();
+                QTest::keyClick(box, Qt::Key_Return);
+                number.chop(2);
+                number += QLatin1Char('7');
+                const double expected
+                    = number.replace(QLocale().decimalPoint(), QStringLiteral(".")).toDouble();
+                QVERIFY2(sameQuantity(box->value(), expected),
+                    qPrintable(where + QStringLiteral(" -> ") + typed + QStringLiteral(" -> ")
+                        + QString::number(box->value(), 'g', 17)));
+                ++edited;
+            }
+        }
+        // All but those whose range ends below (the phase, the coil radius)
+        // and those switched off.
+        QVERIFY2(edited >= 25, qPrintable(QString::number(edited)));
+    }
+
     // The whole-number fields take no separator at all: "3.5" is never 35.
     void wholeNumberFields_data()
     {

@@ -59,14 +59,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
-        QTest::newRow("just below the upper threshold") << 9999.5 << "9,999.500";
+        QTest::newRow("just below the upper threshold") << 9999.5 << "9999.500";
         QTest::newRow("upper threshold") << 10000.0 << "1.000e+04";
         QTest::newRow("negative upper threshold") << -10000.0 << "-1.000e+04";
         QTest::newRow("lower threshold") << 0.001 << "0.001";
         QTest::newRow("negative lower threshold") << -0.001 << "-0.001";
         QTest::newRow("below the lower threshold") << 0.00099 << "9.900e-04";
         QTest::newRow("zero") << 0.0 << "0.000";
-        QTest::newRow("group separator") << 1234.5 << "1,234.500";
+        // No group separator: it is never read in typed text.
+        QTest::newRow("no group separator") << 1234.5 << "1234.500";
         QTest::newRow("middle") << 0.5 << "0.500";
         QTest::newRow("tiny") << 0.0005 << "5.000e-04";
         QTest::newRow("electron mass") << 9.10938188e-31 << "9.109e-31";
@@ -307,7 +308,7 @@ private Q_SLOTS:
         ExpDoubleSpinBox box;
         setUpLikeEditor(box);
         box.setValue(1234.5);
-        QCOMPARE(shownText(box), QStringLiteral("1.234,500"));
+        QCOMPARE(shownText(box), QStringLiteral("1234,500"));
         QCOMPARE(box.textFromValue(-1.6e-19), QStringLiteral("-1,600e-19"));
 
         typeAndEnter(box, QStringLiteral("3,5"));

@@ -1,6 +1,8 @@
 #include "widgets/expdoublespinbox.h"
 #include "core/numbertext.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 ExpDoubleSpinBox::ExpDoubleSpinBox()
@@ -20,10 +22,16 @@ void ExpDoubleSpinBox::stepBy(int steps)
 
 QString ExpDoubleSpinBox::textFromValue(double value) const
 {
+    // Without group separators, as the plain decimal fields show theirs: a
+    // typed group separator is never read, so a shown one would make every
+    // edit of the text fail, and "1.234,500" read back in a German locale
+    // would be 1,234.
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     return formatFixedOrExp(value,
         notationFor(value, m_lowerExpThreshold, m_upperExpThreshold, m_displayDecimals,
             m_significantDigits),
-        m_displayDecimals);
+        m_displayDecimals, locale);
 }
 
 char ExpDoubleSpinBox::notationFor(double value, int lowerExpThreshold, int upperExpThreshold)
