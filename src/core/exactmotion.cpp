@@ -7,9 +7,9 @@ namespace Exact {
 
 namespace {
 
-    const double kTwoPi = 2 * std::acos(-1.0);
-    const double kHalfPi = 0.5 * std::acos(-1.0);
-    const double kPiValue = std::acos(-1.0);
+    const double kPi = std::acos(-1.0);
+    const double kTwoPi = 2 * kPi;
+    const double kHalfPi = 0.5 * kPi;
 
     // Stumpff's functions c_n(z) = sum_j (-z)^j / (2j + n)!, n = 1, 2, 3:
     // sin sqrt z / sqrt z, (1 - cos sqrt z) / z, (sqrt z - sin sqrt z) / z^1.5
@@ -268,11 +268,6 @@ State Motion::crossedAt(double tau) const
     return r;
 }
 
-QPointF Motion::crossedPosition(double tau) const
-{
-    return crossedAt(tau).p;
-}
-
 State Motion::stateAt(double parameter) const
 {
     switch (m_kind) {
@@ -290,8 +285,6 @@ State Motion::stateAt(double parameter) const
 
 QPointF Motion::positionAt(double parameter) const
 {
-    if (m_kind == Kind::Crossed)
-        return crossedPosition(parameter);
     return stateAt(parameter).p;
 }
 
@@ -310,10 +303,10 @@ int Motion::turningParameters(double nx, double ny, double end, double *out, int
             break;
         const double base = std::atan2(B, A) + kHalfPi;
         const double span = std::abs(m_omega) * end;
-        double theta = std::fmod(m_omega > 0 ? base : -base, kPiValue);
+        double theta = std::fmod(m_omega > 0 ? base : -base, kPi);
         if (theta <= 0)
-            theta += kPiValue;
-        for (; theta < span && n < room; theta += kPiValue)
+            theta += kPi;
+        for (; theta < span && n < room; theta += kPi)
             out[n++] = theta / std::abs(m_omega);
         break;
     }

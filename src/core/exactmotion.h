@@ -70,7 +70,7 @@ public:
     Kind kind() const { return m_kind; }
     // The parameter at which lab time h has passed.
     double parameterAt(double h) const;
-    // The state at a parameter (its position alone is cheaper).
+    // The state at a parameter, and its position.
     State stateAt(double parameter) const;
     QPointF positionAt(double parameter) const;
     // The parameters in (0, end) where the velocity is perpendicular to
@@ -89,7 +89,6 @@ private:
     State magneticAt(double t) const;
     State electricAt(double t) const;
     State crossedAt(double tau) const;
-    QPointF crossedPosition(double tau) const;
 
     Kind m_kind = Kind::Free;
     State m_s;
