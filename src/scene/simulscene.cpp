@@ -233,7 +233,7 @@ void SimulScene::resetScene()
 
     applyDefaultSettings();
     m_probeItem->resetProbe();
-    refreshProbeReadout(false);
+    showReadoutAt(m_probeItem->startSpeedX(), m_probeItem->startSpeedY());
 }
 
 void SimulScene::setScenePosLablesActive(bool theValue)

@@ -210,6 +210,11 @@ private:
     // (always false) only when the read-out has shown another point, so the
     // read-out shows where the probe is drawn after a stop or a reset.
     void refreshProbeReadout(bool always);
+    // The read-out's three speed texts.
+    void announceSpeed(double vx, double vy);
+    // The whole read-out at once: the probe where it stands, with this
+    // speed (a new run's start, or the reset probe's).
+    void showReadoutAt(double vx, double vy);
 
     // Mouse gestures: a drawing, a handle drag or a probe placement runs from
     // a press to the next release; these keep one at a time and end it

@@ -72,6 +72,14 @@ void SimulScene::startCalculation()
     Q_EMIT realSimulTimeChanged(formatGeneral(total, 6) + QStringLiteral(" s"));
 
     setTimeLineDuration(animationDurationMs(path.length(), m_pxPerSec));
+    // The read-out shows the new run from its start, switched on or not: a
+    // greyed read-out must not keep the previous run's speed.
+    const QList<double> &speedsX = m_probeItem->pathSpeedsX();
+    const QList<double> &speedsY = m_probeItem->pathSpeedsY();
+    if (!speedsX.isEmpty() && !speedsY.isEmpty())
+        showReadoutAt(speedsX.first(), speedsY.first());
+    else
+        showReadoutAt(m_probeItem->startSpeedX(), m_probeItem->startSpeedY());
     Q_EMIT calculationFinished();
 }
 
@@ -145,15 +153,23 @@ void SimulScene::handleTimeLineValueChange(qreal value)
     const QList<double> &speedsY = m_probeItem->pathSpeedsY();
     const qsizetype n = qMin(speedsX.size(), speedsY.size());
     const qsizetype d = Integration::readOutIndex(m_keySteps, value, n);
-    if (d >= 0) {
-        const double vx = speedsX.at(d);
-        const double vy = speedsY.at(d);
-        const double v = std::sqrt(vx * vx + vy * vy);
-        const QString unit = QStringLiteral(" m/s");
-        Q_EMIT probeSpeedXChanged(formatGeneral(vx, 3) + unit);
-        Q_EMIT probespeedYChanged(formatGeneral(vy, 3) + unit);
-        Q_EMIT probeSpeedChanged(formatGeneral(v, 3) + unit);
-    }
+    if (d >= 0)
+        announceSpeed(speedsX.at(d), speedsY.at(d));
+    refreshProbeReadout(true);
+}
+
+void SimulScene::announceSpeed(double vx, double vy)
+{
+    const double v = std::sqrt(vx * vx + vy * vy);
+    const QString unit = QStringLiteral(" m/s");
+    Q_EMIT probeSpeedXChanged(formatGeneral(vx, 3) + unit);
+    Q_EMIT probespeedYChanged(formatGeneral(vy, 3) + unit);
+    Q_EMIT probeSpeedChanged(formatGeneral(v, 3) + unit);
+}
+
+void SimulScene::showReadoutAt(double vx, double vy)
+{
+    announceSpeed(vx, vy);
     refreshProbeReadout(true);
 }
 
