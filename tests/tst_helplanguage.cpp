@@ -121,12 +121,13 @@ void TestHelpLanguage::aboutTextInTheLanguage()
     install(english);
     const QStringList lines = aboutText(QStringLiteral("Dec  2 2026"), QStringLiteral("09:05:01"))
                                   .split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 8);
+    QCOMPARE(lines.size(), 9);
     QCOMPARE(lines.first(), first);
+    QCOMPARE(lines.at(1), QStringLiteral("Version ") + programVersion());
     QCOMPARE(lines.last(), last);
     // The licence line names the licence in either language.
-    QVERIFY(lines.at(3).contains(QStringLiteral("GNU General Public License")));
-    QCOMPARE(lines.at(3).startsWith(QStringLiteral("vemo is free software")), english);
+    QVERIFY(lines.at(4).contains(QStringLiteral("GNU General Public License")));
+    QCOMPARE(lines.at(4).startsWith(QStringLiteral("vemo is free software")), english);
 }
 
 VEMO_TEST_MAIN(TestHelpLanguage)

@@ -23,6 +23,10 @@
         <source>Dieses Binary wurde kompiliert am %1 um %2 Uhr</source>
         <translation>This binary was compiled on %1 at %2</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
 </context>
 <context>
     <name>AnimationSettingsWidget</name>
