@@ -2,6 +2,7 @@
 
 #include <QGraphicsScene>
 #include <QList>
+#include <QPointer>
 #include <QPointF>
 #include <QRectF>
 #include <QVariant>
@@ -161,8 +162,9 @@ public Q_SLOTS:
     void setScenePosLablesActive(bool theValue);
     // Values other than 0 and 1 are refused.
     void setIntegrationMethod(int method);
-    // Ends a drawing, resize or placement gesture at once (Escape): a field
-    // being drawn is dropped, and the scene returns to EditFields.
+    // Ends a drawing, resize, placement or move gesture at once (Escape): a
+    // field being drawn is dropped, a resized or moved field and a placed
+    // probe return to where they were, and the scene returns to EditFields.
     void cancelGesture();
 
 Q_SIGNALS:
@@ -233,6 +235,10 @@ private:
     void dragResizedField(FieldItem *item, QGraphicsSceneMouseEvent *event);
     void dragResizedStopper(QGraphicsSceneMouseEvent *event);
     void startHandleDrag(QGraphicsItem *handle);
+    // The places the items dragged by the toolkit started from (after a
+    // press handed to it), so Escape can put them back.
+    void rememberMoveStart();
+    void cancelMove();
 
     QTimeLine *m_timeLine = nullptr;
     QGraphicsItemAnimation *m_animation = nullptr;
@@ -260,6 +266,17 @@ private:
     QList<QGraphicsRectItem *> m_resizeHandles;
     QMetaObject::Connection m_gestureItemWatch;
     bool m_gestureCursorPushed = false;
+    // Where a gesture's items were before it: a resized field, the moved
+    // fields, the placed probe.
+    struct PlaceBefore
+    {
+        QPointer<FieldItem> item;
+        QPointF pos;
+        QRectF rect;
+    };
+    std::optional<PlaceBefore> m_resizeStart;
+    QList<PlaceBefore> m_moveStart;
+    QPointF m_probeStart;
 
     QList<HomoEFieldItem *> m_eFieldItems;
     QList<HomoBFieldItem *> m_bFieldItems;
