@@ -19,10 +19,11 @@
 # sheet. WHAT is either a line of "vemo-cli run" with the number to take
 # ("Endposition #4": the fourth number of that line), or "größtes SPALTE" /
 # "größter Betrag von SPALTE" of the CSV table of "vemo-cli run --csv" (e.g.
-# "größter Betrag von y_m"). Every worksheet but a README.md must hold at least
-# one check. Needs only a POSIX shell and awk.
+# "größter Betrag von y_m"). Every worksheet but the index pages (README.md,
+# and worksheets.md in English) must hold at least one check. Needs only a
+# POSIX shell and awk.
 set -eu
-[ $# -ge 3 ] || { sed -n '2,24s/^# \{0,1\}//p' "$0" >&2; exit 2; }
+[ $# -ge 3 ] || { sed -n '2,25s/^# \{0,1\}//p' "$0" >&2; exit 2; }
 cli=$1
 examples=$2
 shift 2
@@ -71,7 +72,7 @@ for argument in "$@"; do
 done
 for sheet in "$@"; do
     [ ! -d "$sheet" ] || continue
-    [ "$(basename "$sheet")" != README.md ] || continue
+    case $(basename "$sheet") in README.md | worksheets.md) continue ;; esac
     # The sheet as it is printed: without its comments.
     awk '{ gsub(/<!--[^>]*-->/, ""); print }' "$sheet" > "$work/printed"
     # One line per check: FILE<TAB>WHAT<TAB>FORMULA<TAB>RESULT LINE
