@@ -11,6 +11,10 @@
 #include "app/language.h"
 #include "widgets/whatsthis.h"
 
+#include "scene/probevectoritems.h"
+
+#include <QCheckBox>
+#include <QGraphicsRectItem>
 #include <QWhatsThis>
 
 namespace {
@@ -33,7 +37,13 @@ QWidget *shownBox()
     return nullptr;
 }
 
+// What is set up before Shift+F1: nothing more, a selected field (its
+// handles show), a kept path beside the new one, or the vector arrows.
+enum Setup { Plain, SelectedField, KeptPath, Vectors };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Setup)
 
 class TestSceneWhatsThis : public QObject
 {
@@ -56,15 +66,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("english");
         QTest::addColumn<bool>("simulation");
+        QTest::addColumn<Setup>("setup");
         QTest::addColumn<QPointF>("at");
         QTest::addColumn<QByteArray>("key");
         QTest::addColumn<QString>("begins");
         for (bool english : { false, true }) {
             const char *l = english ? "en" : "de";
             auto row = [&](const char *what, bool simulation, QPointF at, const char *key,
-                           const char *de, const char *en) {
-                QTest::addRow("%s, %s", what, l) << english << simulation << at << QByteArray(key)
-                                                 << QString::fromUtf8(english ? en : de);
+                           const char *de, const char *en, Setup setup = Plain) {
+                QTest::addRow("%s, %s", what, l)
+                    << english << simulation << setup << at << QByteArray(key)
+                    << QString::fromUtf8(english ? en : de);
             };
             row("electric field", false, QPointF(90, 80), "scene:electricField",
                 "Ein Bereich mit homogenem elektrischem Feld.",
@@ -81,12 +93,20 @@ private Q_SLOTS:
             row("probe over its path", true, QPointF(-59.5, -59.5), "scene:probe",
                 "Die Probeladung", "The probe charge");
             row("empty ground", false, QPointF(-200, 300), "", "", "");
+            // The point is found below: the right handle, the arrow's middle.
+            row("handle", false, QPointF(), "scene:handle", "Ein Anfasser", "A handle",
+                SelectedField);
+            row("kept path", true, QPointF(-48, -60), "scene:keptPath", "Eine mit „Bahn behalten“",
+                "A flight path of an earlier calculation", KeptPath);
+            row("vector arrow", true, QPointF(), "scene:vector", "Ein Pfeil an der Ladung",
+                "An arrow at the charge", Vectors);
         }
     }
     void clickExplainsTheItem()
     {
         QFETCH(bool, english);
         QFETCH(bool, simulation);
+        QFETCH(Setup, setup);
         QFETCH(QPointF, at);
         QFETCH(QByteArray, key);
         QFETCH(QString, begins);
@@ -111,6 +131,30 @@ private Q_SLOTS:
             w.act("simulModeAct")->trigger();
         w.view()->centerOn(100, 100);
         ComfortWindow::settle();
+        if (setup == SelectedField) {
+            scene->items(QPointF(90, 80)).last()->setSelected(true);
+            QGraphicsRectItem *handle = scene->resizeHandles().at(5);
+            QVERIFY(handle->isVisible());
+            at = handle->mapToScene(handle->rect().center());
+        } else if (setup == KeptPath) {
+            // The first run's path stays while the probe starts 20 px lower.
+            w.child<QCheckBox>("keepPathField")->click();
+            w.act("editModeAct")->trigger();
+            w.probe()->setPos(-60, -80);
+            w.act("simulModeAct")->trigger();
+            ComfortWindow::settle();
+        } else if (setup == Vectors) {
+            w.child<QCheckBox>("vectorsVisibleField")->click();
+            ComfortWindow::settle();
+            VectorArrowItem *arrow = nullptr;
+            for (QGraphicsItem *item : scene->items())
+                if (auto *a = dynamic_cast<VectorArrowItem *>(item); a && a->isVisible())
+                    arrow = a;
+            QVERIFY(arrow);
+            // The velocity arrow points along +x from the probe.
+            const QRectF box = arrow->boundingRect();
+            at = arrow->mapToScene(QPointF(box.right() - 4, box.center().y()));
+        }
 
         QTest::keyClick(w.w(), Qt::Key_F1, Qt::ShiftModifier);
         QTRY_VERIFY(QWhatsThis::inWhatsThisMode());
