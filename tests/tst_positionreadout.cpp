@@ -7,6 +7,7 @@
 
 #include "app/dialogs.h"
 #include "app/vemo.h"
+#include "fields/homoefielditem.h"
 #include "core/numbertext.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
@@ -183,6 +184,39 @@ private Q_SLOTS:
         QCOMPARE(label("speedXLabel"), mps(vx));
         QCOMPARE(label("speedYLabel"), mps(vy));
         QCOMPARE(label("speedLabel"), mps(std::hypot(vx, vy)));
+    }
+
+    // Stop after the read-out was switched off mid-flight: the greyed
+    // read-out shows the start, its speed with its place.
+    void stopWithReadOutOff()
+    {
+        pressKeys(QKeySequence(Qt::CTRL | Qt::Key_E));
+        // A field that speeds the electron up, so the speed changes in flight.
+        auto *field = new HomoEFieldItem(QRectF(0, 0, 400, 200));
+        m_window->simulScene()->connectFieldItem(field);
+        m_window->simulScene()->addItem(field);
+        field->setPos(-100, -100);
+        field->setFieldPower(-1e3);
+        probe()->setCharge(-1.6e-19);
+        pressKeys(QKeySequence(Qt::CTRL | Qt::Key_R));
+        QCOMPARE(m_window->windowMode(), vemo::SimulMode);
+        auto *active
+            = m_window->findChild<QCheckBox *>(QStringLiteral("scenePosLablesActiveField"));
+        QVERIFY(active->isChecked());
+        const QPointF start = probe()->pos();
+
+        click("playPauseAct");
+        QTRY_VERIFY(probe()->pos().x() > start.x() + 5);
+        click("playPauseAct");
+        QVERIFY(label("speedYLabel") != mps(1e5));
+        active->click();
+        QVERIFY(!active->isChecked());
+        click("stopAct");
+        QCOMPARE(probe()->pos(), start);
+        expectShown(start);
+        QCOMPARE(label("speedXLabel"), mps(3e5));
+        QCOMPARE(label("speedYLabel"), mps(1e5));
+        QCOMPARE(label("speedLabel"), mps(std::hypot(3e5, 1e5)));
     }
 
     void afterReset()

@@ -208,15 +208,17 @@ private:
     // The item that draws the computed path, antialiased.
     static QGraphicsPathItem *createFlightPathItem();
     void scheduleFieldStackChanged();
-    // Announces the probe's position and its read-out texts: always, or
-    // (always false) only when the read-out has shown another point, so the
-    // read-out shows where the probe is drawn after a stop or a reset.
-    void refreshProbeReadout(bool always);
+    // Announces the probe's position and its read-out texts, where the probe
+    // is drawn now.
+    void refreshProbeReadout();
     // The read-out's three speed texts.
     void announceSpeed(double vx, double vy);
     // The whole read-out at once: the probe where it stands, with this
     // speed (a new run's start, or the reset probe's).
     void showReadoutAt(double vx, double vy);
+    // The read-out at the start of the run computed last (before any, the
+    // probe's start values).
+    void showRunStart();
 
     // Mouse gestures: a drawing, a handle drag or a probe placement runs from
     // a press to the next release; these keep one at a time and end it

@@ -74,12 +74,7 @@ void SimulScene::startCalculation()
     setTimeLineDuration(animationDurationMs(path.length(), m_pxPerSec));
     // The read-out shows the new run from its start, switched on or not: a
     // greyed read-out must not keep the previous run's speed.
-    const QList<double> &speedsX = m_probeItem->pathSpeedsX();
-    const QList<double> &speedsY = m_probeItem->pathSpeedsY();
-    if (!speedsX.isEmpty() && !speedsY.isEmpty())
-        showReadoutAt(speedsX.first(), speedsY.first());
-    else
-        showReadoutAt(m_probeItem->startSpeedX(), m_probeItem->startSpeedY());
+    showRunStart();
     Q_EMIT calculationFinished();
 }
 
@@ -100,8 +95,10 @@ void SimulScene::stopTimer()
 {
     m_timeLine->setCurrentTime(0);
     m_timeLine->stop();
-    // The probe stands at the start again, and the read-out says so.
-    refreshProbeReadout(false);
+    // The probe stands at the start again, and the read-out says so, its
+    // speed with its place (a switched-off read-out heard no tick of that).
+    if (m_readoutPos && *m_readoutPos != m_probeItem->scenePos())
+        showRunStart();
     Q_EMIT timeLineInRunningState(false);
 }
 
@@ -155,7 +152,7 @@ void SimulScene::handleTimeLineValueChange(qreal value)
     const qsizetype d = Integration::readOutIndex(m_keySteps, value, n);
     if (d >= 0)
         announceSpeed(speedsX.at(d), speedsY.at(d));
-    refreshProbeReadout(true);
+    refreshProbeReadout();
 }
 
 void SimulScene::announceSpeed(double vx, double vy)
@@ -170,17 +167,24 @@ void SimulScene::announceSpeed(double vx, double vy)
 void SimulScene::showReadoutAt(double vx, double vy)
 {
     announceSpeed(vx, vy);
-    refreshProbeReadout(true);
+    refreshProbeReadout();
 }
 
-void SimulScene::refreshProbeReadout(bool always)
+void SimulScene::showRunStart()
+{
+    const QList<double> &speedsX = m_probeItem->pathSpeedsX();
+    const QList<double> &speedsY = m_probeItem->pathSpeedsY();
+    if (!speedsX.isEmpty() && !speedsY.isEmpty())
+        showReadoutAt(speedsX.first(), speedsY.first());
+    else
+        showReadoutAt(m_probeItem->startSpeedX(), m_probeItem->startSpeedY());
+}
+
+void SimulScene::refreshProbeReadout()
 {
     // The animation has just moved the probe; the scene would report that
     // only a pass of the event loop later, and the texts would show the
     // point before. The position is taken now.
-    const QPointF now = m_probeItem->scenePos();
-    if (!always && (!m_readoutPos || *m_readoutPos == now))
-        return;
     m_probeItem->handleSceneChange({});
     m_probeItem->updateScenePosLabels();
     m_readoutPos = m_probeItem->scenePos();
