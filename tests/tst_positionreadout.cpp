@@ -7,8 +7,8 @@
 
 #include "app/dialogs.h"
 #include "app/vemo.h"
-#include "fields/homoefielditem.h"
 #include "core/numbertext.h"
+#include "fields/homoefielditem.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
 

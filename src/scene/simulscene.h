@@ -2,8 +2,8 @@
 
 #include <QGraphicsScene>
 #include <QList>
-#include <QPointer>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 #include <QVariant>
 
