@@ -71,4 +71,3 @@ void SimulScene::cancelMove()
             p.item->setPos(p.pos);
     }
 }
-
