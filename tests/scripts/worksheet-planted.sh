@@ -37,7 +37,7 @@ planted() {
 }
 
 # A rounded mass that gives another frequency than the sheet states.
-planted rounded-mass zyklotron.md 's/1,6726·10^-27 kg/1,67·10^-27 kg/g' \
+planted rounded-mass zyklotron.md 's/1,673·10^-27 kg/1,67·10^-27 kg/g' \
     '^FALSCH.*f = 7,61 MHz.*Lehrbuch: 7.624'
 # The drawn gap height instead of the acting one: 20 kV, and a flight time
 # below the least possible for it.
