@@ -5,6 +5,7 @@
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
 #include "scene/tiledpathitem.h"
+#include "widgets/whatsthis.h"
 
 #include <QBrush>
 #include <QFont>
@@ -201,6 +202,7 @@ void ComparisonPaths::keepRememberedPath()
     path->setBrush(Qt::NoBrush);
     path->setZValue(kZValue);
     path->setAcceptedMouseButtons(Qt::NoButton);
+    path->setData(WhatsThis::kSceneItemKey, QByteArray("scene:keptPath"));
     m_scene->addItem(path);
 
     auto *label = new QGraphicsSimpleTextItem(m_lastLabel);
@@ -210,6 +212,7 @@ void ComparisonPaths::keepRememberedPath()
     label->setFont(font);
     label->setZValue(kZValue);
     label->setAcceptedMouseButtons(Qt::NoButton);
+    label->setData(WhatsThis::kSceneItemKey, QByteArray("scene:keptPath"));
     m_scene->addItem(label);
 
     m_kept.append({ path, label, colour, points.last() });
