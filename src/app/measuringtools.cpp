@@ -140,7 +140,10 @@ void installMeasuringTools(vemo *window)
     // and then only hidden and shown, so it keeps where the user put it.
     auto placed = std::make_shared<bool>(false);
     const auto followMode
-        = [window, display, diagramDock, dataDock, placed](vemo::WindowMode mode) {
+        = [window, display, diagramDock, dataDock, placed](vemo::WindowMode) {
+              // The mode the window is in: a refused calculation announces its
+              // fall-back to edit mode before the mode that was asked for.
+              const vemo::WindowMode mode = window->windowMode();
               display->setActive(mode == vemo::SimulMode);
               if (mode != vemo::SimulMode) {
                   diagramDock->hide();

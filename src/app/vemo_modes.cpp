@@ -56,10 +56,7 @@ void vemo::setWindowMode(WindowMode mode)
     // The whole path and the fields, where centring on the probe cuts them.
     if (m_windowMode == SimulMode)
         view->revealContent();
-    // A refused calculation has already announced its return to edit mode;
-    // the mode asked for never came.
-    if (m_windowMode == mode)
-        Q_EMIT windowModeChanged(mode);
+    Q_EMIT windowModeChanged(mode);
 }
 
 void vemo::initWindowMode(vemo::WindowMode newMode)
