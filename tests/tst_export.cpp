@@ -285,6 +285,23 @@ private Q_SLOTS:
         QVERIFY2(pathPixels > 0.7 * circumference && pathPixels < 1.6 * circumference,
             qPrintable(QStringLiteral("%1 path pixels").arg(pathPixels)));
         QCOMPARE(off, 0);
+
+        // The vector pictures draw the same circle: one turn's worth of
+        // segments, not the 1,500 turns nor thousands of chords.
+        m_exportName = path(QStringLiteral("bild.svg"));
+        m_exportFilter = QStringLiteral("SVG-Grafik (*.svg)");
+        act("exportPictureAct")->trigger();
+        QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
+        const QString svg = QString::fromUtf8(readAll(path(QStringLiteral("bild.svg"))));
+        // The groups stroked in the path's colour, and the lines in them.
+        int pathSegments = 0;
+        static const QRegularExpression group(
+            QStringLiteral("<g [^>]*stroke=\"#ff890b\"[^>]*>(.*?)</g>"),
+            QRegularExpression::DotMatchesEverythingOption);
+        for (const QRegularExpressionMatch &m : group.globalMatch(svg))
+            pathSegments += int(m.captured(1).count(QLatin1Char('L')));
+        QVERIFY2(pathSegments > 30 && pathSegments < 1000,
+            qPrintable(QStringLiteral("%1 segments").arg(pathSegments)));
     }
 
     void vectorFormats_data()
