@@ -6,6 +6,7 @@
 #include "core/particles.h"
 #include "fields/homobfielditem.h"
 #include "fields/homoefielditem.h"
+#include "fields/stopperitem.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/comparisonpaths.h"
 #include "scene/probevectoritems.h"
@@ -207,6 +208,10 @@ void TestMeasuringTools::keptLabelsStandApart()
     // Straight flights of 2000 steps of 0.6 px: 1200 px to the right, at
     // any speed.
     probe()->setAdaptiveStepLength(0.6);
+    // A plate just above the ends.
+    auto *plate = new StopperItem(QPointF(0, 0), QPointF(140, 0));
+    scene()->addItem(plate);
+    plate->setPos(1120, -14);
     w()->resize(1000, 700);
     child<QCheckBox>("keepPathField")->click();
     simulate();
@@ -219,7 +224,7 @@ void TestMeasuringTools::keptLabelsStandApart()
     scene()->startCalculation();
     QCOMPARE(comparison()->count(), 5);
     GraphicsView *view = w()->graphicsView();
-    const auto check = [&](const char *where) {
+    const auto check = [&](const char *where, bool plateInView) {
         QCoreApplication::processEvents();
         const QRectF visible = view->mapToScene(view->viewport()->rect()).boundingRect();
         QList<QRectF> ends;
@@ -235,18 +240,20 @@ void TestMeasuringTools::keptLabelsStandApart()
                 QVERIFY2(!label.intersects(end), where);
             for (int j = 0; j < i; ++j)
                 QVERIFY2(!label.intersects(comparison()->keptLabelRect(j)), where);
+            if (plateInView)
+                QVERIFY2(!label.intersects(plate->sceneBoundingRect()), where);
         }
     };
     // The ends lie far to the right, outside the view.
     view->setZoom(1);
     view->centerOn(0, 0);
-    check("ends outside the view");
+    check("ends outside the view", false);
     act("showAllAct")->trigger();
     const QRectF visible = view->mapToScene(view->viewport()->rect()).boundingRect();
     for (int i = 0; i < comparison()->count(); ++i)
         QVERIFY(visible.contains(comparison()->keptPath(i).elementAt(0))
             && visible.contains(comparison()->keptPath(i).currentPosition()));
-    check("all shown");
+    check("all shown", true);
 }
 
 // A kept flight holds only its drawn form: an electron circling some 130

@@ -2,6 +2,7 @@
 #include "core/numbertext.h"
 #include "core/pathgeometry.h"
 #include "core/particles.h"
+#include "fields/stopperitem.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
 #include "scene/tiledpathitem.h"
@@ -70,9 +71,17 @@ void ComparisonPaths::placeLabels(const QRectF &visible)
     const auto endBox = [](QPointF p) { return QRectF(p - QPointF(4, 4), QSizeF(8, 8)); };
     for (const Kept &k : std::as_const(m_kept))
         taken << endBox(k.end);
-    const QPainterPath current = m_scene->flightPathItem()->path();
-    if (!current.isEmpty())
-        taken << endBox(current.currentPosition());
+    const QList<QPointF> &flown = m_scene->probeItem()->pathPositions();
+    if (!m_scene->flightPathItem()->path().isEmpty() && !flown.isEmpty())
+        taken << endBox(flown.last());
+    // Plates too, where the room allows (a label that finds no free place
+    // still stands beside its end).
+    QList<QRectF> plates;
+    const QList<QGraphicsItem *> items = m_scene->items();
+    for (const QGraphicsItem *item : items) {
+        if (item->type() == StopperItem::Type)
+            plates << item->sceneBoundingRect();
+    }
     for (const Kept &k : std::as_const(m_kept)) {
         const QPointF end = k.end;
         const QSizeF size = k.label->boundingRect().size();
@@ -89,9 +98,13 @@ void ComparisonPaths::placeLabels(const QRectF &visible)
                 r.moveTop(visible.top());
             return r;
         };
-        const auto free = [&](const QRectF &r) {
+        const auto free = [&](const QRectF &r, bool platesToo) {
             for (const QRectF &t : std::as_const(taken)) {
                 if (t.intersects(r))
+                    return false;
+            }
+            for (const QRectF &t : std::as_const(plates)) {
+                if (platesToo && t.intersects(r))
                     return false;
             }
             return true;
@@ -99,7 +112,9 @@ void ComparisonPaths::placeLabels(const QRectF &visible)
         // Beside the end first, then in rows further down and up.
         QRectF chosen;
         const double step = size.height() + 2;
-        for (int row = 0; row < 40 && chosen.isNull(); ++row) {
+        for (int pass = 0; pass < 80 && chosen.isNull(); ++pass) {
+            const int row = pass % 40;
+            const bool platesToo = pass < 40;
             const double dy = (row % 2 ? -1 : 1) * ((row + 1) / 2) * step;
             const QRectF candidates[] = { QRectF(end + QPointF(6, 2 + dy), size),
                 QRectF(end + QPointF(6, -size.height() - 2 + dy), size),
@@ -107,7 +122,7 @@ void ComparisonPaths::placeLabels(const QRectF &visible)
                 QRectF(end + QPointF(-size.width() - 6, -size.height() - 2 + dy), size) };
             for (const QRectF &c : candidates) {
                 const QRectF r = inside(c);
-                if (free(r)) {
+                if (free(r, platesToo)) {
                     chosen = r;
                     break;
                 }
