@@ -91,7 +91,7 @@ int main(int argc, char **argv)
         worst = std::max(worst, m);
         std::printf("%-8.3g %12.1f %12.1f\n", zooms[k], m, top);
     }
-    std::printf("slowest step (median of %d rounds): %.1f ms (goal: at most 200 ms)\n", rounds,
-        worst);
+    std::printf(
+        "slowest step (median of %d rounds): %.1f ms (goal: at most 200 ms)\n", rounds, worst);
     return 0;
 }

@@ -90,8 +90,8 @@ private Q_SLOTS:
         view.resize(500, 400);
         view.setZoom(zoom);
         // Zoomed in, on the start, where every turn passes.
-        view.centerOn(zoom > 1 ? scene.probeItem()->pathPositions().first()
-                               : path->boundingRect().center());
+        view.centerOn(
+            zoom > 1 ? scene.probeItem()->pathPositions().first() : path->boundingRect().center());
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         (void)shown(&view);

@@ -76,10 +76,11 @@ private Q_SLOTS:
 
     void length()
     {
-        QCOMPARE(PathGeometry::polylineLength({ QPointF(0, 0), QPointF(3, 4), QPointF(3, 0) }), 9.0);
+        QCOMPARE(
+            PathGeometry::polylineLength({ QPointF(0, 0), QPointF(3, 4), QPointF(3, 0) }), 9.0);
         const double nan = std::numeric_limits<double>::quiet_NaN();
-        QCOMPARE(PathGeometry::polylineLength({ QPointF(0, 0), QPointF(nan, nan), QPointF(3, 4) }),
-            5.0);
+        QCOMPARE(
+            PathGeometry::polylineLength({ QPointF(0, 0), QPointF(nan, nan), QPointF(3, 4) }), 5.0);
         QCOMPARE(PathGeometry::polylineLength({ QPointF(1, 1) }), 0.0);
     }
 

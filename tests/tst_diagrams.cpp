@@ -2,8 +2,8 @@
 
 #include "app/dialogs.h"
 #include "app/vemo.h"
-#include "fields/homobfielditem.h"
 #include "core/plotdata.h"
+#include "fields/homobfielditem.h"
 #include "fields/homoefielditem.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"

@@ -274,8 +274,8 @@ private Q_SLOTS:
                 if (image.pixelColor(x, y) != kPathColour)
                     continue;
                 ++pathPixels;
-                const QPointF scenePoint(shown.left() + (x + 0.5) / scale,
-                    shown.top() + (y + 0.5) / scale);
+                const QPointF scenePoint(
+                    shown.left() + (x + 0.5) / scale, shown.top() + (y + 0.5) / scale);
                 const QPointF d = scenePoint - centre;
                 off += std::abs(std::hypot(d.x(), d.y()) - radius) * scale > 1.5;
             }

@@ -18,12 +18,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QGraphicsLineItem>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimeLine>
 #include <QToolBar>
@@ -169,11 +169,11 @@ void TestMeasuringTools::keptPathsBelongToTheArrangement()
     Dialogs::current().getOpenFileName = named;
     Dialogs::current().getSaveFileName = named;
     // Changes are thrown away, the reset is wanted.
-    Dialogs::current().question = [](QWidget *, const QString &, const QString &,
-                                      QMessageBox::StandardButtons buttons,
-                                      QMessageBox::StandardButton) {
-        return buttons & QMessageBox::Discard ? QMessageBox::Discard : QMessageBox::Yes;
-    };
+    Dialogs::current().question
+        = [](QWidget *, const QString &, const QString &, QMessageBox::StandardButtons buttons,
+              QMessageBox::StandardButton) {
+              return buttons & QMessageBox::Discard ? QMessageBox::Discard : QMessageBox::Yes;
+          };
     act("saveAsAct")->trigger();
     QVERIFY(QFileInfo::exists(other));
 

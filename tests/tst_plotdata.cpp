@@ -142,8 +142,10 @@ void TestPlotData::axisRange()
     QFETCH(double, min);
     QFETCH(double, max);
     const PlotData::AxisRange r = PlotData::axisRange(lo, hi);
-    QVERIFY2(std::abs(r.min - min) <= 1e-12 * std::max(1.0, std::abs(min)), qPrintable(QString::number(r.min, 'g', 17)));
-    QVERIFY2(std::abs(r.max - max) <= 1e-12 * std::max(1.0, std::abs(max)), qPrintable(QString::number(r.max, 'g', 17)));
+    QVERIFY2(std::abs(r.min - min) <= 1e-12 * std::max(1.0, std::abs(min)),
+        qPrintable(QString::number(r.min, 'g', 17)));
+    QVERIFY2(std::abs(r.max - max) <= 1e-12 * std::max(1.0, std::abs(max)),
+        qPrintable(QString::number(r.max, 'g', 17)));
 }
 
 VEMO_TEST_MAIN(TestPlotData)

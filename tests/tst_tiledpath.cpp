@@ -10,9 +10,9 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRandomGenerator>
-#include <QPaintEngine>
 #include <QStyleOptionGraphicsItem>
 
 #include <algorithm>
@@ -56,7 +56,6 @@ QImage paintedArea(QGraphicsItem *item, const QTransform &toDevice, const QRect 
     item->paint(&painter, &option, nullptr);
     return image;
 }
-
 
 // Keeps the geometry of everything painted, in device coordinates.
 class RecordingEngine : public QPaintEngine
@@ -166,8 +165,10 @@ public:
     {
         for (int i = 0; i < segments.size(); ++i) {
             const Segment &s = segments.at(i);
-            const int x0 = cellOf(std::min(s.a.x(), s.b.x())), x1 = cellOf(std::max(s.a.x(), s.b.x()));
-            const int y0 = cellOf(std::min(s.a.y(), s.b.y())), y1 = cellOf(std::max(s.a.y(), s.b.y()));
+            const int x0 = cellOf(std::min(s.a.x(), s.b.x())),
+                      x1 = cellOf(std::max(s.a.x(), s.b.x()));
+            const int y0 = cellOf(std::min(s.a.y(), s.b.y())),
+                      y1 = cellOf(std::max(s.a.y(), s.b.y()));
             for (int x = x0; x <= x1; ++x)
                 for (int y = y0; y <= y1; ++y)
                     m_cells[key(x, y)].append(i);

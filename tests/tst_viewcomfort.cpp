@@ -248,8 +248,7 @@ private Q_SLOTS:
         for (int frame = 1; frame <= 120; ++frame) {
             timeLine->setCurrentTime(timeLine->duration() * frame / 130);
             QCoreApplication::processEvents();
-            const QRectF visible
-                = view()->mapToScene(view()->viewport()->rect()).boundingRect();
+            const QRectF visible = view()->mapToScene(view()->viewport()->rect()).boundingRect();
             const QPointF at = win().probe()->sceneBoundingRect().center();
             const double fx = (at.x() - visible.left()) / visible.width();
             const double fy = (at.y() - visible.top()) / visible.height();

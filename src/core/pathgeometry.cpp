@@ -26,8 +26,7 @@ double polylineLength(const QList<QPointF> &points)
     for (const QPointF &p : points) {
         if (!(std::isfinite(p.x()) && std::isfinite(p.y())))
             continue;
-        if (previous)
-        {
+        if (previous) {
             const double dx = p.x() - previous->x(), dy = p.y() - previous->y();
             length += std::sqrt(dx * dx + dy * dy);
         }
@@ -39,7 +38,8 @@ double polylineLength(const QList<QPointF> &points)
 QPolygonF simplified(const QList<QPointF> &points, double tolerance)
 {
     const QPointF *p = points.constData();
-    return simplified(points.size(), [p](qsizetype i) { return p[i]; }, tolerance);
+    return simplified(
+        points.size(), [p](qsizetype i) { return p[i]; }, tolerance);
 }
 
 double distanceToSegment(QPointF p, QPointF a, QPointF b)

@@ -44,8 +44,7 @@ double polylineLength(const QList<QPointF> &points);
 // continuously from the anchor to the end inside the segment's
 // tolerance band, also lies within the tolerance of every part of the
 // segment. Cost: a few multiplications and one square root per point.
-template<class PointAt>
-QPolygonF simplified(qsizetype n, PointAt at, double tolerance)
+template<class PointAt> QPolygonF simplified(qsizetype n, PointAt at, double tolerance)
 {
     QPolygonF out;
     qsizetype i = 0;

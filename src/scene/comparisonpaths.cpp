@@ -1,7 +1,7 @@
 #include "scene/comparisonpaths.h"
 #include "core/numbertext.h"
-#include "core/pathgeometry.h"
 #include "core/particles.h"
+#include "core/pathgeometry.h"
 #include "fields/stopperitem.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
@@ -59,7 +59,8 @@ QRectF ComparisonPaths::keptBounds() const
 {
     QRectF bounds;
     for (const Kept &k : m_kept)
-        bounds = bounds.isNull() ? k.path->sceneBoundingRect() : bounds | k.path->sceneBoundingRect();
+        bounds
+            = bounds.isNull() ? k.path->sceneBoundingRect() : bounds | k.path->sceneBoundingRect();
     return bounds;
 }
 

@@ -117,8 +117,8 @@ private:
         const auto near = [&](QPointF a, QPointF b) {
             if (hint >= 0) {
                 for (int j : { hint, hint + 1, hint - 1, hint + 2 }) {
-                    if (j >= 0 && j < count && m_state[size_t(j)] == kDrawn
-                        && m_inTile[size_t(j)] && covers(j, a, b))
+                    if (j >= 0 && j < count && m_state[size_t(j)] == kDrawn && m_inTile[size_t(j)]
+                        && covers(j, a, b))
                         return true;
                 }
             }
@@ -381,8 +381,7 @@ const TiledPathItem::Level &TiledPathItem::levelAt(int level)
     if (!made.runs.startsSubpath.isEmpty())
         made.runs.startsSubpath.first() = true;
     cut(made.runs);
-    made.coverage
-        = std::make_shared<Coverage>(made.runs.points, made.runs.bounds, tolerance / 2);
+    made.coverage = std::make_shared<Coverage>(made.runs.points, made.runs.bounds, tolerance / 2);
     return m_levels.emplace(level, std::move(made)).first->second;
 }
 

@@ -383,9 +383,9 @@ void GraphicsView::keepProbeVisible()
     // Well inside, so that the path ahead shows: once the probe leaves the
     // middle half of the view, the view is centred on it again.
     const QRectF visible = mapToScene(viewport()->rect()).boundingRect();
-    const QRectF inner = visible.adjusted(visible.width() * kFollowMargin,
-        visible.height() * kFollowMargin, -visible.width() * kFollowMargin,
-        -visible.height() * kFollowMargin);
+    const QRectF inner
+        = visible.adjusted(visible.width() * kFollowMargin, visible.height() * kFollowMargin,
+            -visible.width() * kFollowMargin, -visible.height() * kFollowMargin);
     const QPointF at = simulScene->probeItem()->sceneBoundingRect().center();
     if (inner.contains(at))
         return;
