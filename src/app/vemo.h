@@ -11,7 +11,6 @@ class QActionGroup;
 class QDockWidget;
 class QMenu;
 class QToolBar;
-class ArrangementChanges;
 class GraphicsView;
 class RecentFilesMenu;
 class SimulScene;
@@ -182,7 +181,6 @@ private:
     QAction *clearRecentAct = nullptr;
     QMenu *exportMenu = nullptr;
     RecentFilesMenu *recentMenu = nullptr;
-    ArrangementChanges *m_changes = nullptr;
     QString m_currentFile;
     QActionGroup *sceneModeGroup = nullptr;
     QActionGroup *windowModeGroup = nullptr;

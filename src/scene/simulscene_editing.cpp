@@ -39,6 +39,7 @@ void SimulScene::connectFieldItem(FieldItem *item)
     connect(item, &FieldItem::zValueChanged, this, &SimulScene::scheduleFieldStackChanged);
     connect(item, &QObject::destroyed, this, &SimulScene::scheduleFieldStackChanged);
     scheduleFieldStackChanged();
+    Q_EMIT fieldItemConnected(item);
 }
 
 void SimulScene::scheduleFieldStackChanged()
@@ -179,6 +180,13 @@ void SimulScene::mousePressEvent(QGraphicsSceneMouseEvent *mouseEvent)
     // left one is held is just that press.
     if (gestureInProgress() && (left || !(mouseEvent->buttons() & Qt::LeftButton)))
         endGesture(true);
+    if (left) {
+        // A release that never arrived ends its step first.
+        if (m_editHeld)
+            Q_EMIT editCommitted();
+        m_editHeld = true;
+        Q_EMIT editGestureBegun();
+    }
 
     switch (m_sceneMode) {
     case InsertHomoEField:
@@ -245,6 +253,9 @@ void SimulScene::growNewField(FieldItem *item, QPointF p)
 void SimulScene::mouseMoveEvent(QGraphicsSceneMouseEvent *mouseEvent)
 {
     const QPointF p = mouseEvent->scenePos();
+    // A release that never reached the scene (a popup took it).
+    if (m_editHeld && mouseEvent->buttons() == Qt::NoButton)
+        endEditStep();
     if (m_newEField) {
         if (m_sceneMode == InsertHomoEField)
             growNewField(m_newEField, p);
@@ -294,11 +305,30 @@ void SimulScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *mouseEvent)
     if (mouseEvent->button() == Qt::LeftButton)
         m_moveStart.clear();
     QGraphicsScene::mouseReleaseEvent(mouseEvent);
+    if (m_editHeld && mouseEvent->buttons() == Qt::NoButton)
+        endEditStep();
+}
+
+void SimulScene::endEditStep()
+{
+    m_editHeld = false;
+    Q_EMIT editCommitted();
+}
+
+void SimulScene::wheelEvent(QGraphicsSceneWheelEvent *wheelEvent)
+{
+    QGraphicsScene::wheelEvent(wheelEvent);
+    // Each turn of the wheel is complete at once; turns of one item merge.
+    if (!m_editHeld)
+        Q_EMIT editCommitted(true);
 }
 
 void SimulScene::keyPressEvent(QKeyEvent *keyEvent)
 {
     // Items never see key presses; only Delete means something here.
-    if (keyEvent->matches(QKeySequence::Delete))
+    if (keyEvent->matches(QKeySequence::Delete)) {
         deleteSelectedFieldItems();
+        if (!m_editHeld)
+            Q_EMIT editCommitted();
+    }
 }
