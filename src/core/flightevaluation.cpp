@@ -2,7 +2,9 @@
 #include "core/apparatus.h"
 #include "core/integration.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace FlightEvaluation {
 
@@ -68,24 +70,37 @@ namespace {
 
 } // namespace
 
-Circle fitCircle(const QList<QPointF> &points, qsizetype first, qsizetype last)
+Circle fitCircle(
+    const QList<QPointF> &points, qsizetype first, qsizetype last, qsizetype maxPoints)
 {
     Circle circle;
     if (first < 0 || last >= points.size() || last - first + 1 < 3)
         return circle;
-    const double n = double(last - first + 1);
+    const qsizetype count = last - first + 1;
+    const qsizetype m = std::clamp<qsizetype>(maxPoints, 3, count);
+    // The j-th point of the fit; all of them in order when they are few.
+    const auto pointAt = [&](qsizetype j) {
+        return points.at(first + (m == count ? j : j * (count - 1) / (m - 1)));
+    };
+    const double n = double(m);
     // Centred coordinates keep the sums well conditioned.
     double mx = 0, my = 0;
-    for (qsizetype i = first; i <= last; ++i) {
-        mx += points.at(i).x();
-        my += points.at(i).y();
+    for (qsizetype j = 0; j < m; ++j) {
+        const QPointF p = pointAt(j);
+        mx += p.x();
+        my += p.y();
     }
     mx /= n;
     my /= n;
+    std::vector<QPointF> centred(static_cast<size_t>(m));
+    for (qsizetype j = 0; j < m; ++j) {
+        const QPointF p = pointAt(j);
+        centred[size_t(j)] = QPointF(p.x() - mx, p.y() - my);
+    }
     double sxx = 0, sxy = 0, syy = 0, sxz = 0, syz = 0, sz = 0;
-    for (qsizetype i = first; i <= last; ++i) {
-        const double x = points.at(i).x() - mx;
-        const double y = points.at(i).y() - my;
+    for (const QPointF &p : centred) {
+        const double x = p.x();
+        const double y = p.y();
         const double z = x * x + y * y;
         sxx += x * x;
         sxy += x * y;
@@ -109,24 +124,24 @@ Circle fitCircle(const QList<QPointF> &points, qsizetype first, qsizetype last)
 
     // Geometric refinement: minimise sum (|p - c| - r)^2.
     for (int iteration = 0; iteration < 20; ++iteration) {
-        double m[3][3] = {};
+        double mm[3][3] = {};
         double g[3] = {};
-        for (qsizetype i = first; i <= last; ++i) {
-            const double dx = points.at(i).x() - mx - cx;
-            const double dy = points.at(i).y() - my - cy;
+        for (const QPointF &p : centred) {
+            const double dx = p.x() - cx;
+            const double dy = p.y() - cy;
             const double d = std::sqrt(dx * dx + dy * dy);
             if (!(d > 0))
                 continue;
             const double j[3] = { -dx / d, -dy / d, -1 };
             const double res = d - r;
-            for (int p = 0; p < 3; ++p) {
-                g[p] -= j[p] * res;
-                for (int q = 0; q < 3; ++q)
-                    m[p][q] += j[p] * j[q];
+            for (int u = 0; u < 3; ++u) {
+                g[u] -= j[u] * res;
+                for (int v = 0; v < 3; ++v)
+                    mm[u][v] += j[u] * j[v];
             }
         }
         double step[3];
-        if (!solve3(m, g, step))
+        if (!solve3(mm, g, step))
             break;
         cx += step[0];
         cy += step[1];
@@ -146,6 +161,9 @@ MagneticRun singleMagneticRun(
     const QList<QPointF> &positions, const Integration::FieldSnapshot &fields)
 {
     MagneticRun run;
+    // No region, no run: nothing to look at point by point.
+    if (fields.bFields.isEmpty())
+        return run;
     int region = -1;
     bool inRun = false;
     bool runEnded = false;
@@ -181,7 +199,7 @@ MagneticRun singleMagneticRun(
 
 Result evaluate(const QList<QPointF> &positions, const QList<double> &speedsX,
     const QList<double> &speedsY, const QList<double> &times, double meterPerPx, double restMass,
-    double charge, const Integration::FieldSnapshot &fields)
+    double charge, const Integration::FieldSnapshot &fields, const Integration::PathTally *tally)
 {
     Result result;
     const qsizetype n = positions.size();
@@ -190,23 +208,30 @@ Result evaluate(const QList<QPointF> &positions, const QList<double> &speedsX,
     result.points = n;
     result.flightTime = times.last();
     result.endPoint = positions.last();
-    for (qsizetype i = 1; i < n; ++i) {
-        const QPointF d = positions.at(i) - positions.at(i - 1);
-        result.pathLength += std::sqrt(d.x() * d.x() + d.y() * d.y());
-    }
 
     const double vx0 = speedsX.first();
     const double vy0 = speedsY.first();
     const double v0 = std::sqrt(vx0 * vx0 + vy0 * vy0);
-    if (v0 > 0) {
-        result.hasDeflection = true;
+    double maxCross = 0;
+    if (tally && tally->points == n) {
+        result.pathLength = tally->length;
+        maxCross = tally->maxCross;
+    } else {
         const QPointF start = positions.first();
         for (qsizetype i = 1; i < n; ++i) {
-            const QPointF d = positions.at(i) - start;
-            const double off = std::abs(vx0 * d.y() - vy0 * d.x()) / v0;
-            if (off > result.maxDeflection)
-                result.maxDeflection = off;
+            const QPointF d = positions.at(i) - positions.at(i - 1);
+            result.pathLength += std::sqrt(d.x() * d.x() + d.y() * d.y());
+            const QPointF s = positions.at(i) - start;
+            const double cross = std::abs(vx0 * s.y() - vy0 * s.x());
+            if (cross > maxCross)
+                maxCross = cross;
         }
+    }
+    if (v0 > 0) {
+        // Dividing by the same positive number keeps the order, so the
+        // largest quotient is the quotient of the largest.
+        result.hasDeflection = true;
+        result.maxDeflection = maxCross / v0;
     }
 
     const MagneticRun run = singleMagneticRun(positions, fields);

@@ -135,8 +135,14 @@ void PathWriter::setSizes()
     storage(m_lists.times).size = m_used;
 }
 
-void PathWriter::grow()
+void PathWriter::grow(QPointF p, double vx, double vy)
 {
+    if (m_used == 0) {
+        m_x0 = m_lastX = p.x();
+        m_y0 = m_lastY = p.y();
+        m_vx0 = vx;
+        m_vy0 = vy;
+    }
     // The reserved room is used as it is; when it runs out (or there is
     // none), the room doubles, up to what the run can use.
     if (m_room > 0)
@@ -164,6 +170,11 @@ void PathWriter::finish()
 {
     if (m_room > 0)
         setSizes();
+    if (m_lists.tally) {
+        m_lists.tally->points = m_used;
+        m_lists.tally->length = m_length;
+        m_lists.tally->maxCross = m_maxCross;
+    }
 }
 
 int flightPathStride(qsizetype n)

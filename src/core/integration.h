@@ -89,13 +89,29 @@ struct PathInputs
     double adaptiveStepLength = 0;
 };
 
-// The four recorded lists, owned elsewhere.
+// What the recorded points of a run add up to, gathered while they are
+// written (the values are at hand then), so that evaluating a long flight
+// needs no pass over its lists. Each sum runs in the order of the points,
+// so it is bit for bit what a pass over the lists gives.
+struct PathTally
+{
+    qsizetype points = 0; // how many points it covers: the lists' size
+    double length = 0; // px: the straight pieces between the points
+    // Largest |vx0 (y - y0) - vy0 (x - x0)| of a point against the start
+    // point and start velocity, in (m/s) px: divided by the start speed it
+    // is the largest distance from the start line.
+    double maxCross = 0;
+};
+
+// The four recorded lists, owned elsewhere, and where the tally of a run
+// goes (none: not gathered).
 struct PathLists
 {
     QList<QPointF> &positions;
     QList<double> &speedsX;
     QList<double> &speedsY;
     QList<double> &times;
+    PathTally *tally = nullptr;
 };
 
 // Empties the lists for a run of at most 'steps' points: their memory is kept
@@ -117,19 +133,34 @@ public:
     void append(QPointF p, double vx, double vy, double t)
     {
         if (m_used == m_room)
-            grow();
+            grow(p, vx, vy);
         m_positions[m_used] = p;
         m_speedsX[m_used] = vx;
         m_speedsY[m_used] = vy;
         m_times[m_used] = t;
         ++m_used;
+        // Off the step's own chain of dependent operations, so these cost
+        // the run next to nothing.
+        const double dx = p.x() - m_lastX;
+        const double dy = p.y() - m_lastY;
+        m_length += std::sqrt(dx * dx + dy * dy);
+        const double cross = std::abs(m_vx0 * (p.y() - m_y0) - m_vy0 * (p.x() - m_x0));
+        if (cross > m_maxCross)
+            m_maxCross = cross;
+        m_lastX = p.x();
+        m_lastY = p.y();
     }
     void finish();
 
 private:
-    void grow();
+    // The first call also takes the start point and velocity of the tally.
+    void grow(QPointF p, double vx, double vy);
     void setSizes();
 
+    double m_x0 = 0, m_y0 = 0, m_vx0 = 0, m_vy0 = 0;
+    double m_lastX = 0, m_lastY = 0;
+    double m_length = 0;
+    double m_maxCross = 0;
     PathLists m_lists;
     qsizetype m_maxPoints;
     qsizetype m_used = 0;

@@ -84,8 +84,9 @@ void GraphicsEllipseItem::calculateProbePath(QPointF startPoint)
     in.adaptiveStepControl = m_adaptiveStepControl;
     in.adaptiveStepLength = m_adaptiveStepLength;
 
+    m_pathTally = Integration::PathTally();
     const Integration::PathLists lists { m_pathPositions, m_pathSpeedsX, m_pathSpeedsY,
-        m_pathTimes };
+        m_pathTimes, &m_pathTally };
     Integration::preparePathLists(lists, in.steps);
 
     // masse() itself, without a call per step.
