@@ -21,17 +21,19 @@ struct Circle
     double radius = 0; // scene pixels
 };
 
-// How many points of a long run the circle is fitted through: enough that
-// the fitted radius of a recorded flight keeps its shown digits, few enough
-// that the fit costs next to nothing beside the calculation.
+// About how many points of a long run the circle is fitted through: enough
+// that the fitted radius of a recorded flight keeps far more than its shown
+// digits, few enough that the fit costs next to nothing beside the
+// calculation.
 constexpr qsizetype kFitPoints = 20000;
 
-// Least-squares circle through points[first .. last] (inclusive), or through
-// maxPoints of them spread evenly by index, the first and the last among
-// them, when there are more: the algebraic fit (x^2 + y^2 + D x + E y + F =
-// 0) as the start, then the sum of squared distances from the circle made
-// smallest by Gauss-Newton steps. Invalid for fewer than three points or
-// points on one line.
+// Least-squares circle through points[first .. last] (inclusive): the
+// algebraic fit (x^2 + y^2 + D x + E y + F = 0) as the start, then the sum of
+// squared distances from the circle made smallest by Gauss-Newton steps.
+// Beyond about maxPoints points the sums over all of them are taken from
+// every k-th point, weighted by the trapezoid rule (the first and the last
+// among them), and from the few after the last multiple of k. Invalid for
+// fewer than three points or points on one line.
 Circle fitCircle(const QList<QPointF> &points, qsizetype first, qsizetype last,
     qsizetype maxPoints = kFitPoints);
 

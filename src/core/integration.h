@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <type_traits>
+#include <utility>
 
 namespace Integration {
 
@@ -404,7 +405,10 @@ Q_ALWAYS_INLINE void FieldSnapshot::forcesAt(QPointF point, double t, double cha
     }
     if (!insideNearBox(point))
         findNearRegions(point);
-    for (const qsizetype i : m_nearE) {
+    // Read through const: the lists are mutable members, and a non-const
+    // walk would detach them, which for an empty list allocates afresh at
+    // every step.
+    for (const qsizetype i : std::as_const(m_nearE)) {
         const EFieldSample &e = eFields.at(i);
         if (regionContains(e.region, point)) {
             addElectricForce(e.direction, fieldPowerAt(e.fieldPower, e.frequency, e.phase, t),
@@ -413,7 +417,7 @@ Q_ALWAYS_INLINE void FieldSnapshot::forcesAt(QPointF point, double t, double cha
         }
     }
     MagneticForce magnetic(charge, speedX, speedY);
-    for (const qsizetype i : m_nearB) {
+    for (const qsizetype i : std::as_const(m_nearB)) {
         const BFieldSample &b = bFields.at(i);
         if (regionContains(b.region, point))
             magnetic.add(b.fluxDensity, b.intoPlane, sumX, sumY);
