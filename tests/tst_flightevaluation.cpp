@@ -210,6 +210,17 @@ void TestFlightEvaluation::tallyIsThePass()
     const GraphicsEllipseItem *p = lab.probe();
     const QList<QPointF> &pos = p->pathPositions();
     QVERIFY(pos.size() > 100);
+    // The described method gathers it; "genau" leaves it to the pass.
+    if (method == int(Exact::Method::Exact)) {
+        QCOMPARE(p->pathTally().points, qsizetype(0));
+        const FlightEvaluation::Result r = evaluationOf(lab);
+        const FlightEvaluation::Result withTally = FlightEvaluation::evaluate(pos,
+            p->pathSpeedsX(), p->pathSpeedsY(), p->pathTimes(), lab.scene->meterPerPx(),
+            p->masse(0), p->charge(), fieldsOf(lab), &p->pathTally());
+        QCOMPARE(withTally.pathLength, r.pathLength);
+        QVERIFY(r.pathLength > 100 * 0.19);
+        return;
+    }
     QCOMPARE(p->pathTally().points, pos.size());
     double length = 0;
     double cross = 0;

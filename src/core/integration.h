@@ -13,6 +13,7 @@
 #include <QPointF>
 
 #include <cmath>
+#include <cstddef>
 #include <type_traits>
 #include <utility>
 
@@ -122,6 +123,10 @@ struct PathLists
 void preparePathLists(PathLists lists, int steps);
 // Gives back the capacity a run that ended early did not use.
 void trimPathLists(PathLists lists);
+// Asks for transparent huge pages over the whole 2 MiB pages of a large
+// block, where the system offers them on request: one page fault per 2 MiB
+// instead of per 4 KiB when the block is first written.
+void adviseHugePages(const void *data, std::size_t bytes);
 
 // Appends the recorded entries of a run without a call per entry: the
 // entries are written straight into the lists' reserved room, which is never
@@ -134,34 +139,21 @@ public:
     void append(QPointF p, double vx, double vy, double t)
     {
         if (m_used == m_room)
-            grow(p, vx, vy);
+            grow();
         m_positions[m_used] = p;
         m_speedsX[m_used] = vx;
         m_speedsY[m_used] = vy;
         m_times[m_used] = t;
         ++m_used;
-        // Off the step's own chain of dependent operations, so these cost
-        // the run next to nothing.
-        const double dx = p.x() - m_lastX;
-        const double dy = p.y() - m_lastY;
-        m_length += std::sqrt(dx * dx + dy * dy);
-        const double cross = std::abs(m_vx0 * (p.y() - m_y0) - m_vy0 * (p.x() - m_x0));
-        if (cross > m_maxCross)
-            m_maxCross = cross;
-        m_lastX = p.x();
-        m_lastY = p.y();
     }
+    // Also hands the tally of the appended points to the lists' tally.
+    void finish(double length, double maxCross);
     void finish();
 
 private:
-    // The first call also takes the start point and velocity of the tally.
-    void grow(QPointF p, double vx, double vy);
+    void grow();
     void setSizes();
 
-    double m_x0 = 0, m_y0 = 0, m_vx0 = 0, m_vy0 = 0;
-    double m_lastX = 0, m_lastY = 0;
-    double m_length = 0;
-    double m_maxCross = 0;
     PathLists m_lists;
     qsizetype m_maxPoints;
     qsizetype m_used = 0;
@@ -179,7 +171,9 @@ private:
 //   forces(point, vx, vy, double &fx, double &fy) -> N, at the old point, or
 //   forces(point, t, vx, vy, fx, fy, double &stepLimit): also at the old
 //   time, with the longest step the alternating regions there allow (s, 0
-//   for none); the step is shortened to it
+//   for none); the step is shortened to it, or
+//   forces(point, t, vx, vy, v, fx, fy, stepLimit): the same, given the
+//   speed v = sqrt(vx^2 + vy^2) of the step
 //   hit(from, to) -> whether the straight step touches a plate
 // The lists must be empty (preparePathLists).
 template<typename Mass, typename Forces, typename Hit>
@@ -191,6 +185,10 @@ PathEnd integratePath(const PathInputs &in, Mass &&mass, Forces &&forces, Hit &&
     double vy = in.startSpeedY;
     double t = 0.0;
     writer.append(p, vx, vy, t);
+    // The tally, kept here where the points are at hand (in registers, not
+    // in the writer, which the compiler must keep in memory).
+    double length = 0;
+    double maxCross = 0;
 
     double dt = in.timePerStep;
     const double stepLength = in.adaptiveStepLength * in.meterPerPx;
@@ -202,8 +200,11 @@ PathEnd integratePath(const PathInputs &in, Mass &&mass, Forces &&forces, Hit &&
         double fx = 0;
         double fy = 0;
         double stepLimit = 0;
-        if constexpr (std::is_invocable_v<Forces &, QPointF, double, double, double, double &,
-                          double &, double &>)
+        if constexpr (std::is_invocable_v<Forces &, QPointF, double, double, double, double,
+                          double &, double &, double &>)
+            forces(p, t, vx, vy, v, fx, fy, stepLimit);
+        else if constexpr (std::is_invocable_v<Forces &, QPointF, double, double, double,
+                               double &, double &, double &>)
             forces(p, t, vx, vy, fx, fy, stepLimit);
         else
             forces(p, vx, vy, fx, fy);
@@ -229,13 +230,20 @@ PathEnd integratePath(const PathInputs &in, Mass &&mass, Forces &&forces, Hit &&
             break;
         }
 
+        const double dx = next.x() - p.x();
+        const double dy = next.y() - p.y();
+        length += std::sqrt(dx * dx + dy * dy);
+        const double cross = std::abs(
+            in.startSpeedX * (next.y() - in.start.y()) - in.startSpeedY * (next.x() - in.start.x()));
+        if (cross > maxCross)
+            maxCross = cross;
         p = next;
         vx = r.vx;
         vy = r.vy;
         t = t + h;
         writer.append(p, vx, vy, t);
     }
-    writer.finish();
+    writer.finish(length, maxCross);
     return end;
 }
 
@@ -325,6 +333,10 @@ public:
     // the numbers of forces().
     inline void forcesAt(QPointF point, double t, double charge, double speedX, double speedY,
         double &fx, double &fy, double &stepLimit) const;
+    // The same with the speed sqrt(speedX^2 + speedY^2) already worked out
+    // by the caller, so it is not worked out again.
+    inline void forcesAt(QPointF point, double t, double charge, double speedX, double speedY,
+        double speed, double &fx, double &fy, double &stepLimit) const;
     // Whether any electric region alternates.
     bool hasAlternatingFields() const;
     // Whether the straight step touches a plate: plates the step's bounding
@@ -395,6 +407,13 @@ Q_ALWAYS_INLINE void FieldSnapshot::forces(
 Q_ALWAYS_INLINE void FieldSnapshot::forcesAt(QPointF point, double t, double charge, double speedX,
     double speedY, double &fx, double &fy, double &stepLimit) const
 {
+    forcesAt(point, t, charge, speedX, speedY, std::sqrt(speedX * speedX + speedY * speedY), fx, fy,
+        stepLimit);
+}
+
+Q_ALWAYS_INLINE void FieldSnapshot::forcesAt(QPointF point, double t, double charge, double speedX,
+    double speedY, double speed, double &fx, double &fy, double &stepLimit) const
+{
     stepLimit = 0;
     double sumX = 0;
     double sumY = 0;
@@ -416,7 +435,7 @@ Q_ALWAYS_INLINE void FieldSnapshot::forcesAt(QPointF point, double t, double cha
             stepLimit = tighterStepLimit(stepLimit, alternatingStepLimit(e.frequency));
         }
     }
-    MagneticForce magnetic(charge, speedX, speedY);
+    MagneticForce magnetic(charge, speedX, speedY, speed);
     for (const qsizetype i : std::as_const(m_nearB)) {
         const BFieldSample &b = bFields.at(i);
         if (regionContains(b.region, point))

@@ -41,8 +41,9 @@ Q_NEVER_INLINE Integration::PathEnd pathThroughSnapshot(const Integration::PathI
     const double charge = in.charge;
     return Integration::integratePath(
         in, [restMass](double speed) { return Integration::relativisticMass(restMass, speed); },
-        [&snapshot, charge](QPointF p, double t, double vx, double vy, double &fx, double &fy,
-            double &stepLimit) { snapshot.forcesAt(p, t, charge, vx, vy, fx, fy, stepLimit); },
+        [&snapshot, charge](QPointF p, double t, double vx, double vy, double v, double &fx,
+            double &fy,
+            double &stepLimit) { snapshot.forcesAt(p, t, charge, vx, vy, v, fx, fy, stepLimit); },
         [&snapshot](QPointF from, QPointF to) { return snapshot.stopperHit(from, to); }, lists);
 }
 
