@@ -2,8 +2,8 @@
 # Runs every benchmark on one pinned core and prints their summaries:
 #   bench/run-all.sh [build dir] [core]
 # The build dir must be configured with -DVEMO_BUILD_BENCH=ON (Release for
-# figures worth quoting). Medians of 7 repetitions; the integration table
-# gives each ratio beside its goal.
+# figures worth quoting). Medians of 7 repetitions; every goal is printed as
+# met or not met beside its figures.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-build}
@@ -27,3 +27,14 @@ grep -E "median|goal" "$out/loading.txt" | sed 's/\x1b\[[0-9;]*m//g'
 
 echo "== animation (bench_animation under Xvfb)"
 taskset -c "$core" sh "$here/run_animation.sh" "$build" 5 2>&1 | grep -v XDG_RUNTIME_DIR
+
+echo "== the drawn path in the window: zoom-in repaint (bench_zoomrepaint under Xvfb)"
+taskset -c "$core" sh "$here/run_zoomrepaint.sh" "$build" 7 2>&1 | grep -v XDG_RUNTIME_DIR
+
+echo "== kept paths (bench_keptpaths under Xvfb)"
+QT_QPA_PLATFORM=xcb taskset -c "$core" sh "$here/../tests/xvfb/with-xvfb.sh" 1280x1024 \
+    "$build/bench/bench_keptpaths" 2>&1 | grep -v XDG_RUNTIME_DIR
+
+# The whole vemo-cli run beside the minimal loop as its own process, and the
+# evaluation's share of the calculation.
+bash "$here/run-process.sh" "$build" "$core" 7
