@@ -42,8 +42,8 @@ int main(int argc, char **argv)
         files = files.mid(2);
     }
     bool met = true;
-    std::printf("%-14s %9s %12s %12s %8s\n", "arrangement", "points", "calc ms", "eval ms",
-        "eval %");
+    std::printf(
+        "%-14s %9s %12s %12s %8s\n", "arrangement", "points", "calc ms", "eval ms", "eval %");
     for (const QString &path : files) {
         QFile file(path);
         ArrangementRecords records;

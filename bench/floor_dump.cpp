@@ -23,8 +23,8 @@ namespace {
 
 void printTransform(const QTransform &t)
 {
-    std::printf(" %a %a %a %a %a %a %a %a %a", t.m11(), t.m12(), t.m13(), t.m21(), t.m22(),
-        t.m23(), t.m31(), t.m32(), t.m33());
+    std::printf(" %a %a %a %a %a %a %a %a %a", t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(),
+        t.m31(), t.m32(), t.m33());
 }
 
 void printRect(const QRectF &r)

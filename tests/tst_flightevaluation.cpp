@@ -105,8 +105,7 @@ void TestFlightEvaluation::circleFitThroughSpreadPoints_data()
     // The radius grows by this part from the first point to the last: the
     // spiral of a calculation whose steps gain energy.
     QTest::addColumn<double>("growth");
-    QTest::newRow("many turns") << QPointF(3, -8) << 100.0 << 30 * 2 * M_PI << 0.0 << 300001
-                                << 0.0;
+    QTest::newRow("many turns") << QPointF(3, -8) << 100.0 << 30 * 2 * M_PI << 0.0 << 300001 << 0.0;
     QTest::newRow("quarter arc far away")
         << QPointF(-2e4, 5e4) << 400.0 << M_PI / 2 << 0.0 << 250000 << 0.0;
     QTest::newRow("noisy half circle") << QPointF(0, 0) << 50.0 << M_PI << 0.25 << 200000 << 0.0;
@@ -128,8 +127,8 @@ void TestFlightEvaluation::circleFitThroughSpreadPoints()
         const double a = 0.3 + span * i / (points - 1);
         // Inward and outward in turns, at every angle alike: the
         // least-squares circle is still the one the points scatter about.
-        const double r = radius * (1 + growth * i / (points - 1))
-            + ((i / 2) % 2 == 0 ? noise : -noise);
+        const double r
+            = radius * (1 + growth * i / (points - 1)) + ((i / 2) % 2 == 0 ? noise : -noise);
         arcPoints.append(centre + r * QPointF(std::cos(a), std::sin(a)));
     }
     QVERIFY(points > FlightEvaluation::kFitPoints);
@@ -214,9 +213,9 @@ void TestFlightEvaluation::tallyIsThePass()
     if (method == int(Exact::Method::Exact)) {
         QCOMPARE(p->pathTally().points, qsizetype(0));
         const FlightEvaluation::Result r = evaluationOf(lab);
-        const FlightEvaluation::Result withTally = FlightEvaluation::evaluate(pos,
-            p->pathSpeedsX(), p->pathSpeedsY(), p->pathTimes(), lab.scene->meterPerPx(),
-            p->masse(0), p->charge(), fieldsOf(lab), &p->pathTally());
+        const FlightEvaluation::Result withTally
+            = FlightEvaluation::evaluate(pos, p->pathSpeedsX(), p->pathSpeedsY(), p->pathTimes(),
+                lab.scene->meterPerPx(), p->masse(0), p->charge(), fieldsOf(lab), &p->pathTally());
         QCOMPARE(withTally.pathLength, r.pathLength);
         QVERIFY(r.pathLength > 100 * 0.19);
         return;
@@ -237,9 +236,9 @@ void TestFlightEvaluation::tallyIsThePass()
     QCOMPARE(p->pathTally().maxCross, cross);
 
     const FlightEvaluation::Result passed = evaluationOf(lab);
-    const FlightEvaluation::Result tallied = FlightEvaluation::evaluate(pos, p->pathSpeedsX(),
-        p->pathSpeedsY(), p->pathTimes(), lab.scene->meterPerPx(), p->masse(0), p->charge(),
-        fieldsOf(lab), &p->pathTally());
+    const FlightEvaluation::Result tallied
+        = FlightEvaluation::evaluate(pos, p->pathSpeedsX(), p->pathSpeedsY(), p->pathTimes(),
+            lab.scene->meterPerPx(), p->masse(0), p->charge(), fieldsOf(lab), &p->pathTally());
     QCOMPARE(tallied.pathLength, passed.pathLength);
     QCOMPARE(tallied.maxDeflection, passed.maxDeflection);
     QCOMPARE(tallied.hasCircle, passed.hasCircle);
@@ -258,9 +257,9 @@ void TestFlightEvaluation::tallyIsThePass()
     Integration::PathTally stale = p->pathTally();
     stale.points += 1;
     stale.length = -1;
-    const FlightEvaluation::Result notTaken = FlightEvaluation::evaluate(pos, p->pathSpeedsX(),
-        p->pathSpeedsY(), p->pathTimes(), lab.scene->meterPerPx(), p->masse(0), p->charge(),
-        fieldsOf(lab), &stale);
+    const FlightEvaluation::Result notTaken
+        = FlightEvaluation::evaluate(pos, p->pathSpeedsX(), p->pathSpeedsY(), p->pathTimes(),
+            lab.scene->meterPerPx(), p->masse(0), p->charge(), fieldsOf(lab), &stale);
     QCOMPARE(notTaken.pathLength, passed.pathLength);
 }
 

@@ -70,8 +70,7 @@ namespace {
 
 } // namespace
 
-Circle fitCircle(
-    const QList<QPointF> &points, qsizetype first, qsizetype last, qsizetype maxPoints)
+Circle fitCircle(const QList<QPointF> &points, qsizetype first, qsizetype last, qsizetype maxPoints)
 {
     Circle circle;
     if (first < 0 || last >= points.size() || last - first + 1 < 3)
@@ -201,8 +200,7 @@ namespace {
         return r;
     }
 
-    template<bool Direct>
-    bool electricAt(const Integration::FieldSnapshot &fields, QPointF p)
+    template<bool Direct> bool electricAt(const Integration::FieldSnapshot &fields, QPointF p)
     {
         if constexpr (Direct) {
             for (const Integration::EFieldSample &e : fields.eFields) {

@@ -203,8 +203,8 @@ PathEnd integratePath(const PathInputs &in, Mass &&mass, Forces &&forces, Hit &&
         if constexpr (std::is_invocable_v<Forces &, QPointF, double, double, double, double,
                           double &, double &, double &>)
             forces(p, t, vx, vy, v, fx, fy, stepLimit);
-        else if constexpr (std::is_invocable_v<Forces &, QPointF, double, double, double,
-                               double &, double &, double &>)
+        else if constexpr (std::is_invocable_v<Forces &, QPointF, double, double, double, double &,
+                               double &, double &>)
             forces(p, t, vx, vy, fx, fy, stepLimit);
         else
             forces(p, vx, vy, fx, fy);
@@ -233,8 +233,8 @@ PathEnd integratePath(const PathInputs &in, Mass &&mass, Forces &&forces, Hit &&
         const double dx = next.x() - p.x();
         const double dy = next.y() - p.y();
         length += std::sqrt(dx * dx + dy * dy);
-        const double cross = std::abs(
-            in.startSpeedX * (next.y() - in.start.y()) - in.startSpeedY * (next.x() - in.start.x()));
+        const double cross = std::abs(in.startSpeedX * (next.y() - in.start.y())
+            - in.startSpeedY * (next.x() - in.start.x()));
         if (cross > maxCross)
             maxCross = cross;
         p = next;

@@ -87,8 +87,8 @@ void GraphicsEllipseItem::calculateProbePath(QPointF startPoint)
     in.adaptiveStepLength = m_adaptiveStepLength;
 
     m_pathTally = Integration::PathTally();
-    const Integration::PathLists lists { m_pathPositions, m_pathSpeedsX, m_pathSpeedsY,
-        m_pathTimes, &m_pathTally };
+    const Integration::PathLists lists { m_pathPositions, m_pathSpeedsX, m_pathSpeedsY, m_pathTimes,
+        &m_pathTally };
     Integration::preparePathLists(lists, in.steps);
 
     // masse() itself, without a call per step.
