@@ -173,7 +173,8 @@ private:
 //   time, with the longest step the alternating regions there allow (s, 0
 //   for none); the step is shortened to it, or
 //   forces(point, t, vx, vy, v, fx, fy, stepLimit): the same, given the
-//   speed v = sqrt(vx^2 + vy^2) of the step
+//   speed v = sqrt(vx^2 + vy^2) of the step, or
+//   forces(point, vx, vy, v, fx, fy): static fields, given the speed
 //   hit(from, to) -> whether the straight step touches a plate
 // The lists must be empty (preparePathLists).
 template<typename Mass, typename Forces, typename Hit>
@@ -206,6 +207,9 @@ PathEnd integratePath(const PathInputs &in, Mass &&mass, Forces &&forces, Hit &&
         else if constexpr (std::is_invocable_v<Forces &, QPointF, double, double, double, double &,
                                double &, double &>)
             forces(p, t, vx, vy, fx, fy, stepLimit);
+        else if constexpr (std::is_invocable_v<Forces &, QPointF, double, double, double, double &,
+                               double &>)
+            forces(p, vx, vy, v, fx, fy);
         else
             forces(p, vx, vy, fx, fy);
         const double f = std::sqrt(fx * fx + fy * fy);
@@ -335,6 +339,10 @@ public:
     // by the caller, so it is not worked out again.
     inline void forcesAt(QPointF point, double t, double charge, double speedX, double speedY,
         double speed, double &fx, double &fy, double &stepLimit) const;
+    // forcesAt() with the speed given, for a snapshot without alternating
+    // regions (hasAlternatingFields() false): no time, no step limit.
+    inline void staticForces(QPointF point, double charge, double speedX, double speedY,
+        double speed, double &fx, double &fy) const;
     // Whether any electric region alternates.
     bool hasAlternatingFields() const;
     // Whether the straight step touches a plate: plates the step's bounding
@@ -357,6 +365,9 @@ public:
     }
 
 private:
+    template<bool Timed>
+    inline void sumForces(QPointF point, double t, double charge, double speedX, double speedY,
+        double speed, double &fx, double &fy, double &stepLimit) const;
     bool stopperHitNearPlates(QPointF from, QPointF to) const;
     // The regions that can contain a point of a square around 'point', in
     // list order, so that sums over them are those over all regions.
@@ -412,6 +423,20 @@ Q_ALWAYS_INLINE void FieldSnapshot::forcesAt(QPointF point, double t, double cha
 Q_ALWAYS_INLINE void FieldSnapshot::forcesAt(QPointF point, double t, double charge, double speedX,
     double speedY, double speed, double &fx, double &fy, double &stepLimit) const
 {
+    sumForces<true>(point, t, charge, speedX, speedY, speed, fx, fy, stepLimit);
+}
+
+Q_ALWAYS_INLINE void FieldSnapshot::staticForces(QPointF point, double charge, double speedX,
+    double speedY, double speed, double &fx, double &fy) const
+{
+    double stepLimit = 0;
+    sumForces<false>(point, 0.0, charge, speedX, speedY, speed, fx, fy, stepLimit);
+}
+
+template<bool Timed>
+Q_ALWAYS_INLINE void FieldSnapshot::sumForces(QPointF point, double t, double charge, double speedX,
+    double speedY, double speed, double &fx, double &fy, double &stepLimit) const
+{
     stepLimit = 0;
     double sumX = 0;
     double sumY = 0;
@@ -428,9 +453,13 @@ Q_ALWAYS_INLINE void FieldSnapshot::forcesAt(QPointF point, double t, double cha
     for (const qsizetype i : std::as_const(m_nearE)) {
         const EFieldSample &e = eFields.at(i);
         if (regionContains(e.region, point)) {
-            addElectricForce(e.direction, fieldPowerAt(e.fieldPower, e.frequency, e.phase, t),
-                charge, sumX, sumY);
-            stepLimit = tighterStepLimit(stepLimit, alternatingStepLimit(e.frequency));
+            if constexpr (Timed) {
+                addElectricForce(e.direction,
+                    fieldPowerAt(e.fieldPower, e.frequency, e.phase, t), charge, sumX, sumY);
+                stepLimit = tighterStepLimit(stepLimit, alternatingStepLimit(e.frequency));
+            } else {
+                addElectricForce(e.direction, e.fieldPower, charge, sumX, sumY);
+            }
         }
     }
     MagneticForce magnetic(charge, speedX, speedY, speed);

@@ -48,6 +48,19 @@ Q_NEVER_INLINE Integration::PathEnd pathThroughSnapshot(const Integration::PathI
         [&snapshot](QPointF from, QPointF to) { return snapshot.stopperHit(from, to); }, lists);
 }
 
+// Without alternating regions the forces need no time and set no step limit.
+Q_NEVER_INLINE Integration::PathEnd pathThroughStaticSnapshot(const Integration::PathInputs &in,
+    double restMass, const Integration::FieldSnapshot &snapshot, Integration::PathLists lists)
+{
+    const double charge = in.charge;
+    return Integration::integratePath(
+        in, [restMass](double speed) { return Integration::relativisticMass(restMass, speed); },
+        [&snapshot, charge](QPointF p, double vx, double vy, double v, double &fx, double &fy) {
+            snapshot.staticForces(p, charge, vx, vy, v, fx, fy);
+        },
+        [&snapshot](QPointF from, QPointF to) { return snapshot.stopperHit(from, to); }, lists);
+}
+
 Q_NEVER_INLINE Integration::PathEnd pathAskingItems(const Integration::PathInputs &in,
     double restMass, const SimulScene *simulScene, Integration::PathLists lists)
 {
@@ -117,6 +130,8 @@ void GraphicsEllipseItem::calculateProbePath(QPointF startPoint)
         const Integration::FieldSnapshot snapshot = simulScene->fieldSnapshot();
         if (snapshot.eFields.isEmpty() && snapshot.bFields.isEmpty() && snapshot.stoppers.isEmpty())
             end = pathWithoutItems(in, restMass, lists);
+        else if (!snapshot.hasAlternatingFields())
+            end = pathThroughStaticSnapshot(in, restMass, snapshot, lists);
         else
             end = pathThroughSnapshot(in, restMass, snapshot, lists);
     } else {
