@@ -289,6 +289,32 @@ private Q_SLOTS:
         QCOMPARE(w()->windowMode(), vemo::EditMode);
     }
 
+    // The export dialog offers the spreadsheet form beside the plain one;
+    // choosing it writes vemo-cli's table of that form.
+    void csvSpreadsheetForm()
+    {
+        QVERIFY(w()->openFileNamed(example(QStringLiteral("fadenstrahlrohr"))));
+        m_exportName = path(QStringLiteral("tabelle"));
+        m_exportFilter = QStringLiteral(
+            "CSV-Tabelle für Tabellenkalkulation, Semikolon und Dezimalkomma (*.csv)");
+        act("exportFlightTableAct")->trigger();
+        QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
+        QCOMPARE(m_exportDialogs,
+            QStringList { QStringLiteral("Bahndaten exportieren | CSV-Tabelle (*.csv);;") + m_exportFilter
+                + QStringLiteral(";;Alle Dateien (*)") });
+        const QByteArray table = readAll(path(QStringLiteral("tabelle.csv")));
+        QVERIFY(table.startsWith("t_s;x_px;y_px (y down, as on screen);"));
+        const QList<QByteArray> second = table.split('\n').at(1).split(';');
+        QCOMPARE(second.size(), 8);
+
+        const CliResult cli = runCliProgram(kCli,
+            { QStringLiteral("run"), example(QStringLiteral("fadenstrahlrohr")),
+                QStringLiteral("--csv"), QStringLiteral("-"), QStringLiteral("--csv-form"),
+                QStringLiteral("spreadsheet") });
+        QCOMPARE(cli.status, 0);
+        QCOMPARE(table, cli.out);
+    }
+
     void failureIsReported_data()
     {
         QTest::addColumn<QString>("action");

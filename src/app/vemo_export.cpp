@@ -104,11 +104,19 @@ void vemo::exportPicture()
 
 void vemo::exportFlightTable()
 {
-    QString filter;
-    const QString chosen = Dialogs::current().getExportFileName(
-        this, tr("Bahndaten exportieren"), tr("CSV-Tabelle (*.csv);;Alle Dateien (*)"), &filter);
+    // The first form is vemo-cli's default; the second is the one a
+    // spreadsheet set to German reads as numbers.
+    const QString plain = tr("CSV-Tabelle (*.csv)");
+    const QString spreadsheet
+        = tr("CSV-Tabelle für Tabellenkalkulation, Semikolon und Dezimalkomma (*.csv)");
+    QString filter = plain;
+    const QString chosen = Dialogs::current().getExportFileName(this, tr("Bahndaten exportieren"),
+        QStringList { plain, spreadsheet, tr("Alle Dateien (*)") }.join(QLatin1String(";;")),
+        &filter);
     if (chosen.isEmpty())
         return;
+    const FlightTableForm form
+        = filter == spreadsheet ? FlightTableForm::Spreadsheet : FlightTableForm::Plain;
     const QString name = exportFileName(chosen, QStringList(), QStringLiteral("csv"));
     SimulScene copy;
     if (!calculateForExport(&copy))
@@ -116,7 +124,7 @@ void vemo::exportFlightTable()
     const GraphicsEllipseItem *probe = copy.probeItem();
     writeExport(name,
         flightTableCsv(probe->pathPositions(), probe->pathSpeedsX(), probe->pathSpeedsY(),
-            probe->pathTimes(), copy.meterPerPx()));
+            probe->pathTimes(), copy.meterPerPx(), 1, form));
 }
 
 void vemo::printArrangement()

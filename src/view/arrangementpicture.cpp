@@ -136,7 +136,7 @@ QRectF paintArrangement(SimulScene *scene, QPainter *painter, const QSize &size)
         scene->flightPathItem()->setPen(pen);
     }
     const QRectF target(QPointF(0, 0), QSizeF(size));
-    painter->fillRect(target, Qt::white);
+    painter->fillRect(target, GraphicsView::kPaperColour);
     const CachesOff direct(scene);
     view.render(painter, target, QRect(QPoint(0, 0), size));
     return view.viewportTransform().inverted().mapRect(target);
@@ -152,7 +152,7 @@ bool arrangementPicture(
     switch (format) {
     case PictureFormat::Png: {
         QImage image(size, QImage::Format_RGB32);
-        image.fill(Qt::white);
+        image.fill(GraphicsView::kPaperColour);
         {
             QPainter painter(&image);
             area = paintArrangement(scene, &painter, size);
