@@ -228,7 +228,7 @@ private Q_SLOTS:
         for (const char *usage :
             { "info DATEI.vmo [--json]", "run DATEI.vmo [--csv AUSGABE.csv] [--every N]",
                 "[--csv-form plain|spreadsheet]", "--csv-form spreadsheet",
-                "render DATEI.vmo BILD.png [--size BREITExHOEHE] [--no-path]",
+                "render DATEI.vmo BILD.png [--size BREITExHOEHE] [--no-path] [--caption]",
                 "convert EIN.json AUS.vmo", "convert EIN.vmo AUS.json", "Rückgabewerte" })
             QVERIFY2(text.contains(QString::fromUtf8(usage)), usage);
     }

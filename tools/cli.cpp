@@ -37,10 +37,12 @@ const char *const kHelp = QT_TRANSLATE_NOOP("VemoCli",
     "      Bildschirm nach unten wächst. Die Form hängt nicht von --lang ab.\n"
     "      --method rechnet diesmal mit dem genannten Rechenverfahren statt dem\n"
     "      der Anordnung.\n"
-    "  render DATEI.vmo BILD.png [--size BREITExHOEHE] [--no-path]\n"
+    "  render DATEI.vmo BILD.png [--size BREITExHOEHE] [--no-path] [--caption]\n"
     "      Zeichnet die Anordnung mit der berechneten Flugbahn als PNG-Bild, so\n"
     "      dass alle Felder und die ganze Flugbahn zu sehen sind (Standardgröße\n"
-    "      1200x800). --no-path zeichnet sie ohne Flugbahn.\n"
+    "      1200x800). --no-path zeichnet sie ohne Flugbahn. --caption schreibt wie\n"
+    "      der Export im Fenster darunter Dateiname, Datum, Teilchen, die Werte\n"
+    "      jedes Felds und das Rechenverfahren und zeichnet einen Maßstab.\n"
     "  convert EIN.json AUS.vmo\n"
     "  convert EIN.vmo AUS.json\n"
     "      Wandelt zwischen der JSON-Form von \"info --json\" und dem Dateiformat\n"
@@ -77,7 +79,8 @@ const QList<CommandEntry> &commands()
             { QStringLiteral("csv"), QStringLiteral("every"), QStringLiteral("csv-form"),
                 QStringLiteral("method") },
             runCommand },
-        { "render", 2, { QStringLiteral("no-path") }, { QStringLiteral("size") }, renderCommand },
+        { "render", 2, { QStringLiteral("no-path"), QStringLiteral("caption") },
+            { QStringLiteral("size") }, renderCommand },
         { "convert", 2, {}, {}, convertCommand },
     };
     return list;

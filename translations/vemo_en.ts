@@ -482,6 +482,58 @@
     </message>
 </context>
 <context>
+    <name>HandoutText</name>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <extracomment>The date&apos;s format, as QDate::toString reads it.</extracomment>
+        <translation>yyyy-MM-dd</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Probeladung</source>
+        <translation>Test charge</translation>
+    </message>
+    <message>
+        <source>%1: Masse %2 kg, Ladung %3 As</source>
+        <translation>%1: mass %2 kg, charge %3 C</translation>
+    </message>
+    <message>
+        <source>Startgeschwindigkeit %1 m/s (x: %2 m/s, y: %3 m/s)</source>
+        <translation>Initial speed %1 m/s (x: %2 m/s, y: %3 m/s)</translation>
+    </message>
+    <message>
+        <source>%1. Elektrisches Feld: E = %2 V/m, Drehung %3°</source>
+        <translation>%1. Electric field: E = %2 V/m, rotation %3°</translation>
+    </message>
+    <message>
+        <source>, Wechselfeld %1 Hz, Phase %2°</source>
+        <translation>, alternating at %1 Hz, phase %2°</translation>
+    </message>
+    <message>
+        <source>%1. Magnetfeld: B = %2 T, %3</source>
+        <translation>%1. Magnetic field: B = %2 T, %3</translation>
+    </message>
+    <message>
+        <source>in die Ebene hinein</source>
+        <translation>into the plane</translation>
+    </message>
+    <message>
+        <source>aus der Ebene heraus</source>
+        <translation>out of the plane</translation>
+    </message>
+    <message>
+        <source>%1. Metallplatte, Drehung %2°</source>
+        <translation>%1. Metal plate, rotation %2°</translation>
+    </message>
+    <message>
+        <source>Rechenverfahren: %1</source>
+        <translation>Calculation method: %1</translation>
+    </message>
+</context>
+<context>
     <name>HelmholtzDialog</name>
     <message>
         <source>Helmholtz-Spulen</source>
@@ -1264,6 +1316,18 @@ Options:
 </translation>
     </message>
     <message>
+        <source>vemo-cli: „%1“ gilt nur zusammen mit „--csv“
+</source>
+        <translation>vemo-cli: “%1” applies only together with “--csv”
+</translation>
+    </message>
+    <message>
+        <source>vemo-cli: „--csv-form“ braucht „plain“ oder „spreadsheet“
+</source>
+        <translation>vemo-cli: “--csv-form” needs “plain” or “spreadsheet”
+</translation>
+    </message>
+    <message>
         <source>Aufruf: vemo-cli BEFEHL ARGUMENTE [--lang de|en]
 
 vemo-cli liest Anordnungen von vemo (.vmo-Dateien), berechnet ihre Flugbahn
@@ -1286,10 +1350,12 @@ Befehle:
       Bildschirm nach unten wächst. Die Form hängt nicht von --lang ab.
       --method rechnet diesmal mit dem genannten Rechenverfahren statt dem
       der Anordnung.
-  render DATEI.vmo BILD.png [--size BREITExHOEHE] [--no-path]
+  render DATEI.vmo BILD.png [--size BREITExHOEHE] [--no-path] [--caption]
       Zeichnet die Anordnung mit der berechneten Flugbahn als PNG-Bild, so
       dass alle Felder und die ganze Flugbahn zu sehen sind (Standardgröße
-      1200x800). --no-path zeichnet sie ohne Flugbahn.
+      1200x800). --no-path zeichnet sie ohne Flugbahn. --caption schreibt wie
+      der Export im Fenster darunter Dateiname, Datum, Teilchen, die Werte
+      jedes Felds und das Rechenverfahren und zeichnet einen Maßstab.
   convert EIN.json AUS.vmo
   convert EIN.vmo AUS.json
       Wandelt zwischen der JSON-Form von &quot;info --json&quot; und dem Dateiformat
@@ -1332,10 +1398,13 @@ Commands:
       depend on --lang. --method calculates this once with the named
       calculation method (einfach: simple (Euler), genau: exact) instead of
       the arrangement&apos;s.
-  render FILE.vmo PICTURE.png [--size WIDTHxHEIGHT] [--no-path]
+  render FILE.vmo PICTURE.png [--size WIDTHxHEIGHT] [--no-path] [--caption]
       Draws the arrangement with the calculated flight path as a PNG picture
       that shows every field and the whole flight path (default size
-      1200x800). --no-path draws it without the flight path.
+      1200x800). --no-path draws it without the flight path. --caption writes
+      below it, as the window&apos;s export does, the file name, the date, the
+      particle, the values of every field and the calculation method, and
+      draws a scale bar.
   convert IN.json OUT.vmo
   convert IN.vmo OUT.json
       Converts between the JSON form of &quot;info --json&quot; and the file format;
@@ -1354,18 +1423,6 @@ Exit status:
   0  success
   1  a file cannot be read, is no arrangement or cannot be written
   2  wrong usage, or vemo refuses the calculation
-</translation>
-    </message>
-    <message>
-        <source>vemo-cli: „%1“ gilt nur zusammen mit „--csv“
-</source>
-        <translation>vemo-cli: “%1” applies only together with “--csv”
-</translation>
-    </message>
-    <message>
-        <source>vemo-cli: „--csv-form“ braucht „plain“ oder „spreadsheet“
-</source>
-        <translation>vemo-cli: “--csv-form” needs “plain” or “spreadsheet”
 </translation>
     </message>
 </context>
@@ -1983,10 +2040,6 @@ Exit status:
         <translation>Please select a field</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
         <source>Berechne Flugbahn. Bitte Warten ...</source>
         <translation>Calculating the flight path. Please wait ...</translation>
     </message>
@@ -2171,11 +2224,6 @@ Exit status:
         <translation>Graphs</translation>
     </message>
     <message>
-        <source>dd.MM.yyyy</source>
-        <extracomment>The date&apos;s format, as QDate::toString reads it.</extracomment>
-        <translation>yyyy-MM-dd</translation>
-    </message>
-    <message>
         <source>CSV-Tabelle (*.csv)</source>
         <translation>CSV table (*.csv)</translation>
     </message>
@@ -2186,6 +2234,10 @@ Exit status:
     <message>
         <source>Alle Dateien (*)</source>
         <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Mit &amp;Bildunterschrift (Datei, Datum, Werte, Maßstab)</source>
+        <translation>With &amp;caption (file, date, values, scale bar)</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "app/dialogs.h"
 
 #include <QCoreApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -34,7 +35,7 @@ void nameButtons(QMessageBox *box)
 
 } // namespace
 
-QSize askPictureSize(QWidget *parent, const QSize &suggested, int largestSide)
+QSize askPictureSize(QWidget *parent, const QSize &suggested, int largestSide, bool *caption)
 {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("pictureSizeDialog"));
@@ -52,6 +53,12 @@ QSize askPictureSize(QWidget *parent, const QSize &suggested, int largestSide)
     QSpinBox *height = sideField("pictureHeightField", suggested.height());
     layout->addRow(DialogText::tr("Breite:"), width);
     layout->addRow(DialogText::tr("Höhe:"), height);
+    auto *withCaption
+        = new QCheckBox(DialogText::tr("Mit &Bildunterschrift (Datei, Datum, Werte, Maßstab)"));
+    withCaption->setObjectName(QStringLiteral("pictureCaptionCheck"));
+    withCaption->setChecked(caption && *caption);
+    withCaption->setVisible(caption != nullptr);
+    layout->addRow(withCaption);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Cancel)->setText(DialogText::tr("Abbrechen"));
     layout->addRow(buttons);
@@ -59,6 +66,8 @@ QSize askPictureSize(QWidget *parent, const QSize &suggested, int largestSide)
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     if (dialog.exec() != QDialog::Accepted)
         return QSize();
+    if (caption)
+        *caption = withCaption->isChecked();
     return QSize(width->value(), height->value());
 }
 

@@ -112,6 +112,9 @@ private:
     bool calculateForExport(SimulScene *copy);
     // Writes an export safely; a failure (or no bytes) is reported.
     bool writeExport(const QString &name, const QByteArray &bytes);
+    // The hand-out caption's title: the open file's name (or "Unbenannt")
+    // and today's date.
+    QString handoutTitle() const;
     void createScene();
     void createActions();
     void createMenus();

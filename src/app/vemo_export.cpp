@@ -3,6 +3,7 @@
 #include "app/filenames.h"
 #include "app/vemo.h"
 #include "core/flighttable.h"
+#include "core/handout.h"
 #include "core/safewrite.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/arrangementscene.h"
@@ -27,9 +28,7 @@ constexpr int kLargestPictureSide = 8000;
 
 QString printCaption(const QString &fileName, const QDate &date)
 {
-    //: The date's format, as QDate::toString reads it.
-    const QString format = vemo::tr("dd.MM.yyyy");
-    return vemo::tr("%1, %2").arg(fileName, date.toString(format));
+    return Handout::title(fileName, date);
 }
 
 bool vemo::calculateForExport(SimulScene *copy)
@@ -81,25 +80,49 @@ void vemo::exportPicture()
         QStringLiteral("pdf") };
     const qsizetype filterIndex = std::max<qsizetype>(0, filters.indexOf(filter));
     const QString name = exportFileName(chosen, suffixes, suffixes.at(filterIndex));
-    const PictureFormat formats[] = { PictureFormat::Png, PictureFormat::Svg, PictureFormat::Pdf };
-    const PictureFormat format = formats[suffixes.indexOf(QFileInfo(name).suffix().toLower())];
+    const qsizetype formatIndex = suffixes.indexOf(QFileInfo(name).suffix().toLower());
+    const bool pdf = formatIndex == 2;
 
-    const QSize suggested = view->viewport()
-                                ->size()
-                                .boundedTo(QSize(kLargestPictureSide, kLargestPictureSide))
-                                .expandedTo(QSize(1, 1));
-    const QSize size = Dialogs::current().getPictureSize(this, suggested, kLargestPictureSide);
-    if (!size.isValid())
-        return;
-    const QSize bounded = size.boundedTo(QSize(kLargestPictureSide, kLargestPictureSide));
+    // A PDF is a hand-out page of the country's paper; a picture has the
+    // size the user asks for, with the caption on request.
+    QSize bounded;
+    bool withCaption = false;
+    if (!pdf) {
+        const QSize suggested = view->viewport()
+                                    ->size()
+                                    .boundedTo(QSize(kLargestPictureSide, kLargestPictureSide))
+                                    .expandedTo(QSize(1, 1));
+        const QSize size = Dialogs::current().getPictureSize(
+            this, suggested, kLargestPictureSide, &withCaption);
+        if (!size.isValid())
+            return;
+        bounded = size.boundedTo(QSize(kLargestPictureSide, kLargestPictureSide));
+    }
 
     SimulScene copy;
     if (!calculateForExport(&copy))
         return;
+    const PictureCaption caption = pictureCaption(&copy, handoutTitle());
     QByteArray bytes;
-    if (!arrangementPicture(&copy, bounded, format, &bytes))
+    bool made = false;
+    if (pdf) {
+        made = arrangementHandoutPdf(
+            &copy, caption, Handout::pageFor(pictureFrame(copy).size(), QLocale()), &bytes);
+    } else {
+        made = arrangementPicture(&copy, bounded,
+            formatIndex == 1 ? PictureFormat::Svg : PictureFormat::Png, &bytes, nullptr,
+            withCaption ? &caption : nullptr);
+    }
+    if (!made)
         bytes.clear();
     writeExport(name, bytes);
+}
+
+QString vemo::handoutTitle() const
+{
+    const QString fileName
+        = m_currentFile.isEmpty() ? tr("Unbenannt") : QFileInfo(m_currentFile).fileName();
+    return printCaption(fileName, QDate::currentDate());
 }
 
 void vemo::exportFlightTable()
@@ -131,19 +154,24 @@ void vemo::printArrangement()
 {
     const QString fileName
         = m_currentFile.isEmpty() ? tr("Unbenannt") : QFileInfo(m_currentFile).fileName();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(fileName);
-    if (!Dialogs::current().print(this, &printer))
-        return;
+    // Calculated first: the picture's shape, path included, chooses the
+    // page's orientation that the dialog then offers.
     SimulScene copy;
     if (!calculateForExport(&copy))
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(fileName);
+    printer.setPageLayout(Handout::pageFor(pictureFrame(copy).size(), QLocale()));
+    if (!Dialogs::current().print(this, &printer))
         return;
     QPainter painter;
     bool printed = painter.begin(&printer);
     if (printed) {
         const QRect page(
             QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
-        paintArrangementPage(&copy, &painter, page, printCaption(fileName, QDate::currentDate()));
+        // Ten-point text at the printer's resolution.
+        paintArrangementPage(&copy, &painter, page, pictureCaption(&copy, handoutTitle()),
+            printer.resolution() * 10.0 / 72.0);
         printed = painter.end();
     }
     if (!printed) {
