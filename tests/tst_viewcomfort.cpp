@@ -1,13 +1,26 @@
 #include "comfortwindow.h"
+#include "contrast.h"
 #include "fields/fielditem.h"
+#include "fields/homobfielditem.h"
 #include "fields/homoefielditem.h"
+#include "fields/stopperitem.h"
 #include "testsupport.h"
+#include "view/measuretool.h"
+#include "widgets/diagramwidget.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QChart>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLegend>
+#include <QValueAxis>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QGraphicsPathItem>
 #include <QGraphicsSimpleTextItem>
+#include <QLayout>
 #include <QMenu>
 #include <QSettings>
 #include <QStatusBar>
@@ -354,6 +367,10 @@ private Q_SLOTS:
         openExample(QStringLiteral("braunsche-roehre.vmo"));
         win().act("simulModeAct")->trigger();
         ComfortWindow::settle();
+        // The window's layout as any later one lays it out (the mode change
+        // leaves room for a hidden dock tab bar until the next layout).
+        win().w()->layout()->invalidate();
+        ComfortWindow::settle();
         QVERIFY(win().scene()->isFlightPathAntialiased());
         // The origin with the axis cross, the probe and a part of the path.
         view()->setZoom(1);
@@ -381,9 +398,10 @@ private Q_SLOTS:
             qPrintable(QStringLiteral("%1 vs %2").arg(probeLarge).arg(probeNormal)));
         QVERIFY(win().w()->statusBar()->font().pointSizeF() > win().w()->font().pointSizeF());
 
-        // Off again gives exactly the first picture.
+        // Off again gives exactly the first picture (once the docks have
+        // been laid out for their normal texts again).
         win().act("presentationModeAct")->trigger();
-        QApplication::processEvents();
+        ComfortWindow::settle();
         const QImage again = view()->viewport()->grab().toImage();
         QCOMPARE(again.size(), normal.size());
         // The glyphs of the two axis labels may come from another glyph
@@ -420,6 +438,135 @@ private Q_SLOTS:
         const int thick = countPixels(view()->viewport()->grab().toImage(), isMagenta);
         QVERIFY2(thin > 150, qPrintable(QString::number(thin)));
         QVERIFY2(thick > 2 * thin, qPrintable(QStringLiteral("%1 vs %2").arg(thick).arg(thin)));
+    }
+
+    // Projected, the window is seen as if scaled to 30 %: there every
+    // field's outline, arrow and symbol and the plate still stand out from
+    // the white paper by 3:1, as a line must.
+    void presentationModeLinesAtThirtyPercent()
+    {
+        SimulScene *scene = win().scene();
+        auto *e = new HomoEFieldItem(QRectF(0, 0, 100, 70));
+        scene->addItem(e);
+        e->setPos(-157, -133);
+        auto *b = new HomoBFieldItem(QRectF(0, 0, 100, 70));
+        scene->addItem(b);
+        b->setPos(-157, 27);
+        auto *plate = new StopperItem(QPointF(33, -87), QPointF(133, -87));
+        scene->addItem(plate);
+        view()->setZoom(1);
+        view()->centerOn(0, 0);
+        ComfortWindow::settle();
+
+        struct Place
+        {
+            const char *what;
+            QPointF at;
+        };
+        // Off the grid lines, which the paper's contrast cannot mistake for
+        // an item's anyway (light grey on white stays below 3:1).
+        const QList<Place> places { { "electric outline", QPointF(-157, -103) },
+            { "electric arrow", QPointF(-143, -113) }, { "magnetic outline", QPointF(-157, 53) },
+            { "magnetic cross", QPointF(-138, 46) }, { "plate", QPointF(83, -82) } };
+        auto contrasts = [&](bool on) {
+            if (win().act("presentationModeAct")->isChecked() != on)
+                win().act("presentationModeAct")->trigger();
+            ComfortWindow::settle();
+            const QImage full = view()->viewport()->grab().toImage();
+            const QImage small = full.scaled(full.size() * 0.3, Qt::IgnoreAspectRatio,
+                Qt::SmoothTransformation);
+            QList<double> found;
+            for (const Place &place : places) {
+                if (!full.rect().contains(view()->mapFromScene(place.at)))
+                    qWarning("%s lies outside the view", place.what);
+                const QPoint p = view()->mapFromScene(place.at) * 0.3;
+                found << strongestContrast(small, QRect(p - QPoint(1, 1), p + QPoint(1, 1)),
+                    GraphicsView::kPaperColour);
+            }
+            // The plate itself, at full size.
+            const QPoint inside = view()->mapFromScene(QPointF(83, -82));
+            found << contrastRatio(full.pixelColor(inside), GraphicsView::kPaperColour);
+            return found;
+        };
+        const QList<double> normal = contrasts(false);
+        const QList<double> large = contrasts(true);
+        for (int i = 0; i < places.size(); ++i) {
+            QVERIFY2(large.at(i) >= 3.0,
+                qPrintable(QStringLiteral("%1 at 30 %: %2:1 (normal %3:1)")
+                               .arg(QLatin1String(places.at(i).what))
+                               .arg(large.at(i), 0, 'f', 2)
+                               .arg(normal.at(i), 0, 'f', 2)));
+        }
+        QVERIFY2(large.last() >= 3.0, qPrintable(QStringLiteral("plate %1:1").arg(large.last())));
+        // Off again: the described thin lines and the pale plate.
+        const QList<double> again = contrasts(false);
+        QCOMPARE(again, normal);
+    }
+
+    // Every text of every dock, the status bar and the scene's own texts
+    // keep a line height of 7 pixels or more at 30 %.
+    void presentationModeTextsAtThirtyPercent()
+    {
+        openExample(QStringLiteral("zyklotron.vmo"));
+        win().act("simulModeAct")->trigger();
+        ComfortWindow::settle();
+        win().act("measureAct")->trigger();
+        const QPoint from = view()->mapFromScene(QPointF(0, 0));
+        QTest::mousePress(view()->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseRelease(view()->viewport(), Qt::LeftButton, Qt::NoModifier, from + QPoint(60, 30));
+        win().act("presentationModeAct")->trigger();
+        ComfortWindow::settle();
+
+        auto seenHeight = [](const QFont &font) { return QFontMetricsF(font).height() * 0.3; };
+        QStringList small;
+        int checked = 0;
+        for (QDockWidget *dock : win().w()->findChildren<QDockWidget *>()) {
+            if (!dock->isVisible())
+                continue;
+            if (seenHeight(dock->font()) < 7)
+                small << dock->objectName();
+            for (QWidget *child : dock->findChildren<QWidget *>()) {
+                const bool text = qobject_cast<QLabel *>(child) || qobject_cast<QAbstractButton *>(child)
+                    || qobject_cast<QAbstractSpinBox *>(child) || qobject_cast<QComboBox *>(child)
+                    || qobject_cast<QGroupBox *>(child);
+                if (!text || !child->isVisibleTo(dock))
+                    continue;
+                ++checked;
+                if (seenHeight(child->font()) < 7)
+                    small << dock->objectName() + QLatin1Char('/') + child->metaObject()->className()
+                            + QLatin1Char(' ') + child->objectName();
+            }
+        }
+        QVERIFY2(checked > 30, qPrintable(QString::number(checked)));
+        QVERIFY2(small.isEmpty(), qPrintable(small.join(QStringLiteral(", "))));
+        QVERIFY(seenHeight(win().w()->statusBar()->font()) >= 7);
+        // The diagram's axes and legend.
+        auto *diagrams = win().w()->findChild<DiagramWidget *>();
+        QVERIFY(diagrams);
+        QChart *chart = diagrams->chart();
+        for (QAbstractAxis *axis : chart->axes())
+            QVERIFY(seenHeight(axis->labelsFont()) >= 7);
+        QVERIFY(seenHeight(chart->legend()->font()) >= 7);
+        // The scene's texts: axis names and the measurement.
+        for (QGraphicsSimpleTextItem *label : win().scene()->axisLabels())
+            QVERIFY(seenHeight(label->font()) >= 7);
+        int measureTexts = 0;
+        for (QGraphicsItem *item : win().scene()->items()) {
+            auto *text = qgraphicsitem_cast<QGraphicsSimpleTextItem *>(item);
+            if (text && text->isVisible() && !win().scene()->axisLabels().contains(text)) {
+                ++measureTexts;
+                QVERIFY(seenHeight(text->font()) >= 7);
+            }
+        }
+        QCOMPARE(measureTexts, 1);
+
+        // Off again: every dock takes the window's font again.
+        win().act("presentationModeAct")->trigger();
+        ComfortWindow::settle();
+        for (QDockWidget *dock : win().w()->findChildren<QDockWidget *>())
+            QCOMPARE(dock->font(), win().w()->font());
+        for (QAbstractAxis *axis : chart->axes())
+            QVERIFY(seenHeight(axis->labelsFont()) < 7);
     }
 
     void presentationModeIsRemembered()

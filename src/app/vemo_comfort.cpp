@@ -1,5 +1,6 @@
 #include "app/usersettings.h"
 #include "app/vemo.h"
+#include "fields/fielditem.h"
 #include "scene/simulscene.h"
 #include "scene/undocommands.h"
 #include "view/graphicsview.h"
@@ -14,10 +15,12 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QTimeLine>
+#include <QTimer>
 #include <QToolBar>
 #include <QUndoStack>
 
@@ -172,9 +175,13 @@ void vemo::createComfortMenus()
     editToolBar->addAction(undoAct);
     editToolBar->addAction(redoAct);
 
-    presentationModeAct->setChecked(userSettings().value(QLatin1String(kPresentationKey)).toBool());
     updateUndoActions();
     showShortcutsInToolTips();
+}
+
+void vemo::restorePresentationMode()
+{
+    presentationModeAct->setChecked(userSettings().value(QLatin1String(kPresentationKey)).toBool());
 }
 
 void vemo::showShortcutsInToolTips()
@@ -206,16 +213,63 @@ void vemo::updateUndoActions()
 
 void vemo::setPresentationMode(bool on)
 {
+    // The docks change their width with their texts; the view keeps
+    // showing the middle it showed.
+    const QPointF middle = view->mapToScene(view->viewport()->rect().center());
     scene->setPresentationMode(on);
     view->setPresentationMode(on);
+    // Every text the class reads beside the view: the status bar and all
+    // docks with their forms (read-out, evaluation, editors, diagrams). A
+    // font that resolves nothing lets them inherit the window's again.
+    const QFont large = largeFont(font());
+    statusBar()->setFont(on ? large : QFont());
+    const QList<QDockWidget *> docks = findChildren<QDockWidget *>();
     if (on) {
-        QFont large = font();
-        large.setPointSizeF(large.pointSizeF() * 1.6);
-        statusBar()->setFont(large);
-    } else {
-        // A font that resolves nothing: the status bar inherits again.
-        statusBar()->setFont(QFont());
+        // The larger texts may make the window grow: it shrinks back after.
+        m_sizeBeforePresentation = size();
+        m_middleBeforePresentation = middle;
+        m_scrollBeforePresentation = QPoint(
+            view->horizontalScrollBar()->value(), view->verticalScrollBar()->value());
+        m_dockSizesBeforePresentation.clear();
+        for (QDockWidget *dock : docks)
+            m_dockSizesBeforePresentation.append({ dock, dock->size() });
     }
+    for (QDockWidget *dock : docks)
+        dock->setFont(on ? large : QFont());
+    // Once the docks are laid out for their new texts: the smaller texts
+    // give the docks their old sizes back, and the view shows its middle.
+    QTimer::singleShot(0, view, [this, on, middle] {
+        if (!on) {
+            if (m_sizeBeforePresentation.isValid() && !isMaximized() && !isFullScreen())
+                resize(m_sizeBeforePresentation);
+            QList<QDockWidget *> across, along;
+            QList<int> widths, heights;
+            for (const auto &[dock, size] : std::as_const(m_dockSizesBeforePresentation)) {
+                if (!dock || !dock->isVisible() || dock->isFloating())
+                    continue;
+                if (dockWidgetArea(dock) == Qt::BottomDockWidgetArea
+                    || dockWidgetArea(dock) == Qt::TopDockWidgetArea) {
+                    along << dock;
+                    heights << size.height();
+                } else {
+                    across << dock;
+                    widths << size.width();
+                }
+            }
+            resizeDocks(across, widths, Qt::Horizontal);
+            resizeDocks(along, heights, Qt::Vertical);
+            m_dockSizesBeforePresentation.clear();
+            // Not panned meanwhile: exactly the view of before.
+            if (QLineF(middle, m_middleBeforePresentation).length() < 1) {
+                QTimer::singleShot(0, view, [this] {
+                    view->horizontalScrollBar()->setValue(m_scrollBeforePresentation.x());
+                    view->verticalScrollBar()->setValue(m_scrollBeforePresentation.y());
+                });
+                return;
+            }
+        }
+        view->centerOn(middle);
+    });
     QSettings settings = userSettings();
     settings.setValue(QLatin1String(kPresentationKey), on);
 }

@@ -1,5 +1,6 @@
 #include "fields/fielditem.h"
 #include "fields/scenepos.h"
+#include "scene/simulscene.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneContextMenuEvent>
@@ -204,4 +205,29 @@ QRectF paintableItemRect(const QPainter *painter, const QRectF &deviceArea)
     if (painter->hasClipping())
         reach &= painter->clipBoundingRect();
     return reach;
+}
+
+bool drawnLarge(const QGraphicsItem *item)
+{
+    const auto *scene = qobject_cast<const SimulScene *>(item->scene());
+    return scene && scene->presentationMode();
+}
+
+QPen itemLinePen(const QGraphicsItem *item, const QColor &colour)
+{
+    QPen pen(QBrush(colour), drawnLarge(item) ? kLargeLineWidth : 0, Qt::SolidLine);
+    pen.setCosmetic(true);
+    return pen;
+}
+
+QFont largeFont(const QFont &font, bool bold)
+{
+    QFont large = font;
+    if (font.pixelSize() > 0)
+        large.setPixelSize(int(font.pixelSize() * kLargeTextScale));
+    else
+        large.setPointSizeF(font.pointSizeF() * kLargeTextScale);
+    if (bold)
+        large.setBold(true);
+    return large;
 }

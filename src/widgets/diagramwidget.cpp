@@ -4,6 +4,7 @@
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QChart>
 #include <QChartView>
@@ -101,11 +102,38 @@ DiagramWidget::DiagramWidget(SimulScene *scene)
     layout->addLayout(choices);
     layout->addWidget(m_view, 1);
 
+    m_axisLabelFont = m_timeAxis->labelsFont();
+    m_axisTitleFont = m_timeAxis->titleFont();
+    m_legendFont = m_chart->legend()->font();
+
     connect(m_first, &QComboBox::currentIndexChanged, this, &DiagramWidget::plot);
     connect(m_second, &QComboBox::currentIndexChanged, this, &DiagramWidget::plot);
     connect(scene, &SimulScene::calculationFinished, this, &DiagramWidget::takeFlight);
     connect(scene->timeLine(), &QTimeLine::valueChanged, this, &DiagramWidget::showTime);
     takeFlight();
+}
+
+void DiagramWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::FontChange)
+        return;
+    // As much larger as the widget's font is than the application's.
+    const double own = font().pointSizeF();
+    const double base = QApplication::font().pointSizeF();
+    const double scale = own > 0 && base > 0 ? own / base : 1.0;
+    auto scaled = [scale](QFont f) {
+        if (f.pixelSize() > 0)
+            f.setPixelSize(std::max(1, int(std::lround(f.pixelSize() * scale))));
+        else
+            f.setPointSizeF(f.pointSizeF() * scale);
+        return f;
+    };
+    for (QValueAxis *axis : { m_timeAxis, m_valueAxis[0], m_valueAxis[1] }) {
+        axis->setLabelsFont(scaled(m_axisLabelFont));
+        axis->setTitleFont(scaled(m_axisTitleFont));
+    }
+    m_chart->legend()->setFont(scaled(m_legendFont));
 }
 
 PlotData::Quantity DiagramWidget::quantityOf(int curve, bool *none) const

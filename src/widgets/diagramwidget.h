@@ -70,6 +70,9 @@ protected:
     // re-lays the chart out on every animation frame); shown again, it
     // catches up.
     void showEvent(QShowEvent *event) override;
+    // The chart's texts follow the widget's font: larger in the window's
+    // presentation mode.
+    void changeEvent(QEvent *event) override;
 
 private:
     void plot();
@@ -77,6 +80,10 @@ private:
     PlotData::Quantity quantityOf(int curve, bool *none) const;
 
     QPointer<SimulScene> m_scene;
+    // The chart's own fonts as built, for the normal size.
+    QFont m_axisLabelFont;
+    QFont m_axisTitleFont;
+    QFont m_legendFont;
     QComboBox *m_first;
     QComboBox *m_second;
     QChartView *m_view;
