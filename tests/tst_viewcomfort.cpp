@@ -503,8 +503,10 @@ private Q_SLOTS:
         QCOMPARE(again, normal);
     }
 
-    // Every text of every dock, the status bar and the scene's own texts
-    // keep a line height of 7 pixels or more at 30 %.
+    // Every text of every dock and the status bar is drawn 1.6 times as
+    // large (a line height of 6.5 pixels or more at 30 %, and the forms
+    // still fit beside the view on a 1024x768 screen), the scene's own texts
+    // twice as large (7 pixels or more at 30 %).
     void presentationModeTextsAtThirtyPercent()
     {
         openExample(QStringLiteral("zyklotron.vmo"));
@@ -518,12 +520,16 @@ private Q_SLOTS:
         ComfortWindow::settle();
 
         auto seenHeight = [](const QFont &font) { return QFontMetricsF(font).height() * 0.3; };
+        const double normalHeight = seenHeight(win().w()->font());
+        auto formLarge = [&](const QFont &font) {
+            return seenHeight(font) >= 6.5 && seenHeight(font) >= 1.5 * normalHeight;
+        };
         QStringList small;
         int checked = 0;
         for (QDockWidget *dock : win().w()->findChildren<QDockWidget *>()) {
             if (!dock->isVisible())
                 continue;
-            if (seenHeight(dock->font()) < 7)
+            if (!formLarge(dock->font()))
                 small << dock->objectName();
             for (QWidget *child : dock->findChildren<QWidget *>()) {
                 const bool text = qobject_cast<QLabel *>(child) || qobject_cast<QAbstractButton *>(child)
@@ -532,21 +538,21 @@ private Q_SLOTS:
                 if (!text || !child->isVisibleTo(dock))
                     continue;
                 ++checked;
-                if (seenHeight(child->font()) < 7)
+                if (!formLarge(child->font()))
                     small << dock->objectName() + QLatin1Char('/') + child->metaObject()->className()
                             + QLatin1Char(' ') + child->objectName();
             }
         }
         QVERIFY2(checked > 30, qPrintable(QString::number(checked)));
         QVERIFY2(small.isEmpty(), qPrintable(small.join(QStringLiteral(", "))));
-        QVERIFY(seenHeight(win().w()->statusBar()->font()) >= 7);
+        QVERIFY(formLarge(win().w()->statusBar()->font()));
         // The diagram's axes and legend.
         auto *diagrams = win().w()->findChild<DiagramWidget *>();
         QVERIFY(diagrams);
         QChart *chart = diagrams->chart();
         for (QAbstractAxis *axis : chart->axes())
-            QVERIFY(seenHeight(axis->labelsFont()) >= 7);
-        QVERIFY(seenHeight(chart->legend()->font()) >= 7);
+            QVERIFY(formLarge(axis->labelsFont()));
+        QVERIFY(formLarge(chart->legend()->font()));
         // The scene's texts: axis names and the measurement.
         for (QGraphicsSimpleTextItem *label : win().scene()->axisLabels())
             QVERIFY(seenHeight(label->font()) >= 7);
@@ -566,7 +572,7 @@ private Q_SLOTS:
         for (QDockWidget *dock : win().w()->findChildren<QDockWidget *>())
             QCOMPARE(dock->font(), win().w()->font());
         for (QAbstractAxis *axis : chart->axes())
-            QVERIFY(seenHeight(axis->labelsFont()) < 7);
+            QVERIFY(!formLarge(axis->labelsFont()));
     }
 
     void presentationModeIsRemembered()

@@ -1988,8 +1988,8 @@ Exit status:
         <translation>Presentation mode</translation>
     </message>
     <message>
-        <source>Flugbahn, Ladung und Achsen gut sichtbar für einen Beamer</source>
-        <translation>Flight path, charge and axes clearly visible on a projector</translation>
+        <source>Alles, was die Klasse lesen soll, groß für einen Beamer</source>
+        <translation>Everything the class is to read, large for a projector</translation>
     </message>
     <message>
         <source>&amp;Bearbeiten</source>

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QIcon>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -105,7 +106,7 @@ void vemo::createComfortActions()
     connect(scene->timeLine(), &QTimeLine::valueChanged, this, &vemo::followProbeStep);
 
     presentationModeAct = makeComfortAction(this, "presentationModeAct", tr("Präsentationsmodus"),
-        tr("Flugbahn, Ladung und Achsen gut sichtbar für einen Beamer"));
+        tr("Alles, was die Klasse lesen soll, groß für einen Beamer"));
     presentationModeAct->setCheckable(true);
     connect(presentationModeAct, &QAction::toggled, this, &vemo::setPresentationMode);
 
@@ -221,7 +222,7 @@ void vemo::setPresentationMode(bool on)
     // Every text the class reads beside the view: the status bar and all
     // docks with their forms (read-out, evaluation, editors, diagrams). A
     // font that resolves nothing lets them inherit the window's again.
-    const QFont large = largeFont(font());
+    const QFont large = largeFont(font(), false, kLargeFormTextScale);
     statusBar()->setFont(on ? large : QFont());
     const QList<QDockWidget *> docks = findChildren<QDockWidget *>();
     if (on) {
@@ -236,40 +237,46 @@ void vemo::setPresentationMode(bool on)
     }
     for (QDockWidget *dock : docks)
         dock->setFont(on ? large : QFont());
-    // Once the docks are laid out for their new texts: the smaller texts
-    // give the docks their old sizes back, and the view shows its middle.
-    QTimer::singleShot(0, view, [this, on, middle] {
-        if (!on) {
-            if (m_sizeBeforePresentation.isValid() && !isMaximized() && !isFullScreen())
-                resize(m_sizeBeforePresentation);
-            QList<QDockWidget *> across, along;
-            QList<int> widths, heights;
-            for (const auto &[dock, size] : std::as_const(m_dockSizesBeforePresentation)) {
-                if (!dock || !dock->isVisible() || dock->isFloating())
-                    continue;
-                if (dockWidgetArea(dock) == Qt::BottomDockWidgetArea
-                    || dockWidgetArea(dock) == Qt::TopDockWidgetArea) {
-                    along << dock;
-                    heights << size.height();
-                } else {
-                    across << dock;
-                    widths << size.width();
-                }
-            }
-            resizeDocks(across, widths, Qt::Horizontal);
-            resizeDocks(along, heights, Qt::Vertical);
-            m_dockSizesBeforePresentation.clear();
-            // Not panned meanwhile: exactly the view of before.
-            if (QLineF(middle, m_middleBeforePresentation).length() < 1) {
-                QTimer::singleShot(0, view, [this] {
-                    view->horizontalScrollBar()->setValue(m_scrollBeforePresentation.x());
-                    view->verticalScrollBar()->setValue(m_scrollBeforePresentation.y());
-                });
-                return;
+    // Laid out now for the new texts, so that the view's place is set on
+    // the final layout.
+    auto settle = [this] {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        layout()->activate();
+    };
+    settle();
+    if (!on) {
+        // The smaller texts give the window and the docks their old sizes.
+        if (m_sizeBeforePresentation.isValid() && !isMaximized() && !isFullScreen())
+            resize(m_sizeBeforePresentation);
+        QList<QDockWidget *> across, along;
+        QList<int> widths, heights;
+        for (const auto &[dock, size] : std::as_const(m_dockSizesBeforePresentation)) {
+            if (!dock || !dock->isVisible() || dock->isFloating())
+                continue;
+            const Qt::DockWidgetArea area = dockWidgetArea(dock);
+            if (area == Qt::BottomDockWidgetArea || area == Qt::TopDockWidgetArea) {
+                along << dock;
+                heights << size.height();
+            } else {
+                across << dock;
+                widths << size.width();
             }
         }
+        resizeDocks(across, widths, Qt::Horizontal);
+        resizeDocks(along, heights, Qt::Vertical);
+        m_dockSizesBeforePresentation.clear();
+        settle();
+        // Not panned meanwhile: exactly the view of before.
+        if (QLineF(middle, m_middleBeforePresentation).length() < 2) {
+            view->horizontalScrollBar()->setValue(m_scrollBeforePresentation.x());
+            view->verticalScrollBar()->setValue(m_scrollBeforePresentation.y());
+        } else {
+            view->centerOn(middle);
+        }
+    } else {
         view->centerOn(middle);
-    });
+    }
     QSettings settings = userSettings();
     settings.setValue(QLatin1String(kPresentationKey), on);
 }

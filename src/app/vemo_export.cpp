@@ -159,7 +159,9 @@ void vemo::printArrangement()
     SimulScene copy;
     if (!calculateForExport(&copy))
         return;
-    QPrinter printer(QPrinter::HighResolution);
+    // At the screen's resolution a line of one device pixel prints as a
+    // quarter of a millimetre, as in the window; text and lines stay vectors.
+    QPrinter printer(QPrinter::ScreenResolution);
     printer.setDocName(fileName);
     printer.setPageLayout(Handout::pageFor(pictureFrame(copy).size(), QLocale()));
     if (!Dialogs::current().print(this, &printer))

@@ -10,6 +10,8 @@
 #include <QStyleOptionGraphicsItem>
 #include <QTransform>
 
+#include <cmath>
+
 #include <algorithm>
 #include <limits>
 #include <memory>
@@ -215,18 +217,21 @@ bool drawnLarge(const QGraphicsItem *item)
 
 QPen itemLinePen(const QGraphicsItem *item, const QColor &colour)
 {
-    QPen pen(QBrush(colour), drawnLarge(item) ? kLargeLineWidth : 0, Qt::SolidLine);
+    // Width 1, not 0: on screen both are one pixel, but a PDF or a printer
+    // draws a width of 0 as the thinnest line it can, far fainter than the
+    // grid.
+    QPen pen(QBrush(colour), drawnLarge(item) ? kLargeLineWidth : 1, Qt::SolidLine);
     pen.setCosmetic(true);
     return pen;
 }
 
-QFont largeFont(const QFont &font, bool bold)
+QFont largeFont(const QFont &font, bool bold, double scale)
 {
     QFont large = font;
     if (font.pixelSize() > 0)
-        large.setPixelSize(int(font.pixelSize() * kLargeTextScale));
+        large.setPixelSize(int(std::lround(font.pixelSize() * scale)));
     else
-        large.setPointSizeF(font.pointSizeF() * kLargeTextScale);
+        large.setPointSizeF(font.pointSizeF() * scale);
     if (bold)
         large.setBold(true);
     return large;

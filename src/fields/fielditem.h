@@ -109,13 +109,17 @@ bool isFieldItem(const QGraphicsItem *item);
 // device pixels wide, texts this many times larger.
 constexpr double kLargeLineWidth = 3;
 constexpr double kLargeTextScale = 2;
+// The docks' and the status bar's texts grow less: at the desktop's usual
+// font the read-out and the evaluation still fit a 1024x768 screen beside
+// the view.
+constexpr double kLargeFormTextScale = 1.6;
 // Whether the item's scene is in presentation mode.
 bool drawnLarge(const QGraphicsItem *item);
-// The cosmetic pen of an item's lines: one device pixel, kLargeLineWidth
-// when drawn large.
+// The cosmetic pen of an item's lines: one device pixel (one point in a
+// PDF), kLargeLineWidth when drawn large.
 QPen itemLinePen(const QGraphicsItem *item, const QColor &colour);
-// 'font' kLargeTextScale times larger (in its own unit), bold on request.
-QFont largeFont(const QFont &font, bool bold = false);
+// 'font' 'scale' times larger (in its own unit), bold on request.
+QFont largeFont(const QFont &font, bool bold = false, double scale = kLargeTextScale);
 
 // The device area a paint of the item covers: its exposed part as the view
 // tells it (items with ItemUsesExtendedStyleOption), in device coordinates

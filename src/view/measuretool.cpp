@@ -42,7 +42,7 @@ MeasureTool::MeasureTool(QGraphicsView *view, SimulScene *scene)
     const QFont normalFont = m_label->font();
     auto applyLook = [this, normalFont](bool large) {
         QPen linePen = m_line->pen();
-        linePen.setWidthF(large ? kLargeLineWidth : 0);
+        linePen.setWidthF(large ? kLargeLineWidth : 1);
         m_line->setPen(linePen);
         m_label->setFont(large ? largeFont(normalFont, true) : normalFont);
     };
