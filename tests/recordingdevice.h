@@ -3,6 +3,7 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainterPath>
+#include <QPen>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -30,7 +31,11 @@ public:
 
     bool begin(QPaintDevice *) override { return true; }
     bool end() override { return true; }
-    void updateState(const QPaintEngineState &) override { }
+    void updateState(const QPaintEngineState &changed) override
+    {
+        if (changed.state() & QPaintEngine::DirtyPen)
+            pens << changed.pen();
+    }
     Type type() const override { return QPaintEngine::User; }
 
     void drawPixmap(const QRectF &r, const QPixmap &, const QRectF &) override { mark(r); }
@@ -68,6 +73,7 @@ public:
     }
 
     QList<Text> texts;
+    QList<QPen> pens; // every pen set, in order
     QList<QLineF> lines;
     QRectF drawn; // device coordinates
 

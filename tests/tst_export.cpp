@@ -610,6 +610,11 @@ private Q_SLOTS:
             from = at + piece.size();
         }
 
+        // No line is a hairline: a printer's thinnest line would vanish
+        // beside the one-pixel grid.
+        for (const QPen &pen : page.pens)
+            QVERIFY2(pen.style() == Qt::NoPen || pen.widthF() > 0, qPrintable(pen.color().name()));
+
         // The picture as wide as the page, the caption below it, all on the page.
         QCOMPARE(picture.width(), pageSize.width());
         QVERIFY(picture.top() == 0 && picture.height() > pageSize.height() / 2);
