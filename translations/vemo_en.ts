@@ -380,6 +380,14 @@
         <source>%1 in %2</source>
         <translation>%1 in %2</translation>
     </message>
+    <message>
+        <source>Daten als CSV für Tabellenkalkulation exportieren...</source>
+        <translation>Export data as CSV for spreadsheets...</translation>
+    </message>
+    <message>
+        <source>CSV-Tabellen für Tabellenkalkulation, Semikolon und Dezimalkomma (*.csv)</source>
+        <translation>CSV tables for spreadsheets, semicolons and decimal commas (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>EvaluationGroup</name>

@@ -17,6 +17,19 @@ bool flightTableFormFromKey(const QString &key, FlightTableForm *form)
     return true;
 }
 
+QString flightTableCell(double value, FlightTableForm form)
+{
+    QString text = exactNumber(value);
+    if (form == FlightTableForm::Spreadsheet)
+        text.replace(QLatin1Char('.'), QLatin1Char(','));
+    return text;
+}
+
+char flightTableSeparator(FlightTableForm form)
+{
+    return form == FlightTableForm::Spreadsheet ? ';' : ',';
+}
+
 QByteArray flightTableCsv(const QList<QPointF> &positions, const QList<double> &speedsX,
     const QList<double> &speedsY, const QList<double> &times, double meterPerPx, int stride,
     FlightTableForm form)
@@ -26,19 +39,17 @@ QByteArray flightTableCsv(const QList<QPointF> &positions, const QList<double> &
     const qsizetype n
         = std::min({ positions.size(), speedsX.size(), speedsY.size(), times.size() });
     stride = std::max(stride, 1);
-    const bool spreadsheet = form == FlightTableForm::Spreadsheet;
-    const QLatin1Char separator(spreadsheet ? ';' : ',');
+    const QLatin1Char separator(flightTableSeparator(form));
     // The cell texts are the same in both forms but for the decimal sign, so
     // a spreadsheet reads the very numbers a script does.
-    auto number = [spreadsheet](double value) {
-        QString text = exactNumber(value);
-        if (spreadsheet)
-            text.replace(QLatin1Char('.'), QLatin1Char(','));
-        return text;
-    };
-    QByteArray csv(spreadsheet ? "t_s;x_px;y_px (y down, as on screen);x_m;y_m (y down, as on "
-                                 "screen);vx_m_s;vy_m_s (y down, as on screen);v_m_s\n"
-                               : "t_s,x_px,y_px,x_m,y_m,vx_m_s,vy_m_s,v_m_s\n");
+    auto number = [form](double value) { return flightTableCell(value, form); };
+    QByteArray csv;
+    if (form == FlightTableForm::Spreadsheet) {
+        const QByteArray down(kDownwardsNote);
+        csv = "t_s;x_px;y_px" + down + ";x_m;y_m" + down + ";vx_m_s;vy_m_s" + down + ";v_m_s\n";
+    } else {
+        csv = "t_s,x_px,y_px,x_m,y_m,vx_m_s,vy_m_s,v_m_s\n";
+    }
     for (qsizetype j = 0; j < n; ++j) {
         if (j % stride != 0 && j != n - 1)
             continue;

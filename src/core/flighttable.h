@@ -16,6 +16,15 @@ enum class FlightTableForm { Plain, Spreadsheet };
 // false for any other text.
 bool flightTableFormFromKey(const QString &key, FlightTableForm *form);
 
+// One number as a cell of the form: 17 significant digits, with a decimal
+// comma in the spreadsheet form.
+QString flightTableCell(double value, FlightTableForm form);
+// The form's cell separator.
+char flightTableSeparator(FlightTableForm form);
+// What the spreadsheet form's header adds to a column of y: that it grows
+// downwards, as on screen.
+inline constexpr char kDownwardsNote[] = " (y down, as on screen)";
+
 // The recorded points of a calculation as a CSV table, as vemo-cli's run
 // --csv and the window's export write it: a header line with the units, then
 // one line per point (every stride-th point and always the last), numbers

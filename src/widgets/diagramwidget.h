@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/flighttable.h"
+
 #include "core/plotdata.h"
 
 #include <QList>
@@ -52,8 +54,10 @@ public:
 
     // The picture as PNG and the recorded data of the chosen quantities as
     // CSV (every point, SI units); false when the file could not be written.
+    // The spreadsheet form has semicolons and decimal commas, as the window's
+    // flight table of that form.
     bool exportPicture(const QString &path);
-    bool exportData(const QString &path);
+    bool exportData(const QString &path, FlightTableForm form = FlightTableForm::Plain);
 
 public Q_SLOTS:
     // Takes the last flight of the scene's probe.
