@@ -3,6 +3,7 @@
 #include "fields/fielditem.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
+#include "widgets/whatsthis.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -27,6 +28,7 @@ VectorArrowItem::VectorArrowItem(const QColor &colour, const QString &label)
 {
     setZValue(kZValue);
     setAcceptedMouseButtons(Qt::NoButton);
+    setData(WhatsThis::kSceneItemKey, QByteArray("scene:vector"));
 }
 
 void VectorArrowItem::setVector(QPointF vector)
