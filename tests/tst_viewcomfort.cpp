@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QChart>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -512,6 +513,13 @@ private Q_SLOTS:
         openExample(QStringLiteral("zyklotron.vmo"));
         win().act("simulModeAct")->trigger();
         ComfortWindow::settle();
+        // A kept path for comparison, with its label.
+        auto *keep = win().child<QCheckBox>("keepPathField");
+        QTest::mouseClick(keep, Qt::LeftButton, {}, QPoint(keep->height() / 2, keep->height() / 2));
+        QVERIFY(keep->isChecked());
+        win().act("editModeAct")->trigger();
+        win().act("simulModeAct")->trigger();
+        ComfortWindow::settle();
         win().act("measureAct")->trigger();
         const QPoint from = view()->mapFromScene(QPointF(0, 0));
         QTest::mousePress(view()->viewport(), Qt::LeftButton, Qt::NoModifier, from);
@@ -553,18 +561,26 @@ private Q_SLOTS:
         for (QAbstractAxis *axis : chart->axes())
             QVERIFY(formLarge(axis->labelsFont()));
         QVERIFY(formLarge(chart->legend()->font()));
-        // The scene's texts: axis names and the measurement.
+        // The scene's texts: axis names, the measurement and the kept path's
+        // label; the kept path's line is thick as well.
         for (QGraphicsSimpleTextItem *label : win().scene()->axisLabels())
             QVERIFY(seenHeight(label->font()) >= 7);
-        int measureTexts = 0;
+        int otherTexts = 0;
+        int keptPaths = 0;
         for (QGraphicsItem *item : win().scene()->items()) {
             auto *text = qgraphicsitem_cast<QGraphicsSimpleTextItem *>(item);
             if (text && text->isVisible() && !win().scene()->axisLabels().contains(text)) {
-                ++measureTexts;
-                QVERIFY(seenHeight(text->font()) >= 7);
+                ++otherTexts;
+                QVERIFY2(seenHeight(text->font()) >= 7, qPrintable(text->text()));
+            }
+            auto *path = qgraphicsitem_cast<QGraphicsPathItem *>(item);
+            if (path && path->pen().style() == Qt::DashLine) {
+                ++keptPaths;
+                QVERIFY(path->pen().widthF() >= 3);
             }
         }
-        QCOMPARE(measureTexts, 1);
+        QCOMPARE(otherTexts, 2);
+        QCOMPARE(keptPaths, 1);
 
         // Off again: every dock takes the window's font again.
         win().act("presentationModeAct")->trigger();

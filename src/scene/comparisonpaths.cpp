@@ -1,6 +1,7 @@
 #include "scene/comparisonpaths.h"
 #include "core/numbertext.h"
 #include "core/particles.h"
+#include "fields/fielditem.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
 #include "scene/tiledpathitem.h"
@@ -32,6 +33,21 @@ ComparisonPaths::ComparisonPaths(SimulScene *scene)
     connect(
         scene, &SimulScene::calculationAboutToStart, this, &ComparisonPaths::keepRememberedPath);
     connect(scene, &SimulScene::calculationFinished, this, &ComparisonPaths::rememberFinishedPath);
+    connect(scene, &SimulScene::presentationModeChanged, this, [this] {
+        for (const Kept &kept : std::as_const(m_kept))
+            applyLook(kept);
+    });
+}
+
+void ComparisonPaths::applyLook(const Kept &kept) const
+{
+    const bool large = m_scene->presentationMode();
+    QColor faint = kColours[kept.colour];
+    faint.setAlpha(150);
+    kept.path->setPen(QPen(QBrush(faint), large ? 2 * kLargeLineWidth : 1.5, Qt::DashLine,
+        Qt::RoundCap, Qt::RoundJoin));
+    // Large, the label is not smaller than the other texts of the scene.
+    kept.label->setFont(large ? largeFont(QFont(), true) : kept.font);
 }
 
 QPainterPath ComparisonPaths::keptPath(int i) const
@@ -100,10 +116,7 @@ void ComparisonPaths::keepRememberedPath()
     int colour = m_nextColour;
     m_nextColour = (m_nextColour + 1) % maxKept;
 
-    QColor faint = kColours[colour];
-    faint.setAlpha(150);
     auto *path = new TiledPathItem(m_lastPath);
-    path->setPen(QPen(QBrush(faint), 1.5, Qt::DashLine, Qt::RoundCap, Qt::RoundJoin));
     path->setBrush(Qt::NoBrush);
     path->setZValue(kZValue);
     path->setAcceptedMouseButtons(Qt::NoButton);
@@ -114,7 +127,6 @@ void ComparisonPaths::keepRememberedPath()
     label->setBrush(kColours[colour].darker(120));
     QFont font = label->font();
     font.setPointSizeF(font.pointSizeF() * 0.85);
-    label->setFont(font);
     label->setZValue(kZValue);
     label->setAcceptedMouseButtons(Qt::NoButton);
     label->setData(WhatsThis::kSceneItemKey, QByteArray("scene:keptPath"));
@@ -122,6 +134,7 @@ void ComparisonPaths::keepRememberedPath()
     label->setPos(m_lastPath.currentPosition() + QPointF(4, 2));
     m_scene->addItem(label);
 
-    m_kept.append({ path, label, colour });
+    m_kept.append({ path, label, colour, font });
+    applyLook(m_kept.last());
     Q_EMIT countChanged(int(m_kept.size()));
 }

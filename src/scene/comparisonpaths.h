@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QFont>
 #include <QObject>
 #include <QPainterPath>
 #include <QPointer>
@@ -54,7 +55,10 @@ private:
         QGraphicsPathItem *path;
         QGraphicsSimpleTextItem *label;
         int colour;
+        QFont font; // the label's normal font
     };
+    // A kept path's pen and its label's font, large in presentation mode.
+    void applyLook(const Kept &kept) const;
 
     SimulScene *m_scene;
     bool m_keepPath = false;
