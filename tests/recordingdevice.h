@@ -39,7 +39,8 @@ public:
     Type type() const override { return QPaintEngine::User; }
 
     void drawPixmap(const QRectF &r, const QPixmap &, const QRectF &) override { mark(r); }
-    void drawImage(const QRectF &r, const QImage &, const QRectF &, Qt::ImageConversionFlags) override
+    void drawImage(
+        const QRectF &r, const QImage &, const QRectF &, Qt::ImageConversionFlags) override
     {
         mark(r);
     }

@@ -185,12 +185,10 @@ private Q_SLOTS:
             << QStringList { "run", file, "--csv", "-", "--every=zwei" } << "--every";
         QTest::newRow("every without csv")
             << QStringList { "run", file, "--every", "5" } << "--csv";
-        QTest::newRow("csv form unknown")
-            << QStringList { "run", file, "--csv", "-", "--csv-form", "excel" }
-            << "„--csv-form“ braucht „plain“ oder „spreadsheet“";
-        QTest::newRow("csv form without csv")
-            << QStringList { "run", file, "--csv-form", "spreadsheet" }
-            << "„--csv-form“ gilt nur zusammen mit „--csv“";
+        QTest::newRow("csv form unknown") << QStringList { "run", file, "--csv", "-", "--csv-form",
+            "excel" } << "„--csv-form“ braucht „plain“ oder „spreadsheet“";
+        QTest::newRow("csv form without csv") << QStringList { "run", file, "--csv-form",
+            "spreadsheet" } << "„--csv-form“ gilt nur zusammen mit „--csv“";
         QTest::newRow("size without height")
             << QStringList { "render", file, "b.png", "--size", "12x" } << "--size";
         QTest::newRow("size 0 wide")

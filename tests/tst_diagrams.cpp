@@ -197,8 +197,8 @@ void TestDiagrams::exports()
         const QList<QByteArray> cells = rows.at(j).split(';');
         QCOMPARE(cells.size(), 3);
         const QPointF p = scene.probeItem()->pathPositions().at(j - 1);
-        const double expected[3] = { scene.probeItem()->pathTimes().at(j - 1), p.x() * 0.001,
-            p.y() * 0.001 };
+        const double expected[3]
+            = { scene.probeItem()->pathTimes().at(j - 1), p.x() * 0.001, p.y() * 0.001 };
         for (int c = 0; c < 3; ++c) {
             QVERIFY(!cells.at(c).contains('.'));
             bool ok = false;

@@ -78,8 +78,8 @@ bool nearColour(const QImage &image, QPoint at, const QColor &colour, int radius
 // The first page's size in points, from its /MediaBox.
 QRectF mediaBox(const QByteArray &pdf)
 {
-    static const QRegularExpression box(QStringLiteral(
-        "/MediaBox \\[([-0-9.]+) ([-0-9.]+) ([-0-9.]+) ([-0-9.]+)\\]"));
+    static const QRegularExpression box(
+        QStringLiteral("/MediaBox \\[([-0-9.]+) ([-0-9.]+) ([-0-9.]+) ([-0-9.]+)\\]"));
     const QRegularExpressionMatch m = box.match(QString::fromLatin1(pdf));
     if (!m.hasMatch())
         return QRectF();
@@ -340,8 +340,8 @@ private Q_SLOTS:
         act("exportFlightTableAct")->trigger();
         QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
         QCOMPARE(m_exportDialogs,
-            QStringList { QStringLiteral("Bahndaten exportieren | CSV-Tabelle (*.csv);;") + m_exportFilter
-                + QStringLiteral(";;Alle Dateien (*)") });
+            QStringList { QStringLiteral("Bahndaten exportieren | CSV-Tabelle (*.csv);;")
+                + m_exportFilter + QStringLiteral(";;Alle Dateien (*)") });
         const QByteArray table = readAll(path(QStringLiteral("tabelle.csv")));
         QVERIFY(table.startsWith("t_s;x_px;y_px (y down, as on screen);"));
         const QList<QByteArray> second = table.split('\n').at(1).split(';');
@@ -561,7 +561,8 @@ private Q_SLOTS:
         {
             QPainter painter(&device);
             shown = paintArrangementPage(&copy, &painter, QRect(QPoint(0, 0), pageSize),
-                pictureCaption(&copy, printCaption(QStringLiteral("zyklotron.vmo"), QDate(2027, 1, 1))),
+                pictureCaption(
+                    &copy, printCaption(QStringLiteral("zyklotron.vmo"), QDate(2027, 1, 1))),
                 600 * 10 / 72.0, &picture);
         }
         const RecordingEngine &page = device.engine();
@@ -590,23 +591,27 @@ private Q_SLOTS:
                                 .arg(i + 1)
                                 .arg(captionNumber(e->fieldPower()));
                 if (e->isAlternating()) {
-                    expected << QStringLiteral("Wechselfeld %1 Hz").arg(captionNumber(e->frequency()));
+                    expected
+                        << QStringLiteral("Wechselfeld %1 Hz").arg(captionNumber(e->frequency()));
                 }
             } else if (auto *b = qgraphicsitem_cast<HomoBFieldItem *>(fields.at(i))) {
                 expected << QStringLiteral("%1. Magnetfeld: B = %2 T, %3")
                                 .arg(i + 1)
                                 .arg(captionNumber(b->fluxDensity()),
-                                    b->isDirectionIntoPlane() ? QStringLiteral("in die Ebene hinein")
-                                                              : QStringLiteral("aus der Ebene heraus"));
+                                    b->isDirectionIntoPlane()
+                                        ? QStringLiteral("in die Ebene hinein")
+                                        : QStringLiteral("aus der Ebene heraus"));
             } else {
                 expected << QStringLiteral("%1. Metallplatte").arg(i + 1);
             }
         }
-        expected << QStringLiteral("Rechenverfahren: %1").arg(Exact::methodLabel(copy.integrationMethod()));
+        expected << QStringLiteral("Rechenverfahren: %1")
+                        .arg(Exact::methodLabel(copy.integrationMethod()));
         qsizetype from = 0;
         for (const QString &piece : expected) {
             const qsizetype at = text.indexOf(piece, from);
-            QVERIFY2(at >= 0, qPrintable(QStringLiteral("„%1“ missing in order: %2").arg(piece, text)));
+            QVERIFY2(
+                at >= 0, qPrintable(QStringLiteral("„%1“ missing in order: %2").arg(piece, text)));
             from = at + piece.size();
         }
 
@@ -634,11 +639,13 @@ private Q_SLOTS:
                 m = label.match(t.text.trimmed());
         }
         QVERIFY2(m.hasMatch(), qPrintable(text));
-        const QMap<QString, double> units { { QStringLiteral("km"), 1e3 }, { QStringLiteral("m"), 1 },
-            { QStringLiteral("cm"), 1e-2 }, { QStringLiteral("mm"), 1e-3 },
-            { QStringLiteral("µm"), 1e-6 }, { QStringLiteral("nm"), 1e-9 } };
+        const QMap<QString, double> units { { QStringLiteral("km"), 1e3 },
+            { QStringLiteral("m"), 1 }, { QStringLiteral("cm"), 1e-2 },
+            { QStringLiteral("mm"), 1e-3 }, { QStringLiteral("µm"), 1e-6 },
+            { QStringLiteral("nm"), 1e-9 } };
         const int value = m.captured(1).toInt();
-        QVERIFY2(QList<int>({ 1, 2, 5, 10, 20, 50, 100, 200, 500 }).contains(value), qPrintable(m.captured(0)));
+        QVERIFY2(QList<int>({ 1, 2, 5, 10, 20, 50, 100, 200, 500 }).contains(value),
+            qPrintable(m.captured(0)));
         const double metres = value * units.value(m.captured(2));
         double bar = 0;
         for (const QLineF &l : page.lines) {

@@ -13,19 +13,19 @@
 #include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLegend>
-#include <QValueAxis>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QGraphicsPathItem>
 #include <QGraphicsSimpleTextItem>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLayout>
+#include <QLegend>
 #include <QMenu>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimeLine>
+#include <QValueAxis>
 
 #include <cmath>
 
@@ -474,15 +474,15 @@ private Q_SLOTS:
                 win().act("presentationModeAct")->trigger();
             ComfortWindow::settle();
             const QImage full = view()->viewport()->grab().toImage();
-            const QImage small = full.scaled(full.size() * 0.3, Qt::IgnoreAspectRatio,
-                Qt::SmoothTransformation);
+            const QImage small
+                = full.scaled(full.size() * 0.3, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             QList<double> found;
             for (const Place &place : places) {
                 if (!full.rect().contains(view()->mapFromScene(place.at)))
                     qWarning("%s lies outside the view", place.what);
                 const QPoint p = view()->mapFromScene(place.at) * 0.3;
-                found << strongestContrast(small, QRect(p - QPoint(1, 1), p + QPoint(1, 1)),
-                    GraphicsView::kPaperColour);
+                found << strongestContrast(
+                    small, QRect(p - QPoint(1, 1), p + QPoint(1, 1)), GraphicsView::kPaperColour);
             }
             // The plate itself, at full size.
             const QPoint inside = view()->mapFromScene(QPointF(83, -82));
@@ -523,7 +523,8 @@ private Q_SLOTS:
         win().act("measureAct")->trigger();
         const QPoint from = view()->mapFromScene(QPointF(0, 0));
         QTest::mousePress(view()->viewport(), Qt::LeftButton, Qt::NoModifier, from);
-        QTest::mouseRelease(view()->viewport(), Qt::LeftButton, Qt::NoModifier, from + QPoint(60, 30));
+        QTest::mouseRelease(
+            view()->viewport(), Qt::LeftButton, Qt::NoModifier, from + QPoint(60, 30));
         win().act("presentationModeAct")->trigger();
         ComfortWindow::settle();
 
@@ -540,15 +541,17 @@ private Q_SLOTS:
             if (!formLarge(dock->font()))
                 small << dock->objectName();
             for (QWidget *child : dock->findChildren<QWidget *>()) {
-                const bool text = qobject_cast<QLabel *>(child) || qobject_cast<QAbstractButton *>(child)
+                const bool text = qobject_cast<QLabel *>(child)
+                    || qobject_cast<QAbstractButton *>(child)
                     || qobject_cast<QAbstractSpinBox *>(child) || qobject_cast<QComboBox *>(child)
                     || qobject_cast<QGroupBox *>(child);
                 if (!text || !child->isVisibleTo(dock))
                     continue;
                 ++checked;
                 if (!formLarge(child->font()))
-                    small << dock->objectName() + QLatin1Char('/') + child->metaObject()->className()
-                            + QLatin1Char(' ') + child->objectName();
+                    small << dock->objectName() + QLatin1Char('/')
+                            + child->metaObject()->className() + QLatin1Char(' ')
+                            + child->objectName();
             }
         }
         QVERIFY2(checked > 30, qPrintable(QString::number(checked)));

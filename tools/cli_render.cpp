@@ -1,7 +1,7 @@
 #include "cli.h"
 #include "clitexts.h"
-#include "core/handout.h"
 #include "core/exactnumber.h"
+#include "core/handout.h"
 #include "scene/simulscene.h"
 #include "view/arrangementpicture.h"
 
@@ -67,8 +67,8 @@ int renderCommand(const CommandLine &line)
             &scene, Handout::title(QFileInfo(path).fileName(), QDate::currentDate()));
     QByteArray png;
     QRectF shown;
-    if (!arrangementPicture(&scene, size, PictureFormat::Png, &png, &shown,
-            withCaption ? &caption : nullptr)) {
+    if (!arrangementPicture(
+            &scene, size, PictureFormat::Png, &png, &shown, withCaption ? &caption : nullptr)) {
         complain(imagePath, VemoCli::tr("Die Datei konnte leider nicht gespeichert werden"));
         return CliFileError;
     }

@@ -1,8 +1,8 @@
 #include "app/dialogs.h"
 #include "widgets/wholespinbox.h"
 
-#include <QCoreApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>

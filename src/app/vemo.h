@@ -19,7 +19,6 @@ class ArrangementHistory;
 class QShortcut;
 class QUndoStack;
 
-
 // The main window. Every action, tool bar and dock carries its member name as
 // object name, so that tests and the window state can find them.
 class vemo : public QMainWindow

@@ -229,8 +229,8 @@ void vemo::setPresentationMode(bool on)
         // The larger texts may make the window grow: it shrinks back after.
         m_sizeBeforePresentation = size();
         m_middleBeforePresentation = middle;
-        m_scrollBeforePresentation = QPoint(
-            view->horizontalScrollBar()->value(), view->verticalScrollBar()->value());
+        m_scrollBeforePresentation
+            = QPoint(view->horizontalScrollBar()->value(), view->verticalScrollBar()->value());
         m_dockSizesBeforePresentation.clear();
         for (QDockWidget *dock : docks)
             m_dockSizesBeforePresentation.append({ dock, dock->size() });

@@ -92,8 +92,8 @@ void vemo::exportPicture()
                                     ->size()
                                     .boundedTo(QSize(kLargestPictureSide, kLargestPictureSide))
                                     .expandedTo(QSize(1, 1));
-        const QSize size = Dialogs::current().getPictureSize(
-            this, suggested, kLargestPictureSide, &withCaption);
+        const QSize size
+            = Dialogs::current().getPictureSize(this, suggested, kLargestPictureSide, &withCaption);
         if (!size.isValid())
             return;
         bounded = size.boundedTo(QSize(kLargestPictureSide, kLargestPictureSide));

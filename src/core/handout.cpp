@@ -77,11 +77,11 @@ QStringList valueLines(const ArrangementRecords &records, const QLocale &locale)
         ++n;
         switch (field.value(Record::Field::Kind).toInt()) {
         case Record::kEFieldKind: {
-            QString line = HandoutText::tr("%1. Elektrisches Feld: E = %2 V/m, Drehung %3°")
-                               .arg(n)
-                               .arg(number(field.value(Record::EField::FieldPower).toDouble(),
-                                        locale),
-                                   locale.toString(field.value(Record::EField::Rotation).toInt()));
+            QString line
+                = HandoutText::tr("%1. Elektrisches Feld: E = %2 V/m, Drehung %3°")
+                      .arg(n)
+                      .arg(number(field.value(Record::EField::FieldPower).toDouble(), locale),
+                          locale.toString(field.value(Record::EField::Rotation).toInt()));
             const double frequency = field.value(Record::EField::Frequency).toDouble();
             if (field.size() > Record::EField::Frequency && frequency != 0) {
                 line += HandoutText::tr(", Wechselfeld %1 Hz, Phase %2°")
@@ -106,7 +106,8 @@ QStringList valueLines(const ArrangementRecords &records, const QLocale &locale)
             break;
         }
     }
-    lines << HandoutText::tr("Rechenverfahren: %1").arg(Exact::methodLabel(methodOfSettings(records.settings)));
+    lines << HandoutText::tr("Rechenverfahren: %1")
+                 .arg(Exact::methodLabel(methodOfSettings(records.settings)));
     return lines;
 }
 
@@ -133,9 +134,8 @@ ScaleBar scaleBar(double metresPerPixel, double longest, const QLocale &locale)
         double size;
         const char *name;
     };
-    static const Unit units[]
-        = { { 1e3, "km" }, { 1, "m" }, { 1e-2, "cm" }, { 1e-3, "mm" }, { 1e-6, "µm" },
-              { 1e-9, "nm" } };
+    static const Unit units[] = { { 1e3, "km" }, { 1, "m" }, { 1e-2, "cm" }, { 1e-3, "mm" },
+        { 1e-6, "µm" }, { 1e-9, "nm" } };
     for (const Unit &unit : units) {
         if (metres >= unit.size * (1 - 1e-9) && metres < unit.size * 1000 * (1 - 1e-9)) {
             bar.label = number(metres / unit.size, locale) + QLatin1Char(' ')

@@ -5,9 +5,9 @@
 #include <QColor>
 #include <QFont>
 #include <QGraphicsItem>
-#include <QPen>
 #include <QList>
 #include <QObject>
+#include <QPen>
 #include <QPointF>
 #include <QPointer>
 #include <QRectF>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QList>
 #include <QFont>
+#include <QList>
 #include <QObject>
 #include <QPainterPath>
 #include <QPointer>

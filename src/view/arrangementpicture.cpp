@@ -116,8 +116,8 @@ CaptionLayout layOutCaption(
     y += title.height() + pixels * 0.3;
     const QFontMetricsF body(captionFont(pixels, false), device);
     for (const QString &line : caption.lines) {
-        const QRectF r = body.boundingRect(QRectF(0, y, width, 1e9),
-            Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line);
+        const QRectF r = body.boundingRect(
+            QRectF(0, y, width, 1e9), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line);
         layout.rects << QRectF(0, y, width, r.height());
         y += r.height();
     }
@@ -126,8 +126,8 @@ CaptionLayout layOutCaption(
     return layout;
 }
 
-void paintScaleBar(QPainter *painter, const QRectF &row, const Handout::ScaleBar &bar,
-    double pixels)
+void paintScaleBar(
+    QPainter *painter, const QRectF &row, const Handout::ScaleBar &bar, double pixels)
 {
     if (!(bar.pixels > 0))
         return;
@@ -140,7 +140,8 @@ void paintScaleBar(QPainter *painter, const QRectF &row, const Handout::ScaleBar
     painter->drawLine(QLineF(left, y - tick, left, y + tick));
     painter->drawLine(QLineF(left + bar.pixels, y - tick, left + bar.pixels, y + tick));
     painter->setFont(captionFont(pixels, false));
-    painter->drawText(QRectF(left + bar.pixels + pixels * 0.6, row.top(), row.width(), row.height()),
+    painter->drawText(
+        QRectF(left + bar.pixels + pixels * 0.6, row.top(), row.width(), row.height()),
         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, bar.label);
 }
 
@@ -261,8 +262,7 @@ QRectF paintArrangementPage(SimulScene *scene, QPainter *painter, const QRect &p
         const double metresPerPixel = caption.meterPerPx * shown.width() / size.width();
         const QRectF row(0, block.height - block.barRow, page.width(), block.barRow);
         paintScaleBar(painter, row,
-            Handout::scaleBar(metresPerPixel, std::min(size.width(), page.width()) / 3.0),
-            pixels);
+            Handout::scaleBar(metresPerPixel, std::min(size.width(), page.width()) / 3.0), pixels);
     }
     painter->restore();
     return shown;
@@ -320,8 +320,8 @@ bool arrangementPicture(SimulScene *scene, const QSize &size, PictureFormat form
     return !bytes->isEmpty();
 }
 
-bool arrangementHandoutPdf(SimulScene *scene, const PictureCaption &caption,
-    const QPageLayout &layout, QByteArray *bytes)
+bool arrangementHandoutPdf(
+    SimulScene *scene, const PictureCaption &caption, const QPageLayout &layout, QByteArray *bytes)
 {
     bytes->clear();
     QBuffer buffer(bytes);

@@ -56,5 +56,5 @@ bool arrangementPicture(SimulScene *scene, const QSize &size, PictureFormat form
 
 // A PDF hand-out: one page of the given layout with the picture fitted and
 // the caption in 10-point text.
-bool arrangementHandoutPdf(SimulScene *scene, const PictureCaption &caption,
-    const QPageLayout &layout, QByteArray *bytes);
+bool arrangementHandoutPdf(
+    SimulScene *scene, const PictureCaption &caption, const QPageLayout &layout, QByteArray *bytes);

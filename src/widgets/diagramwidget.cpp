@@ -259,10 +259,10 @@ void DiagramWidget::contextMenuEvent(QContextMenuEvent *event)
                           : tr("CSV-Tabellen (*.csv)")));
     if (path.isEmpty())
         return;
-    const bool ok = isPicture ? exportPicture(path)
-                              : exportData(path,
-                                  chosen == spreadsheet ? FlightTableForm::Spreadsheet
-                                                        : FlightTableForm::Plain);
+    const bool ok = isPicture
+        ? exportPicture(path)
+        : exportData(
+            path, chosen == spreadsheet ? FlightTableForm::Spreadsheet : FlightTableForm::Plain);
     if (!ok)
         warn(this, tr("Fehler"), tr("Die Datei %1 konnte nicht geschrieben werden.").arg(path));
 }
