@@ -658,6 +658,24 @@ private Q_SLOTS:
         QVERIFY(bar <= picture.width() / 3.0 + 0.5 && bar > 0.4 * picture.width() / 3.0);
     }
 
+    // An SVG with the caption carries its words as text.
+    void svgCaption()
+    {
+        QVERIFY(w()->openFileNamed(example(QStringLiteral("wienfilter"))));
+        m_exportName = path(QStringLiteral("bild.svg"));
+        m_pictureSize = QSize(720, 600);
+        m_pictureCaption = true;
+        act("exportPictureAct")->trigger();
+        QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
+        const QString svg = QString::fromUtf8(readAll(path(QStringLiteral("bild.svg"))));
+        QVERIFY(svg.contains(QStringLiteral("viewBox=\"0 0 720 600\"")));
+        for (const QString &words :
+            { printCaption(QStringLiteral("wienfilter.vmo"), QDate::currentDate()),
+                QStringLiteral("1. Elektrisches Feld: E = "), QStringLiteral("2. Magnetfeld: B = "),
+                QStringLiteral("Rechenverfahren: ") })
+            QVERIFY2(svg.contains(words), qPrintable(words));
+    }
+
     // On request a PNG carries the same caption, as vemo-cli's render
     // --caption draws it.
     void pngCaptionIsTheCompanions()
