@@ -19,7 +19,6 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLayout>
 #include <QLegend>
 #include <QMenu>
 #include <QSettings>
@@ -410,10 +409,6 @@ private Q_SLOTS:
     {
         openExample(QStringLiteral("braunsche-roehre.vmo"));
         win().act("simulModeAct")->trigger();
-        ComfortWindow::settle();
-        // The window's layout as any later one lays it out (the mode change
-        // leaves room for a hidden dock tab bar until the next layout).
-        win().w()->layout()->invalidate();
         ComfortWindow::settle();
         QVERIFY(win().scene()->isFlightPathAntialiased());
         // The origin with the axis cross, the probe and a part of the path.
