@@ -317,8 +317,13 @@ private Q_SLOTS:
         QVERIFY2(m_messages.first().startsWith(
                      QStringLiteral("Exportieren Fehlgeschlagen: Die Datei „")),
             qPrintable(m_messages.first()));
-        QVERIFY(m_messages.first().endsWith(
-            QStringLiteral("“ konnte leider nicht gespeichert werden.")));
+        // The first line names the file, the second the reason.
+        const QStringList lines = m_messages.first().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines.first().endsWith(QStringLiteral("“ konnte leider nicht gespeichert werden.")));
+        QCOMPARE(lines.last(),
+            how == "folder" ? QStringLiteral("der Ordner ist nicht vorhanden")
+                            : QStringLiteral("die Datei wird größer als erlaubt"));
         QCOMPARE(readAll(old), oldBytes);
         QVERIFY(!QFile::exists(path(QStringLiteral("fehlt"))));
     }
@@ -413,7 +418,9 @@ private Q_SLOTS:
         act("printAct")->trigger();
         QCOMPARE(m_messages,
             QStringList { QStringLiteral(
-                "Drucken Fehlgeschlagen: Die Anordnung konnte leider nicht gedruckt werden.") });
+                "Drucken Fehlgeschlagen: Die Anordnung konnte leider nicht gedruckt werden.\n„%1“: "
+                "der Ordner ist nicht vorhanden")
+                              .arg(path(QStringLiteral("fehlt/druck.pdf"))) });
     }
 };
 

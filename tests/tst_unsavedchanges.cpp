@@ -397,7 +397,9 @@ private Q_SLOTS:
         }
         QCOMPARE(m_warnings,
             QStringList { QStringLiteral(
-                "Speichern Fehlgeschlagen: Die Datei konnte leider nicht gespeichert werden") });
+                "Speichern Fehlgeschlagen: Die Datei konnte leider nicht gespeichert werden\n„%1“: "
+                "die Datei wird größer als erlaubt")
+                              .arg(file) });
         QCOMPARE(readAll(file), old);
         QVERIFY(w()->isWindowModified());
         QVERIFY(w()->isArrangementModified());
@@ -522,7 +524,9 @@ private Q_SLOTS:
         QVERIFY(!fresh.openFileNamed(broken.fileName()));
         QCOMPARE(m_warnings,
             QStringList { QStringLiteral(
-                "Öffnen Fehlgeschlagen: Die Datei konnte leider nicht geöffnet werden") });
+                "Öffnen Fehlgeschlagen: Die Datei konnte leider nicht geöffnet werden\n„%1“: "
+                "keine vemo-Datei")
+                              .arg(broken.fileName()) });
         QCOMPARE(fresh.windowTitle(), QStringLiteral("Unbenannt[*] - vemo"));
         QVERIFY(fresh.simulScene()->sortedFieldItems().isEmpty());
         QVERIFY(!fresh.openFileNamed(path(QStringLiteral("gibtsnicht.vmo"))));

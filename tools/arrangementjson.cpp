@@ -338,14 +338,16 @@ QList<QVariant> readField(JsonReader &in, const QJsonValue &value, const QString
     readElements(in, o, where, layout, Record::Field::Pos, Record::Field::CommonCount, record);
     in.refuseUnknownKeys(o, where, layout);
     readElements(in, o, where, layout, Record::Field::CommonCount, layout.count, record);
-    // An extension is carried whole when any of its elements is given, so
-    // that a record without it stays the described one.
+    // An extension is carried as far as its last given element, as a file
+    // record may end anywhere within it (a frequency without a phase: the
+    // field reads a missing phase as 0); a record without it stays the
+    // described one, and an element before the last given one is needed.
+    int end = layout.count;
     for (int i = layout.count; i < Record::knownCount(layout); ++i) {
-        if (o.contains(QLatin1String(layout.elements[i].jsonName))) {
-            readElements(in, o, where, layout, layout.count, Record::knownCount(layout), record);
-            break;
-        }
+        if (o.contains(QLatin1String(layout.elements[i].jsonName)))
+            end = i + 1;
     }
+    readElements(in, o, where, layout, layout.count, end, record);
     return record;
 }
 
@@ -415,8 +417,58 @@ QString numberBeyondDoubles(const QByteArray &json, qsizetype offset)
 
 } // namespace
 
+namespace {
+
+// Whether the JSON text has no more objects, lists and values than the form
+// of the largest arrangement (kMaxFieldRecords fields): counted outside
+// strings before anything is parsed, since the parser's memory grows with
+// them, many times the text's size.
+bool withinArrangementBounds(const QByteArray &json)
+{
+    constexpr qint64 kMaxObjects = kMaxFieldRecords + 16;
+    constexpr qint64 kMaxLists = 2 * qint64(kMaxFieldRecords) + 16;
+    constexpr qint64 kMaxSeparators = 24 * qint64(kMaxFieldRecords) + 64;
+    qint64 objects = 0, lists = 0, separators = 0;
+    bool inString = false;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json.at(i);
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        switch (c) {
+        case '"':
+            inString = true;
+            break;
+        case '{':
+            ++objects;
+            break;
+        case '[':
+            ++lists;
+            break;
+        case ',':
+        case ':':
+            ++separators;
+            break;
+        default:
+            break;
+        }
+    }
+    return objects <= kMaxObjects && lists <= kMaxLists && separators <= kMaxSeparators;
+}
+
+} // namespace
+
 bool arrangementFromJson(const QByteArray &json, ArrangementRecords *records, QString *reason)
 {
+    if (!withinArrangementBounds(json)) {
+        *reason = VemoCli::tr("die JSON-Form hat mehr Werte als eine Anordnung mit %1 Feldern")
+                      .arg(kMaxFieldRecords);
+        return false;
+    }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {

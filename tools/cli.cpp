@@ -2,6 +2,7 @@
 #include "app/calculationcheck.h"
 #include "app/language.h"
 #include "clitexts.h"
+#include "core/filereasons.h"
 #include "core/safewrite.h"
 #include "scene/arrangementscene.h"
 #include "scene/simulscene.h"
@@ -10,7 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
+#include <new>
 
 namespace {
 
@@ -40,12 +43,17 @@ const char *const kHelp = QT_TRANSLATE_NOOP("VemoCli",
     "      Wandelt zwischen der JSON-Form von \"info --json\" und dem Dateiformat\n"
     "      um; die Richtung folgt aus dem Inhalt der Eingabedatei.\n"
     "\n"
+    "Eine Eingabedatei „-“ ist die Standardeingabe. Eingaben über %1 MB werden\n"
+    "nicht gelesen.\n"
+    "\n"
     "Optionen aller Befehle:\n"
     "  --lang de|en\n"
     "      Sprache der Meldungen (sonst die im Fenster gewählte oder die des\n"
     "      Systems); Tabellen, JSON-Form und Dateien sind in jeder Sprache gleich.\n"
     "  -h, --help\n"
     "      Zeigt diese Hilfe.\n"
+    "  --version\n"
+    "      Zeigt die Version von vemo-cli.\n"
     "  --\n"
     "      Alles danach ist ein Dateiname, auch wenn es mit „-“ beginnt.\n"
     "\n"
@@ -115,7 +123,11 @@ static int runCommandLine(const QStringList &arguments)
 {
     for (const QString &argument : optionWords(arguments)) {
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
-            printOut(VemoCli::tr(kHelp));
+            printOut(VemoCli::tr(kHelp).arg(kMaxArrangementBytes / (1024 * 1024)));
+            return CliSuccess;
+        }
+        if (argument == QLatin1String("--version")) {
+            printOut(QStringLiteral("vemo-cli %1\n").arg(QStringLiteral(VEMO_VERSION)));
             return CliSuccess;
         }
     }
@@ -178,9 +190,18 @@ int runCli(const QStringList &commandLine)
     const Languages::LanguageArgument language = Languages::takeLanguageArgument(&arguments);
     Languages::installLanguage(
         QCoreApplication::instance(), Languages::chosenLanguage(language.language));
-    const int status = language.problem == Languages::LanguageArgument::NoProblem
-        ? runCommandLine(arguments)
-        : usageError(language.errorText());
+    int status = CliFileError;
+    try {
+        status = language.problem == Languages::LanguageArgument::NoProblem
+            ? runCommandLine(arguments)
+            : usageError(language.errorText());
+    } catch (const std::bad_alloc &) {
+        // Every input is bounded; should memory still run out (a tight
+        // limit), the command fails with a message instead of an abort.
+        printErr(QStringLiteral("vemo-cli: ") + VemoCli::tr("nicht genug Arbeitsspeicher")
+            + QLatin1Char('\n'));
+        status = CliFileError;
+    }
     // Everything a command printed must have arrived: a full disk or a closed
     // file behind standard output is a failure, not a success.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
@@ -191,21 +212,40 @@ int runCli(const QStringList &commandLine)
     return status;
 }
 
-QString cannotOpenText(const QFileInfo &file)
+QString cannotOpenText(const QString &path)
 {
-    return file.exists()
-        ? VemoCli::tr("Die Datei konnte leider nicht geöffnet werden (keine lesbare Datei)")
-        : VemoCli::tr("Die Datei konnte leider nicht geöffnet werden (nicht vorhanden)");
+    QString why = FileReasons::whyNotReadable(path);
+    if (why.isEmpty())
+        why = FileReasons::ofSystemError(EIO, FileReasons::Access::Reading);
+    return VemoCli::tr("Die Datei konnte leider nicht geöffnet werden (%1)").arg(why);
+}
+
+QString cannotSaveText(const QString &reason)
+{
+    return reason.isEmpty()
+        ? VemoCli::tr("Die Datei konnte leider nicht gespeichert werden")
+        : VemoCli::tr("Die Datei konnte leider nicht gespeichert werden (%1)").arg(reason);
+}
+
+bool openInput(const QString &path, QFile *file)
+{
+    if (path == QLatin1String("-")) {
+        if (file->open(stdin, QIODevice::ReadOnly))
+            return true;
+    } else {
+        file->setFileName(path);
+        if (FileReasons::whyNotReadable(path).isEmpty() && file->open(QIODevice::ReadOnly))
+            return true;
+    }
+    complain(path, cannotOpenText(path));
+    return false;
 }
 
 bool loadArrangement(const QString &path, SimulScene *scene, ArrangementRecords *records)
 {
-    const QFileInfo info(path);
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        complain(path, cannotOpenText(info));
+    QFile file;
+    if (!openInput(path, &file))
         return false;
-    }
     ArrangementRecords read;
     QString reason;
     if (!readArrangement(&file, &read, &reason)) {
@@ -240,8 +280,9 @@ bool writeOutput(const QString &path, const QByteArray &bytes)
         std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
         return true;
     }
-    if (!writeFileSafely(path, bytes)) {
-        complain(path, VemoCli::tr("Die Datei konnte leider nicht gespeichert werden"));
+    QString reason;
+    if (!writeFileSafely(path, bytes, &reason)) {
+        complain(path, cannotSaveText(reason));
         return false;
     }
     return true;

@@ -11,10 +11,12 @@
 #include "view/graphicsview.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QStatusBar>
 
@@ -22,6 +24,22 @@ namespace {
 
 // The largest side of an exported picture, in pixels.
 constexpr int kLargestPictureSide = 8000;
+
+// Paints the page of a print job onto a printer or a PDF writer.
+bool paintPrinterPage(SimulScene *scene, QPagedPaintDevice *device, const QPageLayout &layout,
+    int resolution, const QString &caption)
+{
+    if (auto *pdf = dynamic_cast<QPdfWriter *>(device)) {
+        pdf->setResolution(resolution);
+        pdf->setPageLayout(layout);
+    }
+    QPainter painter;
+    if (!painter.begin(device))
+        return false;
+    const QRect page(QPoint(0, 0), layout.paintRectPixels(resolution).size());
+    paintArrangementPage(scene, &painter, page, caption);
+    return painter.end();
+}
 
 } // namespace
 
@@ -57,13 +75,17 @@ bool vemo::calculateForExport(SimulScene *copy)
 
 bool vemo::writeExport(const QString &name, const QByteArray &bytes)
 {
-    if (!bytes.isEmpty() && writeFileSafely(name, bytes)) {
+    QString reason;
+    if (!bytes.isEmpty() && writeFileSafely(name, bytes, &reason)) {
         statusBar()->showMessage(tr("Gespeichert: %1").arg(QDir::toNativeSeparators(name)), 5000);
         return true;
     }
-    Dialogs::current().warning(this, tr("Exportieren Fehlgeschlagen"),
-        tr("Die Datei „%1“ konnte leider nicht gespeichert werden.")
-            .arg(QDir::toNativeSeparators(name)));
+    // The first line names the file already; the reason follows it.
+    QString text = tr("Die Datei „%1“ konnte leider nicht gespeichert werden.")
+                       .arg(fileNameAsLine(QDir::toNativeSeparators(name)));
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    Dialogs::current().warning(this, tr("Exportieren Fehlgeschlagen"), text);
     return false;
 }
 
@@ -130,16 +152,33 @@ void vemo::printArrangement()
     SimulScene copy;
     if (!calculateForExport(&copy))
         return;
-    QPainter painter;
-    bool printed = painter.begin(&printer);
-    if (printed) {
-        const QRect page(
-            QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
-        paintArrangementPage(&copy, &painter, page, printCaption(fileName, QDate::currentDate()));
-        printed = painter.end();
+    const QString caption = printCaption(fileName, QDate::currentDate());
+    const QString target = printer.outputFileName();
+    if (target.isEmpty()) {
+        if (!paintPrinterPage(&copy, &printer, printer.pageLayout(), printer.resolution(), caption))
+            Dialogs::current().warning(this, tr("Drucken Fehlgeschlagen"),
+                tr("Die Anordnung konnte leider nicht gedruckt werden."));
+        return;
     }
+    // Printing into a file: the document is made in memory and written as
+    // every other file is, complete or not at all, and a failure (a full
+    // disk, a missing folder) is reported with its reason.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QString reason;
+    bool printed = false;
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setTitle(fileName);
+        pdf.setCreator(QStringLiteral("vemo"));
+        printed = paintPrinterPage(&copy, &pdf, printer.pageLayout(), printer.resolution(), caption);
+    }
+    buffer.close();
+    if (printed)
+        printed = writeFileSafely(target, bytes, &reason);
     if (!printed) {
         Dialogs::current().warning(this, tr("Drucken Fehlgeschlagen"),
-            tr("Die Anordnung konnte leider nicht gedruckt werden."));
+            fileMessage(tr("Die Anordnung konnte leider nicht gedruckt werden."), target, reason));
     }
 }

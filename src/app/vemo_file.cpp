@@ -3,6 +3,7 @@
 #include "app/filenames.h"
 #include "app/recentfiles.h"
 #include "app/vemo.h"
+#include "core/filereasons.h"
 #include "core/safewrite.h"
 #include "scene/arrangementchanges.h"
 #include "scene/arrangementscene.h"
@@ -47,7 +48,8 @@ void vemo::setCurrentFile(const QString &name)
 {
     m_currentFile = name.isEmpty() ? QString() : QFileInfo(name).absoluteFilePath();
     setWindowFilePath(m_currentFile);
-    QString shown = m_currentFile.isEmpty() ? tr("Unbenannt") : QFileInfo(m_currentFile).fileName();
+    QString shown = m_currentFile.isEmpty() ? tr("Unbenannt")
+                                            : fileNameAsLine(QFileInfo(m_currentFile).fileName());
     // "[*]" is where the toolkit puts the unsaved-changes marker; one in
     // the file name itself is written doubled to stay text.
     shown.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
@@ -120,11 +122,12 @@ bool vemo::writeArrangementFile(const QString &name)
 {
     // A failed save never destroys an older file of the same name, and the
     // arrangement stays marked as changed.
+    QString reason;
     const bool saved = writeFileSafely(
-        name, [this](QIODevice *device) { return writeArrangement(device, scene); });
+        name, [this](QIODevice *device) { return writeArrangement(device, scene); }, &reason);
     if (!saved) {
         Dialogs::current().warning(this, tr("Speichern Fehlgeschlagen"),
-            tr("Die Datei konnte leider nicht gespeichert werden"));
+            fileMessage(tr("Die Datei konnte leider nicht gespeichert werden"), name, reason));
         return false;
     }
     setCurrentFile(name);
@@ -149,10 +152,12 @@ bool vemo::openFileNamed(const QString &name)
     // that cannot be used leaves the current arrangement as it was.
     QFile file(name);
     ArrangementRecords records;
-    if (!QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly)
-        || !readArrangement(&file, &records)) {
-        Dialogs::current().warning(
-            this, tr("Öffnen Fehlgeschlagen"), tr("Die Datei konnte leider nicht geöffnet werden"));
+    QString reason = FileReasons::whyNotReadable(name);
+    if (reason.isEmpty() && !file.open(QIODevice::ReadOnly))
+        reason = file.errorString();
+    if (!reason.isEmpty() || !readArrangement(&file, &records, &reason)) {
+        Dialogs::current().warning(this, tr("Öffnen Fehlgeschlagen"),
+            fileMessage(tr("Die Datei konnte leider nicht geöffnet werden"), name, reason));
         return false;
     }
     file.close();

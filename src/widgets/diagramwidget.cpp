@@ -225,12 +225,17 @@ void DiagramWidget::contextMenuEvent(QContextMenuEvent *event)
             isPicture ? tr("PNG-Bilder (*.png)") : tr("CSV-Tabellen (*.csv)"));
     if (path.isEmpty())
         return;
-    const bool ok = isPicture ? exportPicture(path) : exportData(path);
-    if (!ok)
-        warn(this, tr("Fehler"), tr("Die Datei %1 konnte nicht geschrieben werden.").arg(path));
+    QString reason;
+    const bool ok = isPicture ? exportPicture(path, &reason) : exportData(path, &reason);
+    if (!ok) {
+        QString text = tr("Die Datei %1 konnte nicht geschrieben werden.").arg(path);
+        if (!reason.isEmpty())
+            text += QLatin1Char('\n') + reason;
+        warn(this, tr("Fehler"), text);
+    }
 }
 
-bool DiagramWidget::exportPicture(const QString &path)
+bool DiagramWidget::exportPicture(const QString &path, QString *reason)
 {
     placeMarker();
     QByteArray bytes;
@@ -240,10 +245,10 @@ bool DiagramWidget::exportPicture(const QString &path)
         if (!m_view->grab().save(&buffer, "PNG"))
             return false;
     }
-    return writeFileSafely(path, bytes);
+    return writeFileSafely(path, bytes, reason);
 }
 
-bool DiagramWidget::exportData(const QString &path)
+bool DiagramWidget::exportData(const QString &path, QString *reason)
 {
     if (!m_scene)
         return false;
@@ -271,5 +276,5 @@ bool DiagramWidget::exportData(const QString &path)
             csv += ',' + csvNumber(PlotData::value(flight, q, j));
         csv += '\n';
     }
-    return writeFileSafely(path, csv);
+    return writeFileSafely(path, csv, reason);
 }

@@ -52,8 +52,9 @@ public:
 
     // The picture as PNG and the recorded data of the chosen quantities as
     // CSV (every point, SI units); false when the file could not be written.
-    bool exportPicture(const QString &path);
-    bool exportData(const QString &path);
+    // On failure, reason (if given) holds why (writeFileSafely).
+    bool exportPicture(const QString &path, QString *reason = nullptr);
+    bool exportData(const QString &path, QString *reason = nullptr);
 
 public Q_SLOTS:
     // Takes the last flight of the scene's probe.
