@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
@@ -222,6 +223,209 @@ private Q_SLOTS:
         QCOMPARE(runCli({ "convert", path("gross.vmo"), path("gross.json") }).status, 0);
         QCOMPARE(runCli({ "convert", path("gross.json"), path("wieder.vmo") }).status, 0);
         QCOMPARE(fileContent(path("wieder.vmo")), bytes);
+    }
+
+    // "-" as input is standard input, for every command that reads: the
+    // output is that of the same file named (but for the name shown).
+    void standardInput_data()
+    {
+        QTest::addColumn<QStringList>("command");
+        QTest::addColumn<QString>("output"); // a file the command writes, or empty
+        QTest::newRow("info") << QStringList { "info", "@in" } << QString();
+        QTest::newRow("info --json") << QStringList { "info", "@in", "--json" } << QString();
+        QTest::newRow("run") << QStringList { "run", "@in" } << QString();
+        QTest::newRow("render") << QStringList { "render", "@in", "@out", "--size", "60x40" }
+                                << "@out";
+        QTest::newRow("convert to JSON") << QStringList { "convert", "@in", "@out" } << "@out";
+        QTest::newRow("convert from JSON") << QStringList { "convert", "@json", "@out" } << "@out";
+    }
+    void standardInput()
+    {
+        QFETCH(QStringList, command);
+        QFETCH(QString, output);
+        const QString file = path(QStringLiteral("eingabe.vmo"));
+        QVERIFY(runCli({ "convert", kExampleSources + QStringLiteral("/wienfilter.json"), file })
+                    .status
+            == 0);
+        const auto filled = [&](const QString &in, const QString &out) {
+            QStringList arguments;
+            for (const QString &word : command) {
+                if (word == QLatin1String("@in"))
+                    arguments << in;
+                else if (word == QLatin1String("@json"))
+                    arguments << in;
+                else if (word == QLatin1String("@out"))
+                    arguments << out;
+                else
+                    arguments << word;
+            }
+            return arguments;
+        };
+        const bool fromJson = command.contains(QStringLiteral("@json"));
+        const QString source = fromJson ? kExampleSources + QStringLiteral("/wienfilter.json") : file;
+        const CliResult named = runCli(filled(source, path(QStringLiteral("benannt"))));
+        QCOMPARE(named.status, 0);
+        // Standard input through a pipe, as "cat datei | vemo-cli ..." gives it.
+        CliSetup setup;
+        setup.standardInput = fileContent(source);
+        const CliResult piped
+            = runCliProgram(kCli, filled(QStringLiteral("-"), path(QStringLiteral("aus-pipe"))), setup);
+        QCOMPARE(piped.status, 0);
+        QVERIFY2(piped.err.isEmpty(), piped.err.constData());
+        QByteArray expected = named.out;
+        expected.replace(("Anordnung: " + source).toUtf8(), "Anordnung: -");
+        expected.replace(path(QStringLiteral("benannt")).toUtf8(), path(QStringLiteral("aus-pipe")).toUtf8());
+        QCOMPARE(piped.out, expected);
+        if (!output.isEmpty()) {
+            const QByteArray bytes = fileContent(path(QStringLiteral("benannt")));
+            QVERIFY(bytes.size() > 100);
+            QCOMPARE(fileContent(path(QStringLiteral("aus-pipe"))), bytes);
+        }
+    }
+
+    void version()
+    {
+        const CliResult r = runCli({ "--version" });
+        QCOMPARE(r.status, 0);
+        QVERIFY2(QRegularExpression(QStringLiteral("^vemo-cli \\d+\\.\\d+\\.\\d+\n$"))
+                     .match(QString::fromUtf8(r.out))
+                     .hasMatch(),
+            r.out.constData());
+        QVERIFY(r.err.isEmpty());
+    }
+
+    // Any input is refused or read within bounds: a file far beyond the
+    // largest arrangement is refused by its size (or, not being one, by its
+    // first bytes) without being read, standard input is read no further
+    // than the bound, and a JSON text with more values than the largest
+    // arrangement is refused before it is parsed.
+    void boundedInputs_data()
+    {
+        QTest::addColumn<QString>("how"); // file, pipe
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("message");
+        const QString tooLarge = QStringLiteral("Datei ist zu groß (mehr als 16 MB)");
+        SimulScene scene;
+        QByteArray valid = fileOf(recordsOfScene(&scene));
+        QVERIFY(valid.size() == 171);
+        const qint64 twoGigabytes = qint64(2) << 30;
+        for (const char *command : { "info", "convert" }) {
+            const QString c = QString::fromLatin1(command);
+            QTest::newRow(qPrintable(c + QStringLiteral(": header, then 2 GB of zeros")))
+                << QStringLiteral("file:") + c << valid.left(8) << twoGigabytes << tooLarge;
+            QTest::newRow(qPrintable(c + QStringLiteral(": an arrangement, then 2 GB of zeros")))
+                << QStringLiteral("file:") + c << valid << twoGigabytes << tooLarge;
+            QTest::newRow(qPrintable(c + QStringLiteral(": 2 GB of zeros")))
+                << QStringLiteral("file:") + c << QByteArray() << twoGigabytes
+                << QStringLiteral("keine vemo-Datei");
+            QTest::newRow(qPrintable(c + QStringLiteral(": 20 MB through a pipe")))
+                << QStringLiteral("pipe:") + c << valid << qint64(20) * 1024 * 1024 << tooLarge;
+        }
+        QTest::newRow("convert: JSON, 2 GB of white space")
+            << QStringLiteral("file:convert") << QByteArray("{") << twoGigabytes << tooLarge;
+        QByteArray manyValues("{\"scene\": [");
+        for (int i = 0; i < 400000; ++i)
+            manyValues += "0,";
+        manyValues += "0]}";
+        QTest::newRow("convert: JSON with 400000 values")
+            << QStringLiteral("file:convert") << manyValues << qint64(manyValues.size())
+            << QStringLiteral("die JSON-Form hat mehr Werte als eine Anordnung mit 10000 Feldern");
+    }
+    void boundedInputs()
+    {
+        QFETCH(QString, how);
+        QFETCH(QByteArray, start);
+        QFETCH(qint64, size);
+        QFETCH(QString, message);
+        const QString command = how.section(QLatin1Char(':'), 1);
+        const QString input = path(QStringLiteral("gross.vmo"));
+        {
+            QFile file(input);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(start), start.size());
+            // Sparse beyond the start: the file takes no room on the disk.
+            QVERIFY(file.resize(size));
+            if (start == "{") {
+                QVERIFY(file.seek(1));
+                QCOMPARE(file.write(QByteArray(4096, ' ')), 4096);
+            }
+        }
+        QStringList arguments { command };
+        CliSetup setup;
+        if (how.startsWith(QLatin1String("pipe"))) {
+            arguments << QStringLiteral("-");
+            setup.standardInput = fileContent(input);
+        } else {
+            arguments << input;
+        }
+        if (command == QLatin1String("convert"))
+            arguments << path(QStringLiteral("aus.json"));
+        const CliResult r = runCliProgram(kCli, arguments, setup);
+        QVERIFY(QFile::remove(input));
+        QCOMPARE(r.status, 1);
+        const QString shown = how.startsWith(QLatin1String("pipe")) ? QStringLiteral("-") : input;
+        QCOMPARE(QString::fromUtf8(r.err), QStringLiteral("vemo-cli: %1: %2\n").arg(shown, message));
+        QVERIFY(!QFile::exists(path(QStringLiteral("aus.json"))));
+    }
+
+    // An electric record that ends inside its extension (a frequency and no
+    // phase, as a file may hold it) converts to JSON and back to the same
+    // file, whatever type the frequency is stored with; the field reads the
+    // missing phase as 0.
+    void partialExtensionRoundTrips_data()
+    {
+        QTest::addColumn<QVariant>("frequency");
+        QTest::addColumn<bool>("sameBytes");
+        QTest::addColumn<bool>("alternating"); // as the window takes it
+        QTest::newRow("double 50") << QVariant(50.0) << true << true;
+        QTest::newRow("double 0") << QVariant(0.0) << true << false;
+        QTest::newRow("double -2.5e6") << QVariant(-2.5e6) << true << false;
+        QTest::newRow("double 1e30") << QVariant(1e30) << true << true;
+        QTest::newRow("int 50") << QVariant(50) << false << true;
+        QTest::newRow("long long 7") << QVariant(qlonglong(7)) << false << true;
+        QTest::newRow("unsigned 3") << QVariant(3u) << false << true;
+        QTest::newRow("bool true") << QVariant(true) << false << true;
+    }
+    void partialExtensionRoundTrips()
+    {
+        QFETCH(QVariant, frequency);
+        QFETCH(bool, sameBytes);
+        QFETCH(bool, alternating);
+        SimulScene scene;
+        ArrangementRecords records = recordsOfScene(&scene);
+        HomoEFieldItem field(QRectF(0, 0, 100, 60));
+        field.setPos(20, -30);
+        field.setZValue(10);
+        QList<QVariant> record = field.toData();
+        QCOMPARE(record.size(), int(Record::EField::Count));
+        record << frequency;
+        records.fields << record;
+        const QByteArray bytes = fileOf(records);
+        QVERIFY(!bytes.isEmpty());
+        const QString file = path(QStringLiteral("sieben.vmo"));
+        const QString json = path(QStringLiteral("sieben.json"));
+        const QString back = path(QStringLiteral("wieder.vmo"));
+        QVERIFY(writeFileContent(file, bytes));
+        const CliResult toJson = runCli({ "convert", file, json });
+        QCOMPARE(toJson.status, 0);
+        const QJsonObject converted
+            = QJsonDocument::fromJson(fileContent(json)).object()[QStringLiteral("fields")]
+                  .toArray()
+                  .at(0)
+                  .toObject();
+        QVERIFY(converted.contains(QStringLiteral("frequency")));
+        QVERIFY(!converted.contains(QStringLiteral("phase")));
+        const CliResult fromJson = runCli({ "convert", json, back });
+        QVERIFY2(fromJson.status == 0, fromJson.err.constData());
+        if (sameBytes)
+            QCOMPARE(fileContent(back), bytes);
+        // Both files show the same arrangement, phase 0 included.
+        const CliResult first = runCli({ "info", file });
+        const CliResult second = runCli({ "info", back });
+        QCOMPARE(first.status, 0);
+        QCOMPARE(second.out.mid(second.out.indexOf('\n')), first.out.mid(first.out.indexOf('\n')));
+        QCOMPARE(first.out.contains("Phase(φ): 0 °"), alternating);
     }
 };
 

@@ -2,7 +2,6 @@
 #include "cli.h"
 #include "clitexts.h"
 #include "core/evaluationtext.h"
-#include "core/exactnumber.h"
 #include "core/exactstep.h"
 #include "core/flighttable.h"
 #include "core/numbertext.h"
@@ -65,6 +64,9 @@ QString flightSummary(const QString &path, SimulScene &scene)
     QString out = VemoCli::tr("Anordnung: %1\n").arg(path);
     out += VemoCli::tr("Berechnete Punkte: %1\n").arg(n);
     out += VemoCli::tr("Ende der Flugbahn: %1\n").arg(stopReasonText(probe->stopReason()));
+    const QString limited = stepLimitNote(&scene);
+    if (!limited.isEmpty())
+        out += limited + QLatin1Char('\n');
     out += VemoCli::tr("Rechenverfahren: %1\n").arg(Exact::methodLabel(probe->lastMethod()));
     if (n > 0 && probe->pathTimes().size() == n && probe->pathSpeedsX().size() == n
         && probe->pathSpeedsY().size() == n) {
@@ -81,7 +83,7 @@ QString flightSummary(const QString &path, SimulScene &scene)
             && probe->stopReason() == GraphicsEllipseItem::StopReason::Stopper) {
             out += VemoCli::tr(
                 "Auftreffpunkt auf der Metallplatte (letzter Punkt): x: %1 px, y: %2 px\n")
-                       .arg(exactNumber(end.x()), exactNumber(end.y()));
+                       .arg(shown(end.x()), shown(end.y()));
         }
         const double change = Exact::relativeEnergyChange(
             probe->masse(0), probe->pathSpeedsX(), probe->pathSpeedsY());

@@ -2,6 +2,7 @@
 #include "app/dialogs.h"
 #include "app/vemo.h"
 #include "probe/graphicsellipseitem.h"
+#include "scene/flightreport.h"
 #include "scene/simulscene.h"
 #include "scene/undocommands.h"
 #include "view/graphicsview.h"
@@ -166,7 +167,9 @@ void vemo::startCalculation()
         statusBar()->repaint();
     scene->startCalculation();
     QApplication::restoreOverrideCursor();
-    const QString hint = methodHint(scene);
+    QString hint = stepLimitNote(scene);
+    if (hint.isEmpty())
+        hint = methodHint(scene);
     if (hint.isEmpty())
         statusBar()->clearMessage();
     else
