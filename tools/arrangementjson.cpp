@@ -384,7 +384,9 @@ QByteArray arrangementToJson(const ArrangementRecords &records)
         fieldLines << fieldJson(field);
 
     const QString inner = QStringLiteral(",\n    ");
-    QString json = QStringLiteral("{\n  \"scene\": {\n    ") + sceneLines.join(inner)
+    QString json = QStringLiteral("{\n  \"format\": %1,\n  \"scene\": {\n    ")
+                       .arg(kArrangementJsonFormat)
+        + sceneLines.join(inner)
         + QStringLiteral("\n  },\n  \"probe\": {\n    ") + probeLines.join(inner)
         + QStringLiteral("\n  },\n  \"fields\": [");
     if (!fieldLines.isEmpty())
@@ -488,7 +490,19 @@ bool arrangementFromJson(const QByteArray &json, ArrangementRecords *records, QS
     }
     const QJsonObject root = document.object();
     JsonReader in;
-    in.refuseUnknownKeys(root, QString(), { "scene", "probe", "fields" });
+    in.refuseUnknownKeys(root, QString(), { "format", "scene", "probe", "fields" });
+    // Without the key: the form before it had a version, read as ever.
+    const QJsonValue format = root.value(QLatin1String("format"));
+    if (!format.isUndefined()) {
+        const double version = format.toDouble(-1);
+        if (!format.isDouble() || version != std::floor(version) || version < 1)
+            in.fail(QStringLiteral("format"), VemoCli::tr("„%1“ ist keine ganze Zahl ab 1"));
+        else if (version > kArrangementJsonFormat)
+            in.fail(QStringLiteral("format"),
+                VemoCli::tr("„%1“ ist %2: eine neuere JSON-Form, als dieses vemo-cli kennt (bis %3)")
+                    .arg(QStringLiteral("%1"), QString::number(version),
+                        QString::number(kArrangementJsonFormat)));
+    }
     const QJsonObject scene = in.object(root, "scene");
     const QJsonObject probe = in.object(root, "probe");
     const QString sw = QStringLiteral("scene");

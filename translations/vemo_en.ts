@@ -116,6 +116,10 @@
         <source>Datensatz der Probeladung ist zu kurz</source>
         <translation>probe charge record is too short</translation>
     </message>
+    <message>
+        <source>Datei ist zu groß (mehr als %1 MB)</source>
+        <translation>file is too large (more than %1 MB)</translation>
+    </message>
 </context>
 <context>
     <name>ArrangementHistory</name>
@@ -452,6 +456,69 @@
     </message>
 </context>
 <context>
+    <name>FileReasons</name>
+    <message>
+        <source>ist ein Ordner</source>
+        <translation>is a folder</translation>
+    </message>
+    <message>
+        <source>ist ein Socket</source>
+        <translation>is a socket</translation>
+    </message>
+    <message>
+        <source>ist keine gewöhnliche Datei</source>
+        <translation>is not a regular file</translation>
+    </message>
+    <message>
+        <source>die Pipe hat keinen Leser</source>
+        <translation>no reader on the pipe</translation>
+    </message>
+    <message>
+        <source>nicht vorhanden</source>
+        <translation>it does not exist</translation>
+    </message>
+    <message>
+        <source>der Ordner ist nicht vorhanden</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>ein Teil des Pfads ist kein Ordner</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>der Datenträger ist schreibgeschützt</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>der Datenträger ist voll</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>die Datei wird größer als erlaubt</source>
+        <translation>the file would grow beyond the allowed size</translation>
+    </message>
+    <message>
+        <source>die Verknüpfungen bilden eine Schleife</source>
+        <translation>the symbolic links form a loop</translation>
+    </message>
+    <message>
+        <source>der Leser hat die Pipe geschlossen</source>
+        <translation>the reader closed the pipe</translation>
+    </message>
+    <message>
+        <source>der Name ist zu lang</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>Ein-/Ausgabefehler des Datenträgers</source>
+        <translation>input/output error of the disk</translation>
+    </message>
+</context>
+<context>
     <name>FlightReport</name>
     <message>
         <source>maximale Schrittanzahl erreicht</source>
@@ -472,6 +539,10 @@
     <message>
         <source>nicht berechnet</source>
         <translation>not calculated</translation>
+    </message>
+    <message>
+        <source>Die Schritte wurden in einem Wechselfeld auf ein Fünfzigstel der Periode begrenzt (%1 s je Schritt).</source>
+        <translation>The steps were limited to a fiftieth of the period in an alternating field (%1 s per step).</translation>
     </message>
 </context>
 <context>
@@ -638,6 +709,12 @@
     <message>
         <source>unbekannte Sprache „%1“ (de oder en)</source>
         <translation>unknown language “%1” (de or en)</translation>
+    </message>
+    <message>
+        <source>Hinweis: die gespeicherte Sprache „%1“ ist unbekannt (de oder en); es gilt die Sprache des Systems.
+</source>
+        <translation>Note: the saved language “%1” is unknown (de or en); the system’s language is used.
+</translation>
     </message>
 </context>
 <context>
@@ -1079,87 +1156,6 @@ Options:
         <translation>Fields: %1</translation>
     </message>
     <message>
-        <source>Aufruf: vemo-cli BEFEHL ARGUMENTE [--lang de|en]
-
-vemo-cli liest Anordnungen von vemo (.vmo-Dateien), berechnet ihre Flugbahn
-genau wie vemo und gibt die Ergebnisse im Terminal, als Tabelle oder als Bild aus.
-
-Befehle:
-  info DATEI.vmo [--json]
-      Zeigt die Einstellungen, die Probeladung und alle Felder (nach
-      aufsteigendem z-Wert). Mit --json als ein JSON-Objekt.
-  run DATEI.vmo [--csv AUSGABE.csv] [--every N] [--method einfach|genau]
-      Berechnet die Flugbahn wie beim Wechsel in den Simulationsmodus und
-      zeigt eine Zusammenfassung. --csv schreibt alle berechneten Punkte als
-      CSV-Tabelle, mit --every N nur jeden N-ten und immer den letzten;
-      &quot;-&quot; schreibt die Tabelle auf die Standardausgabe (die Zusammenfassung
-      geht dann auf die Standardfehlerausgabe). --method rechnet diesmal mit
-      dem genannten Rechenverfahren statt dem der Anordnung.
-  render DATEI.vmo BILD.png [--size BREITExHOEHE] [--no-path]
-      Zeichnet die Anordnung mit der berechneten Flugbahn als PNG-Bild, so
-      dass alle Felder und die ganze Flugbahn zu sehen sind (Standardgröße
-      1200x800). --no-path zeichnet sie ohne Flugbahn.
-  convert EIN.json AUS.vmo
-  convert EIN.vmo AUS.json
-      Wandelt zwischen der JSON-Form von &quot;info --json&quot; und dem Dateiformat
-      um; die Richtung folgt aus dem Inhalt der Eingabedatei.
-
-Optionen aller Befehle:
-  --lang de|en
-      Sprache der Meldungen (sonst die im Fenster gewählte oder die des
-      Systems); Tabellen, JSON-Form und Dateien sind in jeder Sprache gleich.
-  -h, --help
-      Zeigt diese Hilfe.
-  --
-      Alles danach ist ein Dateiname, auch wenn es mit „-“ beginnt.
-
-Rückgabewerte:
-  0  Erfolg
-  1  eine Datei ist nicht lesbar, keine Anordnung oder nicht schreibbar
-  2  falscher Aufruf, oder vemo verweigert die Berechnung
-</source>
-        <translation>Usage: vemo-cli COMMAND ARGUMENTS [--lang de|en]
-
-vemo-cli reads vemo&apos;s arrangements (.vmo files), calculates their flight path
-exactly as vemo does and gives the results in the terminal, as a table or as
-a picture.
-
-Commands:
-  info FILE.vmo [--json]
-      Shows the settings, the probe charge and every field (in ascending
-      z order). With --json as one JSON object.
-  run FILE.vmo [--csv OUTPUT.csv] [--every N] [--method einfach|genau]
-      Calculates the flight path as entering simulation mode does and shows
-      a summary. --csv writes every calculated point as a CSV table, with
-      --every N only every N-th and always the last one; &quot;-&quot; writes the table
-      to standard output (the summary then goes to standard error). --method
-      calculates this once with the named calculation method (einfach: simple
-      (Euler), genau: exact) instead of the arrangement&apos;s.
-  render FILE.vmo PICTURE.png [--size WIDTHxHEIGHT] [--no-path]
-      Draws the arrangement with the calculated flight path as a PNG picture
-      that shows every field and the whole flight path (default size
-      1200x800). --no-path draws it without the flight path.
-  convert IN.json OUT.vmo
-  convert IN.vmo OUT.json
-      Converts between the JSON form of &quot;info --json&quot; and the file format;
-      the direction follows from the content of the input file.
-
-Options for every command:
-  --lang de|en
-      Language of the messages (otherwise the one chosen in the window, or
-      the system&apos;s); tables, the JSON form and files are the same in either.
-  -h, --help
-      Shows this help.
-  --
-      Everything after it is a file name, even if it begins with &quot;-&quot;.
-
-Exit status:
-  0  success
-  1  a file cannot be read, is no arrangement or cannot be written
-  2  wrong usage, or vemo refuses the calculation
-</translation>
-    </message>
-    <message>
         <source>Hilfe: vemo-cli --help</source>
         <translation>Help: vemo-cli --help</translation>
     </message>
@@ -1193,14 +1189,6 @@ Exit status:
     <message>
         <source>Die Ausgabe konnte leider nicht geschrieben werden</source>
         <translation>The output could not be written</translation>
-    </message>
-    <message>
-        <source>Die Datei konnte leider nicht geöffnet werden (keine lesbare Datei)</source>
-        <translation>The file could not be opened (not a readable file)</translation>
-    </message>
-    <message>
-        <source>Die Datei konnte leider nicht geöffnet werden (nicht vorhanden)</source>
-        <translation>The file could not be opened (it does not exist)</translation>
     </message>
     <message>
         <source>Die Datei konnte leider nicht geöffnet werden</source>
@@ -1349,6 +1337,121 @@ Exit status:
 </source>
         <translation>Visible area: x from %1 to %2 px, y from %3 to %4 px
 </translation>
+    </message>
+    <message>
+        <source>die JSON-Form hat mehr Werte als eine Anordnung mit %1 Feldern</source>
+        <translation>the JSON form has more values than an arrangement with %1 fields</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine ganze Zahl ab 1</source>
+        <translation>“%1” is not a whole number of 1 or more</translation>
+    </message>
+    <message>
+        <source>„%1“ ist %2: eine neuere JSON-Form, als dieses vemo-cli kennt (bis %3)</source>
+        <translation>“%1” is %2: a newer JSON form than this vemo-cli knows (up to %3)</translation>
+    </message>
+    <message>
+        <source>Aufruf: vemo-cli BEFEHL ARGUMENTE [--lang de|en]
+
+vemo-cli liest Anordnungen von vemo (.vmo-Dateien), berechnet ihre Flugbahn
+genau wie vemo und gibt die Ergebnisse im Terminal, als Tabelle oder als Bild aus.
+
+Befehle:
+  info DATEI.vmo [--json]
+      Zeigt die Einstellungen, die Probeladung und alle Felder (nach
+      aufsteigendem z-Wert). Mit --json als ein JSON-Objekt.
+  run DATEI.vmo [--csv AUSGABE.csv] [--every N] [--method einfach|genau]
+      Berechnet die Flugbahn wie beim Wechsel in den Simulationsmodus und
+      zeigt eine Zusammenfassung. --csv schreibt alle berechneten Punkte als
+      CSV-Tabelle, mit --every N nur jeden N-ten und immer den letzten;
+      &quot;-&quot; schreibt die Tabelle auf die Standardausgabe (die Zusammenfassung
+      geht dann auf die Standardfehlerausgabe). --method rechnet diesmal mit
+      dem genannten Rechenverfahren statt dem der Anordnung.
+  render DATEI.vmo BILD.png [--size BREITExHOEHE] [--no-path]
+      Zeichnet die Anordnung mit der berechneten Flugbahn als PNG-Bild, so
+      dass alle Felder und die ganze Flugbahn zu sehen sind (Standardgröße
+      1200x800). --no-path zeichnet sie ohne Flugbahn.
+  convert EIN.json AUS.vmo
+  convert EIN.vmo AUS.json
+      Wandelt zwischen der JSON-Form von &quot;info --json&quot; und dem Dateiformat
+      um; die Richtung folgt aus dem Inhalt der Eingabedatei.
+
+Eine Eingabedatei „-“ ist die Standardeingabe. Eingaben über %1 MB werden
+nicht gelesen.
+
+Optionen aller Befehle:
+  --lang de|en
+      Sprache der Meldungen (sonst die im Fenster gewählte oder die des
+      Systems); Tabellen, JSON-Form und Dateien sind in jeder Sprache gleich.
+  -h, --help
+      Zeigt diese Hilfe.
+  --version
+      Zeigt die Version von vemo-cli.
+  --
+      Alles danach ist ein Dateiname, auch wenn es mit „-“ beginnt.
+
+Rückgabewerte:
+  0  Erfolg
+  1  eine Datei ist nicht lesbar, keine Anordnung oder nicht schreibbar
+  2  falscher Aufruf, oder vemo verweigert die Berechnung
+</source>
+        <translation>Usage: vemo-cli COMMAND ARGUMENTS [--lang de|en]
+
+vemo-cli reads vemo&apos;s arrangements (.vmo files), calculates their flight path
+exactly as vemo does and gives the results in the terminal, as a table or as
+a picture.
+
+Commands:
+  info FILE.vmo [--json]
+      Shows the settings, the probe charge and every field (in ascending
+      z order). With --json as one JSON object.
+  run FILE.vmo [--csv OUTPUT.csv] [--every N] [--method einfach|genau]
+      Calculates the flight path as entering simulation mode does and shows
+      a summary. --csv writes every calculated point as a CSV table, with
+      --every N only every N-th and always the last one; &quot;-&quot; writes the table
+      to standard output (the summary then goes to standard error). --method
+      calculates this once with the named calculation method (einfach: simple
+      (Euler), genau: exact) instead of the arrangement&apos;s.
+  render FILE.vmo PICTURE.png [--size WIDTHxHEIGHT] [--no-path]
+      Draws the arrangement with the calculated flight path as a PNG picture
+      that shows every field and the whole flight path (default size
+      1200x800). --no-path draws it without the flight path.
+  convert IN.json OUT.vmo
+  convert IN.vmo OUT.json
+      Converts between the JSON form of &quot;info --json&quot; and the file format;
+      the direction follows from the content of the input file.
+
+An input file &quot;-&quot; is standard input. Inputs of more than %1 MB are not
+read.
+
+Options for every command:
+  --lang de|en
+      Language of the messages (otherwise the one chosen in the window, or
+      the system&apos;s); tables, the JSON form and files are the same in either.
+  -h, --help
+      Shows this help.
+  --version
+      Shows the version of vemo-cli.
+  --
+      Everything after it is a file name, even if it begins with &quot;-&quot;.
+
+Exit status:
+  0  success
+  1  a file cannot be read, is no arrangement or cannot be written
+  2  wrong usage, or vemo refuses the calculation
+</translation>
+    </message>
+    <message>
+        <source>nicht genug Arbeitsspeicher</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte leider nicht geöffnet werden (%1)</source>
+        <translation>The file could not be opened (%1)</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte leider nicht gespeichert werden (%1)</source>
+        <translation>The file could not be saved (%1)</translation>
     </message>
 </context>
 <context>
@@ -2160,6 +2263,14 @@ Exit status:
         <source>dd.MM.yyyy</source>
         <extracomment>The date&apos;s format, as QDate::toString reads it.</extracomment>
         <translation>yyyy-MM-dd</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>„%1“: %2</source>
+        <translation>“%1”: %2</translation>
     </message>
 </context>
 </TS>
