@@ -10,6 +10,7 @@
 #include "scene/simulscene.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,6 +18,8 @@
 #include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 // What vemo-cli reads: JSON in the encodings editors save, messages that
 // name the problem, a file never converted onto itself, equal stacking
@@ -280,6 +283,45 @@ private Q_SLOTS:
             const QByteArray bytes = fileContent(path(QStringLiteral("benannt")));
             QVERIFY(bytes.size() > 100);
             QCOMPARE(fileContent(path(QStringLiteral("aus-pipe"))), bytes);
+        }
+    }
+
+    // An input that cannot be read is named with the real reason.
+    void unreadableInputs_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "missing" << "nicht vorhanden";
+        QTest::newRow("a folder") << "folder" << "ist ein Ordner";
+        QTest::newRow("a named pipe") << "pipe" << "ist keine gewöhnliche Datei";
+        QTest::newRow("a loop of links") << "loop" << "die Verknüpfungen bilden eine Schleife";
+        QTest::newRow("through a file") << "through" << "ein Teil des Pfads ist kein Ordner";
+    }
+    void unreadableInputs()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QString input = dir.filePath(QStringLiteral("eingabe.vmo"));
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(input));
+        else if (kind == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(input).constData(), 0644), 0);
+        else if (kind == QLatin1String("loop"))
+            QVERIFY(QFile::link(input, input));
+        else if (kind == QLatin1String("through")) {
+            QVERIFY(writeFileContent(input, QByteArray("x")));
+            input += QStringLiteral("/mehr.vmo");
+        }
+        for (const char *command : { "info", "run", "convert" }) {
+            QStringList arguments { QString::fromLatin1(command), input };
+            if (qstrcmp(command, "convert") == 0)
+                arguments << dir.filePath(QStringLiteral("aus.json"));
+            const CliResult r = runCli(arguments);
+            QCOMPARE(r.status, 1);
+            QCOMPARE(QString::fromUtf8(r.err),
+                QStringLiteral("vemo-cli: %1: Die Datei konnte leider nicht geöffnet werden (%2)\n")
+                    .arg(input, reason));
         }
     }
 

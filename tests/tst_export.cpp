@@ -27,6 +27,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <sys/stat.h>
+#include <thread>
+
 // Datei > Exportieren: the picture and the table are vemo-cli's, written
 // safely; printing puts the picture on one page.
 namespace {
@@ -326,6 +329,46 @@ private Q_SLOTS:
                             : QStringLiteral("die Datei wird größer als erlaubt"));
         QCOMPARE(readAll(old), oldBytes);
         QVERIFY(!QFile::exists(path(QStringLiteral("fehlt"))));
+    }
+
+    // An existing named pipe is written into, never replaced by a file: a
+    // reader gets the table, and without one the export says so at once.
+    void exportIntoAPipe()
+    {
+        QVERIFY(w()->openFileNamed(example(QStringLiteral("zyklotron"))));
+        const QString fifo = path(QStringLiteral("bahn.csv"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+        m_exportName = fifo;
+        act("exportFlightTableAct")->trigger();
+        QCOMPARE(m_messages,
+            QStringList { QStringLiteral("Exportieren Fehlgeschlagen: Die Datei „%1“ konnte leider "
+                                         "nicht gespeichert werden.\ndie Pipe hat keinen Leser")
+                              .arg(fifo) });
+        struct stat status {};
+        QCOMPARE(::lstat(QFile::encodeName(fifo).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+
+        m_messages.clear();
+        QByteArray received;
+        std::thread reader([&fifo, &received] {
+            QFile in(fifo);
+            if (in.open(QIODevice::ReadOnly))
+                received = in.readAll();
+        });
+        // The export does not wait for a reader: try until the reader is there.
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            m_messages.clear();
+            act("exportFlightTableAct")->trigger();
+            if (m_messages.isEmpty())
+                break;
+            QTest::qWait(10);
+        }
+        reader.join();
+        QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
+        QVERIFY(received.startsWith("t_s,"));
+        QVERIFY(received.endsWith('\n'));
+        QCOMPARE(::lstat(QFile::encodeName(fifo).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
     }
 
     void refusedCalculationWritesNothing()

@@ -402,6 +402,25 @@ private Q_SLOTS:
         QCOMPARE(scene->probeItem()->charge(), 2e-19);
     }
 
+    // A line break in a file's name is shown escaped: the title keeps one
+    // line, and so does the name in a message.
+    void lineBreakInNameShownEscaped()
+    {
+        const QString name = writeArrangementFile(QStringLiteral("zwei\nZeilen.vmo"));
+        QVERIFY(!name.isEmpty());
+        vemo window;
+        m_answer = name;
+        invoke(window, "openFile");
+        QVERIFY(m_warnings.isEmpty());
+        QCOMPARE(window.windowTitle(), QStringLiteral("zwei\\nZeilen.vmo[*] - vemo"));
+        QVERIFY(QFile::remove(name));
+        invoke(window, "openFile");
+        QCOMPARE(m_warnings.size(), 1);
+        QCOMPARE(m_warnings.first().text.count(QLatin1Char('\n')), 1);
+        QVERIFY(m_warnings.first().text.endsWith(
+            QStringLiteral("zwei\\nZeilen.vmo“: nicht vorhanden")));
+    }
+
     // Saving stops a running animation at its start and keeps the window
     // mode, even when the dialog is cancelled; opening ends it in edit mode.
     void commandsStopTheAnimation_data()
