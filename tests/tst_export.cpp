@@ -27,8 +27,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 // Datei > Exportieren: the picture and the table are vemo-cli's, written
 // safely; printing puts the picture on one page.
@@ -349,20 +351,18 @@ private Q_SLOTS:
         QVERIFY(S_ISFIFO(status.st_mode));
 
         m_messages.clear();
+        // Held open for reading and writing, the pipe has a reader before the
+        // export starts, and the reader below sees the end once it is closed.
+        const int holder = ::open(QFile::encodeName(fifo).constData(), O_RDWR);
+        QVERIFY(holder >= 0);
         QByteArray received;
         std::thread reader([&fifo, &received] {
             QFile in(fifo);
             if (in.open(QIODevice::ReadOnly))
                 received = in.readAll();
         });
-        // The export does not wait for a reader: try until the reader is there.
-        for (int attempt = 0; attempt < 200; ++attempt) {
-            m_messages.clear();
-            act("exportFlightTableAct")->trigger();
-            if (m_messages.isEmpty())
-                break;
-            QTest::qWait(10);
-        }
+        act("exportFlightTableAct")->trigger();
+        ::close(holder);
         reader.join();
         QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
         QVERIFY(received.startsWith("t_s,"));

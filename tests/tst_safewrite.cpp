@@ -129,21 +129,20 @@ private slots:
         const QString fifo = path(QStringLiteral("pipe.csv"));
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
         const QByteArray bytes(300000, 'p');
+        // Held open for reading and writing, the pipe has a reader before
+        // the write starts, and its reader below sees the end once this is
+        // closed, whatever the write did.
+        const int holder = ::open(QFile::encodeName(fifo).constData(), O_RDWR);
+        QVERIFY(holder >= 0);
         QByteArray received;
         std::thread reader([&fifo, &received] {
             QFile in(fifo);
             if (in.open(QIODevice::ReadOnly))
                 received = in.readAll();
         });
-        // The reader opens the pipe first, as a reading program does; the
-        // write does not wait for one that is not there yet.
         QString reason;
-        bool written = false;
-        for (int attempt = 0; attempt < 200 && !written; ++attempt) {
-            written = writeFileSafely(fifo, bytes, &reason);
-            if (!written)
-                QTest::qWait(10);
-        }
+        const bool written = writeFileSafely(fifo, bytes, &reason);
+        ::close(holder);
         reader.join();
         QVERIFY2(written, qPrintable(reason));
         QCOMPARE(received.size(), bytes.size());
