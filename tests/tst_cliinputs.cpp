@@ -325,6 +325,31 @@ private Q_SLOTS:
         }
     }
 
+    // A run that used up its steps because an alternating region held each
+    // step to a fiftieth of its period says so in the summary.
+    void stepLimitIsNamed()
+    {
+        CliSetup setup;
+        setup.standardInput = R"({
+  "scene": {"timePerStep": 1e-10, "steps": 3000, "meterPerPx": 0.0005, "pxPerSec": 90,
+            "timeLineDuration": 30000, "flightPathVisible": true},
+  "probe": {"masse": 9.1e-31, "charge": -1.6e-19, "startSpeedX": 1e6, "startSpeedY": 0,
+            "pos": [0, 0], "adaptiveStepLength": 0.5, "adaptiveStepControl": false},
+  "fields": [{"type": 65537, "pos": [-100, -100], "rect": [0, 0, 400, 200], "z": 10,
+              "rotation": 0, "fieldPower": 100, "frequency": 1e30}]})";
+        const QString file = path(QStringLiteral("grenze.vmo"));
+        QCOMPARE(runCliProgram(kCli, { "convert", "-", file }, setup).status, 0);
+        const CliResult r = runCli({ "run", file });
+        QCOMPARE(r.status, 0);
+        const QStringList lines = QString::fromUtf8(r.out).split(QLatin1Char('\n'));
+        const qsizetype end = lines.indexOf(
+            QStringLiteral("Ende der Flugbahn: maximale Schrittanzahl erreicht"));
+        QVERIFY2(end > 0, r.out.constData());
+        QCOMPARE(lines.value(end + 1),
+            QStringLiteral("Die Schritte wurden in einem Wechselfeld auf ein Fünfzigstel der "
+                           "Periode begrenzt (2e-32 s je Schritt)."));
+    }
+
     void version()
     {
         const CliResult r = runCli({ "--version" });

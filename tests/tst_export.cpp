@@ -464,6 +464,28 @@ private Q_SLOTS:
                 "Drucken Fehlgeschlagen: Die Anordnung konnte leider nicht gedruckt werden.\n„%1“: "
                 "der Ordner ist nicht vorhanden")
                               .arg(path(QStringLiteral("fehlt/druck.pdf"))) });
+
+        // Printing into a file on a full disk: reported with the reason, and
+        // the older file of that name is kept whole, with nothing beside it.
+        m_messages.clear();
+        m_print = [pdf](QPrinter *printer) {
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            return true;
+        };
+        {
+            FileSizeLimit limit(64);
+            QVERIFY(limit.active());
+            act("printAct")->trigger();
+        }
+        QCOMPARE(m_messages,
+            QStringList { QStringLiteral(
+                "Drucken Fehlgeschlagen: Die Anordnung konnte leider nicht gedruckt werden.\n„%1“: "
+                "die Datei wird größer als erlaubt")
+                              .arg(pdf) });
+        QCOMPARE(readAll(pdf), bytes);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList { QStringLiteral("druck.pdf") });
     }
 };
 
