@@ -19,7 +19,9 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 // What vemo-cli reads: JSON in the encodings editors save, messages that
 // name the problem, a file never converted onto itself, equal stacking
@@ -348,6 +350,43 @@ private Q_SLOTS:
         QCOMPARE(lines.value(end + 1),
             QStringLiteral("Die Schritte wurden in einem Wechselfeld auf ein Fünfzigstel der "
                            "Periode begrenzt (2e-32 s je Schritt)."));
+    }
+
+    // A name that is no valid text in the system's encoding (the byte 0xFF
+    // in UTF-8) is read and written under its own bytes. A shell passes the
+    // bytes, which a QString argument could not.
+    void nameOfTheSystemsOwnBytes()
+    {
+        const QString file = path(QStringLiteral("gut.vmo"));
+        QCOMPARE(runCli({ "convert", kExampleSources + QStringLiteral("/wienfilter.json"), file })
+                     .status,
+            0);
+        const QByteArray folder = QFile::encodeName(m_dir.path());
+        const QByteArray odd = folder + "/a\xff" "b.vmo";
+        const QByteArray oddJson = folder + "/c\xfe" "d.json";
+        QVERIFY(QFile::copy(file, path(QStringLiteral("kopie.vmo"))));
+        QCOMPARE(::rename(QFile::encodeName(path(QStringLiteral("kopie.vmo"))).constData(),
+                     odd.constData()),
+            0);
+        CliSetup setup;
+        setup.environment.insert(QStringLiteral("VEMO_CLI"), kCli);
+        const CliResult r = runCliProgram(QStringLiteral("/bin/sh"),
+            { QStringLiteral("-c"),
+                QStringLiteral("cd \"$1\" && \"$VEMO_CLI\" convert \"$(printf 'a\\377b.vmo')\" "
+                               "\"$(printf 'c\\376d.json')\""),
+                QStringLiteral("sh"), m_dir.path() },
+            setup);
+        QVERIFY2(r.status == 0, r.err.constData());
+        const int fd = ::open(oddJson.constData(), O_RDONLY);
+        QVERIFY2(fd >= 0, "the JSON file is written under the name's own bytes");
+        ::close(fd);
+        QCOMPARE(runCli({ "convert", file, path(QStringLiteral("gut.json")) }).status, 0);
+        QFile written;
+        QVERIFY(written.open(::open(oddJson.constData(), O_RDONLY), QIODevice::ReadOnly,
+            QFileDevice::AutoCloseHandle));
+        QCOMPARE(written.readAll(), fileContent(path(QStringLiteral("gut.json"))));
+        QCOMPARE(::unlink(odd.constData()), 0);
+        QCOMPARE(::unlink(oddJson.constData()), 0);
     }
 
     void version()

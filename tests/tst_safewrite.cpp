@@ -220,6 +220,39 @@ private slots:
                 | QFileDevice::WriteUser | QFileDevice::ReadGroup);
     }
 
+    // A new file gets the permissions the user's file-creation mask gives;
+    // a replaced one keeps its own.
+    void permissions()
+    {
+        const mode_t mask = ::umask(022);
+        const QString target = path(QStringLiteral("rechte.dat"));
+        QVERIFY(writeFileSafely(target, QByteArray("neu")));
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(target).constData(), &status), 0);
+        QCOMPARE(int(status.st_mode & 07777), 0644);
+        QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0600), 0);
+        QVERIFY(writeFileSafely(target, QByteArray("wieder")));
+        QCOMPARE(::stat(QFile::encodeName(target).constData(), &status), 0);
+        QCOMPARE(int(status.st_mode & 07777), 0600);
+        ::umask(mask);
+        QCOMPARE(readAll(target), QByteArray("wieder"));
+    }
+
+    // A name that is no valid text in the system's encoding is written
+    // under its own bytes.
+    void nameOfTheSystemsOwnBytes()
+    {
+        const QByteArray native = QFile::encodeName(m_dir.path()) + "/a\xff" "b.csv";
+        QVERIFY(writeNativeFileSafely(native, QByteArray("x,y\n")));
+        const int fd = ::open(native.constData(), O_RDONLY);
+        QVERIFY(fd >= 0);
+        char buffer[16] = {};
+        QCOMPARE(::read(fd, buffer, sizeof(buffer)), ssize_t(4));
+        ::close(fd);
+        QCOMPARE(QByteArray(buffer), QByteArray("x,y\n"));
+        QCOMPARE(::unlink(native.constData()), 0);
+    }
+
     void unwritablePlaces_data()
     {
         QTest::addColumn<QString>("target");

@@ -11,9 +11,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QHash>
+
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <new>
+#include <unistd.h>
 
 namespace {
 
@@ -214,7 +218,7 @@ int runCli(const QStringList &commandLine)
 
 QString cannotOpenText(const QString &path)
 {
-    QString why = FileReasons::whyNotReadable(path);
+    QString why = FileReasons::whyNotReadableNative(nativeName(path));
     if (why.isEmpty())
         why = FileReasons::ofSystemError(EIO, FileReasons::Access::Reading);
     return VemoCli::tr("Die Datei konnte leider nicht geöffnet werden (%1)").arg(why);
@@ -227,17 +231,52 @@ QString cannotSaveText(const QString &reason)
         : VemoCli::tr("Die Datei konnte leider nicht gespeichert werden (%1)").arg(reason);
 }
 
+namespace {
+
+QHash<QString, QByteArray> &argumentBytes()
+{
+    static QHash<QString, QByteArray> bytes;
+    return bytes;
+}
+
+} // namespace
+
+void rememberArgumentBytes(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray raw(argv[i]);
+        const QString decoded = QFile::decodeName(raw);
+        if (QFile::encodeName(decoded) != raw)
+            argumentBytes().insert(decoded, raw);
+    }
+}
+
+QByteArray nativeName(const QString &path)
+{
+    return argumentBytes().value(path, QFile::encodeName(path));
+}
+
 bool openInput(const QString &path, QFile *file)
 {
     if (path == QLatin1String("-")) {
         if (file->open(stdin, QIODevice::ReadOnly))
             return true;
-    } else {
-        file->setFileName(path);
-        if (FileReasons::whyNotReadable(path).isEmpty() && file->open(QIODevice::ReadOnly))
-            return true;
+        complain(path, cannotOpenText(path));
+        return false;
     }
-    complain(path, cannotOpenText(path));
+    // Opened by the system's bytes of the name, which a name that is no
+    // valid text in its encoding needs.
+    const QByteArray native = nativeName(path);
+    QString why = FileReasons::whyNotReadableNative(native);
+    if (why.isEmpty()) {
+        const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0 && file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+            return true;
+        why = FileReasons::ofSystemError(fd < 0 ? errno : EIO, FileReasons::Access::Reading);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    complain(path, VemoCli::tr("Die Datei konnte leider nicht geöffnet werden (%1)").arg(why));
     return false;
 }
 
@@ -281,7 +320,7 @@ bool writeOutput(const QString &path, const QByteArray &bytes)
         return true;
     }
     QString reason;
-    if (!writeFileSafely(path, bytes, &reason)) {
+    if (!writeNativeFileSafely(nativeName(path), bytes, &reason)) {
         complain(path, cannotSaveText(reason));
         return false;
     }

@@ -24,6 +24,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     g_qtHandler = qInstallMessageHandler(quietMessages);
     QApplication app(argc, argv);
+    rememberArgumentBytes(argc, argv);
     QStringList arguments = app.arguments();
     arguments.removeFirst();
     return runCli(arguments);

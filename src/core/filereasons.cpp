@@ -79,7 +79,11 @@ QString ofSystemError(int error, Access access)
 
 QString whyNotReadable(const QString &path)
 {
-    const QByteArray native = QFile::encodeName(path);
+    return whyNotReadableNative(QFile::encodeName(path));
+}
+
+QString whyNotReadableNative(const QByteArray &native)
+{
     struct stat status {};
     if (native.isEmpty() || ::stat(native.constData(), &status) != 0)
         return ofSystemError(native.isEmpty() ? ENOENT : errno, Access::Reading);

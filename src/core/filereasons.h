@@ -18,6 +18,8 @@ QString ofSystemError(int error, Access access);
 // when it can. Names what the path is when it is no file (a folder, a
 // pipe, ...) and the real reason of a failing look-up (a loop of links).
 QString whyNotReadable(const QString &path);
+// The same for a name in the system's own bytes.
+QString whyNotReadableNative(const QByteArray &nativePath);
 
 // The reasons for what a path is, when it is no regular file.
 QString isFolder();

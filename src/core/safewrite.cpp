@@ -4,7 +4,6 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <csignal>
@@ -90,38 +89,92 @@ bool writeIntoSpecialFile(
     return true;
 }
 
-bool writeRegularFile(const QString &path, const DeviceWriter &write, QString *reason)
+// The file a name stands for: the end of a chain of links (a link to a file
+// that does not exist yet names where the new file goes), so that the file
+// is replaced and the link stays.
+QByteArray resolvedTarget(const QByteArray &native)
 {
-    // QSaveFile writes beside the file a link points to and keeps the
-    // permissions of the file it replaces.
-    QSaveFile file(path);
-    // The system's reason is taken at once, before cleaning up can change it.
-    const auto fail = [&file, reason](int error) {
-        if (file.error() == QFileDevice::NoError)
-            setReason(reason, QString());
-        else
-            setReason(reason, error != 0 ? writingReason(error) : file.errorString());
-        file.cancelWriting();
-        return false;
-    };
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(errno);
-    if (!write(&file))
-        return fail(errno);
-    // A file buffers what it is given and meets a full disk or a size limit
-    // only when it hands the data on; commit() alone does not report that
-    // for data still in the buffer, so flush and check first.
-    errno = 0;
-    if (!file.flush() || file.error() != QFileDevice::NoError)
-        return fail(errno);
-    errno = 0;
-    if (!file.commit()) {
-        const int error = errno;
-        setReason(reason, error != 0 ? writingReason(error) : file.errorString());
+    QByteArray name = native;
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat status {};
+        if (::lstat(name.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return name;
+        QByteArray target(4096, '\0');
+        const ssize_t length = ::readlink(name.constData(), target.data(), size_t(target.size()));
+        if (length <= 0 || length >= target.size())
+            return name;
+        target.truncate(length);
+        const qsizetype slash = name.lastIndexOf('/');
+        if (!target.startsWith('/') && slash >= 0)
+            target.prepend(name.left(slash + 1));
+        name = target;
+    }
+    return name;
+}
+
+// Writes a regular file: into a new temporary file beside it, which takes
+// the permissions of the file it replaces (or those a new file gets), is
+// flushed to the disk and then renamed over the target.
+bool writeRegularFile(const QByteArray &native, const DeviceWriter &write, QString *reason)
+{
+    const QByteArray target = resolvedTarget(native);
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".")
+        : slash == 0                    ? QByteArray("/")
+                                        : target.left(slash);
+    struct stat existing {};
+    mode_t mode = 0;
+    if (::stat(target.constData(), &existing) == 0) {
+        // An existing file that may not be written stays as it is.
+        if (::access(target.constData(), W_OK) != 0) {
+            setReason(reason, writingReason(errno));
+            return false;
+        }
+        mode = existing.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    QByteArray temporary = folder + "/.vemo-XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        setReason(reason, writingReason(errno));
         return false;
     }
-    return true;
+    int error = 0;
+    bool ok = ::fchmod(fd, mode) == 0 || (error = errno, false);
+    if (ok) {
+        QFile file;
+        ok = file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
+        errno = 0;
+        ok = ok && write(&file);
+        // A file buffers what it is given and meets a full disk or a size
+        // limit only when it hands the data on: flush and check.
+        ok = ok && file.flush() && file.error() == QFileDevice::NoError;
+        // The system's reason is taken at once, before cleaning up can change
+        // it; a writer that refused by itself has none.
+        if (!ok)
+            error = file.error() == QFileDevice::NoError ? 0 : (errno != 0 ? errno : EIO);
+        file.close();
+    }
+    if (ok && ::fsync(fd) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && ::rename(temporary.constData(), target.constData()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(temporary.constData());
+        setReason(reason, error != 0 ? writingReason(error) : QString());
+    }
+    return ok;
 }
 
 // What an existing target is, and what is done with it.
@@ -152,15 +205,14 @@ Target targetOf(const QByteArray &native, bool *isPipe, QString *reason)
 
 } // namespace
 
-bool writeFileSafely(const QString &path, const DeviceWriter &write, QString *reason)
+bool writeNativeFileSafely(const QByteArray &native, const DeviceWriter &write, QString *reason)
 {
-    const QByteArray native = QFile::encodeName(path);
     bool isPipe = false;
     switch (targetOf(native, &isPipe, reason)) {
     case Target::Refused:
         return false;
     case Target::Regular:
-        return writeRegularFile(path, write, reason);
+        return writeRegularFile(native, write, reason);
     case Target::Special:
         break;
     }
@@ -174,14 +226,13 @@ bool writeFileSafely(const QString &path, const DeviceWriter &write, QString *re
     return writeIntoSpecialFile(native, isPipe, bytes, reason);
 }
 
-bool writeFileSafely(const QString &path, const QByteArray &bytes, QString *reason)
+bool writeNativeFileSafely(const QByteArray &native, const QByteArray &bytes, QString *reason)
 {
     bool isPipe = false;
-    const QByteArray native = QFile::encodeName(path);
     if (targetOf(native, &isPipe, nullptr) == Target::Special)
         return writeIntoSpecialFile(native, isPipe, bytes, reason);
-    return writeFileSafely(
-        path,
+    return writeNativeFileSafely(
+        native,
         [&bytes](QIODevice *device) {
             // A short write is retried so that the device meets, and names,
             // the error that stopped it.
@@ -195,4 +246,14 @@ bool writeFileSafely(const QString &path, const QByteArray &bytes, QString *reas
             return true;
         },
         reason);
+}
+
+bool writeFileSafely(const QString &path, const DeviceWriter &write, QString *reason)
+{
+    return writeNativeFileSafely(QFile::encodeName(path), write, reason);
+}
+
+bool writeFileSafely(const QString &path, const QByteArray &bytes, QString *reason)
+{
+    return writeNativeFileSafely(QFile::encodeName(path), bytes, reason);
 }
