@@ -5,6 +5,7 @@
 #include "app/dialogs.h"
 #include "app/filenames.h"
 #include "app/vemo.h"
+#include "core/nativenames.h"
 #include "core/arrangementfile.h"
 #include "fields/fielditem.h"
 #include "fields/homobfielditem.h"
@@ -20,6 +21,10 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <cstdio>
+#include <dirent.h>
+#include <unistd.h>
 #include <QTimeLine>
 
 namespace {
@@ -419,6 +424,45 @@ private Q_SLOTS:
         QCOMPARE(m_warnings.first().text.count(QLatin1Char('\n')), 1);
         QVERIFY(m_warnings.first().text.endsWith(
             QStringLiteral("zwei\\nZeilen.vmo“: nicht vorhanden")));
+    }
+
+    // A file named on the command line with a name that is no valid text in
+    // the system's encoding (0xFF in UTF-8) opens, and saving writes it
+    // under the same bytes.
+    void nameOfTheSystemsOwnBytes()
+    {
+        const QString good = writeArrangementFile(QStringLiteral("gut.vmo"));
+        QVERIFY(!good.isEmpty());
+        const QByteArray raw = QFile::encodeName(m_dir->path()) + "/a\xff" "b.vmo";
+        QCOMPARE(::rename(QFile::encodeName(good).constData(), raw.constData()), 0);
+        QByteArray program("vemo");
+        QByteArray argument = raw;
+        char *argv[] = { program.data(), argument.data(), nullptr };
+        NativeNames::rememberArguments(2, argv);
+        const QString name = QFile::decodeName(raw);
+        QVERIFY(!QFileInfo::exists(name));
+        vemo window;
+        QVERIFY(window.openFileNamed(name));
+        QVERIFY(m_warnings.isEmpty());
+        QCOMPARE(window.simulScene()->steps(), 4242);
+        window.simulScene()->setSteps(4343);
+        QVERIFY(QMetaObject::invokeMethod(&window, "saveFile", Qt::DirectConnection));
+        QVERIFY(m_warnings.isEmpty());
+        // Saved under the same bytes: that one file, and nothing beside it.
+        QCOMPARE(::access(raw.constData(), F_OK), 0);
+        QStringList entries;
+        if (DIR *folder = ::opendir(QFile::encodeName(m_dir->path()).constData())) {
+            while (const dirent *entry = ::readdir(folder)) {
+                if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+                    entries << QString::fromLatin1(QByteArray(entry->d_name).toHex());
+            }
+            ::closedir(folder);
+        }
+        QCOMPARE(entries, QStringList { QString::fromLatin1(QByteArray("a\xff" "b.vmo").toHex()) });
+        vemo again;
+        QVERIFY(again.openFileNamed(name));
+        QCOMPARE(again.simulScene()->steps(), 4343);
+        QCOMPARE(::unlink(raw.constData()), 0);
     }
 
     // Saving stops a running animation at its start and keeps the window

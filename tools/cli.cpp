@@ -3,6 +3,7 @@
 #include "app/language.h"
 #include "clitexts.h"
 #include "core/filereasons.h"
+#include "core/nativenames.h"
 #include "core/safewrite.h"
 #include "scene/arrangementscene.h"
 #include "scene/simulscene.h"
@@ -10,8 +11,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-
-#include <QHash>
 
 #include <cerrno>
 #include <cstdio>
@@ -218,7 +217,7 @@ int runCli(const QStringList &commandLine)
 
 QString cannotOpenText(const QString &path)
 {
-    QString why = FileReasons::whyNotReadableNative(nativeName(path));
+    QString why = FileReasons::whyNotReadableNative(NativeNames::of(path));
     if (why.isEmpty())
         why = FileReasons::ofSystemError(EIO, FileReasons::Access::Reading);
     return VemoCli::tr("Die Datei konnte leider nicht geöffnet werden (%1)").arg(why);
@@ -231,31 +230,6 @@ QString cannotSaveText(const QString &reason)
         : VemoCli::tr("Die Datei konnte leider nicht gespeichert werden (%1)").arg(reason);
 }
 
-namespace {
-
-QHash<QString, QByteArray> &argumentBytes()
-{
-    static QHash<QString, QByteArray> bytes;
-    return bytes;
-}
-
-} // namespace
-
-void rememberArgumentBytes(int argc, char **argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray raw(argv[i]);
-        const QString decoded = QFile::decodeName(raw);
-        if (QFile::encodeName(decoded) != raw)
-            argumentBytes().insert(decoded, raw);
-    }
-}
-
-QByteArray nativeName(const QString &path)
-{
-    return argumentBytes().value(path, QFile::encodeName(path));
-}
-
 bool openInput(const QString &path, QFile *file)
 {
     if (path == QLatin1String("-")) {
@@ -266,7 +240,7 @@ bool openInput(const QString &path, QFile *file)
     }
     // Opened by the system's bytes of the name, which a name that is no
     // valid text in its encoding needs.
-    const QByteArray native = nativeName(path);
+    const QByteArray native = NativeNames::of(path);
     QString why = FileReasons::whyNotReadableNative(native);
     if (why.isEmpty()) {
         const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
@@ -320,7 +294,7 @@ bool writeOutput(const QString &path, const QByteArray &bytes)
         return true;
     }
     QString reason;
-    if (!writeNativeFileSafely(nativeName(path), bytes, &reason)) {
+    if (!writeNativeFileSafely(NativeNames::of(path), bytes, &reason)) {
         complain(path, cannotSaveText(reason));
         return false;
     }

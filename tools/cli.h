@@ -43,15 +43,9 @@ QString cannotOpenText(const QString &path);
 // "The file could not be saved", with why, when the reason is known.
 QString cannotSaveText(const QString &reason);
 
-// The command line's words as the system gave them, for names that are no
-// valid text in its encoding (the QStrings of the arguments lost their
-// bytes): set once by main.
-void rememberArgumentBytes(int argc, char **argv);
-// The system's bytes of a file name from the command line.
-QByteArray nativeName(const QString &path);
-
 // Opens an input file named on the command line for reading; "-" is standard
-// input. On failure reports the name and the reason and returns false.
+// input. Opened by the name's own bytes (NativeNames). On failure reports the
+// name and the reason and returns false.
 bool openInput(const QString &path, QFile *file);
 
 // Opens and reads an arrangement file as the window's Open does and applies

@@ -1,4 +1,5 @@
 #include "cli.h"
+#include "core/nativenames.h"
 
 #include <QApplication>
 
@@ -24,7 +25,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     g_qtHandler = qInstallMessageHandler(quietMessages);
     QApplication app(argc, argv);
-    rememberArgumentBytes(argc, argv);
+    NativeNames::rememberArguments(argc, argv);
     QStringList arguments = app.arguments();
     arguments.removeFirst();
     return runCli(arguments);

@@ -4,6 +4,7 @@
 #include "app/recentfiles.h"
 #include "app/vemo.h"
 #include "core/filereasons.h"
+#include "core/nativenames.h"
 #include "core/safewrite.h"
 #include "scene/arrangementchanges.h"
 #include "scene/arrangementscene.h"
@@ -21,6 +22,10 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -123,8 +128,8 @@ bool vemo::writeArrangementFile(const QString &name)
     // A failed save never destroys an older file of the same name, and the
     // arrangement stays marked as changed.
     QString reason;
-    const bool saved = writeFileSafely(
-        name, [this](QIODevice *device) { return writeArrangement(device, scene); }, &reason);
+    const bool saved = writeNativeFileSafely(NativeNames::of(name),
+        [this](QIODevice *device) { return writeArrangement(device, scene); }, &reason);
     if (!saved) {
         Dialogs::current().warning(this, tr("Speichern Fehlgeschlagen"),
             fileMessage(tr("Die Datei konnte leider nicht gespeichert werden"), name, reason));
@@ -150,11 +155,20 @@ bool vemo::openFileNamed(const QString &name)
 {
     // The whole file is read and checked before anything changes: a file
     // that cannot be used leaves the current arrangement as it was.
-    QFile file(name);
+    // Opened by the name's own bytes, which a name from the command line that
+    // is no valid text in the system's encoding needs.
+    const QByteArray native = NativeNames::of(name);
+    QFile file;
     ArrangementRecords records;
-    QString reason = FileReasons::whyNotReadable(name);
-    if (reason.isEmpty() && !file.open(QIODevice::ReadOnly))
-        reason = file.errorString();
+    QString reason = FileReasons::whyNotReadableNative(native);
+    if (reason.isEmpty()) {
+        const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            reason = FileReasons::ofSystemError(fd < 0 ? errno : EIO, FileReasons::Access::Reading);
+            if (fd >= 0)
+                ::close(fd);
+        }
+    }
     if (!reason.isEmpty() || !readArrangement(&file, &records, &reason)) {
         Dialogs::current().warning(this, tr("Öffnen Fehlgeschlagen"),
             fileMessage(tr("Die Datei konnte leider nicht geöffnet werden"), name, reason));
