@@ -2,7 +2,6 @@
 #include "app/dialogs.h"
 #include "app/vemo.h"
 #include "probe/graphicsellipseitem.h"
-#include "scene/flightreport.h"
 #include "scene/simulscene.h"
 #include "scene/undocommands.h"
 #include "view/graphicsview.h"
@@ -167,9 +166,7 @@ void vemo::startCalculation()
         statusBar()->repaint();
     scene->startCalculation();
     QApplication::restoreOverrideCursor();
-    QString hint = stepLimitNote(scene);
-    if (hint.isEmpty())
-        hint = methodHint(scene);
+    const QString hint = calculationNotice(scene);
     if (hint.isEmpty())
         statusBar()->clearMessage();
     else

@@ -33,17 +33,19 @@ QString stopReasonText(GraphicsEllipseItem::StopReason reason)
     return FlightReport::tr("nicht berechnet");
 }
 
-QString stepLimitNote(SimulScene *scene)
+QString stepLimitNote(const SimulScene *scene)
 {
     const GraphicsEllipseItem *probe = scene->probeItem();
     const QList<double> &times = probe->pathTimes();
     if (probe->stopReason() != GraphicsEllipseItem::StopReason::MaxSteps || times.size() < 2)
         return QString();
-    scene->collectFieldItems();
     double limit = 0;
-    for (const HomoEFieldItem *field : scene->eFieldItems())
-        limit = Integration::tighterStepLimit(
-            limit, Integration::alternatingStepLimit(field->frequency()));
+    for (const QGraphicsItem *item : scene->items()) {
+        if (item->type() == HomoEFieldItem::Type)
+            limit = Integration::tighterStepLimit(limit,
+                Integration::alternatingStepLimit(
+                    static_cast<const HomoEFieldItem *>(item)->frequency()));
+    }
     // The last step was as long as the limit allows (not shorter for another
     // reason, nor longer because the charge was outside the region).
     const double lastStep = times.at(times.size() - 1) - times.at(times.size() - 2);

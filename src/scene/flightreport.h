@@ -14,7 +14,7 @@ QString stopReasonText(GraphicsEllipseItem::StopReason reason);
 // each step to a fiftieth of its period: a sentence that says so, with the
 // step's duration; empty otherwise. A user who sees only "maximale
 // Schrittanzahl erreicht" after 1e-25 s learns here why.
-QString stepLimitNote(SimulScene *scene);
+QString stepLimitNote(const SimulScene *scene);
 
 // The evaluation of the probe's last flight against the scene's current
 // field items.
