@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -387,6 +388,39 @@ private Q_SLOTS:
         QCOMPARE(written.readAll(), fileContent(path(QStringLiteral("gut.json"))));
         QCOMPARE(::unlink(odd.constData()), 0);
         QCOMPARE(::unlink(oddJson.constData()), 0);
+    }
+
+    // Memory that runs out while an input within the bound is read ends the
+    // command with a message and status 1, never with an abort: tried under
+    // a range of address-space limits around what the program needs.
+    void memoryExhaustionIsReported()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("a sanitizer reserves far more address space than it uses");
+#endif
+        SimulScene scene;
+        QByteArray input = fileOf(recordsOfScene(&scene));
+        input.resize(15 * 1024 * 1024, '\0');
+        bool reported = false;
+        for (rlim_t megabytes = 70; megabytes <= 250; megabytes += 10) {
+            CliSetup setup;
+            setup.standardInput = input;
+            setup.inChild = [megabytes] {
+                rlimit limit { megabytes << 20, megabytes << 20 };
+                setrlimit(RLIMIT_AS, &limit);
+            };
+            const CliResult r = runCliProgram(kCli, { "info", "-" }, setup);
+            // Too little to start at all: the system's loader says so.
+            if (r.status == 127)
+                continue;
+            QVERIFY2(r.status == 1, qPrintable(QStringLiteral("%1 MB: status %2: %3")
+                                                   .arg(megabytes)
+                                                   .arg(r.status)
+                                                   .arg(QString::fromUtf8(r.err))));
+            QVERIFY2(r.err.startsWith("vemo-cli: "), r.err.constData());
+            reported = reported || r.err == "vemo-cli: nicht genug Arbeitsspeicher\n";
+        }
+        QVERIFY2(reported, "no limit met the reading");
     }
 
     void version()
