@@ -423,6 +423,49 @@ private Q_SLOTS:
         QVERIFY2(reported, "no limit met the reading");
     }
 
+    // The JSON form's version: a text without it (as written before it had
+    // one) is read as ever, a later version is refused with the reason.
+    void formatVersion_data()
+    {
+        QTest::addColumn<QString>("format"); // the value's JSON text, empty: no key
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("without the key") << QString() << 0 << QString();
+        QTest::newRow("1") << "1" << 0 << QString();
+        QTest::newRow("2") << "2" << 0 << QString();
+        QTest::newRow("3") << "3" << 1
+                           << "„format“ ist 3: eine neuere JSON-Form, als dieses vemo-cli kennt (bis 2)";
+        QTest::newRow("text") << "\"2\"" << 1 << "„format“ ist keine ganze Zahl ab 1";
+        QTest::newRow("1.5") << "1.5" << 1 << "„format“ ist keine ganze Zahl ab 1";
+        QTest::newRow("0") << "0" << 1 << "„format“ ist keine ganze Zahl ab 1";
+    }
+    void formatVersion()
+    {
+        QFETCH(QString, format);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        QJsonObject root = QJsonDocument::fromJson(exampleJson()).object();
+        QCOMPARE(root.value(QStringLiteral("format")).toInt(), 2);
+        root.remove(QStringLiteral("format"));
+        QByteArray json = QJsonDocument(root).toJson();
+        if (!format.isEmpty())
+            json.replace(0, 1, "{\"format\": " + format.toUtf8() + ",");
+        CliSetup setup;
+        setup.standardInput = json;
+        const QString out = path(QStringLiteral("version.vmo"));
+        QFile::remove(out);
+        const CliResult r = runCliProgram(kCli, { "convert", "-", out }, setup);
+        QCOMPARE(r.status, status);
+        if (status == 0) {
+            QVERIFY(r.err.isEmpty());
+            QCOMPARE(fileContent(out),
+                fileContent(QStringLiteral(VEMO_EXAMPLES_DIR "/wienfilter.vmo")));
+        } else {
+            QCOMPARE(QString::fromUtf8(r.err), QStringLiteral("vemo-cli: -: %1\n").arg(message));
+            QVERIFY(!QFile::exists(out));
+        }
+    }
+
     void version()
     {
         const CliResult r = runCli({ "--version" });
