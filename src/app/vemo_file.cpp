@@ -41,8 +41,10 @@ QString droppedFile(const QMimeData *data)
         return QString();
     const QList<QUrl> urls = data->urls();
     for (const QUrl &url : urls) {
+        // The address holds the name's own bytes, which its text may lose.
         if (url.isLocalFile())
-            return url.toLocalFile();
+            return NativeNames::remember(
+                QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
     }
     return QString();
 }

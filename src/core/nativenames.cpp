@@ -17,18 +17,21 @@ QHash<QString, QByteArray> &rememberedBytes()
 
 namespace NativeNames {
 
+QString remember(const QByteArray &raw)
+{
+    const QString text = QFile::decodeName(raw);
+    if (QFile::encodeName(text) == raw)
+        return text;
+    rememberedBytes().insert(text, raw);
+    rememberedBytes().insert(QFileInfo(text).absoluteFilePath(),
+        raw.startsWith('/') ? raw : QFile::encodeName(QDir::currentPath()) + '/' + raw);
+    return text;
+}
+
 void rememberArguments(int argc, char **argv)
 {
-    const QByteArray folder = QFile::encodeName(QDir::currentPath());
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray raw(argv[i]);
-        const QString text = QFile::decodeName(raw);
-        if (QFile::encodeName(text) == raw)
-            continue;
-        rememberedBytes().insert(text, raw);
-        rememberedBytes().insert(
-            QFileInfo(text).absoluteFilePath(), raw.startsWith('/') ? raw : folder + '/' + raw);
-    }
+    for (int i = 1; i < argc; ++i)
+        remember(QByteArray(argv[i]));
 }
 
 QByteArray of(const QString &name)

@@ -13,6 +13,10 @@ namespace NativeNames {
 // that text and under its absolute path. Called once, at the start.
 void rememberArguments(int argc, char **argv);
 
+// Keeps one name's bytes (as above) and returns its text, the name the rest
+// of the program uses; for a dropped file, whose address carries the bytes.
+QString remember(const QByteArray &nativeName);
+
 // The system's bytes of a file name: those of the command line word it
 // came from, otherwise QFile::encodeName.
 QByteArray of(const QString &name);
