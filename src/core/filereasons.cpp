@@ -64,8 +64,6 @@ QString ofSystemError(int error, Access access)
         return FileReasonTexts::tr("die Verknüpfungen bilden eine Schleife");
     case EISDIR:
         return isFolder();
-    case ENXIO:
-        return pipeWithoutReader();
     case EPIPE:
         return FileReasonTexts::tr("der Leser hat die Pipe geschlossen");
     case ENAMETOOLONG:

@@ -61,7 +61,9 @@ bool writeIntoSpecialFile(
         flags |= O_NONBLOCK;
     const int fd = ::open(native.constData(), flags);
     if (fd < 0) {
-        setReason(reason, writingReason(errno));
+        const int error = errno;
+        setReason(reason,
+            isPipe && error == ENXIO ? FileReasons::pipeWithoutReader() : writingReason(error));
         return false;
     }
     // A reader is there: from now on it sets the pace.
