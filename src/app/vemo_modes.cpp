@@ -97,16 +97,17 @@ void vemo::initWindowMode(vemo::WindowMode newMode)
         timerToolBar->show();
         view->setDragMode(QGraphicsView::ScrollHandDrag);
         view->setInteractive(false);
+        // Stacked as tabs before they are shown: shown one above the other
+        // for a moment, their heights would add up and the window would
+        // grow beyond a small screen to hold them.
         if (!m_simulDocksPlaced) {
             addDockWidget(Qt::LeftDockWidgetArea, simulSettingsDock);
             addDockWidget(Qt::LeftDockWidgetArea, dataDock);
-        }
-        simulSettingsDock->show();
-        dataDock->show();
-        if (!m_simulDocksPlaced) {
             tabifyDockWidget(dataDock, simulSettingsDock);
             m_simulDocksPlaced = true;
         }
+        simulSettingsDock->show();
+        dataDock->show();
         sceneModeActs[0]->trigger();
         scene->clearSelection();
         calculateAct->trigger();

@@ -18,4 +18,18 @@ if(VEMO_XVFB_EXECUTABLE AND VEMO_OPENBOX_EXECUTABLE AND VEMO_XPROP_EXECUTABLE)
              COMMAND sh ${VEMO_XVFB_DIR}/with-xvfb.sh 1280x1024
                      sh ${VEMO_XVFB_DIR}/with-window-manager.sh $<TARGET_FILE:xvfb_docktabs>)
     set_tests_properties(xvfb_docktabs PROPERTIES ENVIRONMENT "${VEMO_WM_ENV}" TIMEOUT 120)
+
+    # Window tests under the window manager: a test program, its screen.
+    foreach(case "xvfb_smallscreen=1024x768")
+        string(REPLACE "=" ";" parts ${case})
+        list(GET parts 0 name)
+        list(GET parts 1 size)
+        add_executable(${name} ${VEMO_XVFB_DIR}/${name}.cpp ${CMAKE_CURRENT_SOURCE_DIR}/testsupport.h)
+        target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+        target_link_libraries(${name} PRIVATE vemolib Qt6::Test)
+        add_test(NAME ${name}
+                 COMMAND sh ${VEMO_XVFB_DIR}/with-xvfb.sh ${size}
+                         sh ${VEMO_XVFB_DIR}/with-window-manager.sh $<TARGET_FILE:${name}>)
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${VEMO_WM_ENV}" TIMEOUT 120)
+    endforeach()
 endif()
