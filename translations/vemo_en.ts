@@ -2161,5 +2161,57 @@ Exit status:
         <extracomment>The date&apos;s format, as QDate::toString reads it.</extracomment>
         <translation>yyyy-MM-dd</translation>
     </message>
+    <message>
+        <source>&amp;Elektrisches Feld</source>
+        <translation>&amp;Electric field</translation>
+    </message>
+    <message>
+        <source>Ein elektrisches Feld in der Mitte der Ansicht einfügen</source>
+        <translation>Insert an electric field in the middle of the view</translation>
+    </message>
+    <message>
+        <source>&amp;Magnetfeld</source>
+        <translation>&amp;Magnetic field</translation>
+    </message>
+    <message>
+        <source>Ein Magnetfeld in der Mitte der Ansicht einfügen</source>
+        <translation>Insert a magnetic field in the middle of the view</translation>
+    </message>
+    <message>
+        <source>Metall&amp;platte</source>
+        <translation>Metal &amp;plate</translation>
+    </message>
+    <message>
+        <source>Eine Metallplatte in der Mitte der Ansicht einfügen</source>
+        <translation>Insert a metal plate in the middle of the view</translation>
+    </message>
+    <message>
+        <source>Probe&amp;ladung in die Mitte</source>
+        <translation>&amp;Test charge to the middle</translation>
+    </message>
+    <message>
+        <source>Die Probeladung in die Mitte der Ansicht setzen</source>
+        <translation>Put the test charge in the middle of the view</translation>
+    </message>
+    <message>
+        <source>&amp;Einfügen</source>
+        <translation>&amp;Insert</translation>
+    </message>
+    <message>
+        <source>Nächs&amp;ter Reiter</source>
+        <translation>Ne&amp;xt tab</translation>
+    </message>
+    <message>
+        <source>Den nächsten Reiter der Fenstergruppe zeigen</source>
+        <translation>Show the next tab of the window group</translation>
+    </message>
+    <message>
+        <source>Vorheri&amp;ger Reiter</source>
+        <translation>Previous ta&amp;b</translation>
+    </message>
+    <message>
+        <source>Den vorherigen Reiter der Fenstergruppe zeigen</source>
+        <translation>Show the previous tab of the window group</translation>
+    </message>
 </context>
 </TS>

@@ -73,6 +73,8 @@ vemo::vemo()
     createComfortMenus();
     createLanguageMenu();
     installMeasuringTools(this);
+    createKeyboardActions();
+    watchDocksOnScreen();
     setWindowMode(EditMode);
     explainDockFields();
     connect(scene, &SimulScene::timeLineDurationChanged, this,
@@ -105,6 +107,9 @@ vemo::~vemo()
     // window stopped listening, so that its items (and the editors they own)
     // are freed before the docks that may show an editor.
     disconnect(scene, nullptr, this, nullptr);
+    // The docks go with the base class, after the members they report to.
+    for (QDockWidget *dock : findChildren<QDockWidget *>())
+        disconnect(dock, nullptr, this, nullptr);
     // The history goes before the scene: it watches the scene's items.
     ArrangementHistory *history = m_history;
     m_history = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 
 #include "app/helpwindow.h"
 
@@ -94,6 +95,8 @@ private Q_SLOTS:
     void printArrangement();
 
 protected:
+    // Tab and Shift+Tab skip the controls of a covered dock tab.
+    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -127,6 +130,15 @@ private:
     void explainDockFields();
     void createComfortMenus();
     void showShortcutsInToolTips();
+    // Keyboard use (vemo_keyboard.cpp): the menu "Einfügen", the keys that
+    // switch the tabs of a dock group, the focus chain past covered tabs.
+    void createKeyboardActions();
+    void watchDocksOnScreen();
+    void insertField(int kind);
+    void placeProbeInView();
+    void switchDockTab(int step);
+    void focusFirstControlOf(QDockWidget *dock);
+    bool takesTabFocus(const QWidget *widget) const;
     // The language submenu of Ansicht (vemo_language.cpp).
     void createLanguageMenu();
     void chooseLanguage(int choice);
@@ -170,6 +182,16 @@ private:
     QAction *followProbeAct = nullptr;
     QAction *presentationModeAct = nullptr;
     QMenu *editMenu = nullptr;
+    QMenu *insertMenu = nullptr;
+    QAction *insertEFieldAct = nullptr;
+    QAction *insertBFieldAct = nullptr;
+    QAction *insertStopperAct = nullptr;
+    QAction *placeProbeAct = nullptr;
+    QAction *nextDockTabAct = nullptr;
+    QAction *previousDockTabAct = nullptr;
+    // The docks whose content can be seen: shown, and the current tab of
+    // their group (QDockWidget::visibilityChanged).
+    QSet<QDockWidget *> m_docksOnScreen;
     QMenu *windowsMenu = nullptr;
     QMenu *languageMenu = nullptr;
     QShortcut *spaceShortcut = nullptr;

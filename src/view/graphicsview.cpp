@@ -5,9 +5,11 @@
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGraphicsPathItem>
 #include <QLine>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -113,6 +116,27 @@ GraphicsView::GraphicsView(QWidget *parent, QStatusBar *statusBar)
 }
 
 GraphicsView::~GraphicsView() { }
+
+void GraphicsView::contextMenuEvent(QContextMenuEvent *event)
+{
+    auto *simulScene = qobject_cast<SimulScene *>(scene());
+    if (event->reason() == QContextMenuEvent::Keyboard && simulScene && isInteractive()) {
+        const QList<QGraphicsItem *> selected = simulScene->selectedItems();
+        for (QGraphicsItem *item : selected) {
+            if (!isFieldItem(item))
+                continue;
+            const QPoint at = mapFromScene(item->sceneBoundingRect().center());
+            const QPoint inside(std::clamp(at.x(), 0, viewport()->width() - 1),
+                std::clamp(at.y(), 0, viewport()->height() - 1));
+            const std::unique_ptr<QMenu> menu(static_cast<FieldItem *>(item)->createContextMenu());
+            menu->exec(viewport()->mapToGlobal(inside));
+            // "Löschen" may have deleted the item inside exec().
+            event->accept();
+            return;
+        }
+    }
+    QGraphicsView::contextMenuEvent(event);
+}
 
 void GraphicsView::centerOnProbe()
 {

@@ -64,6 +64,9 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void drawBackground(QPainter *painter, const QRectF &rect) override;
     void wheelEvent(QWheelEvent *event) override;
+    // The context-menu key opens the menu of the selected field at its
+    // centre, wherever the mouse pointer is.
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     // Keeps a fitted part reachable by scrolling where its margin reaches
