@@ -380,6 +380,10 @@
         <source>%1 in %2</source>
         <translation>%1 in %2</translation>
     </message>
+    <message>
+        <source>Diagramm</source>
+        <translation>Diagram</translation>
+    </message>
 </context>
 <context>
     <name>EvaluationGroup</name>
@@ -811,6 +815,34 @@
     <message>
         <source>Betrag gesamt:</source>
         <translation>Magnitude:</translation>
+    </message>
+    <message>
+        <source>Position x in Pixel</source>
+        <translation>Position x in pixels</translation>
+    </message>
+    <message>
+        <source>Position x in Meter</source>
+        <translation>Position x in metres</translation>
+    </message>
+    <message>
+        <source>Position y in Pixel</source>
+        <translation>Position y in pixels</translation>
+    </message>
+    <message>
+        <source>Position y in Meter</source>
+        <translation>Position y in metres</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit x</source>
+        <translation>Velocity x</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit y</source>
+        <translation>Velocity y</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit Betrag gesamt</source>
+        <translation>Speed</translation>
     </message>
 </context>
 <context>
@@ -2212,6 +2244,14 @@ Exit status:
     <message>
         <source>Den vorherigen Reiter der Fenstergruppe zeigen</source>
         <translation>Show the previous tab of the window group</translation>
+    </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Arrangement</translation>
+    </message>
+    <message>
+        <source>Die Felder, die Probeladung und die Flugbahn. Die Pfeiltasten verschieben die ausgewählten Felder, mit Umschalt um zehn Pixel.</source>
+        <translation>The fields, the test charge and the flight path. The arrow keys move the selected fields, with Shift by ten pixels.</translation>
     </message>
 </context>
 </TS>

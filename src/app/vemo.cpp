@@ -60,6 +60,10 @@ vemo::vemo()
     statusBar();
     view = new GraphicsView(this, statusBar());
     view->setObjectName(QStringLiteral("view"));
+    view->setAccessibleName(tr("Anordnung"));
+    view->setAccessibleDescription(
+        tr("Die Felder, die Probeladung und die Flugbahn. Die Pfeiltasten verschieben die "
+           "ausgewählten Felder, mit Umschalt um zehn Pixel."));
     setCentralWidget(view);
     createScene();
     createActions();
