@@ -79,6 +79,7 @@ vemo::vemo()
     installMeasuringTools(this);
     createKeyboardActions();
     watchDocksOnScreen();
+    watchWindowPlace();
     setWindowMode(EditMode);
     explainDockFields();
     connect(scene, &SimulScene::timeLineDurationChanged, this,
@@ -149,6 +150,14 @@ void vemo::createStatusBar()
 
 void placeAndShowMainWindow(QWidget *window)
 {
+    bool maximized = false;
+    if (auto *main = qobject_cast<vemo *>(window); main && main->restoreWindowPlace(&maximized)) {
+        if (maximized)
+            window->showMaximized();
+        else
+            window->show();
+        return;
+    }
     QScreen *screen = window->screen();
     if (!screen)
         screen = QGuiApplication::primaryScreen();

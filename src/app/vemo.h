@@ -49,6 +49,11 @@ public:
     // Whether the arrangement differs from its file (or from the reset
     // arrangement); compared afresh on every call.
     bool isArrangementModified();
+    // Takes the size, place and docks of the last closed window from the
+    // user's settings (vemo_place.cpp): the docks always, size and place
+    // only onto a screen that is present and holds them. False when no
+    // usable place was saved; *maximized tells how it was shown.
+    bool restoreWindowPlace(bool *maximized);
     // Reads the file into a reset arrangement; on failure shows the open
     // failure and leaves the arrangement as it was. Does not ask first.
     bool openFileNamed(const QString &name);
@@ -141,6 +146,8 @@ private:
     bool takesTabFocus(const QWidget *widget) const;
     // The language submenu of Ansicht (vemo_language.cpp).
     void createLanguageMenu();
+    void watchWindowPlace();
+    void saveWindowPlace();
     void chooseLanguage(int choice);
     void restartVemo();
 
@@ -192,6 +199,15 @@ private:
     // The docks whose content can be seen: shown, and the current tab of
     // their group (QDockWidget::visibilityChanged).
     QSet<QDockWidget *> m_docksOnScreen;
+    // The dock layout of each window mode as the user left it
+    // (QMainWindow::saveState), and the one still to be applied when
+    // simulation mode is first entered after a restore.
+    QByteArray m_modeDockStates[2];
+    // Bumped when the docks or tool bars change so much that an older
+    // layout no longer fits them.
+    static constexpr int kDockStateVersion = 1;
+    QByteArray m_pendingSimulDockState;
+    int m_modeChangeDepth = 0;
     QMenu *windowsMenu = nullptr;
     QMenu *languageMenu = nullptr;
     QShortcut *spaceShortcut = nullptr;

@@ -44,8 +44,14 @@ void vemo::setWindowMode(WindowMode mode)
         m_history->commit();
         m_history->setTracking(false);
     }
+    // The layout of the mode being left, as the user arranged it; not the
+    // half-built one of a switch that falls back from inside.
+    if (m_modeChangeDepth == 0 && isVisible())
+        m_modeDockStates[m_windowMode] = saveState(kDockStateVersion);
+    ++m_modeChangeDepth;
     m_windowMode = mode;
     initWindowMode(mode);
+    --m_modeChangeDepth;
     // The mode may have changed meanwhile: a refused calculation falls back
     // to edit mode from inside initWindowMode.
     const QList<QAction *> actions = windowModeGroup->actions();

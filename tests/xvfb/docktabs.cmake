@@ -20,7 +20,7 @@ if(VEMO_XVFB_EXECUTABLE AND VEMO_OPENBOX_EXECUTABLE AND VEMO_XPROP_EXECUTABLE)
     set_tests_properties(xvfb_docktabs PROPERTIES ENVIRONMENT "${VEMO_WM_ENV}" TIMEOUT 120)
 
     # Window tests under the window manager: a test program, its screen.
-    foreach(case "xvfb_smallscreen=1024x768")
+    foreach(case "xvfb_smallscreen=1024x768" "xvfb_windowplace=1280x1024")
         string(REPLACE "=" ";" parts ${case})
         list(GET parts 0 name)
         list(GET parts 1 size)
