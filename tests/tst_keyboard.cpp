@@ -280,6 +280,21 @@ private Q_SLOTS:
         QCOMPARE(stack->count(), steps + 1);
         m_window->act("undoAct")->trigger();
         QCOMPARE(m_window->probe()->pos(), before);
+
+        // Placed again, the focus still in x: what is typed replaces the
+        // whole new value.
+        key(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClicks(focused(), QStringLiteral("-150"));
+        key(Qt::Key_Tab);
+        QCOMPARE(m_window->probe()->pos().x(), -150.0);
+        QCOMPARE(rowLabel(focused()), QStringLiteral("y:"));
+        // And from the drawing, to a place whose value is longer.
+        m_window->view()->centerOn(QPointF(-1234, 0));
+        m_window->view()->setFocus(Qt::OtherFocusReason);
+        key(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClicks(focused(), QStringLiteral("75"));
+        key(Qt::Key_Tab);
+        QCOMPARE(m_window->probe()->pos().x(), 75.0);
     }
 
     // Nothing is inserted in simulation mode.

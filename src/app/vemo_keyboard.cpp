@@ -4,6 +4,7 @@
 #include "scene/undocommands.h"
 #include "view/graphicsview.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
@@ -121,7 +122,11 @@ void vemo::placeProbeInView()
     const QPointF centre = view->mapToScene(view->viewport()->rect().center());
     m_history->beginStep(QString());
     scene->setSceneMode(SimulScene::EditFields);
-    scene->probeItem()->setPos(QPointF(std::round(centre.x()), std::round(centre.y())));
+    GraphicsEllipseItem *probe = scene->probeItem();
+    probe->setPos(QPointF(std::round(centre.x()), std::round(centre.y())));
+    // The editor hears of the new place now, not with the scene's next
+    // round: the focused field then selects the whole new value.
+    probe->handleSceneChange({});
     m_history->endStep();
     focusFirstControlOf(probeDock);
 }
@@ -140,6 +145,10 @@ void vemo::focusFirstControlOf(QDockWidget *dock)
         if (dock->isAncestorOf(w) && dockOf(w) == dock && (w->focusPolicy() & Qt::TabFocus)
             && !w->focusProxy() && w->isVisibleTo(dock) && w->isEnabled()) {
             w->setFocus(Qt::TabFocusReason);
+            // Also when it had the focus already: what is typed next
+            // replaces the value.
+            if (auto *spin = qobject_cast<QAbstractSpinBox *>(w))
+                spin->selectAll();
             return;
         }
     }
