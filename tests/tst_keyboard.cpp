@@ -297,6 +297,23 @@ private Q_SLOTS:
         QCOMPARE(m_window->probe()->pos().x(), 75.0);
     }
 
+    // The drawing shows that it holds the focus: a frame in the highlight
+    // colour along its edge, gone when the focus goes.
+    void drawingShowsItsFocus()
+    {
+        QWidget *viewport = m_window->viewport();
+        const QColor highlight = m_window->view()->palette().color(QPalette::Highlight);
+        const auto edge = [viewport] {
+            const QImage image = viewport->grab().toImage();
+            return QColor(image.pixel(1, image.height() / 2));
+        };
+        QTRY_VERIFY(m_window->view()->hasFocus());
+        QCOMPARE(edge(), highlight);
+        key(Qt::Key_Tab);
+        QVERIFY(!m_window->view()->hasFocus());
+        QVERIFY(edge() != highlight);
+    }
+
     // Nothing is inserted in simulation mode.
     void noInsertingInSimulation()
     {

@@ -67,6 +67,11 @@ protected:
     // The context-menu key opens the menu of the selected field at its
     // centre, wherever the mouse pointer is.
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // Holding the keyboard focus, the drawing shows it by a frame in the
+    // highlight colour, so that keyboard users see where the arrow keys go.
+    void drawForeground(QPainter *painter, const QRectF &rect) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     // Keeps a fitted part reachable by scrolling where its margin reaches
