@@ -23,6 +23,10 @@
         <source>Dieses Binary wurde kompiliert am %1 um %2 Uhr</source>
         <translation>This binary was compiled on %1 at %2</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
 </context>
 <context>
     <name>AnimationSettingsWidget</name>
@@ -58,16 +62,16 @@
         <translation>own values</translation>
     </message>
     <message>
-        <source>Die Spannung zwischen den Platten: U = E · d</source>
-        <translation>The voltage between the plates: U = E · d</translation>
-    </message>
-    <message>
         <source>Helmholtz-Spulen…</source>
         <translation>Helmholtz coils…</translation>
     </message>
     <message>
         <source>Die Flussdichte aus Windungszahl, Stromstärke und Radius eines Helmholtz-Spulenpaares berechnen</source>
         <translation>Calculate the flux density from the number of turns, the current and the radius of a pair of Helmholtz coils</translation>
+    </message>
+    <message>
+        <source>Die Spannung, die die Ladung im Feld durchläuft: U = E · (d + 2 px), denn das Feld wirkt bis 2 px unter seine untere Kante</source>
+        <translation>The voltage the charge crosses in the field: U = E · (d + 2 px), since the field acts down to 2 px below its lower edge</translation>
     </message>
 </context>
 <context>
@@ -1382,6 +1386,12 @@ Exit status:
         <translation>Visible area: x from %1 to %2 px, y from %3 to %4 px
 </translation>
     </message>
+    <message>
+        <source>Änderung der kinetischen Energie: nicht bestimmbar (Start nicht unter der Lichtgeschwindigkeit)
+</source>
+        <translation>Change in kinetic energy: cannot be determined (start not below the speed of light)
+</translation>
+    </message>
 </context>
 <context>
     <name>WhatsThis</name>
@@ -1406,16 +1416,8 @@ Exit status:
         <translation>The scale of the scene: one pixel is this many metres long. It converts all lengths in pixels into metres, for example field sizes and radii.</translation>
     </message>
     <message>
-        <source>„einfach (Euler)“ rechnet schnell mit festen kleinen Schritten; „genau“ rechnet relativistisch und energieerhaltend und trifft Kreisbahnen und Plattenränder genau.</source>
-        <translation>“simple (Euler)” calculates quickly with small fixed steps; “exact” calculates relativistically, conserves energy and hits circular paths and plate edges exactly.</translation>
-    </message>
-    <message>
         <source>Zeigt die berechnete Flugbahn als Linie in der Szene.</source>
         <translation>Shows the calculated flight path as a line in the scene.</translation>
-    </message>
-    <message>
-        <source>Wie viele Sekunden die Animation der ganzen Flugbahn höchstens dauert.</source>
-        <translation>How many seconds the animation of the whole flight path lasts at most.</translation>
     </message>
     <message>
         <source>Wie viele Pixel die Ladung in der Animation je Sekunde zurücklegt.</source>
@@ -1424,10 +1426,6 @@ Exit status:
     <message>
         <source>Die simulierte Flugzeit der Ladung in Sekunden, also wie lange der Flug in Wirklichkeit dauern würde.</source>
         <translation>The simulated flight time of the charge in seconds, that is, how long the flight would take in reality.</translation>
-    </message>
-    <message>
-        <source>Eingeschaltet zeigt das Dock während der Animation Ort und Geschwindigkeit der Ladung.</source>
-        <translation>When switched on, the dock shows the position and velocity of the charge during the animation.</translation>
     </message>
     <message>
         <source>Die waagerechte Lage der Ladung in Pixeln und in Metern, im Augenblick der Animation.</source>
@@ -1530,10 +1528,6 @@ Exit status:
         <translation>The electric field strength E in V/m; the force on the charge is F = q·E.</translation>
     </message>
     <message>
-        <source>Die Spannung zwischen den Platten, U = E · d, mit d in Metern. Eine neue Spannung ändert die Feldstärke.</source>
-        <translation>The voltage between the plates, U = E · d, with d in metres. A new voltage changes the field strength.</translation>
-    </message>
-    <message>
         <source>Die Frequenz f in Hz, mit der das elektrische Feld umpolt: E(t) = E · cos(2π f t + φ). 0 Hz ist ein statisches Feld.</source>
         <translation>The frequency f in Hz at which the electric field reverses its polarity: E(t) = E · cos(2π f t + φ). 0 Hz is a static field.</translation>
     </message>
@@ -1600,6 +1594,58 @@ Exit status:
     <message>
         <source>Setzt Masse und Ladung eines bekannten Teilchens, zum Beispiel Elektron, Proton oder Ion; „eigene Werte“ lässt sie frei.</source>
         <translation>Sets the mass and charge of a known particle, for example an electron, a proton or an ion; “own values” leaves them free.</translation>
+    </message>
+    <message>
+        <source>Ein Bereich mit homogenem elektrischem Feld. Die Pfeile zeigen die Richtung von E; die Kraft auf die Ladung ist F = q·E, auf eine negative Ladung also gegen die Pfeile. Mit einer Frequenz polt das Feld um. Ein Klick wählt es aus, das Dock „Feldeinstellungen“ zeigt dann seine Werte.</source>
+        <translation>A region of homogeneous electric field. The arrows show the direction of E; the force on the charge is F = q·E, so on a negative charge against the arrows. With a frequency the field reverses its polarity. A click selects it; the dock “Field settings” then shows its values.</translation>
+    </message>
+    <message>
+        <source>Ein Bereich mit homogenem Magnetfeld senkrecht zur Zeichenebene: Kreuze zeigen in die Ebene hinein, Kreise mit Punkt aus ihr heraus. Die Kraft F = q·v·B steht senkrecht zur Bewegung und lenkt die Ladung auf einen Kreisbogen. Ein Klick wählt es aus, das Dock „Feldeinstellungen“ zeigt dann seine Werte.</source>
+        <translation>A region of homogeneous magnetic field perpendicular to the drawing plane: crosses point into the plane, circles with a dot out of it. The force F = q·v·B is perpendicular to the motion and bends the charge onto an arc of a circle. A click selects it; the dock “Field settings” then shows its values.</translation>
+    </message>
+    <message>
+        <source>Eine Metallplatte: trifft die Ladung sie, wird sie absorbiert, und die Flugbahn endet dort. Ein Klick wählt sie aus, das Dock „Feldeinstellungen“ zeigt dann ihre Werte.</source>
+        <translation>A metal plate: when the charge hits it, the charge is absorbed and the flight path ends there. A click selects it; the dock “Field settings” then shows its values.</translation>
+    </message>
+    <message>
+        <source>Die Probeladung, das geladene Teilchen, dessen Flug vemo berechnet. Startort, Startgeschwindigkeit, Ladung und Masse stehen im Dock „Probleladung“; „Probeladung platzieren“ setzt sie an einen anderen Ort.</source>
+        <translation>The probe charge, the charged particle whose flight vemo calculates. Its starting point, start velocity, charge and mass are in the dock “Probe charge”; “Place probe charge” puts it somewhere else.</translation>
+    </message>
+    <message>
+        <source>Die berechnete Flugbahn der Probeladung vom Start bis zum Ende der Rechnung; in der Animation fliegt die Ladung sie entlang.</source>
+        <translation>The calculated flight path of the probe charge from the start to the end of the calculation; in the animation the charge flies along it.</translation>
+    </message>
+    <message>
+        <source>Eine mit „Bahn behalten“ behaltene Flugbahn einer früheren Rechnung, blass gezeichnet zum Vergleich mit der neuen.</source>
+        <translation>A flight path of an earlier calculation kept with “Keep path”, drawn faintly for comparison with the new one.</translation>
+    </message>
+    <message>
+        <source>Ein Pfeil an der Ladung („Vektoren anzeigen“): ihre Geschwindigkeit v oder die Kraft F auf sie, im Augenblick der Animation.</source>
+        <translation>An arrow at the charge (“Show vectors”): its velocity v or the force F on it, at the current moment of the animation.</translation>
+    </message>
+    <message>
+        <source>Die Achsen im Ursprung der Szene: x zeigt nach rechts, y nach unten, gemessen in Pixeln.</source>
+        <translation>The axes at the origin of the scene: x points to the right, y downwards, measured in pixels.</translation>
+    </message>
+    <message>
+        <source>Ein Anfasser des ausgewählten Feldes: Ziehen ändert seine Größe, Esc während des Ziehens nimmt es zurück.</source>
+        <translation>A handle of the selected field: dragging it changes the field&apos;s size; Esc while dragging takes that back.</translation>
+    </message>
+    <message>
+        <source>„einfach (Euler)“ rechnet schnell und nimmt in jedem Schritt die Kraft am Schrittanfang; „genau“ rechnet relativistisch und energieerhaltend und trifft Kreisbahnen und Plattenränder genau.</source>
+        <translation>“simple (Euler)” calculates quickly and takes the force at the beginning of each step; “exact” calculates relativistically, conserves energy and hits circular paths and plate edges exactly.</translation>
+    </message>
+    <message>
+        <source>Wie viele Sekunden die Animation der ganzen Flugbahn dauert. Jede Berechnung setzt sie neu, auf die Länge der Flugbahn geteilt durch die Simulationsgeschwindigkeit; ein anderer Wert spielt dieselbe Bahn schneller oder langsamer ab.</source>
+        <translation>How many seconds the animation of the whole flight path lasts. Every calculation sets it anew, to the length of the flight path divided by the simulation speed; another value plays the same path faster or more slowly.</translation>
+    </message>
+    <message>
+        <source>Eingeschaltet zeigt das Dock während der Animation Ort und Geschwindigkeit der Ladung; beim Start von vemo ist es aus. Ausgeschaltet zeigt es nur den Start jeder neuen Rechnung.</source>
+        <translation>When switched on, the dock shows the position and velocity of the charge during the animation; it is off when vemo starts. Switched off, it shows only the start of each new calculation.</translation>
+    </message>
+    <message>
+        <source>Die Spannung, die die Ladung beim Durchqueren des Feldes durchläuft: U = E · (d + 2 px), mit der wirksamen Höhe d + 2 px in Metern, denn das Feld wirkt bis 2 px unter seine untere Kante. Eine neue Spannung ändert die Feldstärke.</source>
+        <translation>The voltage the charge crosses in the field: U = E · (d + 2 px), with the acting height d + 2 px in metres, since the field acts down to 2 px below its lower edge. A new voltage changes the field strength.</translation>
     </message>
 </context>
 <context>
@@ -2252,6 +2298,14 @@ Exit status:
     <message>
         <source>Die Felder, die Probeladung und die Flugbahn. Die Pfeiltasten verschieben die ausgewählten Felder, mit Umschalt um zehn Pixel.</source>
         <translation>The fields, the test charge and the flight path. The arrow keys move the selected fields, with Shift by ten pixels.</translation>
+    </message>
+    <message>
+        <source>Die Startgeschwindigkeit liegt nicht unter der Lichtgeschwindigkeit: gerechnet wird mit der größten Geschwindigkeit unter c in derselben Richtung.</source>
+        <translation>The start speed is not below the speed of light: the calculation uses the largest speed below c in the same direction.</translation>
+    </message>
+    <message>
+        <source>Die Startgeschwindigkeit liegt nicht unter der Lichtgeschwindigkeit: die Masse wird mit der größten Geschwindigkeit unter c gerechnet, die Geschwindigkeit selbst nicht begrenzt.</source>
+        <translation>The start speed is not below the speed of light: the mass is calculated with the largest speed below c; the speed itself is not limited.</translation>
     </message>
 </context>
 </TS>

@@ -100,6 +100,7 @@ void SimulScene::clearGesturePointers()
     m_resizedStopper = nullptr;
     m_activeHandle = nullptr;
     m_placingProbe = false;
+    m_resizeStart.reset();
 }
 
 void SimulScene::abandonGesture()
@@ -164,6 +165,7 @@ void SimulScene::startHandleDrag(QGraphicsItem *handle)
     default:
         return;
     }
+    m_resizeStart = PlaceBefore { item, item->pos(), item->rectF() };
     watchGestureItem(item);
     pushGestureCursor(handle->cursor());
 }
@@ -207,6 +209,7 @@ void SimulScene::mousePressEvent(QGraphicsSceneMouseEvent *mouseEvent)
             return;
         clearSelection();
         m_placingProbe = true;
+        m_probeStart = m_probeItem->pos();
         m_probeItem->setPos(p);
         mouseEvent->accept();
         return;
@@ -223,6 +226,8 @@ void SimulScene::mousePressEvent(QGraphicsSceneMouseEvent *mouseEvent)
         }
     }
     QGraphicsScene::mousePressEvent(mouseEvent);
+    if (left)
+        rememberMoveStart();
 }
 
 void SimulScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *mouseEvent)
@@ -288,6 +293,8 @@ void SimulScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *mouseEvent)
 {
     if (gestureInProgress())
         endGesture(true);
+    if (mouseEvent->button() == Qt::LeftButton)
+        m_moveStart.clear();
     QGraphicsScene::mouseReleaseEvent(mouseEvent);
 }
 

@@ -3,11 +3,14 @@
 #include "fields/fielditem.h"
 #include "fields/homobfielditem.h"
 #include "probe/graphicsellipseitem.h"
+#include "scene/comparisonpaths.h"
 #include "scene/simulscene.h"
+#include "widgets/whatsthis.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGraphicsPathItem>
+#include <QHelpEvent>
 #include <QLine>
 #include <QMenu>
 #include <QMouseEvent>
@@ -26,6 +29,44 @@
 namespace {
 
 constexpr double kGridSpacing = 20.0;
+
+// Whether the polyline of 'path' (curves taken by their end points) passes
+// through 'rect'.
+bool pathCrosses(const QPainterPath &path, const QRectF &rect)
+{
+    const QLineF edges[] = { QLineF(rect.topLeft(), rect.topRight()),
+        QLineF(rect.topRight(), rect.bottomRight()), QLineF(rect.bottomRight(), rect.bottomLeft()),
+        QLineF(rect.bottomLeft(), rect.topLeft()) };
+    QPointF last;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const QPointF p(e.x, e.y);
+        if (rect.contains(p))
+            return true;
+        if (!e.isMoveTo()) {
+            const QLineF segment(last, p);
+            for (const QLineF &edge : edges)
+                if (segment.intersects(edge, nullptr) == QLineF::BoundedIntersection)
+                    return true;
+        }
+        last = p;
+    }
+    return false;
+}
+
+// Whether the item itself, not only its bounding rectangle, touches the
+// scene area: a path by its line (its shape would be the whole stroked path,
+// slow to build for long flights), any other item by its shape.
+bool itemTouches(const QGraphicsItem *item, const QPolygonF &sceneArea)
+{
+    const QPolygonF area = item->mapFromScene(sceneArea);
+    if (const auto *pathItem = qgraphicsitem_cast<const QGraphicsPathItem *>(item))
+        return pathCrosses(pathItem->path(), area.boundingRect());
+    QPainterPath shape;
+    shape.addPolygon(area);
+    shape.closeSubpath();
+    return item->collidesWithPath(shape, Qt::IntersectsItemShape);
+}
 
 // Truncation toward zero as the int conversion does, kept inside the int
 // range (far-away flight paths can make the scene that large) and 0 for NaN.
@@ -171,6 +212,31 @@ void GraphicsView::centerOnProbe()
         centerOn(simulScene->probeItem());
 }
 
+QString GraphicsView::whatsThisAt(QPoint pos) const
+{
+    constexpr int reach = 3;
+    const QRect around(pos - QPoint(reach, reach), QSize(2 * reach + 1, 2 * reach + 1));
+    const QPolygonF area = mapToScene(around);
+    // Topmost first.
+    for (QGraphicsItem *item : items(around, Qt::IntersectsItemBoundingRect)) {
+        if (!item->isVisible())
+            continue;
+        const QString text = WhatsThis::sceneItemText(item);
+        if (!text.isEmpty() && itemTouches(item, area))
+            return text;
+    }
+    return {};
+}
+
+bool GraphicsView::viewportEvent(QEvent *event)
+{
+    // The viewport's own handling then shows the text, or tells the mode
+    // that nothing here has one.
+    if (event->type() == QEvent::QueryWhatsThis || event->type() == QEvent::WhatsThis)
+        viewport()->setWhatsThis(whatsThisAt(static_cast<QHelpEvent *>(event)->pos()));
+    return QGraphicsView::viewportEvent(event);
+}
+
 void GraphicsView::mouseMoveEvent(QMouseEvent *event)
 {
     QGraphicsView::mouseMoveEvent(event);
@@ -218,6 +284,7 @@ void GraphicsView::setZoom(double factor, QPoint anchor)
     const double z = clampedZoom(factor);
     const QPointF fixed = mapToScene(anchor);
     setTransform(QTransform::fromScale(z, z));
+    Q_EMIT viewChanged();
     const QPoint moved = mapFromScene(fixed) - anchor;
     horizontalScrollBar()->setValue(horizontalScrollBar()->value() + moved.x());
     verticalScrollBar()->setValue(verticalScrollBar()->value() + moved.y());
@@ -280,7 +347,18 @@ QRectF GraphicsView::contentRect() const
     const QGraphicsPathItem *path = simulScene->flightPathItem();
     if (path->isVisible() && !path->path().isEmpty())
         content |= path->sceneBoundingRect();
+    if (const auto *kept = simulScene->findChild<ComparisonPaths *>()) {
+        const QRectF bounds = kept->keptBounds();
+        if (!bounds.isNull())
+            content |= bounds;
+    }
     return content;
+}
+
+void GraphicsView::resizeEvent(QResizeEvent *event)
+{
+    QGraphicsView::resizeEvent(event);
+    Q_EMIT viewChanged();
 }
 
 void GraphicsView::fitRect(const QRectF &rect)
@@ -302,6 +380,7 @@ void GraphicsView::fitRect(const QRectF &rect)
     setTransform(QTransform::fromScale(clampedZoom(z), clampedZoom(z)));
     widenSceneRect(shown);
     centerOn(shown.center());
+    Q_EMIT viewChanged();
 }
 
 void GraphicsView::widenSceneRect(const QRectF &shown)
@@ -349,11 +428,22 @@ void GraphicsView::showAll()
 
 void GraphicsView::keepProbeVisible()
 {
-    if (auto *simulScene = qobject_cast<SimulScene *>(scene())) {
-        const QGraphicsItem *probe = simulScene->probeItem();
-        if (!showsWhole(probe->sceneBoundingRect()))
-            ensureVisible(probe, 50, 50);
-    }
+    auto *simulScene = qobject_cast<SimulScene *>(scene());
+    if (!simulScene)
+        return;
+    // Well inside, so that the path ahead shows: once the probe leaves the
+    // middle half of the view, the view is centred on it again.
+    const QRectF visible = mapToScene(viewport()->rect()).boundingRect();
+    const QRectF inner
+        = visible.adjusted(visible.width() * kFollowMargin, visible.height() * kFollowMargin,
+            -visible.width() * kFollowMargin, -visible.height() * kFollowMargin);
+    const QPointF at = simulScene->probeItem()->sceneBoundingRect().center();
+    if (inner.contains(at))
+        return;
+    centerOn(at);
+    // A jump, painted whole: scrolled pieces of the cached axes would
+    // leave gaps.
+    viewport()->update();
 }
 
 void GraphicsView::setPresentationMode(bool on)
