@@ -74,8 +74,8 @@ class TestAccessibleNames : public QObject
         QList<QWidget *> list;
         for (QDockWidget *dock : m_window->w()->findChildren<QDockWidget *>())
             list << dock->widget();
-        for (SimulScene::SceneMode kind :
-            { SimulScene::InsertHomoEField, SimulScene::InsertHomoBField, SimulScene::InsertStopper })
+        for (SimulScene::SceneMode kind : { SimulScene::InsertHomoEField,
+                 SimulScene::InsertHomoBField, SimulScene::InsertStopper })
             list << m_window->scene()->insertFieldAt(kind, QPointF(0, 0))->editorWidget();
         return list;
     }
@@ -118,8 +118,8 @@ private Q_SLOTS:
                     name = w->accessibleName();
                 if (expected.isEmpty() || name != expected)
                     wrong << QStringLiteral("%1 %2: named \"%3\", its label \"%4\"")
-                                 .arg(QLatin1String(w->metaObject()->className()),
-                                     w->objectName(), name, expected);
+                                 .arg(QLatin1String(w->metaObject()->className()), w->objectName(),
+                                     name, expected);
             }
         }
         QVERIFY(inputs > 40);
@@ -129,8 +129,8 @@ private Q_SLOTS:
     // A value cell says what it shows; what it shows is its value.
     void valueCellsNamed()
     {
-        QStringList cells { "posXPixelLabel", "posXMeterLabel", "posYPixelLabel",
-            "posYMeterLabel", "speedXLabel", "speedYLabel", "speedLabel", "evaluationFlightTime",
+        QStringList cells { "posXPixelLabel", "posXMeterLabel", "posYPixelLabel", "posYMeterLabel",
+            "speedXLabel", "speedYLabel", "speedLabel", "evaluationFlightTime",
             "evaluationPathLength", "evaluationEnd", "evaluationEndPoint", "evaluationDeflection",
             "evaluationFittedRadius", "evaluationTextbookRadius", "evaluationDifference" };
         QStringList names;
@@ -152,7 +152,8 @@ private Q_SLOTS:
         // A new value is read as the cell's value at once.
         m_window->probe()->setPos(QPointF(12, 0));
         m_window->w()->setWindowMode(vemo::SimulMode);
-        QCOMPARE(accessibleText(m_window->child<QLabel>("evaluationFlightTime"), QAccessible::Value),
+        QCOMPARE(
+            accessibleText(m_window->child<QLabel>("evaluationFlightTime"), QAccessible::Value),
             m_window->child<QLabel>("evaluationFlightTime")->text());
     }
 

@@ -86,8 +86,7 @@ class TestKeyboard : public QObject
     }
     QWidget *tab(bool forward = true)
     {
-        key(forward ? Qt::Key_Tab : Qt::Key_Backtab,
-            forward ? Qt::NoModifier : Qt::ShiftModifier);
+        key(forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
         return focused();
     }
     QList<FieldItem *> fieldItems() const
@@ -153,23 +152,20 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("docks");
         QTest::addColumn<QList<QStringList>>("rows");
         // The probe's start velocity keeps its described order: y before x.
-        QTest::newRow("edit") << false
-                              << QStringList { "editSettingsDock", "fieldDock", "probeDock" }
-                              << QList<QStringList> {
-                                     { "Maximale Schrittanzahl:", "Zeit pro Schritt:",
-                                         "Automatische Schrittlänge:", "Schrittlänge:",
-                                         "Ein Pixel entspricht:", "Rechenverfahren:" },
-                                     {},
-                                     { "x:", "y:", "Startgeschwindigkeit y:",
-                                         "Startgeschwindigkeit x:", "Beschleunigungsspannung:",
-                                         "Ladung:", "Masse:", "Teilchen:" } };
+        QTest::newRow("edit")
+            << false << QStringList { "editSettingsDock", "fieldDock", "probeDock" }
+            << QList<QStringList> {
+                   { "Maximale Schrittanzahl:", "Zeit pro Schritt:", "Automatische Schrittlänge:",
+                       "Schrittlänge:", "Ein Pixel entspricht:", "Rechenverfahren:" },
+                   {},
+                   { "x:", "y:", "Startgeschwindigkeit y:", "Startgeschwindigkeit x:",
+                       "Beschleunigungsspannung:", "Ladung:", "Masse:", "Teilchen:" }
+               };
         QTest::newRow("simulation")
             << true << QStringList { "simulSettingsDock", "diagramDock", "dataDock" }
-            << QList<QStringList> {
-                   { "Flugbahn anzeigen:", "Dauer der Animation:", "Simulationsgeschwindigkeit:",
-                       "Bahn behalten" },
-                   { "Größe 1:", "Größe 2:", "" },
-                   { "Anzeige aktivieren", "Vektoren anzeigen" } };
+            << QList<QStringList> { { "Flugbahn anzeigen:", "Dauer der Animation:",
+                                        "Simulationsgeschwindigkeit:", "Bahn behalten" },
+                   { "Größe 1:", "Größe 2:", "" }, { "Anzeige aktivieren", "Vektoren anzeigen" } };
     }
     void ctrlTabWalksTheGroup()
     {
@@ -227,8 +223,8 @@ private Q_SLOTS:
         // Somewhere else than the origin, and once into an insert mode.
         m_window->view()->centerOn(QPointF(300, -140));
         m_window->act("sceneModeAct2")->trigger();
-        const QPointF middle = m_window->view()->mapToScene(
-            m_window->view()->viewport()->rect().center());
+        const QPointF middle
+            = m_window->view()->mapToScene(m_window->view()->viewport()->rect().center());
         QUndoStack *stack = m_window->w()->undoStack();
         const int steps = stack->count();
 
@@ -239,7 +235,8 @@ private Q_SLOTS:
         QCOMPARE(item->type(), type);
         QCOMPARE(item->rectF(), QRectF(QPointF(0, 0), size));
         const QPointF centre = item->pos() + QPointF(size.width() / 2, size.height() / 2);
-        QVERIFY2(std::abs(centre.x() - middle.x()) <= 0.5 && std::abs(centre.y() - middle.y()) <= 0.5,
+        QVERIFY2(
+            std::abs(centre.x() - middle.x()) <= 0.5 && std::abs(centre.y() - middle.y()) <= 0.5,
             qPrintable(QStringLiteral("centre %1,%2, middle of the view %3,%4")
                            .arg(centre.x())
                            .arg(centre.y())
@@ -266,8 +263,8 @@ private Q_SLOTS:
     void placeProbeByKey()
     {
         m_window->view()->centerOn(QPointF(-200, 90));
-        const QPointF middle = m_window->view()->mapToScene(
-            m_window->view()->viewport()->rect().center());
+        const QPointF middle
+            = m_window->view()->mapToScene(m_window->view()->viewport()->rect().center());
         const QPointF before = m_window->probe()->pos();
         QUndoStack *stack = m_window->w()->undoStack();
         const int steps = stack->count();

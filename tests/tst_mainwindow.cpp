@@ -381,8 +381,8 @@ private Q_SLOTS:
             "simulModeAct", "saveAsAct", "exportPictureAct", "exportFlightTableAct", "printAct",
             "clearRecentAct", "undoAct", "redoAct", "zoomInAct", "zoomOutAct", "zoomResetAct",
             "showAllAct", "followProbeAct", "presentationModeAct", "handbookAct", "whatsThisAct",
-            "measureAct", "insertEFieldAct", "insertBFieldAct", "insertStopperAct",
-            "placeProbeAct", "nextDockTabAct", "previousDockTabAct" };
+            "measureAct", "insertEFieldAct", "insertBFieldAct", "insertStopperAct", "placeProbeAct",
+            "nextDockTabAct", "previousDockTabAct" };
         QCOMPARE(names, expected);
     }
 
@@ -416,8 +416,8 @@ private Q_SLOTS:
         QStringList titles;
         for (QAction *a : bar)
             titles << a->text();
-        QCOMPARE(titles,
-            QStringList({ "&Datei", "&Bearbeiten", "&Einfügen", "&Ansicht", "&Hilfe" }));
+        QCOMPARE(
+            titles, QStringList({ "&Datei", "&Bearbeiten", "&Einfügen", "&Ansicht", "&Hilfe" }));
         QCOMPARE(entryNames(bar.at(0)->menu()->actions()),
             QStringList(
                 { "resetAllAct", "openAct", "", "saveAct", "saveAsAct", "-", "", "-", "exitAct" }));

@@ -116,8 +116,8 @@ private Q_SLOTS:
         QTest::newRow("no screen saved") << "" << window << false;
         QTest::newRow("under the task bar") << "DP-1" << QRect(0, 0, 800, 600) << false;
         QTest::newRow("one pixel too wide") << "DP-1" << QRect(0, 30, 1281, 600) << false;
-        QTest::newRow("on the other screen's part") << "DP-1" << QRect(1400, 100, 800, 600)
-                                                    << false;
+        QTest::newRow("on the other screen's part")
+            << "DP-1" << QRect(1400, 100, 800, 600) << false;
         QTest::newRow("nothing saved") << "DP-1" << QRect() << false;
     }
     void savedPlace()

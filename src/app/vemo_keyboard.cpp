@@ -156,8 +156,8 @@ void vemo::focusFirstControlOf(QDockWidget *dock)
 
 bool vemo::takesTabFocus(const QWidget *widget) const
 {
-    if (widget->window() != this || !(widget->focusPolicy() & Qt::TabFocus)
-        || widget->focusProxy() || !widget->isVisibleTo(this) || !widget->isEnabled())
+    if (widget->window() != this || !(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy()
+        || !widget->isVisibleTo(this) || !widget->isEnabled())
         return false;
     // Inside a docked dock whose tab is covered by another: not on screen.
     for (QDockWidget *dock = dockOf(widget); dock; dock = dockOf(dock)) {

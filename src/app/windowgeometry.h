@@ -20,14 +20,16 @@ QPoint centredFramePosition(const QRect &available, const QSize &frameSize);
 
 // Where the window stood when it was last closed: its screen, its normal
 // (not maximized) client geometry and whether it was maximized.
-struct SavedWindowPlace {
+struct SavedWindowPlace
+{
     QString screenName;
     QRect normalGeometry;
     bool maximized = false;
 };
 
 // A screen as the window may be placed on it: its name and available area.
-struct ScreenArea {
+struct ScreenArea
+{
     QString name;
     QRect available;
 };

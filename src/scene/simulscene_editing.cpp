@@ -305,8 +305,8 @@ FieldItem *SimulScene::insertFieldAt(SimulScene::SceneMode kind, QPointF centre)
     if (gestureInProgress())
         endGesture(true);
     const double height = kind == InsertStopper ? 10 : insertedFieldHeight;
-    const QPointF topLeft(std::round(centre.x() - insertedFieldWidth / 2),
-        std::round(centre.y() - height / 2));
+    const QPointF topLeft(
+        std::round(centre.x() - insertedFieldWidth / 2), std::round(centre.y() - height / 2));
     FieldItem *item = nullptr;
     if (kind == InsertHomoEField)
         item = new HomoEFieldItem(QRectF(0, 0, insertedFieldWidth, height));
