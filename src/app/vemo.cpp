@@ -81,6 +81,8 @@ vemo::vemo()
     createKeyboardActions();
     watchDocksOnScreen();
     watchWindowPlace();
+    // Once every dock is there, so that all of them are drawn large.
+    restorePresentationMode();
     setWindowMode(EditMode);
     explainDockFields();
     connect(scene, &SimulScene::timeLineDurationChanged, this,
