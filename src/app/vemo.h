@@ -2,7 +2,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <QSet>
+#include <QHash>
 
 #include "app/helpwindow.h"
 
@@ -200,9 +200,10 @@ private:
     QAction *placeProbeAct = nullptr;
     QAction *nextDockTabAct = nullptr;
     QAction *previousDockTabAct = nullptr;
-    // The docks whose content can be seen: shown, and the current tab of
-    // their group (QDockWidget::visibilityChanged).
-    QSet<QDockWidget *> m_docksOnScreen;
+    // Whether a dock's content can be seen: shown, and the current tab of
+    // its group (QDockWidget::visibilityChanged); a dock not heard of yet
+    // counts as seen.
+    QHash<QDockWidget *, bool> m_docksOnScreen;
     // The dock layout of each window mode as the user left it
     // (QMainWindow::saveState), and the one still to be applied when
     // simulation mode is first entered after a restore.

@@ -93,12 +93,8 @@ void vemo::watchDocksOnScreen()
 {
     const QList<QDockWidget *> docks = findChildren<QDockWidget *>();
     for (QDockWidget *dock : docks) {
-        connect(dock, &QDockWidget::visibilityChanged, this, [this, dock](bool visible) {
-            if (visible)
-                m_docksOnScreen.insert(dock);
-            else
-                m_docksOnScreen.remove(dock);
-        });
+        connect(dock, &QDockWidget::visibilityChanged, this,
+            [this, dock](bool visible) { m_docksOnScreen.insert(dock, visible); });
         connect(dock, &QObject::destroyed, this, [this, dock] { m_docksOnScreen.remove(dock); });
     }
 }
@@ -161,7 +157,7 @@ bool vemo::takesTabFocus(const QWidget *widget) const
         return false;
     // Inside a docked dock whose tab is covered by another: not on screen.
     for (QDockWidget *dock = dockOf(widget); dock; dock = dockOf(dock)) {
-        if (!dock->isFloating() && !m_docksOnScreen.contains(dock))
+        if (!dock->isFloating() && !m_docksOnScreen.value(dock, true))
             return false;
     }
     return true;
@@ -190,11 +186,11 @@ void vemo::switchDockTab(int step)
     // The group of the dock holding the focus, else the first group on
     // screen with more than one tab.
     QDockWidget *dock = dockOf(QApplication::focusWidget());
-    if (!dock || dock->isFloating() || !m_docksOnScreen.contains(dock)) {
+    if (!dock || dock->isFloating() || !m_docksOnScreen.value(dock, true)) {
         dock = nullptr;
         const QList<QDockWidget *> docks = findChildren<QDockWidget *>();
         for (QDockWidget *candidate : docks) {
-            if (m_docksOnScreen.contains(candidate) && !candidate->isFloating()) {
+            if (m_docksOnScreen.value(candidate) && !candidate->isFloating()) {
                 const QList<QDockWidget *> others = tabifiedDockWidgets(candidate);
                 if (std::any_of(others.begin(), others.end(),
                         [](QDockWidget *other) { return !other->isHidden(); })) {
