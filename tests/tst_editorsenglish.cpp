@@ -624,16 +624,20 @@ private Q_SLOTS:
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, diagram.mapToGlobal(at));
         QApplication::sendEvent(&diagram, &event);
         const QStringList expectedEntries = language == Language::German
-            ? QStringList { "Diagramm als PNG exportieren...", "Daten als CSV exportieren..." }
-            : QStringList { "Export graph as PNG...", "Export data as CSV..." };
+            ? QStringList { "Diagramm als PNG exportieren...", "Daten als CSV exportieren...",
+                  "Daten als CSV für Tabellenkalkulation exportieren..." }
+            : QStringList { "Export graph as PNG...", "Export data as CSV...",
+                  "Export data as CSV for spreadsheets..." };
         QCOMPARE(entries, expectedEntries);
         QCOMPARE(caption, inLanguage(language, "Diagramm exportieren", "Export Graph"));
         QCOMPARE(filter, inLanguage(language, "PNG-Bilder (*.png)", "PNG images (*.png)"));
         QCOMPARE(title, inLanguage(language, "Fehler", "Error"));
         QCOMPARE(message,
             inLanguage(language,
-                "Die Datei /nonexistent-folder/graph.png konnte nicht geschrieben werden.",
-                "The file /nonexistent-folder/graph.png could not be written."));
+                "Die Datei /nonexistent-folder/graph.png konnte nicht geschrieben werden.\n"
+                "der Ordner ist nicht vorhanden",
+                "The file /nonexistent-folder/graph.png could not be written.\n"
+                "the folder does not exist"));
     }
 
     // The read-out's first texts are written as its live values are: with

@@ -3,6 +3,7 @@
 #include "app/filenames.h"
 #include "app/vemo.h"
 #include "core/flighttable.h"
+#include "core/handout.h"
 #include "core/safewrite.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/arrangementscene.h"
@@ -11,10 +12,12 @@
 #include "view/graphicsview.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QStatusBar>
 
@@ -23,13 +26,28 @@ namespace {
 // The largest side of an exported picture, in pixels.
 constexpr int kLargestPictureSide = 8000;
 
+// Paints the page of a print job onto a printer or a PDF writer.
+bool paintPrinterPage(SimulScene *scene, QPagedPaintDevice *device, const QPageLayout &layout,
+    int resolution, const PictureCaption &caption)
+{
+    if (auto *pdf = dynamic_cast<QPdfWriter *>(device)) {
+        pdf->setResolution(resolution);
+        pdf->setPageLayout(layout);
+    }
+    QPainter painter;
+    if (!painter.begin(device))
+        return false;
+    const QRect page(QPoint(0, 0), layout.paintRectPixels(resolution).size());
+    // Ten-point text at the printer's resolution.
+    paintArrangementPage(scene, &painter, page, caption, resolution * 10.0 / 72.0);
+    return painter.end();
+}
+
 } // namespace
 
 QString printCaption(const QString &fileName, const QDate &date)
 {
-    //: The date's format, as QDate::toString reads it.
-    const QString format = vemo::tr("dd.MM.yyyy");
-    return vemo::tr("%1, %2").arg(fileName, date.toString(format));
+    return Handout::title(fileName, date);
 }
 
 bool vemo::calculateForExport(SimulScene *copy)
@@ -57,13 +75,17 @@ bool vemo::calculateForExport(SimulScene *copy)
 
 bool vemo::writeExport(const QString &name, const QByteArray &bytes)
 {
-    if (!bytes.isEmpty() && writeFileSafely(name, bytes)) {
+    QString reason;
+    if (!bytes.isEmpty() && writeFileSafely(name, bytes, &reason)) {
         statusBar()->showMessage(tr("Gespeichert: %1").arg(QDir::toNativeSeparators(name)), 5000);
         return true;
     }
-    Dialogs::current().warning(this, tr("Exportieren Fehlgeschlagen"),
-        tr("Die Datei „%1“ konnte leider nicht gespeichert werden.")
-            .arg(QDir::toNativeSeparators(name)));
+    // The first line names the file already; the reason follows it.
+    QString text = tr("Die Datei „%1“ konnte leider nicht gespeichert werden.")
+                       .arg(fileNameAsLine(QDir::toNativeSeparators(name)));
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    Dialogs::current().warning(this, tr("Exportieren Fehlgeschlagen"), text);
     return false;
 }
 
@@ -81,34 +103,66 @@ void vemo::exportPicture()
         QStringLiteral("pdf") };
     const qsizetype filterIndex = std::max<qsizetype>(0, filters.indexOf(filter));
     const QString name = exportFileName(chosen, suffixes, suffixes.at(filterIndex));
-    const PictureFormat formats[] = { PictureFormat::Png, PictureFormat::Svg, PictureFormat::Pdf };
-    const PictureFormat format = formats[suffixes.indexOf(QFileInfo(name).suffix().toLower())];
+    const qsizetype formatIndex = suffixes.indexOf(QFileInfo(name).suffix().toLower());
+    const bool pdf = formatIndex == 2;
 
-    const QSize suggested = view->viewport()
-                                ->size()
-                                .boundedTo(QSize(kLargestPictureSide, kLargestPictureSide))
-                                .expandedTo(QSize(1, 1));
-    const QSize size = Dialogs::current().getPictureSize(this, suggested, kLargestPictureSide);
-    if (!size.isValid())
-        return;
-    const QSize bounded = size.boundedTo(QSize(kLargestPictureSide, kLargestPictureSide));
+    // A PDF is a hand-out page of the country's paper; a picture has the
+    // size the user asks for, with the caption on request.
+    QSize bounded;
+    bool withCaption = false;
+    if (!pdf) {
+        const QSize suggested = view->viewport()
+                                    ->size()
+                                    .boundedTo(QSize(kLargestPictureSide, kLargestPictureSide))
+                                    .expandedTo(QSize(1, 1));
+        const QSize size
+            = Dialogs::current().getPictureSize(this, suggested, kLargestPictureSide, &withCaption);
+        if (!size.isValid())
+            return;
+        bounded = size.boundedTo(QSize(kLargestPictureSide, kLargestPictureSide));
+    }
 
     SimulScene copy;
     if (!calculateForExport(&copy))
         return;
+    const PictureCaption caption = pictureCaption(&copy, handoutTitle());
     QByteArray bytes;
-    if (!arrangementPicture(&copy, bounded, format, &bytes))
+    bool made = false;
+    if (pdf) {
+        made = arrangementHandoutPdf(
+            &copy, caption, Handout::pageFor(pictureFrame(copy).size(), QLocale()), &bytes);
+    } else {
+        made = arrangementPicture(&copy, bounded,
+            formatIndex == 1 ? PictureFormat::Svg : PictureFormat::Png, &bytes, nullptr,
+            withCaption ? &caption : nullptr);
+    }
+    if (!made)
         bytes.clear();
     writeExport(name, bytes);
 }
 
+QString vemo::handoutTitle() const
+{
+    const QString fileName
+        = m_currentFile.isEmpty() ? tr("Unbenannt") : QFileInfo(m_currentFile).fileName();
+    return printCaption(fileName, QDate::currentDate());
+}
+
 void vemo::exportFlightTable()
 {
-    QString filter;
-    const QString chosen = Dialogs::current().getExportFileName(
-        this, tr("Bahndaten exportieren"), tr("CSV-Tabelle (*.csv);;Alle Dateien (*)"), &filter);
+    // The first form is vemo-cli's default; the second is the one a
+    // spreadsheet set to German reads as numbers.
+    const QString plain = tr("CSV-Tabelle (*.csv)");
+    const QString spreadsheet
+        = tr("CSV-Tabelle für Tabellenkalkulation, Semikolon und Dezimalkomma (*.csv)");
+    QString filter = plain;
+    const QString chosen = Dialogs::current().getExportFileName(this, tr("Bahndaten exportieren"),
+        QStringList { plain, spreadsheet, tr("Alle Dateien (*)") }.join(QLatin1String(";;")),
+        &filter);
     if (chosen.isEmpty())
         return;
+    const FlightTableForm form
+        = filter == spreadsheet ? FlightTableForm::Spreadsheet : FlightTableForm::Plain;
     const QString name = exportFileName(chosen, QStringList(), QStringLiteral("csv"));
     SimulScene copy;
     if (!calculateForExport(&copy))
@@ -116,30 +170,52 @@ void vemo::exportFlightTable()
     const GraphicsEllipseItem *probe = copy.probeItem();
     writeExport(name,
         flightTableCsv(probe->pathPositions(), probe->pathSpeedsX(), probe->pathSpeedsY(),
-            probe->pathTimes(), copy.meterPerPx()));
+            probe->pathTimes(), copy.meterPerPx(), 1, form));
 }
 
 void vemo::printArrangement()
 {
     const QString fileName
         = m_currentFile.isEmpty() ? tr("Unbenannt") : QFileInfo(m_currentFile).fileName();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(fileName);
-    if (!Dialogs::current().print(this, &printer))
-        return;
+    // Calculated first: the picture's shape, path included, chooses the
+    // page's orientation that the dialog then offers.
     SimulScene copy;
     if (!calculateForExport(&copy))
         return;
-    QPainter painter;
-    bool printed = painter.begin(&printer);
-    if (printed) {
-        const QRect page(
-            QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
-        paintArrangementPage(&copy, &painter, page, printCaption(fileName, QDate::currentDate()));
-        printed = painter.end();
+    // At the screen's resolution a line of one device pixel prints as a
+    // quarter of a millimetre, as in the window; text and lines stay vectors.
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setDocName(fileName);
+    printer.setPageLayout(Handout::pageFor(pictureFrame(copy).size(), QLocale()));
+    if (!Dialogs::current().print(this, &printer))
+        return;
+    const PictureCaption caption = pictureCaption(&copy, handoutTitle());
+    const QString target = printer.outputFileName();
+    if (target.isEmpty()) {
+        if (!paintPrinterPage(&copy, &printer, printer.pageLayout(), printer.resolution(), caption))
+            Dialogs::current().warning(this, tr("Drucken Fehlgeschlagen"),
+                tr("Die Anordnung konnte leider nicht gedruckt werden."));
+        return;
     }
+    // Printing into a file: the document is made in memory and written as
+    // every other file is, complete or not at all, and a failure (a full
+    // disk, a missing folder) is reported with its reason.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QString reason;
+    bool printed = false;
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setTitle(fileName);
+        pdf.setCreator(QStringLiteral("vemo"));
+        printed = paintPrinterPage(&copy, &pdf, printer.pageLayout(), printer.resolution(), caption);
+    }
+    buffer.close();
+    if (printed)
+        printed = writeFileSafely(target, bytes, &reason);
     if (!printed) {
         Dialogs::current().warning(this, tr("Drucken Fehlgeschlagen"),
-            tr("Die Anordnung konnte leider nicht gedruckt werden."));
+            fileMessage(tr("Die Anordnung konnte leider nicht gedruckt werden."), target, reason));
     }
 }

@@ -117,6 +117,13 @@ public:
     const QList<HomoBFieldItem *> &bFieldItems() const { return m_bFieldItems; }
     const QList<StopperItem *> &stopperItems() const { return m_stopperItems; }
 
+    // A new field of an insert mode's kind at its default size, centred on
+    // the whole pixel nearest 'centre', on top of the others and selected;
+    // the scene mode becomes EditFields. Null for a mode that inserts none.
+    FieldItem *insertFieldAt(SimulScene::SceneMode kind, QPointF centre);
+    // Moves the selected field items by 'delta' scene pixels.
+    void moveSelectedFieldItemsBy(QPointF delta);
+
     void resizeWithHandle(QGraphicsSceneMouseEvent *event, QGraphicsItem *handle, QRectF &rect,
         QPointF &pos, double minWidth, double minHeight);
 
@@ -125,8 +132,10 @@ public:
 
     void applyDefaultSettings();
 
-    // Drawing for a projector: the flight path 3 px wide, the probe three
-    // times larger, the axis cross thicker. Off gives the normal drawing.
+    // Drawing for a projector: the flight path, the axis cross and every
+    // field's lines 3 px wide, the probe three times larger, the plates
+    // strong, the texts in the scene twice as large. Off gives the normal
+    // drawing.
     void setPresentationMode(bool on);
     bool presentationMode() const { return m_presentationMode; }
     // Whether the flight path is drawn with antialiasing (the window turns
@@ -169,6 +178,7 @@ public Q_SLOTS:
     void cancelGesture();
 
 Q_SIGNALS:
+    void presentationModeChanged(bool on);
     void sceneModeChanged(int mode);
     void stepsChanged(int steps);
     void timePerStepChanged(double timePerStep);

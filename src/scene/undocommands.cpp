@@ -640,10 +640,10 @@ void ArrangementHistory::push(
     updateModified();
 }
 
-void ArrangementHistory::followIndex(int index)
+void ArrangementHistory::followIndex()
 {
-    // Undo and redo already applied their changes; the net change since
-    // the clean arrangement took them in through takeChange-like updates.
+    // Undo and redo already applied their changes, and the net change since
+    // the clean arrangement took them in (apply).
     updateModified();
 }
 

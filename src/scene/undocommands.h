@@ -149,7 +149,7 @@ private:
     void push(
         const ArrangementChange &change, const QString &text, InputKind kind, QObject *source);
     void commitUnannounced();
-    void followIndex(int index);
+    void followIndex();
     void commandGone(qint64 bytes);
     void keepWithinBudget();
     void updateModified();

@@ -7,13 +7,16 @@
 #include "scene/simulscene.h"
 #include "widgets/whatsthis.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGraphicsPathItem>
 #include <QHelpEvent>
 #include <QLine>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 #include <QPen>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -22,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -151,9 +155,64 @@ GraphicsView::GraphicsView(QWidget *parent, QStatusBar *statusBar)
     // The position follows the mouse also without a pressed button. Qt 6
     // turns tracking on only once some item wants hover events.
     viewport()->setMouseTracking(true);
+    // The scene is drawn on white paper whatever the desktop's colours: its
+    // items have fixed colours made for a light ground (a dark scheme would
+    // leave the light grid bright and the dark outlines unreadable). Only
+    // this role is fixed, so the rest still follows the desktop.
+    QPalette paper = viewport()->palette();
+    paper.setColor(QPalette::Base, kPaperColour);
+    viewport()->setPalette(paper);
 }
 
 GraphicsView::~GraphicsView() { }
+
+void GraphicsView::drawForeground(QPainter *painter, const QRectF &rect)
+{
+    QGraphicsView::drawForeground(painter, rect);
+    if (!hasFocus())
+        return;
+    painter->save();
+    painter->resetTransform();
+    QPen pen(palette().color(QPalette::Highlight), 2);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
+    painter->restore();
+}
+
+void GraphicsView::focusInEvent(QFocusEvent *event)
+{
+    QGraphicsView::focusInEvent(event);
+    viewport()->update();
+}
+
+void GraphicsView::focusOutEvent(QFocusEvent *event)
+{
+    QGraphicsView::focusOutEvent(event);
+    viewport()->update();
+}
+
+void GraphicsView::contextMenuEvent(QContextMenuEvent *event)
+{
+    auto *simulScene = qobject_cast<SimulScene *>(scene());
+    if (event->reason() == QContextMenuEvent::Keyboard && simulScene && isInteractive()) {
+        const QList<QGraphicsItem *> selected = simulScene->selectedItems();
+        for (QGraphicsItem *item : selected) {
+            if (!isFieldItem(item))
+                continue;
+            const QPoint at = mapFromScene(item->sceneBoundingRect().center());
+            const QPoint inside(std::clamp(at.x(), 0, viewport()->width() - 1),
+                std::clamp(at.y(), 0, viewport()->height() - 1));
+            const std::unique_ptr<QMenu> menu(static_cast<FieldItem *>(item)->createContextMenu());
+            menu->exec(viewport()->mapToGlobal(inside));
+            // "Löschen" may have deleted the item inside exec().
+            event->accept();
+            return;
+        }
+    }
+    QGraphicsView::contextMenuEvent(event);
+}
 
 void GraphicsView::centerOnProbe()
 {

@@ -3,7 +3,9 @@
 #include "core/safewrite.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
+#include "widgets/fieldeditorrows.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QChart>
 #include <QChartView>
@@ -86,26 +88,52 @@ DiagramWidget::DiagramWidget(SimulScene *scene)
 
     m_view = new QChartView(m_chart);
     m_view->setObjectName(QStringLiteral("diagramView"));
+    m_view->setAccessibleName(tr("Diagramm"));
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setMinimumSize(260, 220);
     // The context menu is the widget's own.
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
 
     auto *choices = new QGridLayout;
-    choices->addWidget(new QLabel(tr("Größe 1:")), 0, 0, Qt::AlignRight);
-    choices->addWidget(m_first, 0, 1);
-    choices->addWidget(new QLabel(tr("Größe 2:")), 1, 0, Qt::AlignRight);
-    choices->addWidget(m_second, 1, 1);
+    FieldEditorRows::addRow(choices, 0, tr("Größe 1:"), m_first);
+    FieldEditorRows::addRow(choices, 1, tr("Größe 2:"), m_second);
     choices->setColumnStretch(1, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(choices);
     layout->addWidget(m_view, 1);
+
+    m_axisLabelFont = m_timeAxis->labelsFont();
+    m_axisTitleFont = m_timeAxis->titleFont();
+    m_legendFont = m_chart->legend()->font();
 
     connect(m_first, &QComboBox::currentIndexChanged, this, &DiagramWidget::plot);
     connect(m_second, &QComboBox::currentIndexChanged, this, &DiagramWidget::plot);
     connect(scene, &SimulScene::calculationFinished, this, &DiagramWidget::takeFlight);
     connect(scene->timeLine(), &QTimeLine::valueChanged, this, &DiagramWidget::showTime);
     takeFlight();
+}
+
+void DiagramWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::FontChange)
+        return;
+    // As much larger as the widget's font is than the application's.
+    const double own = font().pointSizeF();
+    const double base = QApplication::font().pointSizeF();
+    const double scale = own > 0 && base > 0 ? own / base : 1.0;
+    auto scaled = [scale](QFont f) {
+        if (f.pixelSize() > 0)
+            f.setPixelSize(std::max(1, int(std::lround(f.pixelSize() * scale))));
+        else
+            f.setPointSizeF(f.pointSizeF() * scale);
+        return f;
+    };
+    for (QValueAxis *axis : { m_timeAxis, m_valueAxis[0], m_valueAxis[1] }) {
+        axis->setLabelsFont(scaled(m_axisLabelFont));
+        axis->setTitleFont(scaled(m_axisTitleFont));
+    }
+    m_chart->legend()->setFont(scaled(m_legendFont));
 }
 
 PlotData::Quantity DiagramWidget::quantityOf(int curve, bool *none) const
@@ -215,21 +243,36 @@ void DiagramWidget::contextMenuEvent(QContextMenuEvent *event)
     QMenu menu(this);
     QAction *picture = menu.addAction(tr("Diagramm als PNG exportieren..."));
     menu.addAction(tr("Daten als CSV exportieren..."));
+    QAction *spreadsheet
+        = menu.addAction(tr("Daten als CSV für Tabellenkalkulation exportieren..."));
     QAction *chosen = menu.exec(event->globalPos());
     if (!chosen)
         return;
     const bool isPicture = chosen == picture;
-    const QString path
-        = askFileName(this, isPicture ? tr("Diagramm exportieren") : tr("Daten exportieren"),
-            isPicture ? tr("PNG-Bilder (*.png)") : tr("CSV-Tabellen (*.csv)"));
+    const QString path = askFileName(this,
+        isPicture ? tr("Diagramm exportieren") : tr("Daten exportieren"),
+        isPicture ? tr("PNG-Bilder (*.png)")
+                  : (chosen == spreadsheet
+                          ? tr("CSV-Tabellen für Tabellenkalkulation, Semikolon und Dezimalkomma "
+                               "(*.csv)")
+                          : tr("CSV-Tabellen (*.csv)")));
     if (path.isEmpty())
         return;
-    const bool ok = isPicture ? exportPicture(path) : exportData(path);
-    if (!ok)
-        warn(this, tr("Fehler"), tr("Die Datei %1 konnte nicht geschrieben werden.").arg(path));
+    QString reason;
+    const bool ok = isPicture
+        ? exportPicture(path, &reason)
+        : exportData(path,
+            chosen == spreadsheet ? FlightTableForm::Spreadsheet : FlightTableForm::Plain,
+            &reason);
+    if (!ok) {
+        QString text = tr("Die Datei %1 konnte nicht geschrieben werden.").arg(path);
+        if (!reason.isEmpty())
+            text += QLatin1Char('\n') + reason;
+        warn(this, tr("Fehler"), text);
+    }
 }
 
-bool DiagramWidget::exportPicture(const QString &path)
+bool DiagramWidget::exportPicture(const QString &path, QString *reason)
 {
     placeMarker();
     QByteArray bytes;
@@ -239,10 +282,10 @@ bool DiagramWidget::exportPicture(const QString &path)
         if (!m_view->grab().save(&buffer, "PNG"))
             return false;
     }
-    return writeFileSafely(path, bytes);
+    return writeFileSafely(path, bytes, reason);
 }
 
-bool DiagramWidget::exportData(const QString &path)
+bool DiagramWidget::exportData(const QString &path, FlightTableForm form, QString *reason)
 {
     if (!m_scene)
         return false;
@@ -256,19 +299,29 @@ bool DiagramWidget::exportData(const QString &path)
         if (!none)
             chosen.append(q);
     }
+    const bool spreadsheet = form == FlightTableForm::Spreadsheet;
+    const char separator = flightTableSeparator(form);
+    // The plain form as it always was (C notation, commas); the other with
+    // the flight table's cells and its note on y.
+    auto cell = [&](double v) {
+        return spreadsheet ? flightTableCell(v, form).toLatin1() : csvNumber(v);
+    };
     QByteArray csv("t_s");
-    for (PlotData::Quantity q : chosen)
-        csv += ',' + PlotData::symbol(q).toUtf8() + '_'
+    for (PlotData::Quantity q : chosen) {
+        csv += separator + PlotData::symbol(q).toUtf8() + '_'
             + PlotData::unit(q).toUtf8().replace('/', '_');
+        if (spreadsheet && (q == PlotData::Quantity::Y || q == PlotData::Quantity::SpeedY))
+            csv += kDownwardsNote;
+    }
     csv += '\n';
     const qsizetype n = flight.times.size();
     const bool complete
         = flight.positions.size() == n && flight.speedsX.size() == n && flight.speedsY.size() == n;
     for (qsizetype j = 0; complete && j < n; ++j) {
-        csv += csvNumber(flight.times.at(j));
+        csv += cell(flight.times.at(j));
         for (PlotData::Quantity q : chosen)
-            csv += ',' + csvNumber(PlotData::value(flight, q, j));
+            csv += separator + cell(PlotData::value(flight, q, j));
         csv += '\n';
     }
-    return writeFileSafely(path, csv);
+    return writeFileSafely(path, csv, reason);
 }
