@@ -34,6 +34,8 @@ enum Change {
     PlaceProbe,
     ProbeMass,
     ParticlePreset,
+    MoveByArrowKey,
+    InsertByMenu,
     ResetAll,
 };
 
@@ -205,6 +207,13 @@ class TestUndo : public QObject
             QTest::keyClick(box, Qt::Key_Home);
             return "Probeladung ändern";
         }
+        case MoveByArrowKey:
+            clickItem(m_e);
+            QTest::keyClick(w.view(), Qt::Key_Right, Qt::ShiftModifier);
+            return "Elektrisches Feld verschieben";
+        case InsertByMenu:
+            w.act("insertBFieldAct")->trigger();
+            return "Magnetfeld hinzufügen";
         case ResetAll:
             w.answer = QMessageBox::Yes;
             w.act("resetAllAct")->trigger();
@@ -504,6 +513,8 @@ private Q_SLOTS:
         QTest::newRow("place probe") << PlaceProbe;
         QTest::newRow("typed probe mass") << ProbeMass;
         QTest::newRow("chosen particle") << ParticlePreset;
+        QTest::newRow("arrow key") << MoveByArrowKey;
+        QTest::newRow("inserted by menu") << InsertByMenu;
     }
     void stepStandsWhereTheInputEnds()
     {
