@@ -494,6 +494,18 @@ private Q_SLOTS:
         QCOMPARE(win().scene()->pxPerSec(), 123.0);
     }
 
+    // A new window is its own start: no step, nothing to save.
+    void newWindowHoldsNoStep()
+    {
+        ComfortWindow fresh;
+        QVERIFY(QTest::qWaitForWindowActive(fresh.w()));
+        ComfortWindow::settle();
+        QCOMPARE(fresh.w()->undoStack()->count(), 0);
+        QVERIFY(!fresh.act("undoAct")->isEnabled());
+        QVERIFY(!fresh.w()->isWindowModified());
+        QVERIFY(!fresh.w()->isArrangementModified());
+    }
+
     // A step stands as soon as its input is complete: the release, the
     // wheel turn, the key, the button, the value handed over; no turn of
     // the event loop lies between.
