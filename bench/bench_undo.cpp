@@ -101,13 +101,24 @@ int main(int argc, char **argv)
 
     // Steps of every item pile up; the budget keeps the oldest out.
     std::printf("%-6s %8s %12s %12s\n", "steps", "kept", "history MB", "resident MB");
+    qint64 largestHeld = 0;
     for (int i = 1; i <= bigSteps; ++i) {
         for (FieldItem *item : items)
             item->moveBy(0, 1);
         Q_EMIT scene->editCommitted();
+        largestHeld = std::max(largestHeld, history->bytesHeld());
         if (i % 10 == 0)
             std::printf("%-6d %8d %12.1f %12.1f\n", i, history->stack()->count(),
                 history->bytesHeld() / 1048576.0, benchmemory::residentKb() / 1024.0);
     }
+    const auto met = [](bool yes) { return yes ? "met" : "NOT met"; };
+    std::printf("goal: recording one item's change <= 1 ms: %s\n",
+        met(*std::max_element(single.begin(), single.end()) <= 1));
+    std::printf("goal: undo and redo of a step of every item <= 1 s each: %s\n",
+        met(*std::max_element(undo.begin(), undo.end()) <= 1000
+            && *std::max_element(redo.begin(), redo.end()) <= 1000));
+    std::printf("goal: the history within its budget of %.0f MB: %s (largest %.1f MB)\n",
+        history->byteBudget() / 1048576.0, met(largestHeld <= history->byteBudget()),
+        largestHeld / 1048576.0);
     return 0;
 }
