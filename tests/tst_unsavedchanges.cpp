@@ -465,7 +465,7 @@ private Q_SLOTS:
 
         // Liste leeren empties menu and settings.
         QAction *clear = act("clearRecentAct");
-        QCOMPARE(clear->text(), QStringLiteral("Liste leeren"));
+        QCOMPARE(clear->text(), QStringLiteral("&Liste leeren"));
         QCOMPARE(recent->actions().last(), clear);
         clear->trigger();
         QVERIFY(recentEntries().isEmpty());

@@ -9,6 +9,7 @@ class QAction;
 class QDate;
 class QActionGroup;
 class QDockWidget;
+class QLabel;
 class QMenu;
 class QToolBar;
 class ArrangementChanges;
@@ -169,6 +170,8 @@ private:
     QAction *showAllAct = nullptr;
     QAction *followProbeAct = nullptr;
     QAction *presentationModeAct = nullptr;
+    // The zoom factor, always at the right of the status bar.
+    QLabel *zoomLabel = nullptr;
     QMenu *editMenu = nullptr;
     QMenu *windowsMenu = nullptr;
     QMenu *languageMenu = nullptr;

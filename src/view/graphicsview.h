@@ -50,6 +50,10 @@ public:
     void setPresentationMode(bool on);
     bool presentationMode() const { return m_presentationMode; }
 
+Q_SIGNALS:
+    // Whenever the zoom factor changes, by a command, the wheel or a fit.
+    void zoomChanged(double factor);
+
 public Q_SLOTS:
     void centerOnProbe();
     void zoomIn();
@@ -66,6 +70,7 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    void applyZoom(double factor);
     // Keeps a fitted part reachable by scrolling where its margin reaches
     // beyond the scene's own rectangle.
     void widenSceneRect(const QRectF &shown);
