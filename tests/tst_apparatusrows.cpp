@@ -31,6 +31,7 @@ private Q_SLOTS:
     void voltageFollowsSpeed();
     void noVoltageWithoutCharge();
     void plateVoltage();
+    void gapVoltageIsTheCrossedOne();
     void helmholtzDialog();
     void helmholtzButtonSetsFlux();
 };
@@ -172,6 +173,26 @@ void TestApparatusRows::noVoltageWithoutCharge()
     QCOMPARE(voltage->value(), 0.0);
 }
 
+// The shipped cyclotron's gap: 10 px high, 2e6 V/m, 1 mm per px. Its
+// editor shows the stored height and the 24 kV a proton gains per passage.
+void TestApparatusRows::gapVoltageIsTheCrossedOne()
+{
+    SimulScene scene;
+    scene.setMeterPerPx(0.001);
+    auto *item = new HomoEFieldItem(QRectF());
+    scene.addItem(item);
+    item->setRectF(QRectF(0, 0, 600, 10));
+    item->setFieldPower(2e6);
+    QWidget *editor = item->editorWidget();
+    editor->show();
+    auto *voltage = field<ExpDoubleSpinBox>(editor, "plateVoltageField");
+    QVERIFY(voltage);
+    // U = E (d + 2 px) with d = 10 px.
+    QVERIFY(std::abs(voltage->value() - 2e6 * 12 * 0.001) < 1e-6);
+    QCOMPARE(item->rectF().height(), 10.0);
+    editor->hide();
+}
+
 void TestApparatusRows::plateVoltage()
 {
     SimulScene scene;
@@ -183,19 +204,20 @@ void TestApparatusRows::plateVoltage()
     auto *voltage = field<ExpDoubleSpinBox>(editor, "plateVoltageField");
     QVERIFY(voltage);
     editor->show();
-    // 300 V over 4 cm.
+    // The field acts over its height and 2 px more (isInField): 300 V over
+    // 42 px of 1 mm.
     enter(voltage, QStringLiteral("300"));
-    QVERIFY(std::abs(item->fieldPower() - 7500) < 1e-9);
+    QVERIFY(std::abs(item->fieldPower() - 300 / 0.042) < 1e-9);
     // The other way: a strength shows its voltage.
     item->setFieldPower(1000);
-    QVERIFY(std::abs(voltage->value() - 40) < 1e-12);
+    QVERIFY(std::abs(voltage->value() - 42) < 1e-12);
     // Another scale changes the spacing and so the voltage, not the field.
     scene.setMeterPerPx(0.002);
-    QVERIFY(std::abs(voltage->value() - 80) < 1e-12);
+    QVERIFY(std::abs(voltage->value() - 84) < 1e-12);
     QCOMPARE(item->fieldPower(), 1000.0);
     // So does another height.
     item->setRectFHeight(60);
-    QVERIFY(std::abs(voltage->value() - 120) < 1e-12);
+    QVERIFY(std::abs(voltage->value() - 124) < 1e-12);
     editor->hide();
 }
 

@@ -4,6 +4,8 @@
 #include "testsupport.h"
 
 #include "app/vemo.h"
+#include "core/exactstep.h"
+#include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
 
 #include <QAction>
@@ -53,6 +55,50 @@ private Q_SLOTS:
         QVERIFY(waitCursor);
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(window.statusBar()->currentMessage().isEmpty());
+    }
+
+    void startSpeedAtLightSpeedIsSaid_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<double>("vx");
+        QTest::addColumn<double>("vy");
+        QTest::addColumn<QString>("message");
+        const QString exact = QStringLiteral(
+            "Die Startgeschwindigkeit liegt nicht unter der Lichtgeschwindigkeit: gerechnet wird "
+            "mit der größten Geschwindigkeit unter c in derselben Richtung.");
+        const QString simple = QStringLiteral(
+            "Die Startgeschwindigkeit liegt nicht unter der Lichtgeschwindigkeit: die Masse wird "
+            "mit der größten Geschwindigkeit unter c gerechnet, die Geschwindigkeit selbst nicht "
+            "begrenzt.");
+        const int genau = int(Exact::Method::Exact);
+        const int einfach = int(Exact::Method::Simple);
+        const double c = 299792458.0;
+        QTest::newRow("genau, c") << genau << c << 0.0 << exact;
+        QTest::newRow("genau, both components 0.8 c") << genau << 0.8 * c << -0.8 * c << exact;
+        QTest::newRow("einfach, c") << einfach << 0.0 << -c << simple;
+        QTest::newRow("einfach, both components 0.8 c") << einfach << 0.8 * c << 0.8 * c << simple;
+        QTest::newRow("genau, below c") << genau << 0.99 * c << 0.0 << QString();
+        QTest::newRow("einfach, below c") << einfach << 0.6 * c << 0.6 * c << QString();
+    }
+
+    // A start speed the calculation cannot take as it is: the status bar
+    // says what became of it.
+    void startSpeedAtLightSpeedIsSaid()
+    {
+        QFETCH(int, method);
+        QFETCH(double, vx);
+        QFETCH(double, vy);
+        QFETCH(QString, message);
+        vemo window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        SimulScene *scene = window.simulScene();
+        scene->setIntegrationMethod(method);
+        scene->setSteps(200);
+        scene->probeItem()->setStartSpeedX(vx);
+        scene->probeItem()->setStartSpeedY(vy);
+        window.findChild<QAction *>(QStringLiteral("calculateAct"))->trigger();
+        QCOMPARE(window.statusBar()->currentMessage(), message);
     }
 };
 

@@ -441,6 +441,61 @@ private Q_SLOTS:
         }
     }
 
+    void startSpeedAtLightSpeed_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<double>("vx");
+        QTest::addColumn<double>("vy");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("energy");
+        const double c = 299792458.0;
+        const QString exact = QStringLiteral(
+            "Die Startgeschwindigkeit liegt nicht unter der Lichtgeschwindigkeit: gerechnet wird "
+            "mit der größten Geschwindigkeit unter c in derselben Richtung.");
+        const QString simple = QStringLiteral(
+            "Die Startgeschwindigkeit liegt nicht unter der Lichtgeschwindigkeit: die Masse wird "
+            "mit der größten Geschwindigkeit unter c gerechnet, die Geschwindigkeit selbst nicht "
+            "begrenzt.");
+        // The recorded start speed is the one given: at c and beyond its
+        // kinetic energy is not finite.
+        QTest::newRow("genau, c") << "genau" << c << 0.0 << exact
+                                  << "Änderung der kinetischen Energie: nicht bestimmbar (Start "
+                                     "nicht unter der Lichtgeschwindigkeit)";
+        QTest::newRow("einfach, c") << "einfach" << c << 0.0 << simple
+                                    << "Änderung der kinetischen Energie: nicht bestimmbar (Start "
+                                       "nicht unter der Lichtgeschwindigkeit)";
+        QTest::newRow("einfach, both components 0.8 c")
+            << "einfach" << 0.8 * c << 0.8 * c << simple
+            << "Änderung der kinetischen Energie: nicht bestimmbar (Start nicht unter der "
+               "Lichtgeschwindigkeit)";
+        QTest::newRow("at rest") << "einfach" << 0.0 << 0.0 << QString()
+                                 << "Änderung der kinetischen Energie: nicht bestimmbar (Start in "
+                                    "Ruhe)";
+    }
+    void startSpeedAtLightSpeed()
+    {
+        QFETCH(QString, method);
+        QFETCH(double, vx);
+        QFETCH(double, vy);
+        QFETCH(QString, notice);
+        QFETCH(QString, energy);
+        ArrangementRecords records = defaultRecords();
+        records.scene[Record::Scene::Steps] = 100;
+        records.probe[Record::Probe::StartSpeedX] = vx;
+        records.probe[Record::Probe::StartSpeedY] = vy;
+        const QString path = temp(QStringLiteral("lichtgeschwindigkeit.vmo"));
+        QVERIFY(writeBytes(path, fileOf(records)));
+        const CliResult r
+            = runCli({ QStringLiteral("run"), path, QStringLiteral("--method"), method });
+        QCOMPARE(r.status, 0);
+        QStringList expected;
+        if (!notice.isEmpty())
+            expected << QStringLiteral("vemo-cli: ") + path + QStringLiteral(": ") + notice;
+        QCOMPARE(stderrLines(r), expected);
+        const QString out = QString::fromUtf8(r.out);
+        QVERIFY2(out.contains(energy + QLatin1Char('\n')), qPrintable(out));
+    }
+
     // ---- info and convert ----------------------------------------------------
 
     void infoJsonEqualsSource_data()

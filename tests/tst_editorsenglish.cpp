@@ -213,8 +213,11 @@ const Shown kShownTexts[] = {
     { "E", "suffix: V/m", "group", "Feldkonstanten", "Field values" },
     { "E", "suffix:°", "group", "Geometrie", "Geometry" },
     { "E", "name:plateVoltageField", "label", "Spannung:", "Voltage:" },
-    { "E", "name:plateVoltageField", "statusTip", "Die Spannung zwischen den Platten: U = E · d",
-        "The voltage between the plates: U = E · d" },
+    { "E", "name:plateVoltageField", "statusTip",
+        "Die Spannung, die die Ladung im Feld durchläuft: U = E · (d + 2 px), denn das Feld wirkt "
+        "bis 2 px unter seine untere Kante",
+        "The voltage the charge crosses in the field: U = E · (d + 2 px), since the field acts "
+        "down to 2 px below its lower edge" },
     { "E", "name:frequencyField", "statusTip",
         "Frequenz des Wechselfeldes E(t) = E · cos(2π f t + φ); 0 Hz ist ein statisches Feld",
         "Frequency of the alternating field E(t) = E · cos(2π f t + φ); 0 Hz is a static field" },

@@ -59,14 +59,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
-        QTest::newRow("just below the upper threshold") << 9999.5 << "9,999.500";
+        QTest::newRow("just below the upper threshold") << 9999.5 << "9999.500";
         QTest::newRow("upper threshold") << 10000.0 << "1.000e+04";
         QTest::newRow("negative upper threshold") << -10000.0 << "-1.000e+04";
         QTest::newRow("lower threshold") << 0.001 << "0.001";
         QTest::newRow("negative lower threshold") << -0.001 << "-0.001";
         QTest::newRow("below the lower threshold") << 0.00099 << "9.900e-04";
         QTest::newRow("zero") << 0.0 << "0.000";
-        QTest::newRow("group separator") << 1234.5 << "1,234.500";
+        // No group separator: it is never read in typed text.
+        QTest::newRow("no group separator") << 1234.5 << "1234.500";
         QTest::newRow("middle") << 0.5 << "0.500";
         QTest::newRow("tiny") << 0.0005 << "5.000e-04";
         QTest::newRow("electron mass") << 9.10938188e-31 << "9.109e-31";
@@ -82,6 +83,44 @@ private Q_SLOTS:
         QCOMPARE(box.textFromValue(value), text);
         box.setValue(value);
         QCOMPARE(shownText(box), text + QStringLiteral(" kg"));
+    }
+
+    // With four significant digits asked for, what the three fixed decimals
+    // cannot show that way goes into exponent notation.
+    void significantDigits_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("fine-beam flux density") << 1.1386727e-3 << "1.139e-03";
+        QTest::newRow("metres per pixel") << 1.5e-3 << "1.500e-03";
+        QTest::newRow("field strength") << 2.5e-3 << "2.500e-03";
+        QTest::newRow("below one") << 0.5 << "5.000e-01";
+        QTest::newRow("negative below one") << -0.25 << "-2.500e-01";
+        QTest::newRow("one") << 1.0 << "1.000";
+        QTest::newRow("fixed with four digits") << 1.2345 << "1.234";
+        QTest::newRow("fixed with more") << 123.456 << "123.456";
+        QTest::newRow("zero stays fixed") << 0.0 << "0.000";
+        QTest::newRow("upper threshold") << 10000.0 << "1.000e+04";
+        QTest::newRow("tiny") << 9.10938188e-31 << "9.109e-31";
+    }
+    void significantDigits()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        ExpDoubleSpinBox box;
+        setUpLikeEditor(box, QStringLiteral(" T"));
+        box.setSignificantDigits(4);
+        QCOMPARE(box.significantDigits(), 4);
+        box.setValue(value);
+        QCOMPARE(shownText(box), text + QStringLiteral(" T"));
+        // The stored value is the one given, and the untouched text keeps it.
+        QCOMPARE(box.value(), value);
+        QSignalSpy changed(&box, &QDoubleSpinBox::valueChanged);
+        QTest::keyClick(&box, Qt::Key_Return);
+        box.setFocus();
+        box.clearFocus();
+        QCOMPARE(box.value(), value);
+        QCOMPARE(changed.count(), 0);
     }
 
     void notationOfNonFinite_data()
@@ -147,7 +186,13 @@ private Q_SLOTS:
         QTest::newRow("exponent started") << "1e" << partial;
         QTest::newRow("exponent sign") << "1e-" << partial;
         QTest::newRow("point without digit") << "5." << partial;
-        QTest::newRow("exponent without sign") << "1e5" << bad;
+        QTest::newRow("exponent without sign") << "1e5" << ok;
+        QTest::newRow("comma and exponent without sign") << "2,5e3" << ok;
+        QTest::newRow("capital exponent without sign") << "2,5E3" << ok;
+        QTest::newRow("capital exponent started") << "2,5E" << partial;
+        QTest::newRow("exponent without digits after the sign") << "2.5e+" << partial;
+        QTest::newRow("two exponents") << "1e5e3" << bad;
+        QTest::newRow("fraction in the exponent") << "1e5.2" << bad;
         QTest::newRow("plain") << "-7" << ok;
         QTest::newRow("leading plus") << "+7" << ok;
         QTest::newRow("fraction only") << ".5" << ok;
@@ -178,6 +223,8 @@ private Q_SLOTS:
         QTest::newRow("plain") << "3.5 As" << 3.5;
         QTest::newRow("exponent") << "1e+5 As" << 100000.0;
         QTest::newRow("capital exponent") << "-2.5E-3 As" << -0.0025;
+        QTest::newRow("unsigned exponent") << "2,5e3 As" << 2500.0;
+        QTest::newRow("unsigned capital exponent") << "2.5E3 As" << 2500.0;
         QTest::newRow("group separator rejected") << "1,234.5 As" << 0.0;
         QTest::newRow("not a number") << "abc As" << 0.0;
         QTest::newRow("empty") << " As" << 0.0;
@@ -198,8 +245,16 @@ private Q_SLOTS:
         QTest::addColumn<double>("value");
         QTest::newRow("exponent with sign") << "1e+5"
                                             << "1e+5" << 100000.0;
-        QTest::newRow("unsigned exponent stops at the digit") << "1e5"
-                                                              << "1e" << 1.0;
+        QTest::newRow("unsigned exponent") << "1e5"
+                                           << "1e5" << 100000.0;
+        QTest::newRow("unsigned exponent after a point") << "2.5e3"
+                                                         << "2.5e3" << 2500.0;
+        QTest::newRow("unsigned exponent after a comma") << "2,5e3"
+                                                         << "2,5e3" << 2500.0;
+        QTest::newRow("unsigned capital exponent") << "2,5E3"
+                                                   << "2,5E3" << 2500.0;
+        QTest::newRow("negative exponent") << "2,5e-3"
+                                           << "2,5e-3" << 0.0025;
         QTest::newRow("tiny") << "9.1e-31"
                               << "9.1e-31" << 9.1e-31;
         QTest::newRow("letters rejected") << "x4y2"
@@ -253,7 +308,7 @@ private Q_SLOTS:
         ExpDoubleSpinBox box;
         setUpLikeEditor(box);
         box.setValue(1234.5);
-        QCOMPARE(shownText(box), QStringLiteral("1.234,500"));
+        QCOMPARE(shownText(box), QStringLiteral("1234,500"));
         QCOMPARE(box.textFromValue(-1.6e-19), QStringLiteral("-1,600e-19"));
 
         typeAndEnter(box, QStringLiteral("3,5"));

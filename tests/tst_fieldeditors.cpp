@@ -1,15 +1,18 @@
 #include "testsupport.h"
 
+#include "core/arrangementfile.h"
 #include "fields/fielditem.h"
 #include "fields/homobfielditem.h"
 #include "fields/homoefielditem.h"
 #include "fields/stopperitem.h"
+#include "scene/arrangementscene.h"
 #include "scene/simulscene.h"
 #include "widgets/expdoublespinbox.h"
 
 #include <QButtonGroup>
 #include <QDockWidget>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QGraphicsSceneWheelEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -131,6 +134,8 @@ private Q_SLOTS:
     void announcedValuesClampedAndRounded_data();
     void announcedValuesClampedAndRounded();
     void positionClampedOnceSceneReports();
+    void sizeBelowMinimumShown_data();
+    void sizeBelowMinimumShown();
     void rotationBoxWraps();
     void outOfPlaneShownAndClicked();
 
@@ -156,8 +161,8 @@ void TestFieldEditors::rows_data()
 
     const QString geo = QStringLiteral("Geometrie");
     const QString consts = QStringLiteral("Feldkonstanten");
-    const QString spin = QStringLiteral("QSpinBox");
-    const QString dbl = QStringLiteral("QDoubleSpinBox");
+    const QString spin = QStringLiteral("WholeSpinBox");
+    const QString dbl = QStringLiteral("DecimalSpinBox");
     const QString exp = QStringLiteral("ExpDoubleSpinBox");
     const QString px = QStringLiteral(" px");
     const QString deg = QStringLiteral("°");
@@ -225,7 +230,7 @@ void TestFieldEditors::rows()
     QCOMPARE(QString::fromLatin1(box->metaObject()->className()), className);
     QCOMPARE(cell(editor, title, row, 1)->alignment(), Qt::Alignment());
     QVERIFY(!box->keyboardTracking());
-    QCOMPARE(box->wrapping(), className == QLatin1String("QSpinBox"));
+    QCOMPARE(box->wrapping(), className == QLatin1String("WholeSpinBox"));
     QCOMPARE(box->statusTip(), statusTip);
     if (auto *whole = qobject_cast<QSpinBox *>(box)) {
         QCOMPARE(double(whole->minimum()), minimum);
@@ -410,8 +415,10 @@ void TestFieldEditors::announcedValuesClampedAndRounded_data()
     // The editor of a new item shows width 100 and height 60 (announced by the
     // constructor) and rotation 0.
     QTest::newRow("width rounded") << Electric << "width" << 123.456 << 123.46 << 123.46;
-    QTest::newRow("width below the range") << Magnetic << "width" << 5.0 << 20.0 << 20.0;
-    QTest::newRow("height below the range") << Electric << "height" << 10.0 << 30.0 << 30.0;
+    // A size below what may be entered is shown as the item has it, and the
+    // item keeps it.
+    QTest::newRow("width below the range") << Magnetic << "width" << 5.0 << 5.0 << 5.0;
+    QTest::newRow("height below the range") << Electric << "height" << 10.0 << 10.0 << 10.0;
     // Angles are shown modulo 360: 360 is shown as the 0 the box already
     // holds, so nothing goes back and the item keeps 360 (the direction of
     // 0); -1 is shown as 359 and comes back as that same direction.
@@ -497,6 +504,80 @@ void TestFieldEditors::positionClampedOnceSceneReports()
     QCoreApplication::processEvents();
     QCOMPARE(item->scenePos().x(), 5300.0);
     QCOMPARE(x->value(), 5000.0);
+}
+
+void TestFieldEditors::sizeBelowMinimumShown_data()
+{
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<double>("minimum");
+    // The shipped arrangements: the cyclotron's gap and frame plates, the
+    // linear accelerator's gaps.
+    QTest::newRow("cyclotron gap")
+        << "zyklotron" << int(HomoEFieldItem::Type) << "height" << 10.0 << 30.0;
+    QTest::newRow("cyclotron frame plate")
+        << "zyklotron" << int(StopperItem::Type) << "width" << 10.0 << 20.0;
+    QTest::newRow("linear accelerator gap")
+        << "linearbeschleuniger" << int(HomoEFieldItem::Type) << "height" << 10.0 << 30.0;
+}
+
+// The editor shows what the region has, also below the size that may be
+// entered; an entered size below it is still refused.
+void TestFieldEditors::sizeBelowMinimumShown()
+{
+    QFETCH(QString, example);
+    QFETCH(int, kind);
+    QFETCH(QString, size);
+    QFETCH(double, stored);
+    QFETCH(double, minimum);
+    QFile file(QStringLiteral(VEMO_EXAMPLES_DIR "/") + example + QStringLiteral(".vmo"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    ArrangementRecords records;
+    QVERIFY(readArrangement(&file, &records));
+    SimulScene scene;
+    openArrangement(&scene, records);
+    FieldItem *item = nullptr;
+    const bool height = size == QLatin1String("height");
+    for (QGraphicsItem *candidate : scene.items()) {
+        if (candidate->type() == kind) {
+            auto *field = static_cast<FieldItem *>(candidate);
+            if ((height ? field->rectF().height() : field->rectF().width()) == stored)
+                item = field;
+        }
+    }
+    QVERIFY(item);
+    const auto sizeOf = [&] { return height ? item->rectF().height() : item->rectF().width(); };
+    QWidget *editor = item->editorWidget();
+    editor->show();
+    const int row = kind == StopperItem::Type ? 3 : height ? 4 : 3;
+    auto *box = control<QDoubleSpinBox>(editor, QStringLiteral("Geometrie"), row);
+    QVERIFY(box);
+    QCOMPARE(box->value(), stored);
+    QCOMPARE(editOf(box)->text(), QStringLiteral("10.00 px"));
+    QCOMPARE(sizeOf(), stored);
+
+    // Below the minimum: refused, the region keeps its size.
+    typeInto(box, QStringLiteral("15"));
+    QTest::keyClick(editOf(box), Qt::Key_Return);
+    QCOMPARE(sizeOf(), stored);
+    QCOMPARE(box->value(), stored);
+    // The step down stays, the step up goes to the least size that may be
+    // entered.
+    QTest::keyClick(editOf(box), Qt::Key_Down);
+    QCOMPARE(sizeOf(), stored);
+    QTest::keyClick(editOf(box), Qt::Key_Up);
+    QCOMPARE(sizeOf(), minimum);
+    QCOMPARE(box->minimum(), minimum);
+    // From there on the range is the editor's own.
+    typeInto(box, QStringLiteral("15"));
+    QTest::keyClick(editOf(box), Qt::Key_Return);
+    QCOMPARE(sizeOf(), minimum);
+    typeInto(box, QStringLiteral("45.5"));
+    QTest::keyClick(editOf(box), Qt::Key_Return);
+    QCOMPARE(sizeOf(), 45.5);
+    editor->hide();
 }
 
 void TestFieldEditors::rotationBoxWraps()

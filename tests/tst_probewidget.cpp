@@ -210,7 +210,8 @@ private Q_SLOTS:
         QCOMPARE(shownText(field(form, konstanten, 1)), QStringLiteral("1.673e-27 kg"));
         QCOMPARE(shownText(field(form, konstanten, 0)), QStringLiteral("1.600e-19 As"));
         QCOMPARE(shownText(field(form, geometrie, 3)), QStringLiteral("1.235e+04 m/s"));
-        QCOMPARE(shownText(field(form, geometrie, 4)), QStringLiteral("-0.500 m/s"));
+        // Four significant digits: below 1 in exponent notation.
+        QCOMPARE(shownText(field(form, geometrie, 4)), QStringLiteral("-5.000e-01 m/s"));
         probe.resetProbe();
         QCOMPARE(shownText(field(form, konstanten, 1)), QStringLiteral("9.109e-31 kg"));
         QCOMPARE(field(form, konstanten, 1)->value(), 9.10938188e-31);

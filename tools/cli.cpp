@@ -230,6 +230,11 @@ bool calculate(const QString &path, SimulScene *scene)
         complain(path, refusal);
         return false;
     }
+    // Said as the window's status bar says it, beside whatever the command
+    // writes.
+    const QString notice = speedLimitNotice(scene);
+    if (!notice.isEmpty())
+        complain(path, notice);
     return true;
 }
 

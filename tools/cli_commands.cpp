@@ -85,7 +85,12 @@ QString flightSummary(const QString &path, SimulScene &scene)
         }
         const double change = Exact::relativeEnergyChange(
             probe->masse(0), probe->pathSpeedsX(), probe->pathSpeedsY());
-        if (std::isnan(change)) {
+        const double v0 = std::hypot(probe->pathSpeedsX().first(), probe->pathSpeedsY().first());
+        if (std::isnan(change) && v0 >= Exact::c) {
+            // The kinetic energy at c and beyond is not finite.
+            out += VemoCli::tr("Änderung der kinetischen Energie: nicht bestimmbar (Start nicht "
+                               "unter der Lichtgeschwindigkeit)\n");
+        } else if (std::isnan(change)) {
             out += VemoCli::tr(
                 "Änderung der kinetischen Energie: nicht bestimmbar (Start in Ruhe)\n");
         } else {

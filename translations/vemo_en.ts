@@ -58,16 +58,16 @@
         <translation>custom</translation>
     </message>
     <message>
-        <source>Die Spannung zwischen den Platten: U = E · d</source>
-        <translation>The voltage between the plates: U = E · d</translation>
-    </message>
-    <message>
         <source>Helmholtz-Spulen…</source>
         <translation>Helmholtz coils…</translation>
     </message>
     <message>
         <source>Die Flussdichte aus Windungszahl, Stromstärke und Radius eines Helmholtz-Spulenpaares berechnen</source>
         <translation>Calculate the flux density from the number of turns, the current and the radius of a pair of Helmholtz coils</translation>
+    </message>
+    <message>
+        <source>Die Spannung, die die Ladung im Feld durchläuft: U = E · (d + 2 px), denn das Feld wirkt bis 2 px unter seine untere Kante</source>
+        <translation>The voltage the charge crosses in the field: U = E · (d + 2 px), since the field acts down to 2 px below its lower edge</translation>
     </message>
 </context>
 <context>
@@ -1367,6 +1367,12 @@ Exit status:
         <source> As</source>
         <translation> C</translation>
     </message>
+    <message>
+        <source>Änderung der kinetischen Energie: nicht bestimmbar (Start nicht unter der Lichtgeschwindigkeit)
+</source>
+        <translation>Change in kinetic energy: cannot be determined (start not below the speed of light)
+</translation>
+    </message>
 </context>
 <context>
     <name>WhatsThis</name>
@@ -1515,10 +1521,6 @@ Exit status:
         <translation>The electric field strength E in V/m; the force on the charge is F = q·E.</translation>
     </message>
     <message>
-        <source>Die Spannung zwischen den Platten, U = E · d, mit d in Metern. Eine neue Spannung ändert die Feldstärke.</source>
-        <translation>The voltage between the plates, U = E · d, with d in metres. A new voltage changes the field strength.</translation>
-    </message>
-    <message>
         <source>Die Frequenz f in Hz, mit der das elektrische Feld umpolt: E(t) = E · cos(2π f t + φ). 0 Hz ist ein statisches Feld.</source>
         <translation>The frequency f in Hz at which the electric field reverses its polarity: E(t) = E · cos(2π f t + φ). 0 Hz is a static field.</translation>
     </message>
@@ -1585,6 +1587,10 @@ Exit status:
     <message>
         <source>Setzt Masse und Ladung eines bekannten Teilchens, zum Beispiel Elektron, Proton oder Ion; „eigene Werte“ lässt sie frei.</source>
         <translation>Sets the mass and charge of a known particle, for example an electron, a proton or an ion; “custom” leaves them free.</translation>
+    </message>
+    <message>
+        <source>Die Spannung, die die Ladung beim Durchqueren des Feldes durchläuft: U = E · (d + 2 px), mit der wirksamen Höhe d + 2 px in Metern, denn das Feld wirkt bis 2 px unter seine untere Kante. Eine neue Spannung ändert die Feldstärke.</source>
+        <translation>The voltage the charge crosses in the field: U = E · (d + 2 px), with the acting height d + 2 px in metres, since the field acts down to 2 px below its lower edge. A new voltage changes the field strength.</translation>
     </message>
 </context>
 <context>
@@ -2197,6 +2203,14 @@ Exit status:
     <message>
         <source>&amp;Wiederholen: %1</source>
         <translation>&amp;Redo: %1</translation>
+    </message>
+    <message>
+        <source>Die Startgeschwindigkeit liegt nicht unter der Lichtgeschwindigkeit: gerechnet wird mit der größten Geschwindigkeit unter c in derselben Richtung.</source>
+        <translation>The initial speed is not below the speed of light: the calculation uses the largest speed below c in the same direction.</translation>
+    </message>
+    <message>
+        <source>Die Startgeschwindigkeit liegt nicht unter der Lichtgeschwindigkeit: die Masse wird mit der größten Geschwindigkeit unter c gerechnet, die Geschwindigkeit selbst nicht begrenzt.</source>
+        <translation>The initial speed is not below the speed of light: the mass is calculated with the largest speed below c; the speed itself is not limited.</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QStringList>
 
 #include <cmath>
 
@@ -44,6 +45,36 @@ QString methodHint(const SimulScene *scene)
         "Die Geschwindigkeit hat sich im Magnetfeld um %1 % geändert, obwohl es keine Arbeit "
         "verrichtet: das Rechenverfahren „genau“ rechnet hier richtig.")
         .arg(change > 0 ? QLatin1Char('+') + percent : percent);
+}
+
+bool startSpeedLimited(const SimulScene *scene)
+{
+    const GraphicsEllipseItem *probe = scene->probeItem();
+    return std::hypot(probe->startSpeedX(), probe->startSpeedY()) >= Integration::kSpeedOfLight;
+}
+
+QString speedLimitNotice(const SimulScene *scene)
+{
+    if (!startSpeedLimited(scene))
+        return QString();
+    if (scene->probeItem()->lastMethod() == int(Exact::Method::Exact))
+        return QCoreApplication::translate("vemo",
+            "Die Startgeschwindigkeit liegt nicht unter der Lichtgeschwindigkeit: gerechnet wird "
+            "mit der größten Geschwindigkeit unter c in derselben Richtung.");
+    return QCoreApplication::translate("vemo",
+        "Die Startgeschwindigkeit liegt nicht unter der Lichtgeschwindigkeit: die Masse wird mit "
+        "der größten Geschwindigkeit unter c gerechnet, die Geschwindigkeit selbst nicht "
+        "begrenzt.");
+}
+
+QString calculationNotice(const SimulScene *scene)
+{
+    QStringList notices;
+    for (const QString &notice : { speedLimitNotice(scene), methodHint(scene) }) {
+        if (!notice.isEmpty())
+            notices << notice;
+    }
+    return notices.join(QLatin1Char(' '));
 }
 
 QString calculateDetached(SimulScene *scene)

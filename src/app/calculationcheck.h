@@ -18,6 +18,16 @@ double magneticSpeedChange(const SimulScene *scene);
 // The status-bar line after a calculation with the described method whose
 // speed changed by more than 1 % that way; empty otherwise.
 QString methodHint(const SimulScene *scene);
+// Whether the probe's start speed is at or above the speed of light: the
+// calculation then cannot take it as it is.
+bool startSpeedLimited(const SimulScene *scene);
+// After a calculation from such a start speed: what the method made of it
+// (the method "genau" starts at the largest speed below c, the described one
+// takes that speed for the mass only); empty otherwise.
+QString speedLimitNotice(const SimulScene *scene);
+// The status-bar line after a calculation: the notices above, one after the
+// other; empty when there is none.
+QString calculationNotice(const SimulScene *scene);
 // The calculation that entering simulation mode performs, for a scene that
 // no window shows (vemo-cli, the window's export): refused as above, or run
 // with the steps taken as the window's "Maximale Schrittanzahl:" field holds

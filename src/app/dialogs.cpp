@@ -1,4 +1,5 @@
 #include "app/dialogs.h"
+#include "widgets/wholespinbox.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -62,7 +63,7 @@ QSize askPictureSize(QWidget *parent, const QSize &suggested, int largestSide)
     dialog.setWindowTitle(DialogText::tr("Bildgröße"));
     auto *layout = new QFormLayout(&dialog);
     auto sideField = [&](const char *name, int value) {
-        auto *field = new QSpinBox;
+        auto *field = new WholeSpinBox;
         field->setObjectName(QLatin1String(name));
         field->setRange(1, largestSide);
         field->setSuffix(DialogText::tr(" px"));

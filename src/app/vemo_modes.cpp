@@ -166,7 +166,7 @@ void vemo::startCalculation()
         statusBar()->repaint();
     scene->startCalculation();
     QApplication::restoreOverrideCursor();
-    const QString hint = methodHint(scene);
+    const QString hint = calculationNotice(scene);
     if (hint.isEmpty())
         statusBar()->clearMessage();
     else

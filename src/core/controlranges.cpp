@@ -71,9 +71,8 @@ public:
     }
 
     // Only the size is shown; a plate shows no height. A region smaller than
-    // the editors' minimum stays as it is (its control stands at the minimum
-    // and sends nothing back): the shipped cyclotron's gap fields are 18 px
-    // wide.
+    // the editors' minimum stays as it is (its control's range reaches down
+    // to it while it has it): the shipped cyclotron's gap is 10 px high.
     double fitLength(double length, const ControlRange &range)
     {
         return length < range.minimum ? length : fit(length, range, range.minimum);

@@ -61,7 +61,7 @@ double fitToControl(double value, const ControlRange &range, double fallback, bo
 
 // Fits every value of checked records that a control shows to that control
 // (see fitToControl; whole-number settings are clamped; sizes below the
-// editors' minimum are kept, as their controls keep them). Angles are not
+// editors' minimum are kept, and their controls show them). Angles are not
 // touched, and neither are the positions of turned field items, whose control
 // shows the turned corner: the scene side fits those once the items stand in
 // the scene. Returns whether a value was out of range or not a number.

@@ -1,6 +1,7 @@
 #include "widgets/animationsettingswidget.h"
 #include "core/controlranges.h"
 #include "scene/simulscene.h"
+#include "widgets/decimalspinbox.h"
 #include "widgets/formrows.h"
 
 #include <QCheckBox>

@@ -137,14 +137,18 @@ ExpDoubleSpinBox *plateVoltageBox(HomoEFieldItem *item)
 {
     ExpDoubleSpinBox *box = FieldEditorRows::expBox(kPlateVoltage, QStringLiteral(" V"));
     box->setObjectName(QStringLiteral("plateVoltageField"));
-    box->setStatusTip(Texts::tr("Die Spannung zwischen den Platten: U = E · d"));
+    box->setStatusTip(
+        Texts::tr("Die Spannung, die die Ladung im Feld durchläuft: U = E · (d + 2 px), "
+                  "denn das Feld wirkt bis 2 px unter seine untere Kante"));
     QPointer<HomoEFieldItem> guarded(item);
     auto watched = std::make_shared<QPointer<SimulScene>>();
 
-    // d in metres, 0 while the region is in no scene.
+    // The height the field acts over, in metres: the bounding rectangle's,
+    // the drawn height and 2 px more (isInField), so that the voltage shown
+    // is the one a crossing charge gains. 0 while the region is in no scene.
     const auto spacing = [guarded]() {
         auto *scene = guarded ? qobject_cast<SimulScene *>(guarded->scene()) : nullptr;
-        return scene ? guarded->rectF().height() * scene->meterPerPx() : 0.0;
+        return scene ? guarded->boundingRect().height() * scene->meterPerPx() : 0.0;
     };
     // Shared, so that the scene's change of scale can call it too.
     auto follow = std::make_shared<std::function<void()>>();

@@ -24,8 +24,9 @@ QComboBox *particleBox(GraphicsEllipseItem *probe);
 // charge or a mass of 0.
 ExpDoubleSpinBox *accelerationVoltageBox(GraphicsEllipseItem *probe);
 
-// "Spannung:" in V across an electric region: U = E d with d the region's
-// height in metres (height times the scene's metres per pixel).
+// "Spannung:" in V across an electric region: U = E d with d the height the
+// region acts over in metres (its height + 2 px, times the scene's metres per
+// pixel).
 ExpDoubleSpinBox *plateVoltageBox(HomoEFieldItem *item);
 
 // "Helmholtz-Spulen…": asks for windings, current and radius and sets the

@@ -5,6 +5,7 @@
 #include "widgets/expdoublespinbox.h"
 #include "widgets/formrows.h"
 #include "widgets/methodcombo.h"
+#include "widgets/wholespinbox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,7 +19,7 @@ CalculationSettingsWidget::CalculationSettingsWidget(SimulScene *scene, QWidget 
     using namespace ControlRanges;
     GraphicsEllipseItem *probe = scene->probeItem();
 
-    auto *stepsField = new QSpinBox;
+    auto *stepsField = new WholeSpinBox;
     stepsField->setObjectName(QStringLiteral("stepsField"));
     stepsField->setRange(kMinimumSteps, kMaximumSteps);
     stepsField->setKeyboardTracking(false);
@@ -34,6 +35,8 @@ CalculationSettingsWidget::CalculationSettingsWidget(SimulScene *scene, QWidget 
     QCheckBox *adaptiveBox = checkField("adaptiveStepControlField", probe->adaptiveStepControl());
     ExpDoubleSpinBox *stepLengthField = expField("adaptiveStepLengthField", kAdaptiveStepLength,
         QStringLiteral(" px"), probe->adaptiveStepLength());
+    // A length in px keeps its fixed decimals ("0,010 px").
+    stepLengthField->setSignificantDigits(0);
     connect(adaptiveBox, &QCheckBox::toggled, probe, &GraphicsEllipseItem::setAdaptiveStepControl);
     connect(adaptiveBox, &QCheckBox::toggled, stepLengthField, &QWidget::setEnabled);
     connect(probe, &GraphicsEllipseItem::adaptiveStepControlChanged, adaptiveBox,

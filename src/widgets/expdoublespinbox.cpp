@@ -2,39 +2,11 @@
 #include "core/numbertext.h"
 
 #include <QLocale>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 
 #include <cmath>
 
-namespace {
-
-// Typed numbers: optional sign, digits, one decimal point, at least one
-// digit, and an optional exponent whose sign is required ("2.5e-3"). The
-// decimal point is the locale's or the other one of "." and ",": a teacher
-// typing "2.5" in a German locale means 2,5, not 25. No group separators.
-QRegularExpression numberPattern(const QLocale &locale)
-{
-    const QString point = QRegularExpression::escape(locale.decimalPoint());
-    return QRegularExpression(QStringLiteral("[-+]?[0-9]*(?:[.,]|") + point
-        + QStringLiteral(")?[0-9]+([eE][-+][0-9]+)?"));
-}
-
-// A text the pattern accepts, read with every decimal point as ".".
-double readNumber(QString text, bool *ok)
-{
-    text.replace(QLocale().decimalPoint(), QStringLiteral("."));
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    QLocale c = QLocale::c();
-    c.setNumberOptions(c.numberOptions() | QLocale::RejectGroupSeparator);
-    const double value = c.toDouble(text, ok);
-    return *ok ? value : 0.0;
-}
-
-} // namespace
-
 ExpDoubleSpinBox::ExpDoubleSpinBox()
-    : QDoubleSpinBox(nullptr)
+    : DecimalSpinBox(true)
 {
     m_upperExpThreshold = 4;
     m_lowerExpThreshold = 3;
@@ -43,57 +15,23 @@ ExpDoubleSpinBox::ExpDoubleSpinBox()
 
 ExpDoubleSpinBox::~ExpDoubleSpinBox() { }
 
-QString ExpDoubleSpinBox::numberPart(const QString &text) const
-{
-    QString number = text;
-    number.chop(suffix().size());
-    if (number.startsWith(prefix()))
-        number.remove(0, prefix().size());
-    return number;
-}
-
-bool ExpDoubleSpinBox::isShownText(const QString &number) const
-{
-    return number == textFromValue(value());
-}
-
-QValidator::State ExpDoubleSpinBox::validate(QString &input, int &pos) const
-{
-    QString number = numberPart(input);
-    // The untouched text, group separators and all, stands for the value.
-    if (isShownText(number))
-        return QValidator::Acceptable;
-    const QRegularExpressionValidator validator(numberPattern(QLocale()));
-    return validator.validate(number, pos);
-}
-
-void ExpDoubleSpinBox::fixup(QString &) const
-{
-    // The toolkit's fixup would drop group separators and so turn a typed
-    // "1,234.5" into 1234.5; a text that does not match keeps the value.
-}
-
 void ExpDoubleSpinBox::stepBy(int steps)
 {
-    QDoubleSpinBox::stepBy(steps);
-}
-
-double ExpDoubleSpinBox::valueFromText(const QString &text) const
-{
-    // The shown text holds only a few digits of the value: reading it back
-    // unchanged (Enter or leaving the field without an edit) keeps the value
-    // itself, so that the electron mass does not turn into 9.109e-31.
-    const QString number = numberPart(text);
-    if (isShownText(number))
-        return value();
-    bool ok = false;
-    return readNumber(number, &ok);
+    DecimalSpinBox::stepBy(steps);
 }
 
 QString ExpDoubleSpinBox::textFromValue(double value) const
 {
-    return formatFixedOrExp(
-        value, notationFor(value, m_lowerExpThreshold, m_upperExpThreshold), m_displayDecimals);
+    // Without group separators, as the plain decimal fields show theirs: a
+    // typed group separator is never read, so a shown one would make every
+    // edit of the text fail, and "1.234,500" read back in a German locale
+    // would be 1,234.
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return formatFixedOrExp(value,
+        notationFor(value, m_lowerExpThreshold, m_upperExpThreshold, m_displayDecimals,
+            m_significantDigits),
+        m_displayDecimals, locale);
 }
 
 char ExpDoubleSpinBox::notationFor(double value, int lowerExpThreshold, int upperExpThreshold)
@@ -107,6 +45,19 @@ char ExpDoubleSpinBox::notationFor(double value, int lowerExpThreshold, int uppe
         && magnitude < std::pow(10.0, upperExpThreshold))
         return 'f';
     return 'e';
+}
+
+char ExpDoubleSpinBox::notationFor(
+    double value, int lowerExpThreshold, int upperExpThreshold, int decimals, int significant)
+{
+    const char notation = notationFor(value, lowerExpThreshold, upperExpThreshold);
+    // 'f' shows the digits from the first non-zero one down to the last
+    // decimal: at least 'significant' of them from 10^(significant - 1 -
+    // decimals) on.
+    if (notation == 'f' && value != 0 && significant > 0
+        && std::abs(value) < std::pow(10.0, significant - 1 - decimals))
+        return 'e';
+    return notation;
 }
 
 void ExpDoubleSpinBox::setUpperExpThreshold(int threshold)
@@ -133,6 +84,14 @@ void ExpDoubleSpinBox::setDisplayDecimals(int decimals)
     refreshText();
 }
 
+void ExpDoubleSpinBox::setSignificantDigits(int digits)
+{
+    if (digits < 0 || digits == m_significantDigits)
+        return;
+    m_significantDigits = digits;
+    refreshText();
+}
+
 void ExpDoubleSpinBox::refreshText()
 {
     // Setting the suffix again is the public way to have the shown text
@@ -146,5 +105,5 @@ QAbstractSpinBox::StepEnabled ExpDoubleSpinBox::stepEnabled() const
     // Steps of singleStep() make no sense for values far below it.
     if (magnitude > 0 && magnitude < std::pow(10.0, -m_lowerExpThreshold))
         return StepNone;
-    return QDoubleSpinBox::stepEnabled();
+    return DecimalSpinBox::stepEnabled();
 }

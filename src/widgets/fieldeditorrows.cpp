@@ -2,8 +2,10 @@
 #include "core/controlranges.h"
 #include "fields/fielditem.h"
 #include "widgets/expdoublespinbox.h"
+#include "widgets/wholespinbox.h"
 
-#include <QDoubleSpinBox>
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QSpinBox>
@@ -20,7 +22,7 @@ QLabel *addRow(QGridLayout *grid, int row, const QString &label, QWidget *contro
 
 QSpinBox *rotationBox()
 {
-    auto *box = new QSpinBox;
+    auto *box = new WholeSpinBox;
     box->setRange(0, 359);
     box->setSuffix(QStringLiteral("°"));
     box->setWrapping(true);
@@ -29,11 +31,14 @@ QSpinBox *rotationBox()
     return box;
 }
 
-QDoubleSpinBox *lengthBox(const ControlRange &range)
+DecimalSpinBox *lengthBox(const ControlRange &range)
 {
-    auto *box = new QDoubleSpinBox;
+    auto *box = new DecimalSpinBox;
     box->setDecimals(range.decimals);
     box->setRange(range.minimum, range.maximum);
+    // The range may later reach lower, to show a stored size below it
+    // (showLength); what the user enters stays within it.
+    box->setEntryMinimum(range.minimum);
     box->setSuffix(QStringLiteral(" px"));
     box->setWrapping(false);
     box->setKeyboardTracking(false);
@@ -49,29 +54,50 @@ ExpDoubleSpinBox *expBox(const ControlRange &range, const QString &suffix)
     box->setRange(range.minimum, range.maximum);
     box->setSuffix(suffix);
     box->setKeyboardTracking(false);
+    // Physical values with at least four significant digits, so that
+    // 1.1387 mT never reads as 0.001 T.
+    box->setSignificantDigits(4);
     return box;
 }
 
-void bindGeometry(FieldItem *item, QDoubleSpinBox *x, QDoubleSpinBox *y, QDoubleSpinBox *width,
-    QDoubleSpinBox *height)
+void showLength(DecimalSpinBox *box, double length)
+{
+    // A stored size below what may be entered is shown as it is, not as the
+    // minimum: the range reaches down to it while the item has it. The
+    // minimum moves before the value where it goes down and after it where
+    // it goes up, so that it never clamps the value on the way.
+    const double minimum = std::min(box->entryMinimum(), length);
+    if (minimum < box->minimum()) {
+        box->setMinimum(minimum);
+        box->setValue(length);
+    } else {
+        box->setValue(length);
+        box->setMinimum(minimum);
+    }
+}
+
+void bindGeometry(FieldItem *item, DecimalSpinBox *x, DecimalSpinBox *y, DecimalSpinBox *width,
+    DecimalSpinBox *height)
 {
     // The form starts with the item's values, taken over without sending
     // anything back: building a form never changes the item.
     x->setValue(item->scenePos().x());
     y->setValue(item->scenePos().y());
-    width->setValue(item->rectF().width());
+    showLength(width, item->rectF().width());
     if (height)
-        height->setValue(item->rectF().height());
+        showLength(height, item->rectF().height());
     // The control clamps and rounds what the item announces and sends a
     // changed value straight back, so item and control agree.
     QObject::connect(item, &FieldItem::ScenePosXChanged, x, &QDoubleSpinBox::setValue);
     QObject::connect(x, &QDoubleSpinBox::valueChanged, item, &FieldItem::setScenePosX);
     QObject::connect(item, &FieldItem::ScenePosYChanged, y, &QDoubleSpinBox::setValue);
     QObject::connect(y, &QDoubleSpinBox::valueChanged, item, &FieldItem::setScenePosY);
-    QObject::connect(item, &FieldItem::widthChanged, width, &QDoubleSpinBox::setValue);
+    QObject::connect(
+        item, &FieldItem::widthChanged, width, [width](double w) { showLength(width, w); });
     QObject::connect(width, &QDoubleSpinBox::valueChanged, item, &FieldItem::setRectFWidth);
     if (height) {
-        QObject::connect(item, &FieldItem::heightChanged, height, &QDoubleSpinBox::setValue);
+        QObject::connect(
+            item, &FieldItem::heightChanged, height, [height](double h) { showLength(height, h); });
         QObject::connect(height, &QDoubleSpinBox::valueChanged, item, &FieldItem::setRectFHeight);
     }
 }

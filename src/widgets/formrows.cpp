@@ -4,7 +4,6 @@
 #include "widgets/fieldeditorrows.h"
 
 #include <QCheckBox>
-#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -56,10 +55,10 @@ ExpDoubleSpinBox *expField(
     return field;
 }
 
-QDoubleSpinBox *plainField(
+DecimalSpinBox *plainField(
     const char *name, const ControlRange &range, const QString &suffix, double value)
 {
-    auto *field = new QDoubleSpinBox;
+    auto *field = new DecimalSpinBox;
     field->setObjectName(QLatin1String(name));
     field->setDecimals(range.decimals);
     field->setRange(range.minimum, range.maximum);

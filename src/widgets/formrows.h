@@ -5,9 +5,9 @@
 #include <QString>
 
 struct ControlRange;
+class DecimalSpinBox;
 class ExpDoubleSpinBox;
 class QCheckBox;
-class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
 class QWidget;
@@ -33,9 +33,9 @@ QCheckBox *checkField(const char *name, bool checked);
 ExpDoubleSpinBox *expField(
     const char *name, const ControlRange &range, const QString &suffix, double value);
 
-// An animation field: a plain spin box that passes every keystroke on at
-// once (keyboard tracking on).
-QDoubleSpinBox *plainField(
+// An animation field: a plain decimal field that passes every keystroke on
+// at once (keyboard tracking on).
+DecimalSpinBox *plainField(
     const char *name, const ControlRange &range, const QString &suffix, double value);
 
 } // namespace FormRows

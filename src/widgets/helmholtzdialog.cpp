@@ -5,6 +5,7 @@
 #include "widgets/expdoublespinbox.h"
 #include "widgets/fieldeditorrows.h"
 #include "widgets/whatsthis.h"
+#include "widgets/wholespinbox.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -16,7 +17,7 @@ HelmholtzDialog::HelmholtzDialog(QWidget *parent)
     : QDialog(parent)
 {
     setWindowTitle(tr("Helmholtz-Spulen"));
-    m_windings = new QSpinBox;
+    m_windings = new WholeSpinBox;
     m_windings->setObjectName(QStringLiteral("helmholtzWindings"));
     m_windings->setRange(1, 1000000);
     // A school pair (130 windings, 15 cm) as the start.

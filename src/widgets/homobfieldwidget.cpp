@@ -2,6 +2,7 @@
 #include "core/controlranges.h"
 #include "fields/homobfielditem.h"
 #include "widgets/apparatusrows.h"
+#include "widgets/decimalspinbox.h"
 #include "widgets/expdoublespinbox.h"
 #include "widgets/fieldeditorrows.h"
 
@@ -21,11 +22,11 @@ HomoBFieldWidget::HomoBFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoB
     , m_item(item)
 {
     // A magnetic region is not turned by the user: no rotation row.
-    QDoubleSpinBox *x = lengthBox(ControlRanges::kFieldPosition);
-    QDoubleSpinBox *y = lengthBox(ControlRanges::kFieldPosition);
+    DecimalSpinBox *x = lengthBox(ControlRanges::kFieldPosition);
+    DecimalSpinBox *y = lengthBox(ControlRanges::kFieldPosition);
     y->setStatusTip(tr("Position des Feldes in y-Richtung"));
-    QDoubleSpinBox *width = lengthBox(ControlRanges::kFieldWidth);
-    QDoubleSpinBox *height = lengthBox(ControlRanges::kFieldHeight);
+    DecimalSpinBox *width = lengthBox(ControlRanges::kFieldWidth);
+    DecimalSpinBox *height = lengthBox(ControlRanges::kFieldHeight);
 
     auto *geometryGrid = new QGridLayout;
     addRow(geometryGrid, 0, tr("x:"), x);

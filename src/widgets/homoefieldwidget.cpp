@@ -3,6 +3,7 @@
 #include "fields/homoefielditem.h"
 #include "scene/simulscene.h"
 #include "widgets/apparatusrows.h"
+#include "widgets/decimalspinbox.h"
 #include "widgets/expdoublespinbox.h"
 #include "widgets/fieldeditorrows.h"
 
@@ -24,10 +25,10 @@ HomoEFieldWidget::HomoEFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoE
     // (bindRotation, bindGeometry and the strength below), sending nothing
     // back; from then on each control follows the item's announcements.
     QSpinBox *rotation = rotationBox();
-    QDoubleSpinBox *x = lengthBox(ControlRanges::kFieldPosition);
-    QDoubleSpinBox *y = lengthBox(ControlRanges::kFieldPosition);
-    QDoubleSpinBox *width = lengthBox(ControlRanges::kFieldWidth);
-    QDoubleSpinBox *height = lengthBox(ControlRanges::kFieldHeight);
+    DecimalSpinBox *x = lengthBox(ControlRanges::kFieldPosition);
+    DecimalSpinBox *y = lengthBox(ControlRanges::kFieldPosition);
+    DecimalSpinBox *width = lengthBox(ControlRanges::kFieldWidth);
+    DecimalSpinBox *height = lengthBox(ControlRanges::kFieldHeight);
 
     auto *geometryGrid = new QGridLayout;
     addRow(geometryGrid, 0, tr("Rotation:"), rotation);
@@ -45,7 +46,7 @@ HomoEFieldWidget::HomoEFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoE
     const QString frequencyTip = tr("Frequenz des Wechselfeldes E(t) = E · cos(2π f t + φ); "
                                     "0 Hz ist ein statisches Feld");
     frequency->setStatusTip(frequencyTip);
-    auto *phase = new QDoubleSpinBox;
+    auto *phase = new DecimalSpinBox;
     phase->setObjectName(QStringLiteral("phaseField"));
     phase->setRange(ControlRanges::kPhase.minimum, ControlRanges::kPhase.maximum);
     phase->setDecimals(ControlRanges::kPhase.decimals);

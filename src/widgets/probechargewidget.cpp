@@ -2,6 +2,7 @@
 #include "core/controlranges.h"
 #include "probe/graphicsellipseitem.h"
 #include "widgets/apparatusrows.h"
+#include "widgets/decimalspinbox.h"
 #include "widgets/expdoublespinbox.h"
 #include "widgets/fieldeditorrows.h"
 
@@ -21,8 +22,8 @@ ProbeChargeWidget::ProbeChargeWidget(
     using FieldEditorRows::expBox;
     // Values that may be tiny are stored with 50 decimals.
     using namespace ControlRanges;
-    QDoubleSpinBox *x = FieldEditorRows::lengthBox(kProbePosition);
-    QDoubleSpinBox *y = FieldEditorRows::lengthBox(kProbePosition);
+    DecimalSpinBox *x = FieldEditorRows::lengthBox(kProbePosition);
+    DecimalSpinBox *y = FieldEditorRows::lengthBox(kProbePosition);
     ExpDoubleSpinBox *speedX = expBox(kStartSpeed, QStringLiteral(" m/s"));
     ExpDoubleSpinBox *speedY = expBox(kStartSpeed, QStringLiteral(" m/s"));
     ExpDoubleSpinBox *charge = expBox(kCharge, tr(" As"));

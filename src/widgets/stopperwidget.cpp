@@ -1,6 +1,7 @@
 #include "widgets/stopperwidget.h"
 #include "core/controlranges.h"
 #include "fields/stopperitem.h"
+#include "widgets/decimalspinbox.h"
 #include "widgets/fieldeditorrows.h"
 
 #include <QDoubleSpinBox>
@@ -18,9 +19,9 @@ StopperWidget::StopperWidget(QWidget *parent, Qt::WindowFlags flags, StopperItem
     // A plate keeps its drawn height: the form offers no height and no
     // physical value.
     QSpinBox *rotation = rotationBox();
-    QDoubleSpinBox *x = lengthBox(ControlRanges::kFieldPosition);
-    QDoubleSpinBox *y = lengthBox(ControlRanges::kFieldPosition);
-    QDoubleSpinBox *width = lengthBox(ControlRanges::kFieldWidth);
+    DecimalSpinBox *x = lengthBox(ControlRanges::kFieldPosition);
+    DecimalSpinBox *y = lengthBox(ControlRanges::kFieldPosition);
+    DecimalSpinBox *width = lengthBox(ControlRanges::kFieldWidth);
 
     auto *geometryGrid = new QGridLayout;
     addRow(geometryGrid, 0, tr("Rotation:"), rotation);

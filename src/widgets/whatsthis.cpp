@@ -145,8 +145,9 @@ const QList<Entry> &entries()
                 "Die elektrische Feldstärke E in V/m; die Kraft auf die Ladung ist F = q·E.") },
         { "Spannung:",
             QT_TRANSLATE_NOOP("WhatsThis",
-                "Die Spannung zwischen den Platten, U = E · d, mit d in Metern. Eine neue Spannung "
-                "ändert die Feldstärke.") },
+                "Die Spannung, die die Ladung beim Durchqueren des Feldes durchläuft: U = E · (d "
+                "+ 2 px), mit der wirksamen Höhe d + 2 px in Metern, denn das Feld wirkt bis 2 px "
+                "unter seine untere Kante. Eine neue Spannung ändert die Feldstärke.") },
         { "Frequenz(f):",
             QT_TRANSLATE_NOOP("WhatsThis",
                 "Die Frequenz f in Hz, mit der das elektrische Feld umpolt: E(t) = E · cos(2π f t "
