@@ -3,89 +3,13 @@
 
 #include "core/exactstep.h"
 #include "core/integration.h"
+#include "exactfixtures.h"
 
 #include <cmath>
 #include <limits>
 #include <vector>
 
-namespace {
-
-constexpr double kElectronMass = 9.10938188e-31;
-constexpr double kProtonMass = 1.67262192e-27;
-constexpr double kE = 1.6e-19;
-constexpr double kC = Exact::c;
-const double kPi = std::acos(-1.0);
-
-// A region of size w x h whose item origin stands at pos, optionally turned
-// by 'degrees' about that origin.
-Exact::Region region(QPointF pos, double w, double h, double degrees = 0)
-{
-    QTransform t;
-    t.translate(pos.x(), pos.y());
-    t.rotate(degrees);
-    Exact::Region r;
-    r.toItem = t.inverted();
-    r.mapKind = Integration::mapKind(r.toItem);
-    r.width = w;
-    r.height = h;
-    return r;
-}
-
-Exact::Region eRegion(QPointF pos, double w, double h, double ex, double ey)
-{
-    Exact::Region r = region(pos, w, h);
-    r.ex = ex;
-    r.ey = ey;
-    return r;
-}
-
-Exact::Region bRegion(QPointF pos, double w, double h, double bz)
-{
-    Exact::Region r = region(pos, w, h);
-    r.bz = bz;
-    return r;
-}
-
-struct Run
-{
-    QList<QPointF> positions;
-    QList<double> speedsX;
-    QList<double> speedsY;
-    QList<double> times;
-    Exact::PathResult result;
-
-    Integration::PathLists lists() { return { positions, speedsX, speedsY, times }; }
-    double speed(qsizetype i) const { return std::hypot(speedsX.at(i), speedsY.at(i)); }
-};
-
-Exact::PathInputs inputs(double mass, double charge, double mpp, QPointF v0, int steps,
-    double stepLength, double timePerStep = 1e-10)
-{
-    Exact::PathInputs in;
-    in.startSpeedX = v0.x();
-    in.startSpeedY = v0.y();
-    in.steps = steps;
-    in.timePerStep = timePerStep;
-    in.particle = { mass, charge, mpp };
-    in.adaptiveStepControl = stepLength > 0;
-    in.adaptiveStepLength = stepLength;
-    return in;
-}
-
-Run run(const Exact::PathInputs &in, const std::vector<Exact::Region> &regions,
-    const std::vector<Exact::Plate> &plates = {})
-{
-    Run r;
-    r.result = Exact::integratePath(in, regions, plates, r.lists());
-    return r;
-}
-
-double relative(double value, double expected)
-{
-    return std::abs(value - expected) / std::abs(expected);
-}
-
-} // namespace
+using namespace ExactFixtures;
 
 class TestCoreExact : public QObject
 {

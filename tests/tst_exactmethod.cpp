@@ -300,6 +300,52 @@ private Q_SLOTS:
         }
     }
 
+    // Through the scene: a circle that reaches x = 250 px in a magnetic
+    // region drawn 1247 px wide from x = -1000 (so acting up to x = 249 px)
+    // leaves on that edge within a step of T/18 and flies straight on.
+    void arcLeavesFieldWithinStep()
+    {
+        SimulScene scene;
+        const double mpp = 2.5e-4;
+        const double v = 1e7;
+        const double mass = 9.10938188e-31;
+        const double charge = -1.6e-19;
+        const double r = 250; // px
+        const double flux = gammaOf(v) * mass * v / (std::abs(charge) * r * mpp);
+        const double period = 2 * std::acos(-1.0) * gammaOf(v) * mass / (std::abs(charge) * flux);
+        scene.setMeterPerPx(mpp);
+        scene.setSteps(40);
+        scene.setTimePerStep(period / 18);
+        scene.setIntegrationMethod(1);
+        GraphicsEllipseItem *probe = scene.probeItem();
+        probe->setMasse(mass);
+        probe->setCharge(charge);
+        probe->setStartSpeedX(v);
+        probe->setStartSpeedY(0);
+        probe->setAdaptiveStepControl(false);
+        auto *field = new HomoBFieldItem(QRectF(0, 0, 1247, 1998));
+        scene.addItem(field);
+        field->setPos(-1000, -1000);
+        field->setFluxDensity(flux);
+        scene.startCalculation();
+        const QList<QPointF> &points = probe->pathPositions();
+        QCOMPARE(points.size(), qsizetype(40));
+        // Centre (0, r); the circle meets x = 249 where sin phi = 249 / r.
+        const double phi = std::asin(249 / r);
+        const QPointF exit(249, r - r * std::cos(phi));
+        qsizetype k = 0;
+        while (k < points.size() && points.at(k).x() < 249 - 1e-9)
+            ++k;
+        QVERIFY(k < points.size());
+        QVERIFY2(QLineF(points.at(k), exit).length() <= 1e-9 / std::cos(phi),
+            qPrintable(QString::number(QLineF(points.at(k), exit).length())));
+        for (qsizetype j = k + 1; j < points.size(); ++j) {
+            QCOMPARE(probe->pathSpeedsX().at(j), probe->pathSpeedsX().at(k));
+            QCOMPARE(probe->pathSpeedsY().at(j), probe->pathSpeedsY().at(k));
+            QVERIFY(points.at(j).x() > points.at(j - 1).x());
+        }
+    }
+
     // The same Wien filter passes straight with both methods.
     void wienFilterExact()
     {

@@ -436,19 +436,24 @@ private Q_SLOTS:
         QCOMPARE(m_abouts.size(), 1);
         QCOMPARE(m_abouts.first().title, QStringLiteral("Über vemo"));
         const QStringList lines = m_abouts.first().text.split(QLatin1Char('\n'));
-        QCOMPARE(lines.size(), 8);
+        QCOMPARE(lines.size(), 9);
         QCOMPARE(lines.at(0),
             QStringLiteral("vemo - Simulation von Bewegten Ladungen in "
                            "elektrischen und magnetischen Feldern. "));
-        QVERIFY(lines.at(1).contains(QStringLiteral("vemo-Entwicklern")));
-        QVERIFY(lines.at(1).contains(QStringLiteral("Physikunterricht")));
-        QVERIFY(lines.at(3).contains(QStringLiteral("GNU General Public License, Version 3")));
-        QVERIFY(lines.at(3).contains(QStringLiteral("https://www.gnu.org/licenses/gpl-3.0.html")));
-        QVERIFY(lines.at(5).contains(QStringLiteral("Symbole")));
-        QVERIFY(lines.at(5).contains(QStringLiteral("https://")));
-        for (int empty : { 2, 4, 6 })
+        // The version in the form --version prints it (tst_windowenglish
+        // compares it with the program's own answer).
+        static const QRegularExpression version(
+            QStringLiteral("^Version [0-9]+\\.[0-9]+\\.[0-9]+$"));
+        QVERIFY2(version.match(lines.at(1)).hasMatch(), qPrintable(lines.at(1)));
+        QVERIFY(lines.at(2).contains(QStringLiteral("vemo-Entwicklern")));
+        QVERIFY(lines.at(2).contains(QStringLiteral("Physikunterricht")));
+        QVERIFY(lines.at(4).contains(QStringLiteral("GNU General Public License, Version 3")));
+        QVERIFY(lines.at(4).contains(QStringLiteral("https://www.gnu.org/licenses/gpl-3.0.html")));
+        QVERIFY(lines.at(6).contains(QStringLiteral("Symbole")));
+        QVERIFY(lines.at(6).contains(QStringLiteral("https://")));
+        for (int empty : { 3, 5, 7 })
             QCOMPARE(lines.at(empty), QString());
-        QCOMPARE(lines.at(7),
+        QCOMPARE(lines.at(8),
             QStringLiteral("Dieses Binary wurde kompiliert am ") + buildDate()
                 + QStringLiteral(" um ") + buildTime() + QStringLiteral(" Uhr"));
     }

@@ -47,14 +47,17 @@ void TestHelpLanguage::f1ShowsTheHandbookOfTheLanguage_data()
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("firstPicture");
+    QTest::addColumn<QString>("worksheetsHeading");
     QTest::newRow("German") << false << "Handbuch - vemo"
                             << "Handbuch zu vemo"
                             << "Schnellstart in fünf Schritten"
-                            << "bilder/bearbeiten.png";
+                            << "bilder/bearbeiten.png"
+                            << "Arbeitsblätter";
     QTest::newRow("English") << true << "Manual - vemo"
                              << "The vemo manual"
                              << "Quick start in five steps"
-                             << "bilder/edit-mode.png";
+                             << "bilder/edit-mode.png"
+                             << "Worksheets";
 }
 
 void TestHelpLanguage::f1ShowsTheHandbookOfTheLanguage()
@@ -64,6 +67,7 @@ void TestHelpLanguage::f1ShowsTheHandbookOfTheLanguage()
     QFETCH(QString, heading);
     QFETCH(QString, section);
     QFETCH(QString, firstPicture);
+    QFETCH(QString, worksheetsHeading);
     install(english);
     vemo window;
     window.show();
@@ -96,6 +100,32 @@ void TestHelpLanguage::f1ShowsTheHandbookOfTheLanguage()
         }
     QCOMPARE(pictures.size(), 8);
     QCOMPARE(pictures.first(), firstPicture);
+
+    // The handbook's link to the worksheets leads to a page in its language,
+    // and that page back to the same handbook.
+    QString worksheets;
+    for (QTextBlock block = document->begin(); block.isValid() && worksheets.isEmpty();
+         block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QString href = it.fragment().charFormat().anchorHref();
+            if (href.startsWith(QStringLiteral("arbeitsblaetter/"))) {
+                worksheets = href;
+                break;
+            }
+        }
+    QVERIFY2(!worksheets.isEmpty(), "the handbook links no worksheets");
+    const QUrl handbookSource = help->browser()->source();
+    Q_EMIT help->browser()->anchorClicked(QUrl(worksheets));
+    QVERIFY(help->browser()->source() != handbookSource);
+    QCOMPARE(document->firstBlock().text(), worksheetsHeading);
+    QCOMPARE(help->browser()->toPlainText().contains(QStringLiteral("Zurück zum")), !english);
+    QString back;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isAnchor())
+                back = it.fragment().charFormat().anchorHref();
+    Q_EMIT help->browser()->anchorClicked(QUrl(back));
+    QCOMPARE(help->browser()->source(), handbookSource);
 }
 
 void TestHelpLanguage::aboutTextInTheLanguage_data()
@@ -121,12 +151,13 @@ void TestHelpLanguage::aboutTextInTheLanguage()
     install(english);
     const QStringList lines = aboutText(QStringLiteral("Dec  2 2026"), QStringLiteral("09:05:01"))
                                   .split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 8);
+    QCOMPARE(lines.size(), 9);
     QCOMPARE(lines.first(), first);
+    QCOMPARE(lines.at(1), QStringLiteral("Version ") + programVersion());
     QCOMPARE(lines.last(), last);
     // The licence line names the licence in either language.
-    QVERIFY(lines.at(3).contains(QStringLiteral("GNU General Public License")));
-    QCOMPARE(lines.at(3).startsWith(QStringLiteral("vemo is free software")), english);
+    QVERIFY(lines.at(4).contains(QStringLiteral("GNU General Public License")));
+    QCOMPARE(lines.at(4).startsWith(QStringLiteral("vemo is free software")), english);
 }
 
 VEMO_TEST_MAIN(TestHelpLanguage)

@@ -87,6 +87,17 @@ class TestUndo : public QObject
         QTest::keyClick(box, Qt::Key_Return);
     }
 
+    // Where the resize handles stand (empty while they are hidden).
+    QList<QPointF> handlePlaces()
+    {
+        QList<QPointF> places;
+        for (QGraphicsRectItem *handle : win().scene()->resizeHandles()) {
+            if (handle->isVisible())
+                places.append(handle->scenePos());
+        }
+        return places;
+    }
+
     void undoByKey()
     {
         if (QWidget *focused = QApplication::focusWidget())
@@ -462,6 +473,65 @@ private Q_SLOTS:
         QCOMPARE(m_e->pos(), QPointF(40, 40));
         // ... and undoing the move does not take them back.
         QCOMPARE(win().scene()->pxPerSec(), 123.0);
+    }
+
+    // Escape while the mouse still holds a move, a resize or a probe
+    // placement puts everything back where it was; the rest of the drag
+    // moves nothing, and no step is recorded.
+    void escapeCancelsMove_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::newRow("move by drag") << MoveByDrag;
+        QTest::newRow("move two by drag") << MoveTwoByDrag;
+        QTest::newRow("resize by handle") << ResizeByHandle;
+        QTest::newRow("place probe") << PlaceProbe;
+    }
+    void escapeCancelsMove()
+    {
+        QFETCH(Change, change);
+        ComfortWindow &w = win();
+        QPointF from(90, 80);
+        QPointF to(120, 100);
+        if (change == PlaceProbe) {
+            w.click(w.act("sceneModeAct4"), w.child<QToolBar>("editToolBar"));
+            from = QPointF(260, 300);
+            to = QPointF(270, 310);
+        } else {
+            clickItem(m_e);
+            if (change == MoveTwoByDrag)
+                clickItem(m_b, Qt::ControlModifier);
+            if (change == ResizeByHandle) {
+                from = w.scene()->resizeHandles().at(5)->scenePos() + QPointF(3.5, 3.5);
+                to = from + QPointF(40, 0);
+            }
+        }
+        const QByteArray before = w.arrangementBytes();
+        const QList<QGraphicsItem *> selected = w.scene()->selectedItems();
+        const QList<QPointF> handlesBefore = handlePlaces();
+
+        w.press(from);
+        for (int i = 1; i <= 4; ++i)
+            w.moveTo(from + (to - from) * i / 4);
+        ComfortWindow::settle();
+        QVERIFY2(w.arrangementBytes() != before, "the drag moved nothing");
+        QTest::keyClick(w.w(), Qt::Key_Escape);
+        QCOMPARE(w.arrangementBytes(), before);
+        QCOMPARE(m_e->pos(), QPointF(40, 40));
+        QCOMPARE(m_e->rectF(), QRectF(0, 0, 100, 80));
+        QCOMPARE(m_b->pos(), QPointF(200, 40));
+        QCOMPARE(w.probe()->pos(), QPointF(-60, -60));
+        QCOMPARE(w.scene()->sceneMode(), SimulScene::EditFields);
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(w.scene()->selectedItems(), selected);
+        QCOMPARE(handlePlaces(), handlesBefore);
+
+        // The rest of the drag and its release change nothing.
+        w.moveTo(to + QPointF(30, 20));
+        w.release(to + QPointF(30, 20));
+        ComfortWindow::settle();
+        QCOMPARE(w.arrangementBytes(), before);
+        QCOMPARE(stack()->count(), 0);
+        QCOMPARE(handlePlaces(), handlesBefore);
     }
 
     void escapeEndsDrawingAndReturnsToSelection()

@@ -676,6 +676,41 @@ private Q_SLOTS:
         QCOMPARE(run.status, status);
     }
 
+    // The About box names the version the program itself prints for
+    // --version, in either language.
+    void aboutBoxNamesTheVersion_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("en") << "en"
+                            << "About vemo";
+        QTest::newRow("de") << "de"
+                            << "Über vemo";
+    }
+    void aboutBoxNamesTheVersion()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        const ProgramRun run = runProgram({ QStringLiteral("--version") }, language);
+        QCOMPARE(run.status, 0);
+        static const QRegularExpression answer(QStringLiteral("^vemo ([0-9][0-9.]*)\n$"));
+        const QRegularExpressionMatch printed = answer.match(run.out);
+        QVERIFY2(printed.hasMatch(), qPrintable(run.out));
+
+        QStringList shown;
+        QString shownTitle;
+        Dialogs::current().about = [&](QWidget *, const QString &t, const QString &text) {
+            shownTitle = t;
+            shown = text.split(QLatin1Char('\n'));
+        };
+        Languages::installLanguage(QCoreApplication::instance(),
+            language == QLatin1String("en") ? Language::English : Language::German);
+        windowOf(language)->findChild<QAction *>(QStringLiteral("aboutAct"))->trigger();
+        QCOMPARE(shownTitle, title);
+        QVERIFY(shown.size() > 2);
+        QCOMPARE(shown.at(1), QStringLiteral("Version ") + printed.captured(1));
+    }
+
     void germanHelpStaysGerman()
     {
         const ProgramRun run = runProgram(

@@ -23,6 +23,10 @@
         <source>Dieses Binary wurde kompiliert am %1 um %2 Uhr</source>
         <translation>This binary was compiled on %1 at %2</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
 </context>
 <context>
     <name>AnimationSettingsWidget</name>
@@ -1397,16 +1401,8 @@ Exit status:
         <translation>The scale of the scene: one pixel is this many metres long. It converts all lengths in pixels into metres, for example field sizes and radii.</translation>
     </message>
     <message>
-        <source>„einfach (Euler)“ rechnet schnell mit festen kleinen Schritten; „genau“ rechnet relativistisch und energieerhaltend und trifft Kreisbahnen und Plattenränder genau.</source>
-        <translation>“simple (Euler)” calculates quickly with small fixed steps; “exact” calculates relativistically, conserves energy and hits circular paths and plate edges exactly.</translation>
-    </message>
-    <message>
         <source>Zeigt die berechnete Flugbahn als Linie in der Szene.</source>
         <translation>Shows the calculated flight path as a line in the scene.</translation>
-    </message>
-    <message>
-        <source>Wie viele Sekunden die Animation der ganzen Flugbahn höchstens dauert.</source>
-        <translation>How many seconds the animation of the whole flight path lasts at most.</translation>
     </message>
     <message>
         <source>Wie viele Pixel die Ladung in der Animation je Sekunde zurücklegt.</source>
@@ -1415,10 +1411,6 @@ Exit status:
     <message>
         <source>Die simulierte Flugzeit der Ladung in Sekunden, also wie lange der Flug in Wirklichkeit dauern würde.</source>
         <translation>The flight time of the charge in seconds, that is, how long the flight would take in reality.</translation>
-    </message>
-    <message>
-        <source>Eingeschaltet zeigt das Dock während der Animation Ort und Geschwindigkeit der Ladung.</source>
-        <translation>When switched on, the dock shows the position and velocity of the charge during the animation.</translation>
     </message>
     <message>
         <source>Die waagerechte Lage der Ladung in Pixeln und in Metern, im Augenblick der Animation.</source>
@@ -1587,6 +1579,54 @@ Exit status:
     <message>
         <source>Setzt Masse und Ladung eines bekannten Teilchens, zum Beispiel Elektron, Proton oder Ion; „eigene Werte“ lässt sie frei.</source>
         <translation>Sets the mass and charge of a known particle, for example an electron, a proton or an ion; “custom” leaves them free.</translation>
+    </message>
+    <message>
+        <source>Ein Bereich mit homogenem elektrischem Feld. Die Pfeile zeigen die Richtung von E; die Kraft auf die Ladung ist F = q·E, auf eine negative Ladung also gegen die Pfeile. Mit einer Frequenz polt das Feld um. Ein Klick wählt es aus, das Dock „Feldeinstellungen“ zeigt dann seine Werte.</source>
+        <translation>A region of homogeneous electric field. The arrows show the direction of E; the force on the charge is F = q·E, so on a negative charge against the arrows. With a frequency the field reverses its polarity. A click selects it; the dock “Field settings” then shows its values.</translation>
+    </message>
+    <message>
+        <source>Ein Bereich mit homogenem Magnetfeld senkrecht zur Zeichenebene: Kreuze zeigen in die Ebene hinein, Kreise mit Punkt aus ihr heraus. Die Kraft F = q·v·B steht senkrecht zur Bewegung und lenkt die Ladung auf einen Kreisbogen. Ein Klick wählt es aus, das Dock „Feldeinstellungen“ zeigt dann seine Werte.</source>
+        <translation>A region of homogeneous magnetic field perpendicular to the drawing plane: crosses point into the plane, circles with a dot out of it. The force F = q·v·B is perpendicular to the motion and bends the charge onto an arc of a circle. A click selects it; the dock “Field settings” then shows its values.</translation>
+    </message>
+    <message>
+        <source>Eine Metallplatte: trifft die Ladung sie, wird sie absorbiert, und die Flugbahn endet dort. Ein Klick wählt sie aus, das Dock „Feldeinstellungen“ zeigt dann ihre Werte.</source>
+        <translation>A metal plate: when the charge hits it, the charge is absorbed and the flight path ends there. A click selects it; the dock “Field settings” then shows its values.</translation>
+    </message>
+    <message>
+        <source>Die Probeladung, das geladene Teilchen, dessen Flug vemo berechnet. Startort, Startgeschwindigkeit, Ladung und Masse stehen im Dock „Probleladung“; „Probeladung platzieren“ setzt sie an einen anderen Ort.</source>
+        <translation>The test charge, the charged particle whose flight vemo calculates. Its starting point, initial velocity, charge and mass are in the dock “Test charge”; “Place test charge” puts it somewhere else.</translation>
+    </message>
+    <message>
+        <source>Die berechnete Flugbahn der Probeladung vom Start bis zum Ende der Rechnung; in der Animation fliegt die Ladung sie entlang.</source>
+        <translation>The calculated flight path of the test charge from the start to the end of the calculation; in the animation the charge flies along it.</translation>
+    </message>
+    <message>
+        <source>Eine mit „Bahn behalten“ behaltene Flugbahn einer früheren Rechnung, blass gezeichnet zum Vergleich mit der neuen.</source>
+        <translation>A flight path of an earlier calculation kept with “Keep path”, drawn faintly for comparison with the new one.</translation>
+    </message>
+    <message>
+        <source>Ein Pfeil an der Ladung („Vektoren anzeigen“): ihre Geschwindigkeit v oder die Kraft F auf sie, im Augenblick der Animation.</source>
+        <translation>An arrow at the charge (“Show vectors”): its velocity v or the force F on it, at the current moment of the animation.</translation>
+    </message>
+    <message>
+        <source>Die Achsen im Ursprung der Szene: x zeigt nach rechts, y nach unten, gemessen in Pixeln.</source>
+        <translation>The axes at the origin of the scene: x points to the right, y downwards, measured in pixels.</translation>
+    </message>
+    <message>
+        <source>Ein Anfasser des ausgewählten Feldes: Ziehen ändert seine Größe, Esc während des Ziehens nimmt es zurück.</source>
+        <translation>A handle of the selected field: dragging it changes the field&apos;s size; Esc while dragging takes that back.</translation>
+    </message>
+    <message>
+        <source>„einfach (Euler)“ rechnet schnell und nimmt in jedem Schritt die Kraft am Schrittanfang; „genau“ rechnet relativistisch und energieerhaltend und trifft Kreisbahnen und Plattenränder genau.</source>
+        <translation>“simple (Euler)” calculates quickly and takes the force at the beginning of each step; “exact” calculates relativistically, conserves energy and hits circular paths and plate edges exactly.</translation>
+    </message>
+    <message>
+        <source>Wie viele Sekunden die Animation der ganzen Flugbahn dauert. Jede Berechnung setzt sie neu, auf die Länge der Flugbahn geteilt durch die Simulationsgeschwindigkeit; ein anderer Wert spielt dieselbe Bahn schneller oder langsamer ab.</source>
+        <translation>How many seconds the animation of the whole flight path lasts. Every calculation sets it anew, to the length of the flight path divided by the simulation speed; another value plays the same path faster or more slowly.</translation>
+    </message>
+    <message>
+        <source>Eingeschaltet zeigt das Dock während der Animation Ort und Geschwindigkeit der Ladung; beim Start von vemo ist es aus. Ausgeschaltet zeigt es nur den Start jeder neuen Rechnung.</source>
+        <translation>When switched on, the dock shows the position and velocity of the charge during the animation; it is off when vemo starts. Switched off, it shows only the start of each new calculation.</translation>
     </message>
     <message>
         <source>Die Spannung, die die Ladung beim Durchqueren des Feldes durchläuft: U = E · (d + 2 px), mit der wirksamen Höhe d + 2 px in Metern, denn das Feld wirkt bis 2 px unter seine untere Kante. Eine neue Spannung ändert die Feldstärke.</source>

@@ -9,6 +9,7 @@ QString aboutText(const QString &buildDate, const QString &buildTime)
         QCoreApplication::translate("AboutText",
             "vemo - Simulation von Bewegten Ladungen in elektrischen und magnetischen "
             "Feldern. "),
+        QCoreApplication::translate("AboutText", "Version %1").arg(programVersion()),
         QCoreApplication::translate("AboutText",
             "Geschrieben 2026 von den vemo-Entwicklern für den Physikunterricht an "
             "Schulen."),
@@ -28,6 +29,11 @@ QString aboutText(const QString &buildDate, const QString &buildTime)
             .arg(buildDate, buildTime),
     };
     return lines.join(QLatin1Char('\n'));
+}
+
+QString programVersion()
+{
+    return QStringLiteral(VEMO_VERSION);
 }
 
 QString buildDate()

@@ -1,4 +1,5 @@
 #include "app/startarguments.h"
+#include "app/abouttext.h"
 
 #include <QCoreApplication>
 
@@ -82,5 +83,5 @@ QString startHelpText()
 
 QString startVersionText()
 {
-    return QStringLiteral("vemo %1\n").arg(QStringLiteral(VEMO_VERSION));
+    return QStringLiteral("vemo %1\n").arg(programVersion());
 }

@@ -1,4 +1,5 @@
 #include "app/vemo.h"
+#include "app/abouttext.h"
 #include "app/language.h"
 #include "app/measuringtools.h"
 #include "app/startarguments.h"
@@ -203,7 +204,7 @@ int runVemo(int argc, char *argv[])
     initVemoResources();
     QApplication app(argc, argv);
     Languages::installLanguage(&app, Languages::chosenLanguage(languageArgument.language));
-    QApplication::setApplicationVersion(QStringLiteral(VEMO_VERSION));
+    QApplication::setApplicationVersion(programVersion());
     // The toolkit has taken its own options out by now.
     QStringList arguments = QCoreApplication::arguments().mid(1);
     Languages::takeLanguageArgument(&arguments);

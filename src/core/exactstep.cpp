@@ -109,153 +109,213 @@ namespace {
         return limit;
     }
 
-    State stepFree(const State &s, const Particle &pt, double h)
-    {
-        const double g = gammaOf(s.ux, s.uy);
-        State r = s;
-        r.p = QPointF(
-            s.p.x() + s.ux / g * h / pt.meterPerPx, s.p.y() + s.uy / g * h / pt.meterPerPx);
-        return r;
-    }
-
-    // Hyperbolic motion: the momentum grows linearly, the displacement along
-    // the force is h (u0 + u1) / (gamma0 + gamma1) (the energy gained over the
-    // force, free of cancellation), across it an asinh difference.
-    State stepElectric(const State &s, double ax, double ay, const Particle &pt, double h)
-    {
-        const double a = std::hypot(ax, ay);
-        const double ex = ax / a;
-        const double ey = ay / a;
-        const double nx = -ey;
-        const double ny = ex;
-        const double par0 = s.ux * ex + s.uy * ey;
-        const double perp = s.ux * nx + s.uy * ny;
-        const double par1 = par0 + a * h;
-        State r;
-        r.ux = s.ux + ax * h;
-        r.uy = s.uy + ay * h;
-        const double g0 = gammaOf(s.ux, s.uy);
-        const double g1 = gammaOf(r.ux, r.uy);
-        const double dPar = h * (par0 + par1) / (g0 + g1);
-        double dPerp = 0;
-        if (perp != 0) {
-            const double A = std::sqrt(c * c + perp * perp);
-            const double x0 = par0 / A;
-            const double x1 = par1 / A;
-            double S;
-            if (x0 * x1 > 0) {
-                // asinh x1 - asinh x0 = asinh(x1 sqrt(1 + x0^2) - x0 sqrt(1 + x1^2)),
-                // the argument written without the difference of near numbers.
-                const double D = (a * h / A) * (x1 + x0)
-                    / (x1 * std::sqrt(1 + x0 * x0) + x0 * std::sqrt(1 + x1 * x1));
-                S = std::asinh(D);
-            } else {
-                S = std::asinh(x1) - std::asinh(x0);
-            }
-            dPerp = perp * c * S / a;
-        }
-        r.p = QPointF(s.p.x() + (dPar * ex + dPerp * nx) / pt.meterPerPx,
-            s.p.y() + (dPar * ey + dPerp * ny) / pt.meterPerPx);
-        return r;
-    }
-
-    // A circle at the constant gamma: the velocity turns by theta = omega h,
-    // the position moves along the exact arc.
-    State stepMagnetic(const State &s, double bz, const Particle &pt, double h)
-    {
-        const double g = gammaOf(s.ux, s.uy);
-        const double omega = pt.charge * bz / (pt.restMass * g);
-        const double theta = omega * h;
-        if (theta == 0 || !std::isfinite(theta))
-            return stepFree(s, pt, h);
-        const double sh = std::sin(0.5 * theta);
-        const double ch = std::cos(0.5 * theta);
-        const double sn = 2 * sh * ch;
-        const double cm1 = 2 * sh * sh;
-        const double cs = 1 - cm1;
-        State r;
-        r.ux = s.ux * cs + s.uy * sn;
-        r.uy = -s.ux * sn + s.uy * cs;
-        // The turn keeps |u|; its rounding would add up over many steps.
-        const double keep = std::hypot(s.ux, s.uy) / std::hypot(r.ux, r.uy);
-        r.ux *= keep;
-        r.uy *= keep;
-        const double k1 = h * sn / theta;
-        const double k2 = h * cm1 / theta;
-        const double dx = (s.ux * k1 + s.uy * k2) / g;
-        const double dy = (-s.ux * k2 + s.uy * k1) / g;
-        r.p = QPointF(s.p.x() + dx / pt.meterPerPx, s.p.y() + dy / pt.meterPerPx);
-        return r;
-    }
-
-    // Relativistic Boris push between two half drifts.
-    State stepBoris(const State &s, double ax, double ay, double bz, const Particle &pt, double h)
-    {
-        const double half = 0.5 * h;
-        const double g0 = gammaOf(s.ux, s.uy);
-        const double xh = s.p.x() + s.ux / g0 * half / pt.meterPerPx;
-        const double yh = s.p.y() + s.uy / g0 * half / pt.meterPerPx;
-        const double umx = s.ux + ax * half;
-        const double umy = s.uy + ay * half;
-        const double gm = gammaOf(umx, umy);
-        const double tau = pt.charge * bz / (pt.restMass * gm) * half;
-        const double upx = umx + umy * tau;
-        const double upy = umy - umx * tau;
-        const double sigma = 2 * tau / (1 + tau * tau);
-        State r;
-        r.ux = umx + upy * sigma + ax * half;
-        r.uy = umy - upx * sigma + ay * half;
-        const double g1 = gammaOf(r.ux, r.uy);
-        r.p = QPointF(xh + r.ux / g1 * half / pt.meterPerPx, yh + r.uy / g1 * half / pt.meterPerPx);
-        return r;
-    }
-
     struct Violation
     {
         bool any = false;
-        int plate = -1; // the plate whose touch comes first along the step
-        double plateAt = 2;
+        int plate = -1; // a plate the step touches
     };
 
-    // Whether the step from p to q leaves a region it started in, reaches
-    // into one it did not start in, or touches a plate.
-    Violation check(const std::vector<Region> &regions, const std::vector<QPointF> &localStart,
-        const std::vector<char> &inside, const std::vector<Plate> &plates, QPointF p, QPointF q)
+    // Room for the turning parameters of one direction.
+    constexpr int kTurnRoom = 64;
+
+    bool outsideRect(QPointF l, double left, double top, double right, double bottom)
+    {
+        return l.x() < left || l.x() > right || l.y() < top || l.y() > bottom;
+    }
+
+    bool insideRect(QPointF l, double left, double top, double right, double bottom)
+    {
+        return l.x() >= left && l.x() <= right && l.y() >= top && l.y() <= bottom;
+    }
+
+    // The two directions in the scene along which a map's item x and item y
+    // grow: local = (m11 x + m21 y + dx, m12 x + m22 y + dy).
+    void itemAxes(const QTransform &t, Integration::MapKind kind, double *ax, double *ay)
+    {
+        if (kind == Integration::MapKind::Translate) {
+            ax[0] = 1, ax[1] = 0, ay[0] = 0, ay[1] = 1;
+            return;
+        }
+        ax[0] = t.m11(), ax[1] = t.m21(), ay[0] = t.m12(), ay[1] = t.m22();
+    }
+
+    // The parameters where the step turns with respect to either item axis,
+    // ascending, then 'end': between two of them both item coordinates
+    // change monotonically. A circle is followed once round only; the rest
+    // of the step goes over the same points again. -1 when there are too
+    // many.
+    int pieceEnds(
+        const Motion &m, const QTransform &t, Integration::MapKind kind, double end, double *out)
+    {
+        double ax[2], ay[2];
+        itemAxes(t, kind, ax, ay);
+        end = m.coveringEnd(end);
+        const int nx = m.turningParameters(ax[0], ax[1], end, out, kTurnRoom);
+        const int ny = m.turningParameters(ay[0], ay[1], end, out + nx, kTurnRoom);
+        // More turns than room (a step over dozens of turns in crossed
+        // fields): not told here; the caller shortens the step.
+        if (nx == kTurnRoom || ny == kTurnRoom)
+            return -1;
+        int n = nx + ny;
+        std::sort(out, out + n);
+        out[n++] = end;
+        return n;
+    }
+
+    // Whether the part of the path between parameters a and b, along which
+    // both item coordinates are monotone, meets the closed rectangle. Its
+    // ends' box bounds it; where that cannot tell, the part is halved.
+    bool pieceMeets(const Motion &m, const QTransform &t, Integration::MapKind kind, double a,
+        QPointF la, double b, QPointF lb, double left, double top, double right, double bottom,
+        int &budget)
+    {
+        if (insideRect(la, left, top, right, bottom) || insideRect(lb, left, top, right, bottom))
+            return true;
+        const double minX = std::min(la.x(), lb.x()), maxX = std::max(la.x(), lb.x());
+        const double minY = std::min(la.y(), lb.y()), maxY = std::max(la.y(), lb.y());
+        if (maxX < left || minX > right || maxY < top || minY > bottom)
+            return false;
+        // Both ends outside, one coordinate within the rectangle's range all
+        // along: the other one runs across the whole rectangle.
+        if ((minX >= left && maxX <= right) || (minY >= top && maxY <= bottom))
+            return true;
+        // Halved down to round-off, within a bound on the points computed
+        // (a path grazing a corner needs some 40 levels).
+        const double mid = 0.5 * (a + b);
+        if (--budget < 0 || !(mid > a && mid < b) || distance(la, lb) <= 1e-12)
+            return false;
+        const QPointF lm = toItem(t, kind, m.positionAt(mid));
+        return pieceMeets(m, t, kind, a, la, mid, lm, left, top, right, bottom, budget)
+            || pieceMeets(m, t, kind, mid, lm, b, lb, left, top, right, bottom, budget);
+    }
+
+    // Whether the path of the step up to parameter 'end' (ending at
+    // 'to', its start given in item coordinates) meets the closed rectangle
+    // of item coordinates.
+    bool pathMeets(const Motion &m, double end, QPointF to, const QTransform &t,
+        Integration::MapKind kind, QPointF localFrom, double left, double top, double right,
+        double bottom)
+    {
+        const QPointF localTo = toItem(t, kind, to);
+        if (m.kind() == Motion::Kind::Free || kind == Integration::MapKind::General)
+            return !clearlyApart(localFrom, localTo, left, top, right, bottom)
+                && clip(localFrom, localTo, left, top, right, bottom, nullptr, nullptr);
+        double ends[2 * kTurnRoom + 1];
+        const int n = pieceEnds(m, t, kind, end, ends);
+        if (n < 0)
+            return true;
+        double a = 0;
+        QPointF la = localFrom;
+        int budget = 4096;
+        for (int i = 0; i < n; ++i) {
+            const double b = ends[i];
+            const QPointF lb = b == end ? localTo : toItem(t, kind, m.positionAt(b));
+            if (pieceMeets(m, t, kind, a, la, b, lb, left, top, right, bottom, budget))
+                return true;
+            a = b;
+            la = lb;
+        }
+        return false;
+    }
+
+    // Whether the path of the step up to parameter 'end' leaves the closed
+    // rectangle it starts in: its end, or where it turns, lies outside.
+    bool pathLeaves(const Motion &m, double end, QPointF to, const QTransform &t,
+        Integration::MapKind kind, double left, double top, double right, double bottom)
+    {
+        if (outsideRect(toItem(t, kind, to), left, top, right, bottom))
+            return true;
+        if (m.kind() == Motion::Kind::Free || kind == Integration::MapKind::General)
+            return false;
+        double ends[2 * kTurnRoom + 1];
+        const int n = pieceEnds(m, t, kind, end, ends) - 1;
+        if (n < 0)
+            return true;
+        for (int i = 0; i < n; ++i) {
+            if (outsideRect(toItem(t, kind, m.positionAt(ends[i])), left, top, right, bottom))
+                return true;
+        }
+        return false;
+    }
+
+    // How far (item units) a scene displacement of length 1 can move a
+    // point after the map: at most the Frobenius norm.
+    double lengthStretch(const QTransform &m)
+    {
+        return std::sqrt(
+            m.m11() * m.m11() + m.m12() * m.m12() + m.m21() * m.m21() + m.m22() * m.m22());
+    }
+
+    double distanceToRectEdge(QPointF l, double left, double top, double right, double bottom)
+    {
+        const bool inside = l.x() >= left && l.x() <= right && l.y() >= top && l.y() <= bottom;
+        if (inside)
+            return std::min(
+                std::min(l.x() - left, right - l.x()), std::min(l.y() - top, bottom - l.y()));
+        const double dx = std::max(std::max(left - l.x(), l.x() - right), 0.0);
+        const double dy = std::max(std::max(top - l.y(), l.y() - bottom), 0.0);
+        return std::hypot(dx, dy);
+    }
+
+    // Whether a path that stays within 'reach' px of its start cannot come
+    // to the rectangle's edge: the start lies farther from it, with room for
+    // the rounding of the map.
+    bool outOfReach(const QTransform &t, Integration::MapKind kind, QPointF local, double reach,
+        double left, double top, double right, double bottom)
+    {
+        if (kind == Integration::MapKind::General)
+            return false;
+        const double k = kind == Integration::MapKind::Translate ? 1.0 : lengthStretch(t);
+        const double room = 1e-9
+                * (std::abs(local.x()) + std::abs(local.y()) + std::abs(left) + std::abs(right)
+                    + std::abs(top) + std::abs(bottom))
+            + 1e-12;
+        return distanceToRectEdge(local, left, top, right, bottom) > k * reach + room;
+    }
+
+    // Whether the step's path up to parameter 'end' leaves a region it
+    // started in, reaches into one it did not start in, or touches a plate.
+    // The path lies within 'reach' px of its start p.
+    Violation check(const Motion &m, double end, double reach, const std::vector<Region> &regions,
+        const std::vector<QPointF> &localStart, const std::vector<char> &inside,
+        const std::vector<Plate> &plates, QPointF p, QPointF q)
     {
         Violation v;
         for (size_t i = 0; i < regions.size(); ++i) {
             const Region &r = regions[i];
-            const QPointF lq = toItem(r.toItem, r.mapKind, q);
             if (inside[i]) {
-                if (lq.x() < -kEdgeBand || lq.x() > r.width + kEdgeBand || lq.y() < -kEdgeBand
-                    || lq.y() > r.height + kEdgeBand) {
+                const double l = -kEdgeBand, t = -kEdgeBand;
+                const double rr = r.width + kEdgeBand, b = r.height + kEdgeBand;
+                if (outOfReach(r.toItem, r.mapKind, localStart[i], reach, l, t, rr, b))
+                    continue;
+                if (pathLeaves(m, end, q, r.toItem, r.mapKind, l, t, rr, b)) {
                     v.any = true;
-                    break;
+                    return v;
                 }
             } else {
                 // A region narrower than the band counts as its centre line.
                 const double bx = std::min(kEdgeBand, 0.5 * r.width);
                 const double by = std::min(kEdgeBand, 0.5 * r.height);
-                if (!clearlyApart(localStart[i], lq, bx, by, r.width - bx, r.height - by)
-                    && clip(
-                        localStart[i], lq, bx, by, r.width - bx, r.height - by, nullptr, nullptr)) {
+                const double l = bx, t = by, rr = r.width - bx, b = r.height - by;
+                if (outOfReach(r.toItem, r.mapKind, localStart[i], reach, l, t, rr, b))
+                    continue;
+                if (pathMeets(m, end, q, r.toItem, r.mapKind, localStart[i], l, t, rr, b)) {
                     v.any = true;
-                    break;
+                    return v;
                 }
             }
         }
         for (size_t i = 0; i < plates.size(); ++i) {
             const Plate &pl = plates[i];
-            double s0 = 0;
             const QPointF lp = toItem(pl.toItem, pl.mapKind, p);
-            const QPointF lq = toItem(pl.toItem, pl.mapKind, q);
             const double l = pl.rect.left(), t = pl.rect.top();
             const double r = pl.rect.right(), b = pl.rect.bottom();
-            if (!clearlyApart(lp, lq, l, t, r, b) && clip(lp, lq, l, t, r, b, &s0, nullptr)
-                && s0 < v.plateAt) {
+            if (outOfReach(pl.toItem, pl.mapKind, lp, reach, l, t, r, b))
+                continue;
+            if (pathMeets(m, end, q, pl.toItem, pl.mapKind, lp, l, t, r, b)) {
                 v.any = true;
                 v.plate = int(i);
-                v.plateAt = s0;
+                return v;
             }
         }
         return v;
@@ -400,18 +460,8 @@ double kineticEnergy(double restMass, double speed)
 
 State step(const State &s, const Fields &f, const Particle &pt, double h)
 {
-    const double k = pt.charge / pt.restMass;
-    const double ax = k * f.ex;
-    const double ay = k * f.ey;
-    const bool electric = ax != 0 || ay != 0;
-    const bool magnetic = pt.charge * f.bz != 0;
-    if (electric && magnetic)
-        return stepBoris(s, ax, ay, f.bz, pt, h);
-    if (electric)
-        return stepElectric(s, ax, ay, pt, h);
-    if (magnetic)
-        return stepMagnetic(s, f.bz, pt, h);
-    return stepFree(s, pt, h);
+    const Motion m(s, f, pt);
+    return m.stateAt(m.parameterAt(h));
 }
 
 bool contains(const Region &r, QPointF scenePoint)
@@ -437,19 +487,6 @@ bool plateEntry(const Plate &plate, QPointF from, QPointF to, QPointF *entry)
     return true;
 }
 
-namespace {
-    double distanceToRectEdge(QPointF l, double left, double top, double right, double bottom)
-    {
-        const bool inside = l.x() >= left && l.x() <= right && l.y() >= top && l.y() <= bottom;
-        if (inside)
-            return std::min(
-                std::min(l.x() - left, right - l.x()), std::min(l.y() - top, bottom - l.y()));
-        const double dx = std::max(std::max(left - l.x(), l.x() - right), 0.0);
-        const double dy = std::max(std::max(top - l.y(), l.y() - bottom), 0.0);
-        return std::hypot(dx, dy);
-    }
-} // namespace
-
 double distanceToPlateEdge(const Plate &plate, QPointF scenePoint)
 {
     return distanceToRectEdge(toItem(plate.toItem, plate.mapKind, scenePoint), plate.rect.left(),
@@ -473,6 +510,12 @@ namespace {
         bool holds(QPointF p) const
         {
             return valid && left <= p.x() && p.x() <= right && top <= p.y() && p.y() <= bottom;
+        }
+        // Whether every point within 'reach' of p lies in the box.
+        bool holds(QPointF p, double reach) const
+        {
+            return valid && left + reach <= p.x() && p.x() <= right - reach && top + reach <= p.y()
+                && p.y() <= bottom - reach;
         }
     };
 
@@ -531,6 +574,38 @@ namespace {
 
 } // namespace
 
+namespace {
+
+    // Where the chord from a point whose path did not reach the plate to one
+    // whose did enters the plate. The chord is a round-off long; the point is
+    // put on the edge it enters by (in the scene for a plate that is only
+    // moved, so that it lies on its scene rectangle's edge, else in the
+    // plate's coordinates).
+    QPointF plateHitPoint(const Plate &plate, QPointF lo, QPointF hi)
+    {
+        const bool moved = plate.mapKind == Integration::MapKind::Translate;
+        const QPointF shift = moved ? QPointF(plate.toItem.dx(), plate.toItem.dy()) : QPointF();
+        const QRectF r = moved ? plate.rect.translated(-shift) : plate.rect;
+        const QPointF a = moved ? lo : toItem(plate.toItem, plate.mapKind, lo);
+        const QPointF b = moved ? hi : toItem(plate.toItem, plate.mapKind, hi);
+        double s0 = 0;
+        if (!clip(a, b, r.left(), r.top(), r.right(), r.bottom(), &s0, nullptr))
+            return hi;
+        QPointF e = a + s0 * (b - a);
+        const auto onEdge = [](double from, double value, double low, double high) {
+            if (from < low && std::abs(value - low) <= 1e-9)
+                return low;
+            if (from > high && std::abs(value - high) <= 1e-9)
+                return high;
+            return value;
+        };
+        e = QPointF(
+            onEdge(a.x(), e.x(), r.left(), r.right()), onEdge(a.y(), e.y(), r.top(), r.bottom()));
+        return moved ? e : plate.toItem.inverted().map(e);
+    }
+
+} // namespace
+
 PathResult integratePath(const PathInputs &in, const std::vector<Region> &regions,
     const std::vector<Plate> &plates, Integration::PathLists out)
 {
@@ -556,6 +631,8 @@ PathResult integratePath(const PathInputs &in, const std::vector<Region> &region
     double g = gammaOf(s.ux, s.uy);
     double vx = s.ux / g;
     double vy = s.uy / g;
+    // |u| at the entry into the fields acting now: a magnetic step keeps it.
+    double keep = norm(s.ux, s.uy);
     Fields f;
     // Inside an alternating region the fields change with time: a step
     // takes them at its middle time, and is at most stepLimit long.
@@ -577,39 +654,62 @@ PathResult integratePath(const PathInputs &in, const std::vector<Region> &region
         if (stepLimit > 0)
             f = fieldsOf(regions, inside, t);
 
-        const double v = std::hypot(vx, vy);
+        const double v = norm(vx, vy);
         // The Lorentz force q (E + v x B), by components.
         const double fx = pt.charge * (f.ex + vy * f.bz);
         const double fy = pt.charge * (f.ey - vx * f.bz);
-        const double force = std::hypot(fx, fy);
+        const double force = norm(fx, fy);
         if (in.adaptiveStepControl && (force != 0 || v != 0))
             dt = Integration::adaptiveTimeStep(stepLength, force, g * pt.restMass, v);
 
         double h = stepLimit > 0 && !(dt <= stepLimit) ? stepLimit : dt;
-        State next = step(s, fieldsFor(h), pt, h);
+        if (f.ex == 0 && f.ey == 0 && f.bz == 0 && stepLimit == 0) {
+            // No field: a straight step (Motion's free one, term for term);
+            // within the quiet box nothing else is to be done.
+            const QPointF q(s.p.x() + vx * h / pt.meterPerPx, s.p.y() + vy * h / pt.meterPerPx);
+            const double reach = v * h / pt.meterPerPx * (1 + 1e-9) + 1e-12;
+            if (quiet.holds(s.p, reach) && std::isfinite(q.x()) && std::isfinite(q.y())
+                && !Integration::leavesRange(q.x(), q.y())) {
+                s.p = q;
+                t = t + h;
+                writer.append(q, vx, vy, t);
+                continue;
+            }
+        }
+        const Motion motion(s, fieldsFor(h), pt, keep, g);
+        double end = motion.parameterAt(h);
+        State next = motion.stateAt(end);
         if (!finiteState(next)) {
             result.end = PathEnd::NotFinite;
             break;
         }
-        // A step within the quiet box meets no edge and no plate.
+        // A step whose path stays within the quiet box meets no edge and no
+        // plate.
         Violation violation;
-        if (!(quiet.holds(s.p) && quiet.holds(next.p))) {
+        const double reach = motion.reach(h);
+        if (!quiet.holds(s.p, reach)) {
             if (startsQuiet)
                 mapStart();
-            violation = check(regions, localStart, inside, plates, s.p, next.p);
+            violation = check(motion, end, reach, regions, localStart, inside, plates, s.p, next.p);
         }
+        QPointF loPoint = s.p;
         if (violation.any) {
-            // The step ends where it first meets an edge or a plate: lo is a
-            // duration that meets nothing, hi one that does.
+            // The step ends where its path first meets an edge or a plate:
+            // lo is a duration whose path meets nothing, hi one whose does.
             double lo = 0;
             double hi = h;
-            QPointF loPoint = s.p;
             for (int k = 0; k < kMaxBisections && distance(loPoint, next.p) > kResolution; ++k) {
                 const double mid = 0.5 * (lo + hi);
                 if (!(mid > lo && mid < hi))
                     break;
-                const State trial = step(s, fieldsFor(mid), pt, mid);
-                const Violation v = check(regions, localStart, inside, plates, s.p, trial.p);
+                // Alternating fields are taken at the middle of the shorter
+                // step; static ones are the same motion.
+                const Motion shorter
+                    = stepLimit > 0 ? Motion(s, fieldsFor(mid), pt, keep, g) : motion;
+                const double midEnd = shorter.parameterAt(mid);
+                const State trial = shorter.stateAt(midEnd);
+                const Violation v = check(shorter, midEnd, shorter.reach(mid), regions, localStart,
+                    inside, plates, s.p, trial.p);
                 if (v.any) {
                     hi = mid;
                     next = trial;
@@ -630,13 +730,18 @@ PathResult integratePath(const PathInputs &in, const std::vector<Region> &region
         const double gNext = gammaOf(next.ux, next.uy);
         const QPointF vNext(next.ux / gNext, next.uy / gNext); // velocityOf(next)
         if (violation.plate >= 0) {
-            QPointF hit = s.p;
-            plateEntry(plates[size_t(violation.plate)], s.p, next.p, &hit);
+            // The path first touches the plate between the last point that
+            // does not reach it and the end: on that tiny chord.
+            const QPointF hit = plateHitPoint(plates[size_t(violation.plate)], loPoint, next.p);
             if (hit != s.p)
                 writer.append(hit, vNext.x(), vNext.y(), t + h);
             result.end = PathEnd::Stopper;
             break;
         }
+        // Only an electric field changes |u|; a magnetic one keeps the
+        // magnitude it had since.
+        if (motion.kind() == Motion::Kind::Electric || motion.kind() == Motion::Kind::Crossed)
+            keep = norm(next.ux, next.uy);
         s = next;
         g = gNext;
         vx = vNext.x();

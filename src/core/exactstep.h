@@ -1,13 +1,13 @@
 #pragma once
 
 // The method "genau": relativistic throughout (momentum u = gamma v per unit
-// rest mass), with steps that end on region edges instead of straddling them
-// and an exact plate hit point. Inside one step the fields are therefore
-// constant, and the step is solved in closed form where only an electric or
-// only a magnetic field acts (hyperbolic motion, circle); where both act it
-// is the relativistic Boris push, second order and free of energy drift in
-// the magnetic part.
+// rest mass), with steps that end where their path first meets a region edge
+// instead of straddling it, and the exact point where the path first touches
+// a plate. Inside one step the fields are therefore constant, and the step is
+// solved in closed form (exactmotion.h): a line, a circle, hyperbolic motion,
+// or the motion in crossed fields.
 
+#include "core/exactmotion.h"
 #include "core/integration.h"
 
 #include <QList>
@@ -20,8 +20,6 @@
 
 namespace Exact {
 
-// The speed of light in m/s.
-constexpr double c = 299792458.0;
 // The largest double below c: faster start speeds are taken as this speed.
 constexpr double kMaxSpeed = 299792457.99999994;
 
@@ -73,33 +71,6 @@ Plate plateOf(const Integration::PlateSample &sample);
 std::vector<Region> regionsOf(const Integration::FieldSnapshot &snapshot);
 std::vector<Plate> platesOf(const Integration::FieldSnapshot &snapshot);
 
-// The fields one step feels.
-struct Fields
-{
-    double ex = 0;
-    double ey = 0;
-    double bz = 0;
-};
-
-struct Particle
-{
-    double restMass = 0; // kg
-    double charge = 0; // As
-    double meterPerPx = 0; // m per pixel
-};
-
-struct State
-{
-    QPointF p; // scene pixels
-    double ux = 0; // gamma * velocity, m/s
-    double uy = 0;
-};
-
-inline double gammaOf(double ux, double uy)
-{
-    return std::sqrt(1.0 + (ux * ux + uy * uy) / (c * c));
-}
-
 // u = gamma v for a velocity; speeds of c and above count as kMaxSpeed.
 State stateFromVelocity(QPointF p, double vx, double vy);
 // The velocity of a state, m/s.
@@ -109,9 +80,7 @@ QPointF velocityOf(const State &s);
 // without the cancellation of gamma - 1 at low speeds.
 double kineticEnergy(double restMass, double speed);
 
-// One step of duration h under constant fields. Closed form for no field,
-// only an electric or only a magnetic field; relativistic Boris push (drift,
-// kick, drift) where both act.
+// One step of duration h under constant fields, in closed form (Motion).
 State step(const State &s, const Fields &f, const Particle &particle, double h);
 
 // Whether a scene point lies in a region (edges inside).

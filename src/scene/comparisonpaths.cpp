@@ -4,6 +4,7 @@
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
 #include "scene/tiledpathitem.h"
+#include "widgets/whatsthis.h"
 
 #include <QBrush>
 #include <QFont>
@@ -106,6 +107,7 @@ void ComparisonPaths::keepRememberedPath()
     path->setBrush(Qt::NoBrush);
     path->setZValue(kZValue);
     path->setAcceptedMouseButtons(Qt::NoButton);
+    path->setData(WhatsThis::kSceneItemKey, QByteArray("scene:keptPath"));
     m_scene->addItem(path);
 
     auto *label = new QGraphicsSimpleTextItem(m_lastLabel);
@@ -115,6 +117,7 @@ void ComparisonPaths::keepRememberedPath()
     label->setFont(font);
     label->setZValue(kZValue);
     label->setAcceptedMouseButtons(Qt::NoButton);
+    label->setData(WhatsThis::kSceneItemKey, QByteArray("scene:keptPath"));
     // At the end of the path, just beside it.
     label->setPos(m_lastPath.currentPosition() + QPointF(4, 2));
     m_scene->addItem(label);

@@ -2,6 +2,7 @@
 #include "core/integration.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
+#include "widgets/whatsthis.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -26,6 +27,7 @@ VectorArrowItem::VectorArrowItem(const QColor &colour, const QString &label)
 {
     setZValue(kZValue);
     setAcceptedMouseButtons(Qt::NoButton);
+    setData(WhatsThis::kSceneItemKey, QByteArray("scene:vector"));
 }
 
 void VectorArrowItem::setVector(QPointF vector)

@@ -1,6 +1,7 @@
 #include "scene/simulscene.h"
 #include "fields/fielditem.h"
 #include "probe/graphicsellipseitem.h"
+#include "widgets/whatsthis.h"
 
 #include <QBrush>
 #include <QGraphicsItemAnimation>
@@ -41,18 +42,21 @@ SimulScene::SimulScene(QObject *parent)
     m_flightPathItem->setBrush(Qt::NoBrush);
     addItem(m_flightPathItem);
     m_flightPathItem->setZValue(100);
+    m_flightPathItem->setData(WhatsThis::kSceneItemKey, QByteArray("scene:flightPath"));
     setFlightPathVisible(true);
 
     const QPen axisPen = decorationPen(Qt::darkMagenta);
     auto axisLine = [&](qreal x1, qreal y1, qreal x2, qreal y2) {
         QGraphicsLineItem *line = addLine(x1, y1, x2, y2, axisPen);
         line->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+        line->setData(WhatsThis::kSceneItemKey, QByteArray("scene:axes"));
         m_axisLines.append(line);
     };
     auto axisLabel = [&](const QString &text, qreal x, qreal y) {
         QGraphicsSimpleTextItem *label = addSimpleText(text);
         label->setPos(x, y);
         label->setPen(axisPen);
+        label->setData(WhatsThis::kSceneItemKey, QByteArray("scene:axes"));
         m_axisLabels.append(label);
     };
     axisLine(0, 0, 100, 0);
@@ -69,6 +73,7 @@ SimulScene::SimulScene(QObject *parent)
     m_probeItem->setPen(Qt::NoPen);
     m_probeItem->setBrush(QBrush(Qt::red));
     m_probeItem->setZValue(200);
+    m_probeItem->setData(WhatsThis::kSceneItemKey, QByteArray("scene:probe"));
     connect(this, &QGraphicsScene::changed, m_probeItem, &GraphicsEllipseItem::handleSceneChange);
     addItem(m_probeItem);
 
@@ -233,7 +238,7 @@ void SimulScene::resetScene()
 
     applyDefaultSettings();
     m_probeItem->resetProbe();
-    refreshProbeReadout(false);
+    showReadoutAt(m_probeItem->startSpeedX(), m_probeItem->startSpeedY());
 }
 
 void SimulScene::setScenePosLablesActive(bool theValue)

@@ -3,6 +3,7 @@
 #include <QGraphicsScene>
 #include <QList>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 #include <QVariant>
 
@@ -161,8 +162,9 @@ public Q_SLOTS:
     void setScenePosLablesActive(bool theValue);
     // Values other than 0 and 1 are refused.
     void setIntegrationMethod(int method);
-    // Ends a drawing, resize or placement gesture at once (Escape): a field
-    // being drawn is dropped, and the scene returns to EditFields.
+    // Ends a drawing, resize, placement or move gesture at once (Escape): a
+    // field being drawn is dropped, a resized or moved field and a placed
+    // probe return to where they were, and the scene returns to EditFields.
     void cancelGesture();
 
 Q_SIGNALS:
@@ -206,10 +208,17 @@ private:
     // The item that draws the computed path, antialiased.
     static QGraphicsPathItem *createFlightPathItem();
     void scheduleFieldStackChanged();
-    // Announces the probe's position and its read-out texts: always, or
-    // (always false) only when the read-out has shown another point, so the
-    // read-out shows where the probe is drawn after a stop or a reset.
-    void refreshProbeReadout(bool always);
+    // Announces the probe's position and its read-out texts, where the probe
+    // is drawn now.
+    void refreshProbeReadout();
+    // The read-out's three speed texts.
+    void announceSpeed(double vx, double vy);
+    // The whole read-out at once: the probe where it stands, with this
+    // speed (a new run's start, or the reset probe's).
+    void showReadoutAt(double vx, double vy);
+    // The read-out at the start of the run computed last (before any, the
+    // probe's start values).
+    void showRunStart();
 
     // Mouse gestures: a drawing, a handle drag or a probe placement runs from
     // a press to the next release; these keep one at a time and end it
@@ -228,6 +237,10 @@ private:
     void dragResizedField(FieldItem *item, QGraphicsSceneMouseEvent *event);
     void dragResizedStopper(QGraphicsSceneMouseEvent *event);
     void startHandleDrag(QGraphicsItem *handle);
+    // The places the items dragged by the toolkit started from (after a
+    // press handed to it), so Escape can put them back.
+    void rememberMoveStart();
+    void cancelMove();
 
     QTimeLine *m_timeLine = nullptr;
     QGraphicsItemAnimation *m_animation = nullptr;
@@ -255,6 +268,17 @@ private:
     QList<QGraphicsRectItem *> m_resizeHandles;
     QMetaObject::Connection m_gestureItemWatch;
     bool m_gestureCursorPushed = false;
+    // Where a gesture's items were before it: a resized field, the moved
+    // fields, the placed probe.
+    struct PlaceBefore
+    {
+        QPointer<FieldItem> item;
+        QPointF pos;
+        QRectF rect;
+    };
+    std::optional<PlaceBefore> m_resizeStart;
+    QList<PlaceBefore> m_moveStart;
+    QPointF m_probeStart;
 
     QList<HomoEFieldItem *> m_eFieldItems;
     QList<HomoBFieldItem *> m_bFieldItems;

@@ -72,6 +72,9 @@ void SimulScene::startCalculation()
     Q_EMIT realSimulTimeChanged(formatGeneral(total, 6) + QStringLiteral(" s"));
 
     setTimeLineDuration(animationDurationMs(path.length(), m_pxPerSec));
+    // The read-out shows the new run from its start, switched on or not: a
+    // greyed read-out must not keep the previous run's speed.
+    showRunStart();
     Q_EMIT calculationFinished();
 }
 
@@ -92,8 +95,10 @@ void SimulScene::stopTimer()
 {
     m_timeLine->setCurrentTime(0);
     m_timeLine->stop();
-    // The probe stands at the start again, and the read-out says so.
-    refreshProbeReadout(false);
+    // The probe stands at the start again, and the read-out says so, its
+    // speed with its place (a switched-off read-out heard no tick of that).
+    if (m_readoutPos && *m_readoutPos != m_probeItem->scenePos())
+        showRunStart();
     Q_EMIT timeLineInRunningState(false);
 }
 
@@ -145,26 +150,41 @@ void SimulScene::handleTimeLineValueChange(qreal value)
     const QList<double> &speedsY = m_probeItem->pathSpeedsY();
     const qsizetype n = qMin(speedsX.size(), speedsY.size());
     const qsizetype d = Integration::readOutIndex(m_keySteps, value, n);
-    if (d >= 0) {
-        const double vx = speedsX.at(d);
-        const double vy = speedsY.at(d);
-        const double v = std::sqrt(vx * vx + vy * vy);
-        const QString unit = QStringLiteral(" m/s");
-        Q_EMIT probeSpeedXChanged(formatGeneral(vx, 3) + unit);
-        Q_EMIT probespeedYChanged(formatGeneral(vy, 3) + unit);
-        Q_EMIT probeSpeedChanged(formatGeneral(v, 3) + unit);
-    }
-    refreshProbeReadout(true);
+    if (d >= 0)
+        announceSpeed(speedsX.at(d), speedsY.at(d));
+    refreshProbeReadout();
 }
 
-void SimulScene::refreshProbeReadout(bool always)
+void SimulScene::announceSpeed(double vx, double vy)
+{
+    const double v = std::sqrt(vx * vx + vy * vy);
+    const QString unit = QStringLiteral(" m/s");
+    Q_EMIT probeSpeedXChanged(formatGeneral(vx, 3) + unit);
+    Q_EMIT probespeedYChanged(formatGeneral(vy, 3) + unit);
+    Q_EMIT probeSpeedChanged(formatGeneral(v, 3) + unit);
+}
+
+void SimulScene::showReadoutAt(double vx, double vy)
+{
+    announceSpeed(vx, vy);
+    refreshProbeReadout();
+}
+
+void SimulScene::showRunStart()
+{
+    const QList<double> &speedsX = m_probeItem->pathSpeedsX();
+    const QList<double> &speedsY = m_probeItem->pathSpeedsY();
+    if (!speedsX.isEmpty() && !speedsY.isEmpty())
+        showReadoutAt(speedsX.first(), speedsY.first());
+    else
+        showReadoutAt(m_probeItem->startSpeedX(), m_probeItem->startSpeedY());
+}
+
+void SimulScene::refreshProbeReadout()
 {
     // The animation has just moved the probe; the scene would report that
     // only a pass of the event loop later, and the texts would show the
     // point before. The position is taken now.
-    const QPointF now = m_probeItem->scenePos();
-    if (!always && (!m_readoutPos || *m_readoutPos == now))
-        return;
     m_probeItem->handleSceneChange({});
     m_probeItem->updateScenePosLabels();
     m_readoutPos = m_probeItem->scenePos();

@@ -98,6 +98,7 @@ void SimulScene::clearGesturePointers()
     m_resizedStopper = nullptr;
     m_activeHandle = nullptr;
     m_placingProbe = false;
+    m_resizeStart.reset();
 }
 
 void SimulScene::abandonGesture()
@@ -162,6 +163,7 @@ void SimulScene::startHandleDrag(QGraphicsItem *handle)
     default:
         return;
     }
+    m_resizeStart = PlaceBefore { item, item->pos(), item->rectF() };
     watchGestureItem(item);
     pushGestureCursor(handle->cursor());
 }
@@ -205,6 +207,7 @@ void SimulScene::mousePressEvent(QGraphicsSceneMouseEvent *mouseEvent)
             return;
         clearSelection();
         m_placingProbe = true;
+        m_probeStart = m_probeItem->pos();
         m_probeItem->setPos(p);
         mouseEvent->accept();
         return;
@@ -221,6 +224,8 @@ void SimulScene::mousePressEvent(QGraphicsSceneMouseEvent *mouseEvent)
         }
     }
     QGraphicsScene::mousePressEvent(mouseEvent);
+    if (left)
+        rememberMoveStart();
 }
 
 void SimulScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *mouseEvent)
@@ -286,6 +291,8 @@ void SimulScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *mouseEvent)
 {
     if (gestureInProgress())
         endGesture(true);
+    if (mouseEvent->button() == Qt::LeftButton)
+        m_moveStart.clear();
     QGraphicsScene::mouseReleaseEvent(mouseEvent);
 }
 

@@ -4,9 +4,11 @@
 #include "fields/homobfielditem.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
+#include "widgets/whatsthis.h"
 
 #include <QCoreApplication>
 #include <QGraphicsPathItem>
+#include <QHelpEvent>
 #include <QLine>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,6 +25,44 @@
 namespace {
 
 constexpr double kGridSpacing = 20.0;
+
+// Whether the polyline of 'path' (curves taken by their end points) passes
+// through 'rect'.
+bool pathCrosses(const QPainterPath &path, const QRectF &rect)
+{
+    const QLineF edges[] = { QLineF(rect.topLeft(), rect.topRight()),
+        QLineF(rect.topRight(), rect.bottomRight()), QLineF(rect.bottomRight(), rect.bottomLeft()),
+        QLineF(rect.bottomLeft(), rect.topLeft()) };
+    QPointF last;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const QPointF p(e.x, e.y);
+        if (rect.contains(p))
+            return true;
+        if (!e.isMoveTo()) {
+            const QLineF segment(last, p);
+            for (const QLineF &edge : edges)
+                if (segment.intersects(edge, nullptr) == QLineF::BoundedIntersection)
+                    return true;
+        }
+        last = p;
+    }
+    return false;
+}
+
+// Whether the item itself, not only its bounding rectangle, touches the
+// scene area: a path by its line (its shape would be the whole stroked path,
+// slow to build for long flights), any other item by its shape.
+bool itemTouches(const QGraphicsItem *item, const QPolygonF &sceneArea)
+{
+    const QPolygonF area = item->mapFromScene(sceneArea);
+    if (const auto *pathItem = qgraphicsitem_cast<const QGraphicsPathItem *>(item))
+        return pathCrosses(pathItem->path(), area.boundingRect());
+    QPainterPath shape;
+    shape.addPolygon(area);
+    shape.closeSubpath();
+    return item->collidesWithPath(shape, Qt::IntersectsItemShape);
+}
 
 // Truncation toward zero as the int conversion does, kept inside the int
 // range (far-away flight paths can make the scene that large) and 0 for NaN.
@@ -118,6 +158,31 @@ void GraphicsView::centerOnProbe()
 {
     if (auto *simulScene = qobject_cast<SimulScene *>(scene()))
         centerOn(simulScene->probeItem());
+}
+
+QString GraphicsView::whatsThisAt(QPoint pos) const
+{
+    constexpr int reach = 3;
+    const QRect around(pos - QPoint(reach, reach), QSize(2 * reach + 1, 2 * reach + 1));
+    const QPolygonF area = mapToScene(around);
+    // Topmost first.
+    for (QGraphicsItem *item : items(around, Qt::IntersectsItemBoundingRect)) {
+        if (!item->isVisible())
+            continue;
+        const QString text = WhatsThis::sceneItemText(item);
+        if (!text.isEmpty() && itemTouches(item, area))
+            return text;
+    }
+    return {};
+}
+
+bool GraphicsView::viewportEvent(QEvent *event)
+{
+    // The viewport's own handling then shows the text, or tells the mode
+    // that nothing here has one.
+    if (event->type() == QEvent::QueryWhatsThis || event->type() == QEvent::WhatsThis)
+        viewport()->setWhatsThis(whatsThisAt(static_cast<QHelpEvent *>(event)->pos()));
+    return QGraphicsView::viewportEvent(event);
 }
 
 void GraphicsView::mouseMoveEvent(QMouseEvent *event)

@@ -50,6 +50,10 @@ public:
     void setPresentationMode(bool on);
     bool presentationMode() const { return m_presentationMode; }
 
+    // The "Was ist das?" text of the topmost item the viewport point 'pos'
+    // touches (within a few pixels, so that a thin line is found), or empty.
+    QString whatsThisAt(QPoint pos) const;
+
 Q_SIGNALS:
     // Whenever the zoom factor changes, by a command, the wheel or a fit.
     void zoomChanged(double factor);
@@ -65,6 +69,8 @@ public Q_SLOTS:
     void keepProbeVisible();
 
 protected:
+    // In "Was ist das?" mode the viewport explains the item under the mouse.
+    bool viewportEvent(QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void drawBackground(QPainter *painter, const QRectF &rect) override;
     void wheelEvent(QWheelEvent *event) override;

@@ -1,4 +1,7 @@
 #include "widgets/whatsthis.h"
+#include "fields/homobfielditem.h"
+#include "fields/homoefielditem.h"
+#include "fields/stopperitem.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -6,6 +9,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGraphicsItem>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -45,16 +49,19 @@ const QList<Entry> &entries()
                 "Pixeln in Meter um, zum Beispiel Feldgrößen und Radien.") },
         { "Rechenverfahren:",
             QT_TRANSLATE_NOOP("WhatsThis",
-                "„einfach (Euler)“ rechnet schnell mit festen kleinen Schritten; „genau“ rechnet "
-                "relativistisch und energieerhaltend und trifft Kreisbahnen und Plattenränder "
-                "genau.") },
+                "„einfach (Euler)“ rechnet schnell und nimmt in jedem Schritt die Kraft am "
+                "Schrittanfang; „genau“ rechnet relativistisch und energieerhaltend und trifft "
+                "Kreisbahnen und Plattenränder genau.") },
         // Animation
         { "Flugbahn anzeigen:",
             QT_TRANSLATE_NOOP(
                 "WhatsThis", "Zeigt die berechnete Flugbahn als Linie in der Szene.") },
         { "Dauer der Animation:",
             QT_TRANSLATE_NOOP("WhatsThis",
-                "Wie viele Sekunden die Animation der ganzen Flugbahn höchstens dauert.") },
+                "Wie viele Sekunden die Animation der ganzen Flugbahn dauert. Jede Berechnung "
+                "setzt sie neu, auf die Länge der Flugbahn geteilt durch die "
+                "Simulationsgeschwindigkeit; ein anderer Wert spielt dieselbe Bahn schneller "
+                "oder langsamer ab.") },
         { "Simulationsgeschwindigkeit:",
             QT_TRANSLATE_NOOP("WhatsThis",
                 "Wie viele Pixel die Ladung in der Animation je Sekunde zurücklegt.") },
@@ -66,7 +73,8 @@ const QList<Entry> &entries()
         { "Anzeige aktivieren",
             QT_TRANSLATE_NOOP("WhatsThis",
                 "Eingeschaltet zeigt das Dock während der Animation Ort und Geschwindigkeit der "
-                "Ladung.") },
+                "Ladung; beim Start von vemo ist es aus. Ausgeschaltet zeigt es nur den Start "
+                "jeder neuen Rechnung.") },
         { "Position/x:",
             QT_TRANSLATE_NOOP("WhatsThis",
                 "Die waagerechte Lage der Ladung in Pixeln und in Metern, im Augenblick der "
@@ -208,8 +216,73 @@ const QList<Entry> &entries()
             QT_TRANSLATE_NOOP("WhatsThis",
                 "Setzt Masse und Ladung eines bekannten Teilchens, zum Beispiel Elektron, Proton "
                 "oder Ion; „eigene Werte“ lässt sie frei.") },
+        // In der Szene (keys that no form uses)
+        { "scene:electricField",
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Ein Bereich mit homogenem elektrischem Feld. Die Pfeile zeigen die Richtung von "
+                "E; die Kraft auf die Ladung ist F = q·E, auf eine negative Ladung also gegen die "
+                "Pfeile. Mit einer Frequenz polt das Feld um. Ein Klick wählt es aus, das Dock "
+                "„Feldeinstellungen“ zeigt dann seine Werte.") },
+        { "scene:magneticField",
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Ein Bereich mit homogenem Magnetfeld senkrecht zur Zeichenebene: Kreuze zeigen "
+                "in die Ebene hinein, Kreise mit Punkt aus ihr heraus. Die Kraft F = q·v·B steht "
+                "senkrecht zur Bewegung und lenkt die Ladung auf einen Kreisbogen. Ein Klick "
+                "wählt es aus, das Dock „Feldeinstellungen“ zeigt dann seine Werte.") },
+        { "scene:plate",
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Eine Metallplatte: trifft die Ladung sie, wird sie absorbiert, und die Flugbahn "
+                "endet dort. Ein Klick wählt sie aus, das Dock „Feldeinstellungen“ zeigt dann "
+                "ihre Werte.") },
+        { "scene:probe",
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Die Probeladung, das geladene Teilchen, dessen Flug vemo berechnet. Startort, "
+                "Startgeschwindigkeit, Ladung und Masse stehen im Dock „Probleladung“; "
+                "„Probeladung platzieren“ setzt sie an einen anderen Ort.") },
+        { "scene:flightPath",
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Die berechnete Flugbahn der Probeladung vom Start bis zum Ende der Rechnung; in "
+                "der Animation fliegt die Ladung sie entlang.") },
+        { "scene:keptPath",
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Eine mit „Bahn behalten“ behaltene Flugbahn einer früheren Rechnung, blass "
+                "gezeichnet zum Vergleich mit der neuen.") },
+        { "scene:vector",
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Ein Pfeil an der Ladung („Vektoren anzeigen“): ihre Geschwindigkeit v oder die "
+                "Kraft F auf sie, im Augenblick der Animation.") },
+        { "scene:axes",
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Die Achsen im Ursprung der Szene: x zeigt nach rechts, y nach unten, gemessen "
+                "in Pixeln.") },
+        { "scene:handle",
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Ein Anfasser des ausgewählten Feldes: Ziehen ändert seine Größe, Esc während "
+                "des Ziehens nimmt es zurück.") },
     };
     return table;
+}
+
+QString sceneItemText(const QGraphicsItem *item)
+{
+    if (!item)
+        return {};
+    QByteArray key = item->data(kSceneItemKey).toByteArray();
+    // The kinds of field item and the handles' mark.
+    if (item->type() == HomoEFieldItem::Type)
+        key = "scene:electricField";
+    else if (item->type() == HomoBFieldItem::Type)
+        key = "scene:magneticField";
+    else if (item->type() == StopperItem::Type)
+        key = "scene:plate";
+    else if (item->data(0).typeId() == QMetaType::Int && item->data(0).toInt() == 0)
+        key = "scene:handle";
+    if (key.isEmpty())
+        return {};
+    for (const Entry &entry : entries())
+        if (key == entry.key)
+            return text(entry);
+    return {};
 }
 
 QString text(const Entry &entry)

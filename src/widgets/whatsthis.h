@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+class QGraphicsItem;
 class QWidget;
 
 // The "Was ist das?" texts (Shift+F1) of the docks' and editors' fields. The
@@ -30,6 +31,14 @@ QString textFor(const QWidget *field);
 
 // The text of the label in front of the field's row, or empty.
 QString rowLabelText(const QWidget *field);
+
+// The data key under which a scene decoration (probe, flight path, axes,
+// kept paths, vector arrows) carries the key of its entry; field items are
+// known by their kind and resize handles by their mark.
+constexpr int kSceneItemKey = 2;
+
+// The text for an item of the scene, or empty for an item without one.
+QString sceneItemText(const QGraphicsItem *item);
 
 // Gives every field below 'root' its text (labels of the rows too).
 void apply(QWidget *root);
