@@ -211,6 +211,99 @@ private Q_SLOTS:
         QVERIFY(checked >= 40);
     }
 
+    // The fine-beam tube's electron circles on one circle about 1,500
+    // times in 1,500,000 steps: the window's picture and vemo-cli's show one
+    // thin circle, every path pixel close to it, not chords across it.
+    void longCircleIsOneThinCircle()
+    {
+        QFile json(QStringLiteral(VEMO_EXAMPLE_SOURCES_DIR "/fadenstrahlrohr.json"));
+        QVERIFY(json.open(QIODevice::ReadOnly));
+        QByteArray text = json.readAll();
+        QVERIFY(text.contains("\"steps\": 4000,"));
+        text.replace("\"steps\": 4000,", "\"steps\": 1500000,");
+        const QString jsonName = path(QStringLiteral("lang.json"));
+        const QString vmoName = path(QStringLiteral("lang.vmo"));
+        {
+            QFile out(jsonName);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(text);
+        }
+        QCOMPARE(runCliProgram(kCli, { QStringLiteral("convert"), jsonName, vmoName }).status, 0);
+
+        QVERIFY(w()->openFileNamed(vmoName));
+        m_exportName = path(QStringLiteral("bild.png"));
+        m_exportFilter = QStringLiteral("PNG-Bild (*.png)");
+        act("exportPictureAct")->trigger();
+        QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
+        const QImage windowPicture(path(QStringLiteral("bild.png")));
+        const QString cliPng = path(QStringLiteral("cli.png"));
+        const CliResult cli = runCliProgram(kCli,
+            { QStringLiteral("render"), vmoName, cliPng, QStringLiteral("--size"),
+                QStringLiteral("640x400") });
+        QCOMPARE(cli.status, 0);
+        QCOMPARE(readAll(path(QStringLiteral("bild.png"))), readAll(cliPng));
+
+        // The circle the electron flies: centre and radius from its points.
+        SimulScene scene;
+        QFile file(vmoName);
+        ArrangementRecords records;
+        QVERIFY(file.open(QIODevice::ReadOnly) && readArrangement(&file, &records));
+        openArrangement(&scene, records);
+        QVERIFY(calculateDetached(&scene).isEmpty());
+        const QList<QPointF> &points = scene.probeItem()->pathPositions();
+        QCOMPARE(points.size(), 1500000);
+        double left = points.first().x(), right = left, top = points.first().y(), bottom = top;
+        for (const QPointF &p : points) {
+            left = std::min(left, p.x());
+            right = std::max(right, p.x());
+            top = std::min(top, p.y());
+            bottom = std::max(bottom, p.y());
+        }
+        const QPointF centre((left + right) / 2, (top + bottom) / 2);
+        const double radius = (right - left) / 2;
+        QVERIFY(radius > 90 && radius < 110);
+
+        const QRectF shown = shownArea(cli.out);
+        QVERIFY(shown.isValid());
+        const double scale = 640 / shown.width();
+        const QImage image(cliPng);
+        int pathPixels = 0;
+        int off = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y) != kPathColour)
+                    continue;
+                ++pathPixels;
+                const QPointF scenePoint(
+                    shown.left() + (x + 0.5) / scale, shown.top() + (y + 0.5) / scale);
+                const QPointF d = scenePoint - centre;
+                off += std::abs(std::hypot(d.x(), d.y()) - radius) * scale > 1.5;
+            }
+        }
+        // A ring of about one pixel: its circumference in pixels, give or take.
+        const double circumference = 2 * M_PI * radius * scale;
+        QVERIFY2(pathPixels > 0.7 * circumference && pathPixels < 1.6 * circumference,
+            qPrintable(QStringLiteral("%1 path pixels").arg(pathPixels)));
+        QCOMPARE(off, 0);
+
+        // The vector pictures draw the same circle: one turn's worth of
+        // segments, not the 1,500 turns nor thousands of chords.
+        m_exportName = path(QStringLiteral("bild.svg"));
+        m_exportFilter = QStringLiteral("SVG-Grafik (*.svg)");
+        act("exportPictureAct")->trigger();
+        QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
+        const QString svg = QString::fromUtf8(readAll(path(QStringLiteral("bild.svg"))));
+        // The groups stroked in the path's colour, and the lines in them.
+        int pathSegments = 0;
+        static const QRegularExpression group(
+            QStringLiteral("<g [^>]*stroke=\"#ff890b\"[^>]*>(.*?)</g>"),
+            QRegularExpression::DotMatchesEverythingOption);
+        for (const QRegularExpressionMatch &m : group.globalMatch(svg))
+            pathSegments += int(m.captured(1).count(QLatin1Char('L')));
+        QVERIFY2(pathSegments > 30 && pathSegments < 1000,
+            qPrintable(QStringLiteral("%1 segments").arg(pathSegments)));
+    }
+
     void vectorFormats_data()
     {
         QTest::addColumn<QString>("chosen");

@@ -260,6 +260,49 @@ private Q_SLOTS:
         QVERIFY(!view()->showsWhole(win().probe()->sceneBoundingRect()));
     }
 
+    // "Ladung verfolgen" keeps the probe well inside the view, with the path
+    // ahead in sight, frame after frame, and what the screen shows is the
+    // view painted whole: no gaps in the axes from scrolled pieces.
+    void followingShowsThePathAhead()
+    {
+        openExample(QStringLiteral("braunsche-roehre.vmo"));
+        win().act("followProbeAct")->trigger();
+        win().act("simulModeAct")->trigger();
+        ComfortWindow::settle();
+        view()->setZoom(6);
+        QTimeLine *timeLine = win().scene()->timeLine();
+        const double margin = GraphicsView::kFollowMargin * 0.8;
+        for (int frame = 1; frame <= 120; ++frame) {
+            timeLine->setCurrentTime(timeLine->duration() * frame / 130);
+            QCoreApplication::processEvents();
+            const QRectF visible = view()->mapToScene(view()->viewport()->rect()).boundingRect();
+            const QPointF at = win().probe()->sceneBoundingRect().center();
+            const double fx = (at.x() - visible.left()) / visible.width();
+            const double fy = (at.y() - visible.top()) / visible.height();
+            QVERIFY2(fx >= margin && fx <= 1 - margin && fy >= margin && fy <= 1 - margin,
+                qPrintable(QStringLiteral("frame %1: probe at %2, %3 of the view")
+                               .arg(frame)
+                               .arg(fx)
+                               .arg(fy)));
+        }
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::processEvents();
+        QWidget *port = view()->viewport();
+        const auto onScreen = [port] {
+            const QPoint at = port->mapTo(port->window(), QPoint(0, 0));
+            return port->screen()
+                ->grabWindow(port->window()->winId(), at.x(), at.y(), port->width(), port->height())
+                .toImage();
+        };
+        const QImage afterFrames = onScreen();
+        port->update();
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::processEvents();
+        const QImage whole = onScreen();
+        QCOMPARE(afterFrames.size(), whole.size());
+        QVERIFY(afterFrames == whole);
+    }
+
     void closedDocksComeBackThroughTheMenu_data()
     {
         QTest::addColumn<QString>("dockName");

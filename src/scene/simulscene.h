@@ -189,6 +189,8 @@ Q_SIGNALS:
     void fieldStackChanged();
     void calculationAboutToStart();
     void calculationFinished();
+    // The arrangement was reset (also before another one is opened).
+    void sceneReset();
 
 protected:
     void keyPressEvent(QKeyEvent *keyEvent) override;

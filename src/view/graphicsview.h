@@ -30,6 +30,9 @@ public:
     static constexpr double kMinZoom = 0.05;
     static constexpr double kMaxZoom = 32.0;
     static constexpr double kZoomStep = 1.25;
+    // The share of the view's width and height on each side that the
+    // followed probe never stands in.
+    static constexpr double kFollowMargin = 0.25;
     double zoom() const;
     // Sets the zoom, keeping the scene point under the viewport point
     // 'anchor' where it is.
@@ -37,7 +40,8 @@ public:
     void setZoom(double factor);
 
     // The part of the scene that holds the arrangement: the field items, the
-    // probe and, when one is drawn, the flight path; empty without content.
+    // probe, the kept comparison paths and, when one is drawn, the flight
+    // path; empty without content.
     QRectF contentRect() const;
     // Shows rect whole with a margin: zooms so that it fills the view.
     void fitRect(const QRectF &rect);
@@ -57,6 +61,8 @@ public:
 Q_SIGNALS:
     // Whenever the zoom factor changes, by a command, the wheel or a fit.
     void zoomChanged(double factor);
+    // The view shows another part of the scene (zoom, size).
+    void viewChanged();
 
 public Q_SLOTS:
     void centerOnProbe();
@@ -65,7 +71,9 @@ public Q_SLOTS:
     void resetZoom();
     // "Alles zeigen": fits fields, probe and path.
     void showAll();
-    // Scrolls as little as needed to keep the probe in view.
+    // "Ladung verfolgen": centres the view on the probe whenever it leaves
+    // the middle half of the view, so that it stays well inside and the
+    // path ahead is seen.
     void keepProbeVisible();
 
 protected:
@@ -74,6 +82,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void drawBackground(QPainter *painter, const QRectF &rect) override;
     void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void applyZoom(double factor);

@@ -175,9 +175,8 @@ void DiagramWidget::plot()
         m_valueAxis[i]->setVisible(true);
         m_valueAxis[i]->setTitleText(title);
         // A flat curve still gets a band to lie in.
-        const double span = (hi - lo) / f;
-        const double pad = span > 0 ? span * 0.05 : std::max(std::abs(hi / f) * 0.1, 1.0);
-        m_valueAxis[i]->setRange(lo / f - pad, hi / f + pad);
+        const PlotData::AxisRange range = PlotData::axisRange(lo / f, hi / f);
+        m_valueAxis[i]->setRange(range.min, range.max);
     }
     placeMarker();
 }
