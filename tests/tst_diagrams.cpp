@@ -187,6 +187,29 @@ void TestDiagrams::exports()
     const QList<QByteArray> last = lines.at(300).split(',');
     QCOMPARE(last.at(0).toDouble(), scene.probeItem()->pathTimes().last());
     QCOMPARE(last.at(1).toDouble(), scene.probeItem()->pathPositions().last().x() * 0.001);
+    // The spreadsheet form: the same numbers with semicolons and decimal
+    // commas, and the note that y grows downwards.
+    const QString sheet = dir.filePath(QStringLiteral("tabelle.csv"));
+    QVERIFY(diagram.exportData(sheet, FlightTableForm::Spreadsheet));
+    QFile sheetFile(sheet);
+    QVERIFY(sheetFile.open(QIODevice::ReadOnly));
+    const QList<QByteArray> rows = sheetFile.readAll().split('\n');
+    QCOMPARE(rows.first(), QByteArray("t_s;x_m;y_m (y down, as on screen)"));
+    QCOMPARE(rows.size(), 300 + 2);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    for (int j = 1; j <= 300; ++j) {
+        const QList<QByteArray> cells = rows.at(j).split(';');
+        QCOMPARE(cells.size(), 3);
+        const QPointF p = scene.probeItem()->pathPositions().at(j - 1);
+        const double expected[3]
+            = { scene.probeItem()->pathTimes().at(j - 1), p.x() * 0.001, p.y() * 0.001 };
+        for (int c = 0; c < 3; ++c) {
+            QVERIFY(!cells.at(c).contains('.'));
+            bool ok = false;
+            QCOMPARE(german.toDouble(QString::fromLatin1(cells.at(c)), &ok), expected[c]);
+            QVERIFY(ok);
+        }
+    }
     const QString png = dir.filePath(QStringLiteral("flug.png"));
     QVERIFY(diagram.exportPicture(png));
     QImage image(png);
@@ -208,12 +231,14 @@ void TestDiagrams::contextMenuExports()
     QStringList asked;
     diagram.askFileName = [&](QWidget *, const QString &caption, const QString &filter) {
         asked << caption + QLatin1Char('|') + filter;
-        return dir.filePath(filter.contains(QLatin1String("png")) ? QStringLiteral("d.png")
-                                                                  : QStringLiteral("d.csv"));
+        return dir.filePath(filter.contains(QLatin1String("png"))
+                ? QStringLiteral("d.png")
+                : (filter.contains(QLatin1String("Semikolon")) ? QStringLiteral("s.csv")
+                                                               : QStringLiteral("d.csv")));
     };
     QStringList warnings;
     diagram.warn = [&](QWidget *, const QString &, const QString &text) { warnings << text; };
-    for (int entry = 0; entry < 2; ++entry) {
+    for (int entry = 0; entry < 3; ++entry) {
         // Picks the entry from the open menu, as a user would with the keys.
         QTimer::singleShot(0, this, [entry] {
             QWidget *menu = QApplication::activePopupWidget();
@@ -229,10 +254,15 @@ void TestDiagrams::contextMenuExports()
     }
     QCOMPARE(asked,
         (QStringList { QStringLiteral("Diagramm exportieren|PNG-Bilder (*.png)"),
-            QStringLiteral("Daten exportieren|CSV-Tabellen (*.csv)") }));
+            QStringLiteral("Daten exportieren|CSV-Tabellen (*.csv)"),
+            QStringLiteral("Daten exportieren|CSV-Tabellen für Tabellenkalkulation, Semikolon "
+                           "und Dezimalkomma (*.csv)") }));
     QVERIFY(warnings.isEmpty());
     QVERIFY(!QImage(dir.filePath(QStringLiteral("d.png"))).isNull());
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("d.csv"))));
+    QFile sheet(dir.filePath(QStringLiteral("s.csv")));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    QVERIFY(sheet.readLine().startsWith("t_s;"));
 }
 
 void TestDiagrams::dockInSimulationMode()

@@ -59,8 +59,10 @@ expect "vemo-cli --lang " "de en"
 expect "vemo-cli info x.vmo --lang " "de en"
 expect "vemo-cli run x.vmo --method " "einfach genau"
 expect "vemo-cli run x.vmo --every " ""
+expect "vemo-cli run x.vmo --csv-form " "plain spreadsheet"
+expect "vemo-cli run x.vmo --csv-form plain " ""
 expect "vemo-cli info x.vmo --" "--json --lang --help"
-expect "vemo-cli render x.vmo y.png --" "--size --no-path --lang --help"
+expect "vemo-cli render x.vmo y.png --" "--size --no-path --caption --lang --help"
 expect "vemo-cli convert a.json b.vmo -" "--lang --help -h"
 
 # Files by the place they take: an arrangement, a picture, a table, the

@@ -2,6 +2,7 @@
 #include "core/numbertext.h"
 #include "core/particles.h"
 #include "core/pathgeometry.h"
+#include "fields/fielditem.h"
 #include "fields/stopperitem.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
@@ -34,7 +35,24 @@ ComparisonPaths::ComparisonPaths(SimulScene *scene)
     connect(
         scene, &SimulScene::calculationAboutToStart, this, &ComparisonPaths::keepRememberedPath);
     connect(scene, &SimulScene::calculationFinished, this, &ComparisonPaths::rememberFinishedPath);
+    connect(scene, &SimulScene::presentationModeChanged, this, [this] {
+        for (const Kept &kept : std::as_const(m_kept))
+            applyLook(kept);
+        // The labels' sizes changed: they find their places again.
+        placeLabels(m_visible);
+    });
     connect(scene, &SimulScene::sceneReset, this, &ComparisonPaths::forgetAll);
+}
+
+void ComparisonPaths::applyLook(const Kept &kept) const
+{
+    const bool large = m_scene->presentationMode();
+    QColor faint = kColours[kept.colour];
+    faint.setAlpha(150);
+    kept.path->setPen(QPen(QBrush(faint), large ? 2 * kLargeLineWidth : 1.5, Qt::DashLine,
+        Qt::RoundCap, Qt::RoundJoin));
+    // Large, the label is not smaller than the other texts of the scene.
+    kept.label->setFont(large ? largeFont(QFont(), true) : kept.font);
 }
 
 void ComparisonPaths::forgetAll()
@@ -211,10 +229,7 @@ void ComparisonPaths::keepRememberedPath()
     int colour = m_nextColour;
     m_nextColour = (m_nextColour + 1) % maxKept;
 
-    QColor faint = kColours[colour];
-    faint.setAlpha(150);
     auto *path = new TiledPathItem(kept);
-    path->setPen(QPen(QBrush(faint), 1.5, Qt::DashLine, Qt::RoundCap, Qt::RoundJoin));
     path->setBrush(Qt::NoBrush);
     path->setZValue(kZValue);
     path->setAcceptedMouseButtons(Qt::NoButton);
@@ -225,13 +240,13 @@ void ComparisonPaths::keepRememberedPath()
     label->setBrush(kColours[colour].darker(120));
     QFont font = label->font();
     font.setPointSizeF(font.pointSizeF() * 0.85);
-    label->setFont(font);
     label->setZValue(kZValue);
     label->setAcceptedMouseButtons(Qt::NoButton);
     label->setData(WhatsThis::kSceneItemKey, QByteArray("scene:keptPath"));
     m_scene->addItem(label);
 
-    m_kept.append({ path, label, colour, points.last() });
+    m_kept.append({ path, label, colour, points.last(), font });
+    applyLook(m_kept.last());
     placeLabels(m_visible);
     Q_EMIT countChanged(int(m_kept.size()));
 }

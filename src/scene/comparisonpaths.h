@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QList>
 #include <QObject>
 #include <QPainterPath>
@@ -70,7 +71,10 @@ private:
         QGraphicsSimpleTextItem *label;
         int colour;
         QPointF end;
+        QFont font; // the label's normal font
     };
+    // A kept path's pen and its label's font, large in presentation mode.
+    void applyLook(const Kept &kept) const;
 
     SimulScene *m_scene;
     bool m_keepPath = false;

@@ -124,8 +124,10 @@ public:
 
     void applyDefaultSettings();
 
-    // Drawing for a projector: the flight path 3 px wide, the probe three
-    // times larger, the axis cross thicker. Off gives the normal drawing.
+    // Drawing for a projector: the flight path, the axis cross and every
+    // field's lines 3 px wide, the probe three times larger, the plates
+    // strong, the texts in the scene twice as large. Off gives the normal
+    // drawing.
     void setPresentationMode(bool on);
     bool presentationMode() const { return m_presentationMode; }
     // Whether the flight path is drawn with antialiasing (the window turns
@@ -168,6 +170,7 @@ public Q_SLOTS:
     void cancelGesture();
 
 Q_SIGNALS:
+    void presentationModeChanged(bool on);
     void sceneModeChanged(int mode);
     void stepsChanged(int steps);
     void timePerStepChanged(double timePerStep);

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 #include <QPen>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -151,6 +152,13 @@ GraphicsView::GraphicsView(QWidget *parent, QStatusBar *statusBar)
     // The position follows the mouse also without a pressed button. Qt 6
     // turns tracking on only once some item wants hover events.
     viewport()->setMouseTracking(true);
+    // The scene is drawn on white paper whatever the desktop's colours: its
+    // items have fixed colours made for a light ground (a dark scheme would
+    // leave the light grid bright and the dark outlines unreadable). Only
+    // this role is fixed, so the rest still follows the desktop.
+    QPalette paper = viewport()->palette();
+    paper.setColor(QPalette::Base, kPaperColour);
+    viewport()->setPalette(paper);
 }
 
 GraphicsView::~GraphicsView() { }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QGraphicsView>
 #include <QLineF>
 #include <QList>
@@ -23,6 +24,9 @@ class GraphicsView : public QGraphicsView
     Q_OBJECT
 
 public:
+    // The ground the scene is drawn on, in the window and in exports alike.
+    static constexpr QColor kPaperColour = QColor(255, 255, 255);
+
     GraphicsView(QWidget *parent, QStatusBar *statusBar);
     ~GraphicsView() override;
 
