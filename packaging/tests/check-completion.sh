@@ -61,9 +61,9 @@ expect "vemo-cli run x.vmo --method " "einfach genau"
 expect "vemo-cli run x.vmo --every " ""
 expect "vemo-cli run x.vmo --csv-form " "plain spreadsheet"
 expect "vemo-cli run x.vmo --csv-form plain " ""
-expect "vemo-cli info x.vmo --" "--json --lang --help"
-expect "vemo-cli render x.vmo y.png --" "--size --no-path --caption --lang --help"
-expect "vemo-cli convert a.json b.vmo -" "--lang --help -h"
+expect "vemo-cli info x.vmo --" "--json --lang --help --version"
+expect "vemo-cli render x.vmo y.png --" "--size --no-path --caption --lang --help --version"
+expect "vemo-cli convert a.json b.vmo -" "--lang --help -h --version"
 
 # Files by the place they take: an arrangement, a picture, a table, the
 # JSON form; folders always, to walk into.
