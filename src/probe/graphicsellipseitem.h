@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/integration.h"
+
 #include <QGraphicsEllipseItem>
 #include <QList>
 #include <QObject>
@@ -49,6 +51,8 @@ public:
     const QList<double> &pathSpeedsX() const { return m_pathSpeedsX; }
     const QList<double> &pathSpeedsY() const { return m_pathSpeedsY; }
     const QList<double> &pathTimes() const { return m_pathTimes; }
+    // What the recorded points add up to, gathered by the last calculation.
+    const Integration::PathTally &pathTally() const { return m_pathTally; }
     StopReason stopReason() const { return m_stopReason; }
     // The method of the last calculation (0 the described one, 1 "genau").
     int lastMethod() const { return m_lastMethod; }
@@ -105,6 +109,7 @@ private:
     QList<double> m_pathSpeedsX;
     QList<double> m_pathSpeedsY;
     QList<double> m_pathTimes;
+    Integration::PathTally m_pathTally;
     StopReason m_stopReason = StopReason::None;
     int m_lastMethod = 0;
     // Shown in the window's probe dock, which then owns it; the probe deletes

@@ -42,8 +42,22 @@ Q_NEVER_INLINE Integration::PathEnd pathThroughSnapshot(const Integration::PathI
     const double charge = in.charge;
     return Integration::integratePath(
         in, [restMass](double speed) { return Integration::relativisticMass(restMass, speed); },
-        [&snapshot, charge](QPointF p, double t, double vx, double vy, double &fx, double &fy,
-            double &stepLimit) { snapshot.forcesAt(p, t, charge, vx, vy, fx, fy, stepLimit); },
+        [&snapshot, charge](QPointF p, double t, double vx, double vy, double v, double &fx,
+            double &fy,
+            double &stepLimit) { snapshot.forcesAt(p, t, charge, vx, vy, v, fx, fy, stepLimit); },
+        [&snapshot](QPointF from, QPointF to) { return snapshot.stopperHit(from, to); }, lists);
+}
+
+// Without alternating regions the forces need no time and set no step limit.
+Q_NEVER_INLINE Integration::PathEnd pathThroughStaticSnapshot(const Integration::PathInputs &in,
+    double restMass, const Integration::FieldSnapshot &snapshot, Integration::PathLists lists)
+{
+    const double charge = in.charge;
+    return Integration::integratePath(
+        in, [restMass](double speed) { return Integration::relativisticMass(restMass, speed); },
+        [&snapshot, charge](QPointF p, double vx, double vy, double v, double &fx, double &fy) {
+            snapshot.staticForces(p, charge, vx, vy, v, fx, fy);
+        },
         [&snapshot](QPointF from, QPointF to) { return snapshot.stopperHit(from, to); }, lists);
 }
 
@@ -85,8 +99,9 @@ void GraphicsEllipseItem::calculateProbePath(QPointF startPoint)
     in.adaptiveStepControl = m_adaptiveStepControl;
     in.adaptiveStepLength = m_adaptiveStepLength;
 
-    const Integration::PathLists lists { m_pathPositions, m_pathSpeedsX, m_pathSpeedsY,
-        m_pathTimes };
+    m_pathTally = Integration::PathTally();
+    const Integration::PathLists lists { m_pathPositions, m_pathSpeedsX, m_pathSpeedsY, m_pathTimes,
+        &m_pathTally };
     Integration::preparePathLists(lists, in.steps);
 
     // masse() itself, without a call per step.
@@ -115,6 +130,8 @@ void GraphicsEllipseItem::calculateProbePath(QPointF startPoint)
         const Integration::FieldSnapshot snapshot = simulScene->fieldSnapshot();
         if (snapshot.eFields.isEmpty() && snapshot.bFields.isEmpty() && snapshot.stoppers.isEmpty())
             end = pathWithoutItems(in, restMass, lists);
+        else if (!snapshot.hasAlternatingFields())
+            end = pathThroughStaticSnapshot(in, restMass, snapshot, lists);
         else
             end = pathThroughSnapshot(in, restMass, snapshot, lists);
     } else {
