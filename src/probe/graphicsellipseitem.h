@@ -9,6 +9,7 @@
 #include <QVariant>
 
 class ProbeChargeWidget;
+struct ControlRange;
 
 // The probe charge: the one charged particle of the arrangement. Holds the
 // particle's constants, its start state, the adaptive-step settings and the
@@ -52,7 +53,12 @@ public:
     ProbeChargeWidget *probeChargeWidget() const;
 
     QList<QVariant> toData();
+    // Applies a record; its values are kept as they are, whatever the editor
+    // would show of them.
     void fromData(QList<QVariant> record);
+    // Announces the scene position as it stands, fitting nothing to the
+    // editor: after a record was applied.
+    void announceScenePos();
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
@@ -88,6 +94,10 @@ Q_SIGNALS:
     void ScenePosYChangedMeter(QString newY);
 
 private:
+    // A value handed to the probe from outside ends as its editor's control
+    // shows it (settledValue); not while a record is applied.
+    double settled(double value, double &shown, const ControlRange &range) const;
+
     double m_masse = 0;
     double m_charge = 0;
     double m_startSpeedX = 0;
@@ -105,4 +115,12 @@ private:
     // Shown in the window's probe dock, which then owns it; the probe deletes
     // it only when it was never handed to a dock.
     QPointer<ProbeChargeWidget> m_editor;
+    bool m_applyingRecord = false;
+    // What the editor's fields show of the probe's values; they start at 0.
+    double m_shownMasse = 0;
+    double m_shownCharge = 0;
+    double m_shownSpeedX = 0;
+    double m_shownSpeedY = 0;
+    double m_shownX = 0;
+    double m_shownY = 0;
 };

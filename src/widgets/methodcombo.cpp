@@ -1,6 +1,7 @@
 #include "widgets/methodcombo.h"
 #include "core/exactstep.h"
 #include "scene/simulscene.h"
+#include "widgets/fieldeditorrows.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -24,7 +25,7 @@ QComboBox *createMethodCombo(SimulScene *scene)
     combo->setCurrentIndex(combo->findData(scene->integrationMethod()));
     QObject::connect(combo, &QComboBox::currentIndexChanged, scene,
         [combo, scene](int index) { scene->setIntegrationMethod(combo->itemData(index).toInt()); });
-    QObject::connect(scene, &SimulScene::integrationMethodChanged, combo,
-        [combo](int method) { combo->setCurrentIndex(combo->findData(method)); });
+    FieldEditorRows::follow(scene, &SimulScene::integrationMethodChanged, combo,
+        [](QComboBox *box, int method) { box->setCurrentIndex(box->findData(method)); });
     return combo;
 }

@@ -1,4 +1,5 @@
 #include "widgets/probedatawidget.h"
+#include "widgets/fieldeditorrows.h"
 #include "core/numbertext.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
@@ -86,7 +87,12 @@ ProbeDataWidget::ProbeDataWidget(SimulScene *scene, QWidget *parent)
     connect(activeBox, &QCheckBox::toggled, scene, &SimulScene::setScenePosLablesActive);
     connect(activeBox, &QCheckBox::toggled, positionGroup, &QWidget::setEnabled);
     connect(activeBox, &QCheckBox::toggled, speedGroup, &QWidget::setEnabled);
-    connect(scene, &SimulScene::scenePosLablesActiveChanged, activeBox, &QCheckBox::setChecked);
+    FieldEditorRows::follow(scene, &SimulScene::scenePosLablesActiveChanged, activeBox,
+        [positionGroup, speedGroup](QCheckBox *box, bool active) {
+            box->setChecked(active);
+            positionGroup->setEnabled(active);
+            speedGroup->setEnabled(active);
+        });
 
     for (ReadoutLabel *cell : { xPixel, xMeter, yPixel, yMeter, speedX, speedY, speed }) {
         connect(scene->timeLine(), &QTimeLine::stateChanged, cell,
