@@ -111,7 +111,7 @@ Form makeForm(FormKind kind)
             scene->probeItem()->setAdaptiveStepControl(false);
             scene->probeItem()->setAdaptiveStepLength(0.5);
             scene->setMeterPerPx(0.001);
-            scene->setIntegrationMethod(1);
+            scene->setIntegrationMethod(Exact::Method::Exact);
         };
         break;
     case AnimationForm:

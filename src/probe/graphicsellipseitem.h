@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/calculationmethod.h"
+
 #include <QGraphicsEllipseItem>
 #include <QList>
 #include <QObject>
@@ -47,8 +49,8 @@ public:
     const QList<double> &pathSpeedsY() const { return m_pathSpeedsY; }
     const QList<double> &pathTimes() const { return m_pathTimes; }
     StopReason stopReason() const { return m_stopReason; }
-    // The method of the last calculation (0 the described one, 1 "genau").
-    int lastMethod() const { return m_lastMethod; }
+    // The method of the last calculation.
+    Exact::Method lastMethod() const { return m_lastMethod; }
 
     ProbeChargeWidget *probeChargeWidget() const;
 
@@ -111,7 +113,7 @@ private:
     QList<double> m_pathSpeedsY;
     QList<double> m_pathTimes;
     StopReason m_stopReason = StopReason::None;
-    int m_lastMethod = 0;
+    Exact::Method m_lastMethod = Exact::Method::Simple;
     // Shown in the window's probe dock, which then owns it; the probe deletes
     // it only when it was never handed to a dock.
     QPointer<ProbeChargeWidget> m_editor;

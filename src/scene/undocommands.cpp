@@ -191,13 +191,13 @@ QString probeText(const QList<int> &indices)
 QList<QVariant> sceneRecord(SimulScene *scene)
 {
     QList<QVariant> record = scene->toData();
-    record.append(scene->integrationMethod());
+    record.append(int(scene->integrationMethod()));
     return record;
 }
 
 void applySceneRecord(SimulScene *scene, QList<QVariant> record)
 {
-    const int method = record.takeLast().toInt();
+    const auto method = Exact::Method(record.takeLast().toInt());
     scene->fromData(record);
     scene->setIntegrationMethod(method);
 }
