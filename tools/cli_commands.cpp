@@ -32,10 +32,16 @@ QString shown(double value)
 }
 
 // The recorded points as CSV: every stride-th point and always the last.
-QByteArray flightCsv(const GraphicsEllipseItem *probe, double meterPerPx, int stride)
+QByteArray flightCsv(
+    const GraphicsEllipseItem *probe, double meterPerPx, int stride, FlightTableForm form)
 {
     return flightTableCsv(probe->pathPositions(), probe->pathSpeedsX(), probe->pathSpeedsY(),
-        probe->pathTimes(), meterPerPx, stride);
+        probe->pathTimes(), meterPerPx, stride, form);
+}
+
+QString onlyWithCsv(const QString &option)
+{
+    return VemoCli::tr("vemo-cli: „%1“ gilt nur zusammen mit „--csv“\n").arg(option);
 }
 
 // The evaluation of the flight, the lines the window's data dock shows.
@@ -175,7 +181,18 @@ int runCommand(const CommandLine &line)
             return CliRefused;
         }
         if (!line.has(QStringLiteral("csv"))) {
-            printErr(VemoCli::tr("vemo-cli: „--every“ gilt nur zusammen mit „--csv“\n"));
+            printErr(onlyWithCsv(QStringLiteral("--every")));
+            return CliRefused;
+        }
+    }
+    FlightTableForm form = FlightTableForm::Plain;
+    if (line.has(QStringLiteral("csv-form"))) {
+        if (!flightTableFormFromKey(line.options.value(QStringLiteral("csv-form")), &form)) {
+            printErr(VemoCli::tr("vemo-cli: „--csv-form“ braucht „plain“ oder „spreadsheet“\n"));
+            return CliRefused;
+        }
+        if (!line.has(QStringLiteral("csv"))) {
+            printErr(onlyWithCsv(QStringLiteral("--csv-form")));
             return CliRefused;
         }
     }
@@ -199,7 +216,7 @@ int runCommand(const CommandLine &line)
     const QString summary = flightSummary(path, scene);
     if (line.has(QStringLiteral("csv"))) {
         const QString csvPath = line.options.value(QStringLiteral("csv"));
-        if (!writeOutput(csvPath, flightCsv(scene.probeItem(), scene.meterPerPx(), stride)))
+        if (!writeOutput(csvPath, flightCsv(scene.probeItem(), scene.meterPerPx(), stride, form)))
             return CliFileError;
         // The table owns standard output when it goes there.
         if (csvPath == QLatin1String("-")) {

@@ -43,7 +43,11 @@ public:
     double adaptiveStepLength() const { return m_adaptiveStepLength; }
     bool adaptiveStepControl() const { return m_adaptiveStepControl; }
 
+    // The drawn path at zoom 1 (thinned to half a pixel).
     QPainterPath flightPath() const { return m_flightPath; }
+    // The length of the computed path (every recorded point), in scene
+    // pixels; of a path set with setFlightPath, that path's length.
+    double flightPathLength() const { return m_flightPathLength; }
     const QList<QPointF> &pathPositions() const { return m_pathPositions; }
     const QList<double> &pathSpeedsX() const { return m_pathSpeedsX; }
     const QList<double> &pathSpeedsY() const { return m_pathSpeedsY; }
@@ -108,6 +112,7 @@ private:
     double m_adaptiveStepLength = 0;
     QPointF m_lastScenePos;
     QPainterPath m_flightPath;
+    double m_flightPathLength = 0;
     QList<QPointF> m_pathPositions;
     QList<double> m_pathSpeedsX;
     QList<double> m_pathSpeedsY;

@@ -1,5 +1,6 @@
 #include "core/exactstep.h"
 #include "core/integration.h"
+#include "core/pathgeometry.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
 
@@ -122,4 +123,5 @@ void GraphicsEllipseItem::calculateProbePath(QPointF startPoint)
     Integration::trimPathLists(lists);
     m_stopReason = toStopReason(end);
     m_flightPath = Integration::thinnedFlightPath(m_pathPositions);
+    m_flightPathLength = PathGeometry::polylineLength(m_pathPositions);
 }

@@ -1,6 +1,7 @@
 #include "scene/simulscene.h"
 #include "fields/fielditem.h"
 #include "probe/graphicsellipseitem.h"
+#include "scene/tiledpathitem.h"
 #include "widgets/whatsthis.h"
 
 #include <QBrush>
@@ -125,7 +126,7 @@ ProbeChargeWidget *SimulScene::probeChargeWidget() const
 
 void SimulScene::clearFlightPath()
 {
-    m_flightPathItem->setPath(QPainterPath());
+    static_cast<TiledPathItem *>(m_flightPathItem)->setComputedPath({}, QPainterPath());
     // Without a flight the alternating regions are drawn as in edit mode.
     showFieldSignsAt(std::numeric_limits<double>::quiet_NaN());
 }
@@ -197,7 +198,7 @@ void SimulScene::setPxPerSec(double theValue)
 {
     if (!storeIfChanged(m_pxPerSec, theValue))
         return;
-    setTimeLineDuration(animationDurationMs(m_probeItem->flightPath().length(), m_pxPerSec));
+    setTimeLineDuration(animationDurationMs(m_probeItem->flightPathLength(), m_pxPerSec));
     Q_EMIT pxPerSecChanged(theValue);
 }
 
@@ -240,6 +241,7 @@ void SimulScene::resetScene()
     applyDefaultSettings();
     m_probeItem->resetProbe();
     showReadoutAt(m_probeItem->startSpeedX(), m_probeItem->startSpeedY());
+    Q_EMIT sceneReset();
 }
 
 void SimulScene::setScenePosLablesActive(bool theValue)
