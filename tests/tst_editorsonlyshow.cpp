@@ -34,7 +34,15 @@ struct Form
     std::function<void()> change;
 };
 
-enum FormKind { EEditor, BEditor, PlateEditor, ProbeEditor, CalculationForm, AnimationForm, DataForm };
+enum FormKind {
+    EEditor,
+    BEditor,
+    PlateEditor,
+    ProbeEditor,
+    CalculationForm,
+    AnimationForm,
+    DataForm
+};
 
 template<typename Item> Item *addField(SimulScene *scene, Item *item)
 {
@@ -149,7 +157,8 @@ std::unique_ptr<QSignalSpy> valueSpy(QWidget *control)
         return std::make_unique<QSignalSpy>(control, SIGNAL(valueChanged(double)));
     if (qobject_cast<QSpinBox *>(control))
         return std::make_unique<QSignalSpy>(control, SIGNAL(valueChanged(int)));
-    if (qobject_cast<QAbstractButton *>(control) && static_cast<QAbstractButton *>(control)->isCheckable())
+    if (qobject_cast<QAbstractButton *>(control)
+        && static_cast<QAbstractButton *>(control)->isCheckable())
         return std::make_unique<QSignalSpy>(control, SIGNAL(toggled(bool)));
     if (qobject_cast<QComboBox *>(control))
         return std::make_unique<QSignalSpy>(control, SIGNAL(currentIndexChanged(int)));
@@ -158,8 +167,8 @@ std::unique_ptr<QSignalSpy> valueSpy(QWidget *control)
 
 QString describe(QWidget *control)
 {
-    return QStringLiteral("%1 \"%2\"").arg(
-        QLatin1String(control->metaObject()->className()), control->objectName());
+    return QStringLiteral("%1 \"%2\"")
+        .arg(QLatin1String(control->metaObject()->className()), control->objectName());
 }
 
 // The fixed arrangement of the window tests below.
@@ -361,18 +370,18 @@ private:
 
 // Written (as hex) by the program before its editors stopped sending values
 // back, from the same gestures.
-const QByteArray TestEditorsOnlyShow::kGestureBytes =
-    "1f20d486000000010000000600000006003ddb7cdfd9d7bdbb0000000200000493e000000006003f847ae147"
-    "ae147b0000000600405680000000000000000002000000753000000001000100000007000000060039b279dc"
-    "8abb37300000000600bc079ca10c924223000000060000000000000000000000000600000000000000000000"
-    "00001a00c044ce147ae147aec040ca3d70a3d70a00000006003f847ae147ae147b0000000100010000000600"
-    "00000200000100010000001a0040557f85d7e60c65404ddabe1222f6ac000000140000000000000000000000"
-    "000000000000405900000000000040540000000000000000000600402400000000dbe7000000020000000005"
-    "00000006004024000000000000000000060000000200000100020000001a004069a380ef2eb71f4047a64e7b"
-    "54166c0000001400000000000000000000000000000000004059000000000000405400000000000000000006"
-    "00402400000001b7ce00000001000100000006003ef4f8b588e368f100000005000000020000010003000000"
-    "1a00403dc7331e1648a9406aa48c08e7719d000000140000000000000000000000000000000000405e000000"
-    "0000004024000000000000000000060040240000000293b5000000020000000167";
+const QByteArray TestEditorsOnlyShow::kGestureBytes
+    = "1f20d486000000010000000600000006003ddb7cdfd9d7bdbb0000000200000493e000000006003f847ae147"
+      "ae147b0000000600405680000000000000000002000000753000000001000100000007000000060039b279dc"
+      "8abb37300000000600bc079ca10c924223000000060000000000000000000000000600000000000000000000"
+      "00001a00c044ce147ae147aec040ca3d70a3d70a00000006003f847ae147ae147b0000000100010000000600"
+      "00000200000100010000001a0040557f85d7e60c65404ddabe1222f6ac000000140000000000000000000000"
+      "000000000000405900000000000040540000000000000000000600402400000000dbe7000000020000000005"
+      "00000006004024000000000000000000060000000200000100020000001a004069a380ef2eb71f4047a64e7b"
+      "54166c0000001400000000000000000000000000000000004059000000000000405400000000000000000006"
+      "00402400000001b7ce00000001000100000006003ef4f8b588e368f100000005000000020000010003000000"
+      "1a00403dc7331e1648a9406aa48c08e7719d000000140000000000000000000000000000000000405e000000"
+      "0000004024000000000000000000060040240000000293b5000000020000000167";
 
 VEMO_TEST_MAIN(TestEditorsOnlyShow)
 #include "tst_editorsonlyshow.moc"

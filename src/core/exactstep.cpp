@@ -348,9 +348,8 @@ QString methodKey(Method method)
 
 QString methodLabel(Method method)
 {
-    return method == Method::Exact
-        ? QCoreApplication::translate("SimulScene", "genau")
-        : QCoreApplication::translate("SimulScene", "einfach (Euler)");
+    return method == Method::Exact ? QCoreApplication::translate("SimulScene", "genau")
+                                   : QCoreApplication::translate("SimulScene", "einfach (Euler)");
 }
 
 bool methodFromKey(const QString &key, Method *method)

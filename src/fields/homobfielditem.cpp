@@ -183,8 +183,8 @@ void HomoBFieldItem::setFluxDensity(double theValue)
 {
     if (theValue == m_fluxDensity)
         return;
-    theValue = settledValue(
-        theValue, m_shownFluxDensity, ControlRanges::kFluxDensity, fitsToEditor());
+    theValue
+        = settledValue(theValue, m_shownFluxDensity, ControlRanges::kFluxDensity, fitsToEditor());
     m_fluxDensity = theValue;
     Q_EMIT fluxDensityChanged(theValue);
 }

@@ -1,6 +1,6 @@
 #include "fields/homoefielditem.h"
-#include "fields/shownvalue.h"
 #include "core/fieldlaws.h"
+#include "fields/shownvalue.h"
 #include "widgets/homoefieldwidget.h"
 #include <QFont>
 #include <QLocale>
@@ -137,8 +137,8 @@ bool HomoEFieldItem::isInField(QPointF p) const
 void HomoEFieldItem::setFieldPower(double fieldPower)
 {
     // Always announced, also when unchanged.
-    fieldPower = settledValue(
-        fieldPower, m_shownFieldPower, ControlRanges::kFieldPower, fitsToEditor());
+    fieldPower
+        = settledValue(fieldPower, m_shownFieldPower, ControlRanges::kFieldPower, fitsToEditor());
     m_fieldPower = fieldPower;
     Q_EMIT fieldPowerChanged(fieldPower);
 }
@@ -148,7 +148,8 @@ void HomoEFieldItem::setFrequency(double frequency)
     // Only finite frequencies can be written to a file and computed.
     if (!std::isfinite(frequency) || frequency == m_frequency)
         return;
-    frequency = settledValue(frequency, m_shownFrequency, ControlRanges::kFrequency, fitsToEditor());
+    frequency
+        = settledValue(frequency, m_shownFrequency, ControlRanges::kFrequency, fitsToEditor());
     m_frequency = frequency;
     if (frequency == 0)
         m_arrowsReversed = false;

@@ -30,7 +30,6 @@ protected:
     bool editsHeight() const override { return false; }
 
 public:
-
     void setRectFromPoints(QPointF start, QPointF end);
     double outerPenWidth() const { return m_outerPenWidth; }
 

@@ -1,8 +1,8 @@
 #include "probe/graphicsellipseitem.h"
-#include "fields/shownvalue.h"
 #include "core/integration.h"
 #include "core/numbertext.h"
 #include "fields/scenepos.h"
+#include "fields/shownvalue.h"
 #include "scene/simulscene.h"
 #include "widgets/probechargewidget.h"
 

@@ -1,8 +1,8 @@
 #include "widgets/animationsettingswidget.h"
-#include "widgets/fieldeditorrows.h"
 #include "core/controlranges.h"
 #include "scene/simulscene.h"
 #include "widgets/decimalspinbox.h"
+#include "widgets/fieldeditorrows.h"
 #include "widgets/formrows.h"
 
 #include <QCheckBox>

@@ -105,9 +105,8 @@ void bindRotation(FieldItem *item, QSpinBox *box)
 {
     // Shown modulo 360: 360 degrees is 0 and 400 is 40 (the item stores an
     // angle the box shows another way as shown, FieldItem::setRotation).
-    const auto showAngle = [](QSpinBox *b, int angle) {
-        b->setValue(Integration::fullTurnAngle(angle));
-    };
+    const auto showAngle
+        = [](QSpinBox *b, int angle) { b->setValue(Integration::fullTurnAngle(angle)); };
     showQuietly(box, [&] { showAngle(box, item->rotation()); });
     follow(item, qOverload<int>(&FieldItem::rotationChanged), box, showAngle);
     QObject::connect(box, &QSpinBox::valueChanged, item, &FieldItem::setRotation);

@@ -44,8 +44,7 @@ void showLength(DecimalSpinBox *box, double length);
 // control's signals blocked: a control only shows, so a value it clamps or
 // rounds never travels back to the holder, which fits its own values as the
 // control shows them. Every value a form is handed goes through here.
-template<typename Control, typename Show>
-void showQuietly(Control *control, Show &&show)
+template<typename Control, typename Show> void showQuietly(Control *control, Show &&show)
 {
     const QSignalBlocker quiet(control);
     show();

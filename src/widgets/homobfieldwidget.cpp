@@ -78,9 +78,10 @@ HomoBFieldWidget::HomoBFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoB
     // In an exclusive pair only checking a button moves the mark, so the sense
     // checks the one button that stands for it; the first button's state is
     // what the item receives from a click on either.
-    follow(m_item, &HomoBFieldItem::directionChanged, into, [outOf](QRadioButton *in, bool intoPlane) {
-        showQuietly(outOf, [&] { (intoPlane ? in : outOf)->setChecked(true); });
-    });
+    follow(
+        m_item, &HomoBFieldItem::directionChanged, into, [outOf](QRadioButton *in, bool intoPlane) {
+            showQuietly(outOf, [&] { (intoPlane ? in : outOf)->setChecked(true); });
+        });
     connect(into, &QRadioButton::toggled, m_item, &HomoBFieldItem::setIsDirectionIntoPlane);
     showQuietly(flux, [&] { flux->setValue(m_item->fluxDensity()); });
     follow(m_item, &HomoBFieldItem::fluxDensityChanged, flux, &QDoubleSpinBox::setValue);

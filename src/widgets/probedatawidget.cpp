@@ -1,8 +1,8 @@
 #include "widgets/probedatawidget.h"
-#include "widgets/fieldeditorrows.h"
 #include "core/numbertext.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
+#include "widgets/fieldeditorrows.h"
 #include "widgets/formrows.h"
 #include "widgets/readoutlabel.h"
 
