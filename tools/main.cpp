@@ -1,6 +1,10 @@
 #include "cli.h"
+#include "core/nativenames.h"
 
 #include <QApplication>
+
+#include <cstdio>
+#include <new>
 
 namespace {
 
@@ -23,8 +27,15 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     g_qtHandler = qInstallMessageHandler(quietMessages);
-    QApplication app(argc, argv);
-    QStringList arguments = app.arguments();
-    arguments.removeFirst();
-    return runCli(arguments);
+    try {
+        QApplication app(argc, argv);
+        NativeNames::rememberArguments(argc, argv);
+        QStringList arguments = app.arguments();
+        arguments.removeFirst();
+        return runCli(arguments);
+    } catch (const std::bad_alloc &) {
+        // Before the language is known (runCli reports it in the language).
+        std::fputs("vemo-cli: nicht genug Arbeitsspeicher\n", stderr);
+        return CliFileError;
+    }
 }

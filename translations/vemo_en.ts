@@ -120,6 +120,10 @@
         <source>Datensatz der Probeladung ist zu kurz</source>
         <translation>probe charge record is too short</translation>
     </message>
+    <message>
+        <source>Datei ist zu groß (mehr als %1 MB)</source>
+        <translation>file is too large (more than %1 MB)</translation>
+    </message>
 </context>
 <context>
     <name>ArrangementHistory</name>
@@ -385,6 +389,10 @@
         <translation>%1 in %2</translation>
     </message>
     <message>
+        <source>Diagramm</source>
+        <translation>Diagram</translation>
+    </message>
+    <message>
         <source>Daten als CSV für Tabellenkalkulation exportieren...</source>
         <translation>Export data as CSV for spreadsheets...</translation>
     </message>
@@ -464,6 +472,69 @@
     </message>
 </context>
 <context>
+    <name>FileReasons</name>
+    <message>
+        <source>ist ein Ordner</source>
+        <translation>is a folder</translation>
+    </message>
+    <message>
+        <source>ist ein Socket</source>
+        <translation>is a socket</translation>
+    </message>
+    <message>
+        <source>ist keine gewöhnliche Datei</source>
+        <translation>is not a regular file</translation>
+    </message>
+    <message>
+        <source>die Pipe hat keinen Leser</source>
+        <translation>no reader on the pipe</translation>
+    </message>
+    <message>
+        <source>nicht vorhanden</source>
+        <translation>it does not exist</translation>
+    </message>
+    <message>
+        <source>der Ordner ist nicht vorhanden</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>ein Teil des Pfads ist kein Ordner</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>der Datenträger ist schreibgeschützt</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>der Datenträger ist voll</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>die Datei wird größer als erlaubt</source>
+        <translation>the file would grow beyond the allowed size</translation>
+    </message>
+    <message>
+        <source>die Verknüpfungen bilden eine Schleife</source>
+        <translation>the symbolic links form a loop</translation>
+    </message>
+    <message>
+        <source>der Leser hat die Pipe geschlossen</source>
+        <translation>the reader closed the pipe</translation>
+    </message>
+    <message>
+        <source>der Name ist zu lang</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>Ein-/Ausgabefehler des Datenträgers</source>
+        <translation>input/output error of the disk</translation>
+    </message>
+</context>
+<context>
     <name>FlightReport</name>
     <message>
         <source>maximale Schrittanzahl erreicht</source>
@@ -484,6 +555,10 @@
     <message>
         <source>nicht berechnet</source>
         <translation>not calculated</translation>
+    </message>
+    <message>
+        <source>Die Schritte wurden in einem Wechselfeld auf ein Fünfzigstel der Periode begrenzt (%1 s je Schritt).</source>
+        <translation>The steps were limited to a fiftieth of the period in an alternating field (%1 s per step).</translation>
     </message>
 </context>
 <context>
@@ -703,6 +778,12 @@
         <source>unbekannte Sprache „%1“ (de oder en)</source>
         <translation>unknown language “%1” (de or en)</translation>
     </message>
+    <message>
+        <source>Hinweis: die gespeicherte Sprache „%1“ ist unbekannt (de oder en); es gilt die Sprache des Systems.
+</source>
+        <translation>Note: the saved language “%1” is unknown (de or en); the system’s language is used.
+</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>
@@ -875,6 +956,34 @@
     <message>
         <source>Betrag gesamt:</source>
         <translation>Magnitude:</translation>
+    </message>
+    <message>
+        <source>Position x in Pixel</source>
+        <translation>Position x in pixels</translation>
+    </message>
+    <message>
+        <source>Position x in Meter</source>
+        <translation>Position x in metres</translation>
+    </message>
+    <message>
+        <source>Position y in Pixel</source>
+        <translation>Position y in pixels</translation>
+    </message>
+    <message>
+        <source>Position y in Meter</source>
+        <translation>Position y in metres</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit x</source>
+        <translation>Velocity x</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit y</source>
+        <translation>Velocity y</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit Betrag gesamt</source>
+        <translation>Speed</translation>
     </message>
 </context>
 <context>
@@ -1178,14 +1287,6 @@ Options:
         <translation>The output could not be written</translation>
     </message>
     <message>
-        <source>Die Datei konnte leider nicht geöffnet werden (keine lesbare Datei)</source>
-        <translation>The file could not be opened (not a readable file)</translation>
-    </message>
-    <message>
-        <source>Die Datei konnte leider nicht geöffnet werden (nicht vorhanden)</source>
-        <translation>The file could not be opened (it does not exist)</translation>
-    </message>
-    <message>
         <source>Die Datei konnte leider nicht geöffnet werden</source>
         <translation>The file could not be opened</translation>
     </message>
@@ -1334,9 +1435,33 @@ Options:
 </translation>
     </message>
     <message>
-        <source>vemo-cli: „--csv-form“ braucht „plain“ oder „spreadsheet“
+        <source>die JSON-Form hat mehr Werte als eine Anordnung mit %1 Feldern</source>
+        <translation>the JSON form has more values than an arrangement with %1 fields</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine ganze Zahl ab 1</source>
+        <translation>“%1” is not a whole number of 1 or more</translation>
+    </message>
+    <message>
+        <source>„%1“ ist %2: eine neuere JSON-Form, als dieses vemo-cli kennt (bis %3)</source>
+        <translation>“%1” is %2: a newer JSON form than this vemo-cli knows (up to %3)</translation>
+    </message>
+    <message>
+        <source>nicht genug Arbeitsspeicher</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte leider nicht geöffnet werden (%1)</source>
+        <translation>The file could not be opened (%1)</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte leider nicht gespeichert werden (%1)</source>
+        <translation>The file could not be saved (%1)</translation>
+    </message>
+    <message>
+        <source>Änderung der kinetischen Energie: nicht bestimmbar (Start nicht unter der Lichtgeschwindigkeit)
 </source>
-        <translation>vemo-cli: “--csv-form” needs “plain” or “spreadsheet”
+        <translation>Change in kinetic energy: cannot be determined (start not below the speed of light)
 </translation>
     </message>
     <message>
@@ -1373,12 +1498,17 @@ Befehle:
       Wandelt zwischen der JSON-Form von &quot;info --json&quot; und dem Dateiformat
       um; die Richtung folgt aus dem Inhalt der Eingabedatei.
 
+Eine Eingabedatei „-“ ist die Standardeingabe. Eingaben über %1 MB werden
+nicht gelesen.
+
 Optionen aller Befehle:
   --lang de|en
       Sprache der Meldungen (sonst die im Fenster gewählte oder die des
       Systems); Tabellen, JSON-Form und Dateien sind in jeder Sprache gleich.
   -h, --help
       Zeigt diese Hilfe.
+  --version
+      Zeigt die Version von vemo-cli.
   --
       Alles danach ist ein Dateiname, auch wenn es mit „-“ beginnt.
 
@@ -1422,12 +1552,17 @@ Commands:
       Converts between the JSON form of &quot;info --json&quot; and the file format;
       the direction follows from the content of the input file.
 
+An input file &quot;-&quot; is standard input. Inputs of more than %1 MB are not
+read.
+
 Options for every command:
   --lang de|en
       Language of the messages (otherwise the one chosen in the window, or
       the system&apos;s); tables, the JSON form and files are the same in either.
   -h, --help
       Shows this help.
+  --version
+      Shows the version of vemo-cli.
   --
       Everything after it is a file name, even if it begins with &quot;-&quot;.
 
@@ -1438,9 +1573,9 @@ Exit status:
 </translation>
     </message>
     <message>
-        <source>Änderung der kinetischen Energie: nicht bestimmbar (Start nicht unter der Lichtgeschwindigkeit)
+        <source>vemo-cli: „--csv-form“ braucht „plain“ oder „spreadsheet“
 </source>
-        <translation>Change in kinetic energy: cannot be determined (start not below the speed of light)
+        <translation>vemo-cli: “--csv-form” needs “plain” or “spreadsheet”
 </translation>
     </message>
 </context>
@@ -2292,6 +2427,74 @@ Exit status:
     <message>
         <source>Mit &amp;Bildunterschrift (Datei, Datum, Werte, Maßstab)</source>
         <translation>With &amp;caption (file, date, values, scale bar)</translation>
+    </message>
+    <message>
+        <source>&amp;Elektrisches Feld</source>
+        <translation>&amp;Electric field</translation>
+    </message>
+    <message>
+        <source>Ein elektrisches Feld in der Mitte der Ansicht einfügen</source>
+        <translation>Insert an electric field in the middle of the view</translation>
+    </message>
+    <message>
+        <source>&amp;Magnetfeld</source>
+        <translation>&amp;Magnetic field</translation>
+    </message>
+    <message>
+        <source>Ein Magnetfeld in der Mitte der Ansicht einfügen</source>
+        <translation>Insert a magnetic field in the middle of the view</translation>
+    </message>
+    <message>
+        <source>Metall&amp;platte</source>
+        <translation>Metal &amp;plate</translation>
+    </message>
+    <message>
+        <source>Eine Metallplatte in der Mitte der Ansicht einfügen</source>
+        <translation>Insert a metal plate in the middle of the view</translation>
+    </message>
+    <message>
+        <source>Probe&amp;ladung in die Mitte</source>
+        <translation>&amp;Test charge to the middle</translation>
+    </message>
+    <message>
+        <source>Die Probeladung in die Mitte der Ansicht setzen</source>
+        <translation>Put the test charge in the middle of the view</translation>
+    </message>
+    <message>
+        <source>&amp;Einfügen</source>
+        <translation>&amp;Insert</translation>
+    </message>
+    <message>
+        <source>Nächs&amp;ter Reiter</source>
+        <translation>Ne&amp;xt tab</translation>
+    </message>
+    <message>
+        <source>Den nächsten Reiter der Fenstergruppe zeigen</source>
+        <translation>Show the next tab of the window group</translation>
+    </message>
+    <message>
+        <source>Vorheri&amp;ger Reiter</source>
+        <translation>Previous ta&amp;b</translation>
+    </message>
+    <message>
+        <source>Den vorherigen Reiter der Fenstergruppe zeigen</source>
+        <translation>Show the previous tab of the window group</translation>
+    </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Arrangement</translation>
+    </message>
+    <message>
+        <source>Die Felder, die Probeladung und die Flugbahn. Die Pfeiltasten verschieben die ausgewählten Felder, mit Umschalt um zehn Pixel.</source>
+        <translation>The fields, the test charge and the flight path. The arrow keys move the selected fields, with Shift by ten pixels.</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>„%1“: %2</source>
+        <translation>“%1”: %2</translation>
     </message>
     <message>
         <source>Die Startgeschwindigkeit liegt nicht unter der Lichtgeschwindigkeit: gerechnet wird mit der größten Geschwindigkeit unter c in derselben Richtung.</source>

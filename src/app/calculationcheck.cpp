@@ -3,6 +3,7 @@
 #include "core/exactstep.h"
 #include "core/integration.h"
 #include "probe/graphicsellipseitem.h"
+#include "scene/flightreport.h"
 #include "scene/simulscene.h"
 
 #include <QCoreApplication>
@@ -70,7 +71,8 @@ QString speedLimitNotice(const SimulScene *scene)
 QString calculationNotice(const SimulScene *scene)
 {
     QStringList notices;
-    for (const QString &notice : { speedLimitNotice(scene), methodHint(scene) }) {
+    for (const QString &notice :
+        { stepLimitNote(scene), speedLimitNotice(scene), methodHint(scene) }) {
         if (!notice.isEmpty())
             notices << notice;
     }

@@ -3,6 +3,7 @@
 #include "core/safewrite.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
+#include "widgets/fieldeditorrows.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -87,16 +88,15 @@ DiagramWidget::DiagramWidget(SimulScene *scene)
 
     m_view = new QChartView(m_chart);
     m_view->setObjectName(QStringLiteral("diagramView"));
+    m_view->setAccessibleName(tr("Diagramm"));
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setMinimumSize(260, 220);
     // The context menu is the widget's own.
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
 
     auto *choices = new QGridLayout;
-    choices->addWidget(new QLabel(tr("Größe 1:")), 0, 0, Qt::AlignRight);
-    choices->addWidget(m_first, 0, 1);
-    choices->addWidget(new QLabel(tr("Größe 2:")), 1, 0, Qt::AlignRight);
-    choices->addWidget(m_second, 1, 1);
+    FieldEditorRows::addRow(choices, 0, tr("Größe 1:"), m_first);
+    FieldEditorRows::addRow(choices, 1, tr("Größe 2:"), m_second);
     choices->setColumnStretch(1, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(choices);
@@ -258,15 +258,21 @@ void DiagramWidget::contextMenuEvent(QContextMenuEvent *event)
                           : tr("CSV-Tabellen (*.csv)")));
     if (path.isEmpty())
         return;
+    QString reason;
     const bool ok = isPicture
-        ? exportPicture(path)
-        : exportData(
-            path, chosen == spreadsheet ? FlightTableForm::Spreadsheet : FlightTableForm::Plain);
-    if (!ok)
-        warn(this, tr("Fehler"), tr("Die Datei %1 konnte nicht geschrieben werden.").arg(path));
+        ? exportPicture(path, &reason)
+        : exportData(path,
+            chosen == spreadsheet ? FlightTableForm::Spreadsheet : FlightTableForm::Plain,
+            &reason);
+    if (!ok) {
+        QString text = tr("Die Datei %1 konnte nicht geschrieben werden.").arg(path);
+        if (!reason.isEmpty())
+            text += QLatin1Char('\n') + reason;
+        warn(this, tr("Fehler"), text);
+    }
 }
 
-bool DiagramWidget::exportPicture(const QString &path)
+bool DiagramWidget::exportPicture(const QString &path, QString *reason)
 {
     placeMarker();
     QByteArray bytes;
@@ -276,10 +282,10 @@ bool DiagramWidget::exportPicture(const QString &path)
         if (!m_view->grab().save(&buffer, "PNG"))
             return false;
     }
-    return writeFileSafely(path, bytes);
+    return writeFileSafely(path, bytes, reason);
 }
 
-bool DiagramWidget::exportData(const QString &path, FlightTableForm form)
+bool DiagramWidget::exportData(const QString &path, FlightTableForm form, QString *reason)
 {
     if (!m_scene)
         return false;
@@ -317,5 +323,5 @@ bool DiagramWidget::exportData(const QString &path, FlightTableForm form)
             csv += separator + cell(PlotData::value(flight, q, j));
         csv += '\n';
     }
-    return writeFileSafely(path, csv);
+    return writeFileSafely(path, csv, reason);
 }
