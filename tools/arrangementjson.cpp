@@ -512,7 +512,7 @@ bool arrangementFromJson(const QByteArray &json, ArrangementRecords *records, QS
     // Without the key the arrangement uses the described method.
     QJsonObject sceneValues = scene;
     const QJsonValue method = sceneValues.take(QLatin1String("method"));
-    int methodValue = 0;
+    Exact::Method methodValue = Exact::Method::Simple;
     if (!method.isUndefined() && !Exact::methodFromKey(method.toString(), &methodValue))
         in.fail(
             QStringLiteral("scene.method"), VemoCli::tr("„%1“ ist nicht „einfach“ oder „genau“"));
@@ -541,7 +541,8 @@ QString arrangementToText(const ArrangementRecords &records)
         return QStringLiteral("x: %1 px, y: %2 px").arg(text(pt.x()), text(pt.y()));
     };
     auto elementText = [&](const Element &e, const QVariant &v) {
-        const QString unit = QString::fromUtf8(e.unit);
+        // Units follow the language where it names them differently (C for As).
+        const QString unit = VemoCli::tr(e.unit);
         switch (e.type) {
         case ElementType::Kind:
         case ElementType::Integer:

@@ -85,7 +85,7 @@ QString flightSummary(const QString &path, SimulScene &scene)
                    .arg(shown(end.x()), shown(end.x() * mpp), shown(end.y()), shown(end.y() * mpp));
         out += VemoCli::tr("Endgeschwindigkeit: x: %1 m/s, y: %2 m/s, Betrag gesamt: %3 m/s\n")
                    .arg(shown(vx), shown(vy), shown(std::sqrt(vx * vx + vy * vy)));
-        if (probe->lastMethod() == int(Exact::Method::Exact)
+        if (probe->lastMethod() == Exact::Method::Exact
             && probe->stopReason() == GraphicsEllipseItem::StopReason::Stopper) {
             out += VemoCli::tr(
                 "Auftreffpunkt auf der Metallplatte (letzter Punkt): x: %1 px, y: %2 px\n")
@@ -203,17 +203,20 @@ int runCommand(const CommandLine &line)
             return CliRefused;
         }
     }
-    int method = -1;
+    std::optional<Exact::Method> method;
+    Exact::Method named = Exact::Method::Simple;
     if (line.has(QStringLiteral("method"))
-        && !Exact::methodFromKey(line.options.value(QStringLiteral("method")), &method)) {
+        && !Exact::methodFromKey(line.options.value(QStringLiteral("method")), &named)) {
         printErr(VemoCli::tr("vemo-cli: „--method“ braucht „einfach“ oder „genau“\n"));
         return CliRefused;
     }
+    if (line.has(QStringLiteral("method")))
+        method = named;
     SimulScene scene;
     if (!loadArrangement(path, &scene))
         return CliFileError;
-    if (method >= 0)
-        scene.setIntegrationMethod(method);
+    if (method)
+        scene.setIntegrationMethod(*method);
     if (!calculate(path, &scene))
         return CliRefused;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/calculationmethod.h"
 #include "core/integration.h"
 
 #include <QGraphicsEllipseItem>
@@ -11,6 +12,7 @@
 #include <QVariant>
 
 class ProbeChargeWidget;
+struct ControlRange;
 
 // The probe charge: the one charged particle of the arrangement. Holds the
 // particle's constants, its start state, the adaptive-step settings and the
@@ -54,13 +56,18 @@ public:
     // What the recorded points add up to, gathered by the last calculation.
     const Integration::PathTally &pathTally() const { return m_pathTally; }
     StopReason stopReason() const { return m_stopReason; }
-    // The method of the last calculation (0 the described one, 1 "genau").
-    int lastMethod() const { return m_lastMethod; }
+    // The method of the last calculation.
+    Exact::Method lastMethod() const { return m_lastMethod; }
 
     ProbeChargeWidget *probeChargeWidget() const;
 
     QList<QVariant> toData();
+    // Applies a record; its values are kept as they are, whatever the editor
+    // would show of them.
     void fromData(QList<QVariant> record);
+    // Announces the scene position as it stands, fitting nothing to the
+    // editor: after a record was applied.
+    void announceScenePos();
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
@@ -96,6 +103,10 @@ Q_SIGNALS:
     void ScenePosYChangedMeter(QString newY);
 
 private:
+    // A value handed to the probe from outside ends as its editor's control
+    // shows it (settledValue); not while a record is applied.
+    double settled(double value, double &shown, const ControlRange &range) const;
+
     double m_masse = 0;
     double m_charge = 0;
     double m_startSpeedX = 0;
@@ -111,8 +122,16 @@ private:
     QList<double> m_pathTimes;
     Integration::PathTally m_pathTally;
     StopReason m_stopReason = StopReason::None;
-    int m_lastMethod = 0;
+    Exact::Method m_lastMethod = Exact::Method::Simple;
     // Shown in the window's probe dock, which then owns it; the probe deletes
     // it only when it was never handed to a dock.
     QPointer<ProbeChargeWidget> m_editor;
+    bool m_applyingRecord = false;
+    // What the editor's fields show of the probe's values; they start at 0.
+    double m_shownMasse = 0;
+    double m_shownCharge = 0;
+    double m_shownSpeedX = 0;
+    double m_shownSpeedY = 0;
+    double m_shownX = 0;
+    double m_shownY = 0;
 };

@@ -108,7 +108,7 @@ void GraphicsEllipseItem::calculateProbePath(QPointF startPoint)
     const double restMass = m_masse;
     Integration::PathEnd end;
     m_lastMethod = simulScene->integrationMethod();
-    if (m_lastMethod == int(Exact::Method::Exact)) {
+    if (m_lastMethod == Exact::Method::Exact) {
         const Integration::FieldSnapshot snapshot = simulScene->fieldSnapshot();
         Exact::PathInputs exact;
         exact.start = in.start;
