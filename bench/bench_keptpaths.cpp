@@ -7,6 +7,7 @@
 
 #include "app/vemo.h"
 #include "benchscene.h"
+#include "residentmemory.h"
 #include "scene/comparisonpaths.h"
 #include "scene/simulscene.h"
 #include "view/graphicsview.h"
@@ -16,22 +17,6 @@
 #include <QFile>
 
 #include <cstdio>
-
-namespace {
-
-long residentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -46,14 +31,16 @@ int main(int argc, char **argv)
     auto *kept = scene->findChild<ComparisonPaths *>();
     kept->setKeepPath(true);
     std::printf("%-4s %10s %8s %12s\n", "run", "ms", "kept", "resident MB");
-    std::printf("%-4d %10s %8d %12.1f\n", 0, "-", kept->count(), residentKb() / 1024.0);
+    std::printf(
+        "%-4d %10s %8d %12.1f\n", 0, "-", kept->count(), benchmemory::residentKb() / 1024.0);
     for (int run = 1; run <= 7; ++run) {
         QElapsedTimer t;
         t.start();
         scene->startCalculation();
         window.graphicsView()->viewport()->repaint();
         const double ms = t.nsecsElapsed() / 1e6;
-        std::printf("%-4d %10.0f %8d %12.1f\n", run, ms, kept->count(), residentKb() / 1024.0);
+        std::printf(
+            "%-4d %10.0f %8d %12.1f\n", run, ms, kept->count(), benchmemory::residentKb() / 1024.0);
     }
     return 0;
 }

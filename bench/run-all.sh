@@ -46,3 +46,7 @@ QT_QPA_PLATFORM=xcb taskset -c "$core" sh "$here/../tests/xvfb/with-xvfb.sh" 128
 # The whole vemo-cli run beside the minimal loop as its own process, and the
 # evaluation's share of the calculation.
 bash "$here/run-process.sh" "$build" "$core" 7
+
+echo "== undo history (bench_undo, 10,000 items, offscreen)"
+QT_QPA_PLATFORM=offscreen taskset -c "$core" "$build/bench/bench_undo" 10000 300 2>&1 |
+    grep -v -e XDG_RUNTIME_DIR -e propagateSizeHints

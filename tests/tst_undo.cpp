@@ -6,6 +6,7 @@
 #include "testsupport.h"
 #include "widgets/expdoublespinbox.h"
 
+#include <QComboBox>
 #include <QGraphicsRectItem>
 #include <QMenu>
 #include <QSpinBox>
@@ -32,6 +33,9 @@ enum Change {
     DockSteps,
     PlaceProbe,
     ProbeMass,
+    ParticlePreset,
+    MoveByArrowKey,
+    InsertByMenu,
     ResetAll,
 };
 
@@ -195,6 +199,21 @@ class TestUndo : public QObject
             typeInto(
                 childWithSuffix<ExpDoubleSpinBox>(w.dock("probeDock")->widget(), " kg"), "2e-30");
             return "Masse ändern";
+        case ParticlePreset: {
+            w.dock("probeDock")->raise();
+            auto *box = w.dock("probeDock")->widget()->findChild<QComboBox *>("particleField");
+            box->setFocus();
+            // The first particle: the probe starts with values of its own.
+            QTest::keyClick(box, Qt::Key_Home);
+            return "Probeladung ändern";
+        }
+        case MoveByArrowKey:
+            clickItem(m_e);
+            QTest::keyClick(w.view(), Qt::Key_Right, Qt::ShiftModifier);
+            return "Elektrisches Feld verschieben";
+        case InsertByMenu:
+            w.act("insertBFieldAct")->trigger();
+            return "Magnetfeld hinzufügen";
         case ResetAll:
             w.answer = QMessageBox::Yes;
             w.act("resetAllAct")->trigger();
@@ -473,6 +492,128 @@ private Q_SLOTS:
         QCOMPARE(m_e->pos(), QPointF(40, 40));
         // ... and undoing the move does not take them back.
         QCOMPARE(win().scene()->pxPerSec(), 123.0);
+    }
+
+    // A new window is its own start: no step, nothing to save.
+    void newWindowHoldsNoStep()
+    {
+        ComfortWindow fresh;
+        QVERIFY(QTest::qWaitForWindowActive(fresh.w()));
+        ComfortWindow::settle();
+        QCOMPARE(fresh.w()->undoStack()->count(), 0);
+        QVERIFY(!fresh.act("undoAct")->isEnabled());
+        QVERIFY(!fresh.w()->isWindowModified());
+        QVERIFY(!fresh.w()->isArrangementModified());
+    }
+
+    // A step stands as soon as its input is complete: the release, the
+    // wheel turn, the key, the button, the value handed over; no turn of
+    // the event loop lies between.
+    void stepStandsWhereTheInputEnds_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::newRow("draw electric field") << DrawEField;
+        QTest::newRow("delete by key") << DeleteByKey;
+        QTest::newRow("move by drag") << MoveByDrag;
+        QTest::newRow("move two by drag") << MoveTwoByDrag;
+        QTest::newRow("resize by handle") << ResizeByHandle;
+        QTest::newRow("turn by wheel") << TurnByWheel;
+        QTest::newRow("one step up") << StackUp;
+        QTest::newRow("typed field strength") << EditorFieldPower;
+        QTest::newRow("typed width") << EditorWidth;
+        QTest::newRow("typed setting") << DockSteps;
+        QTest::newRow("place probe") << PlaceProbe;
+        QTest::newRow("typed probe mass") << ProbeMass;
+        QTest::newRow("chosen particle") << ParticlePreset;
+        QTest::newRow("arrow key") << MoveByArrowKey;
+        QTest::newRow("inserted by menu") << InsertByMenu;
+    }
+    void stepStandsWhereTheInputEnds()
+    {
+        QFETCH(Change, change);
+        const QByteArray before = win().arrangementBytes();
+        const QString text = perform(change);
+        QCOMPARE(stack()->count(), 1);
+        QCOMPARE(stack()->undoText(), text);
+        QVERIFY(win().w()->isWindowModified());
+        // Nothing that follows makes another step of it.
+        ComfortWindow::settle();
+        QCOMPARE(stack()->count(), 1);
+        stack()->undo();
+        QCOMPARE(win().arrangementBytes(), before);
+    }
+
+    void arrowStepsOfABoxStandAtOnceAndMerge()
+    {
+        clickItem(m_e);
+        auto *width = m_e->editorWidget()->findChildren<QDoubleSpinBox *>().at(2);
+        width->setFocus();
+        QTest::keyClick(width, Qt::Key_Up);
+        QCOMPARE(stack()->count(), 1);
+        QCOMPARE(m_e->rectF().width(), 101.0);
+        QTest::keyClick(width, Qt::Key_Up);
+        QCOMPARE(stack()->count(), 1);
+        QCOMPARE(stack()->undoText(), QStringLiteral("Elektrisches Feld: Größe ändern"));
+        undoByKey();
+        QCOMPARE(m_e->rectF().width(), 100.0);
+    }
+
+    // The modified marker follows the stack: undo back to the file clears
+    // it at once, redo sets it at once, a value typed back clears it too.
+    void markerFollowsTheStackAtOnce()
+    {
+        win().w()->setArrangementModified(false);
+        QVERIFY(!win().w()->isWindowModified());
+        clickItem(m_e);
+        win().drag(QPointF(90, 80), QPointF(120, 100));
+        QVERIFY(win().w()->isWindowModified());
+        stack()->undo();
+        QVERIFY(stack()->isClean());
+        QVERIFY(!win().w()->isWindowModified());
+        stack()->redo();
+        QVERIFY(win().w()->isWindowModified());
+        win().drag(QPointF(120, 100), QPointF(90, 80));
+        QCOMPARE(stack()->count(), 2);
+        QCOMPARE(m_e->pos(), QPointF(40, 40));
+        QVERIFY(stack()->isClean());
+        QVERIFY(!win().w()->isWindowModified());
+    }
+
+    // Beyond its byte budget the history drops its oldest steps; the steps
+    // it keeps still undo and redo exactly, and the clean state stays where
+    // it was while its step is kept.
+    void oldestStepsGoBeyondTheByteBudget()
+    {
+        ArrangementHistory *history = win().w()->history();
+        clickItem(m_e);
+        QList<QByteArray> states { win().arrangementBytes() };
+        win().drag(QPointF(90, 80), QPointF(100, 80));
+        states.append(win().arrangementBytes());
+        const qint64 oneStep = history->bytesHeld();
+        QVERIFY(oneStep > 0);
+        history->setByteBudget(4 * oneStep);
+        for (int i = 1; i < 12; ++i) {
+            const QPointF grip(90 + 10 * i, 80);
+            win().drag(grip, grip + QPointF(10, 0));
+            states.append(win().arrangementBytes());
+            if (i == 9)
+                win().w()->setArrangementModified(false);
+            QVERIFY2(history->bytesHeld() <= 4 * oneStep, qPrintable(QString::number(i)));
+        }
+        const int kept = stack()->count();
+        QVERIFY(kept >= 2 && kept < 12);
+        QCOMPARE(stack()->index(), kept);
+        QVERIFY(!stack()->isClean());
+        for (int i = 1; i <= kept; ++i) {
+            stack()->undo();
+            QCOMPARE(win().arrangementBytes(), states.at(12 - i));
+            QCOMPARE(stack()->isClean(), 12 - i == 10);
+            QCOMPARE(win().w()->isWindowModified(), 12 - i != 10);
+        }
+        QVERIFY(!stack()->canUndo());
+        for (int i = 1; i <= kept; ++i)
+            stack()->redo();
+        QCOMPARE(win().arrangementBytes(), states.last());
     }
 
     // Escape while the mouse still holds a move, a resize or a probe

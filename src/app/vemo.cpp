@@ -6,7 +6,6 @@
 #include "app/versioncheck.h"
 #include "app/windowgeometry.h"
 #include "core/nativenames.h"
-#include "scene/arrangementchanges.h"
 #include "scene/simulscene.h"
 #include "scene/undocommands.h"
 #include "view/graphicsview.h"
@@ -97,17 +96,10 @@ vemo::vemo()
     view->setAcceptDrops(false);
     view->viewport()->setAcceptDrops(false);
     // Taken last, once the docks have handed their values to the scene:
-    // the arrangement as built counts as unchanged.
-    m_changes = new ArrangementChanges(scene, this);
-    connect(m_changes, &ArrangementChanges::modifiedChanged, this, &QWidget::setWindowModified);
-    // The undo stack is clean where the arrangement equals its file: after
-    // opening, saving or the reset, and where undo or redo lead back there.
-    connect(m_changes, &ArrangementChanges::modifiedChanged, this, [this](bool modified) {
-        if (!modified) {
-            m_history->commit();
-            m_history->stack()->setClean();
-        }
-    });
+    // the arrangement as built counts as unchanged. The marker follows the
+    // history: its clean state and what changed in simulation mode.
+    m_history->markClean();
+    connect(m_history, &ArrangementHistory::modifiedChanged, this, &QWidget::setWindowModified);
     setCurrentFile(QString());
 }
 

@@ -13,7 +13,6 @@ class QDockWidget;
 class QLabel;
 class QMenu;
 class QToolBar;
-class ArrangementChanges;
 class GraphicsView;
 class RecentFilesMenu;
 class SimulScene;
@@ -228,7 +227,6 @@ private:
     QAction *clearRecentAct = nullptr;
     QMenu *exportMenu = nullptr;
     RecentFilesMenu *recentMenu = nullptr;
-    ArrangementChanges *m_changes = nullptr;
     QString m_currentFile;
     QActionGroup *sceneModeGroup = nullptr;
     QActionGroup *windowModeGroup = nullptr;

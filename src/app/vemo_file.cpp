@@ -6,7 +6,6 @@
 #include "core/filereasons.h"
 #include "core/nativenames.h"
 #include "core/safewrite.h"
-#include "scene/arrangementchanges.h"
 #include "scene/arrangementscene.h"
 #include "scene/simulscene.h"
 #include "scene/undocommands.h"
@@ -65,17 +64,17 @@ void vemo::setCurrentFile(const QString &name)
 
 bool vemo::isArrangementModified()
 {
-    return m_changes && m_changes->checkNow();
+    return m_history && m_history->isModified();
 }
 
 void vemo::setArrangementModified(bool modified)
 {
-    if (!m_changes)
+    if (!m_history)
         return;
     if (modified)
-        m_changes->markModified();
+        m_history->markModified();
     else
-        m_changes->markClean();
+        m_history->markClean();
 }
 
 bool vemo::maybeSave()
@@ -138,7 +137,7 @@ bool vemo::writeArrangementFile(const QString &name)
         return false;
     }
     setCurrentFile(name);
-    m_changes->markClean();
+    m_history->markClean();
     rememberRecentFile(m_currentFile);
     return true;
 }
@@ -187,7 +186,7 @@ bool vemo::openFileNamed(const QString &name)
     if (adjusted)
         statusBar()->showMessage(tr("Werte außerhalb des Bereichs wurden angepasst"));
     setCurrentFile(name);
-    m_changes->markClean();
+    m_history->markClean();
     rememberRecentFile(m_currentFile);
     return true;
 }

@@ -19,6 +19,7 @@ class QGraphicsPathItem;
 class QGraphicsSimpleTextItem;
 class QGraphicsRectItem;
 class QGraphicsSceneMouseEvent;
+class QGraphicsSceneWheelEvent;
 class QKeyEvent;
 class QTimeLine;
 class FieldItem;
@@ -203,12 +204,22 @@ Q_SIGNALS:
     void calculationFinished();
     // The arrangement was reset (also before another one is opened).
     void sceneReset();
+    // A field item joined the scene's editing (drawn, opened, restored).
+    void fieldItemConnected(FieldItem *item);
+    // The left button went down in edit mode: what it changes is one step,
+    // committed when the gesture ends.
+    void editGestureBegun();
+    // A change of the arrangement is complete: a gesture ended (release,
+    // Delete, a stacking command), or the wheel turned an item ('wheel').
+    void editCommitted(bool wheel = false);
 
 protected:
     void keyPressEvent(QKeyEvent *keyEvent) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *mouseEvent) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *mouseEvent) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *mouseEvent) override;
+    void wheelEvent(QGraphicsSceneWheelEvent *wheelEvent) override;
+    void endEditStep();
     // The same as a press: the toolkit's own handler would select and move
     // items whatever the mode.
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *mouseEvent) override;
@@ -301,6 +312,8 @@ private:
     bool m_presentationMode = false;
     QList<QGraphicsLineItem *> m_axisLines;
     QList<QGraphicsSimpleTextItem *> m_axisLabels;
+    // The left button is down on the scene in edit mode.
+    bool m_editHeld = false;
     bool m_fieldStackChangePending = false;
     std::optional<QPointF> m_readoutPos; // where the read-out last put the probe
 };

@@ -41,6 +41,7 @@ void SimulScene::connectFieldItem(FieldItem *item)
     connect(item, &FieldItem::zValueChanged, this, &SimulScene::scheduleFieldStackChanged);
     connect(item, &QObject::destroyed, this, &SimulScene::scheduleFieldStackChanged);
     scheduleFieldStackChanged();
+    Q_EMIT fieldItemConnected(item);
 }
 
 void SimulScene::scheduleFieldStackChanged()
@@ -181,6 +182,13 @@ void SimulScene::mousePressEvent(QGraphicsSceneMouseEvent *mouseEvent)
     // left one is held is just that press.
     if (gestureInProgress() && (left || !(mouseEvent->buttons() & Qt::LeftButton)))
         endGesture(true);
+    if (left) {
+        // A release that never arrived ends its step first.
+        if (m_editHeld)
+            Q_EMIT editCommitted();
+        m_editHeld = true;
+        Q_EMIT editGestureBegun();
+    }
 
     switch (m_sceneMode) {
     case InsertHomoEField:
@@ -247,6 +255,9 @@ void SimulScene::growNewField(FieldItem *item, QPointF p)
 void SimulScene::mouseMoveEvent(QGraphicsSceneMouseEvent *mouseEvent)
 {
     const QPointF p = mouseEvent->scenePos();
+    // A release that never reached the scene (a popup took it).
+    if (m_editHeld && mouseEvent->buttons() == Qt::NoButton)
+        endEditStep();
     if (m_newEField) {
         if (m_sceneMode == InsertHomoEField)
             growNewField(m_newEField, p);
@@ -296,6 +307,22 @@ void SimulScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *mouseEvent)
     if (mouseEvent->button() == Qt::LeftButton)
         m_moveStart.clear();
     QGraphicsScene::mouseReleaseEvent(mouseEvent);
+    if (m_editHeld && mouseEvent->buttons() == Qt::NoButton)
+        endEditStep();
+}
+
+void SimulScene::endEditStep()
+{
+    m_editHeld = false;
+    Q_EMIT editCommitted();
+}
+
+void SimulScene::wheelEvent(QGraphicsSceneWheelEvent *wheelEvent)
+{
+    QGraphicsScene::wheelEvent(wheelEvent);
+    // Each turn of the wheel is complete at once; turns of one item merge.
+    if (!m_editHeld)
+        Q_EMIT editCommitted(true);
 }
 
 FieldItem *SimulScene::insertFieldAt(SimulScene::SceneMode kind, QPointF centre)
@@ -321,6 +348,8 @@ FieldItem *SimulScene::insertFieldAt(SimulScene::SceneMode kind, QPointF centre)
     clearSelection();
     item->setSelected(true);
     connectFieldItem(item);
+    if (!m_editHeld)
+        Q_EMIT editCommitted();
     return item;
 }
 
@@ -339,6 +368,8 @@ void SimulScene::keyPressEvent(QKeyEvent *keyEvent)
     // arrow keys move them by a pixel (with Shift by ten).
     if (keyEvent->matches(QKeySequence::Delete)) {
         deleteSelectedFieldItems();
+        if (!m_editHeld)
+            Q_EMIT editCommitted();
         return;
     }
     const double step = keyEvent->modifiers() & Qt::ShiftModifier ? 10 : 1;
@@ -359,6 +390,9 @@ void SimulScene::keyPressEvent(QKeyEvent *keyEvent)
     default:
         return;
     }
-    if (!gestureInProgress())
+    // Each key press that moves fields is a step of its own.
+    if (!gestureInProgress() && !m_editHeld) {
         moveSelectedFieldItemsBy(delta);
+        Q_EMIT editCommitted();
+    }
 }

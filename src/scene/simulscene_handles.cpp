@@ -208,6 +208,10 @@ void SimulScene::displayResizeRects(bool move)
 
 void SimulScene::moveResizeRects()
 {
+    // Hidden handles have nowhere to follow (showing them places them):
+    // many items moved at once ask nothing of the selection.
+    if (m_resizeHandles.size() == ResizeHandleCount && !m_resizeHandles.first()->isVisible())
+        return;
     displayResizeRects(true);
 }
 

@@ -109,8 +109,10 @@ QGraphicsItem *firstSelected(const QGraphicsScene *scene)
 
 void SimulScene::moveFieldItemDown(QGraphicsItem *fieldItem)
 {
-    if (isFieldItem(fieldItem) && fieldItem->scene() == this)
+    if (isFieldItem(fieldItem) && fieldItem->scene() == this) {
         swapWithNeighbour(fieldItem, sortedFieldItems(), -1);
+        Q_EMIT editCommitted();
+    }
 }
 
 void SimulScene::moveSelectedFieldItemDown()
@@ -120,8 +122,10 @@ void SimulScene::moveSelectedFieldItemDown()
 
 void SimulScene::moveFieldItemUp(QGraphicsItem *fieldItem)
 {
-    if (isFieldItem(fieldItem) && fieldItem->scene() == this)
+    if (isFieldItem(fieldItem) && fieldItem->scene() == this) {
         swapWithNeighbour(fieldItem, sortedFieldItems(), +1);
+        Q_EMIT editCommitted();
+    }
 }
 
 void SimulScene::moveSelectedFieldItemUp()
@@ -131,8 +135,10 @@ void SimulScene::moveSelectedFieldItemUp()
 
 void SimulScene::moveFieldItemOnTop(QGraphicsItem *fieldItem)
 {
-    if (isFieldItem(fieldItem) && fieldItem->scene() == this)
+    if (isFieldItem(fieldItem) && fieldItem->scene() == this) {
         moveToEnd(fieldItem, sortedFieldItems(), true);
+        Q_EMIT editCommitted();
+    }
 }
 
 void SimulScene::moveSelectedFieldItemOnTop()
@@ -142,8 +148,10 @@ void SimulScene::moveSelectedFieldItemOnTop()
 
 void SimulScene::moveFieldItemOnBottom(QGraphicsItem *fieldItem)
 {
-    if (isFieldItem(fieldItem) && fieldItem->scene() == this)
+    if (isFieldItem(fieldItem) && fieldItem->scene() == this) {
         moveToEnd(fieldItem, sortedFieldItems(), false);
+        Q_EMIT editCommitted();
+    }
 }
 
 void SimulScene::moveSelectedFieldItemOnBottom()

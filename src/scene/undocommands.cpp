@@ -4,16 +4,14 @@
 #include "probe/graphicsellipseitem.h"
 #include "scene/arrangementscene.h"
 #include "scene/simulscene.h"
+#include "widgets/editorcommits.h"
 
-#include <QAbstractSpinBox>
 #include <QCoreApplication>
-#include <QEvent>
-#include <QGraphicsSceneMouseEvent>
-#include <QKeyEvent>
 #include <QMetaMethod>
-#include <QMouseEvent>
 #include <QPointF>
 #include <QRectF>
+#include <QSignalBlocker>
+#include <QTimeLine>
 #include <QUndoStack>
 
 #include <cmath>
@@ -211,17 +209,6 @@ void applyItemRecord(FieldItem *item, const QList<QVariant> &record)
     item->announceScenePos();
 }
 
-QAbstractSpinBox *spinBoxOf(QObject *object)
-{
-    for (QObject *o = object; o; o = o->parent()) {
-        if (auto *spin = qobject_cast<QAbstractSpinBox *>(o))
-            return spin;
-        if (o->isWidgetType() && static_cast<QWidget *>(o)->isWindow())
-            break;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 bool ArrangementChange::isEmpty() const
@@ -257,43 +244,91 @@ ArrangementChange arrangementChange(const ArrangementState &before, const Arrang
     return change;
 }
 
+void mergeChangeInto(ArrangementChange &into, const ArrangementChange &next)
+{
+    if (!next.sceneAfter.isEmpty()) {
+        if (into.sceneBefore.isEmpty())
+            into.sceneBefore = next.sceneBefore;
+        into.sceneAfter = next.sceneAfter;
+    }
+    if (!next.probeAfter.isEmpty()) {
+        if (into.probeBefore.isEmpty())
+            into.probeBefore = next.probeBefore;
+        into.probeAfter = next.probeAfter;
+    }
+    for (int id : next.itemIds) {
+        if (!into.itemIds.contains(id)) {
+            into.itemIds.insert(id);
+            if (next.itemsBefore.contains(id))
+                into.itemsBefore.insert(id, next.itemsBefore.value(id));
+        }
+        into.itemsAfter.remove(id);
+        if (next.itemsAfter.contains(id))
+            into.itemsAfter.insert(id, next.itemsAfter.value(id));
+        // What came back to where it started is no change any more.
+        if (sameRecord(into.itemsBefore.value(id), into.itemsAfter.value(id))) {
+            into.itemIds.remove(id);
+            into.itemsBefore.remove(id);
+            into.itemsAfter.remove(id);
+        }
+    }
+    if (sameRecord(into.sceneBefore, into.sceneAfter))
+        into.sceneBefore = into.sceneAfter = {};
+    if (sameRecord(into.probeBefore, into.probeAfter))
+        into.probeBefore = into.probeAfter = {};
+}
+
 ArrangementChange mergedChange(const ArrangementChange &first, const ArrangementChange &second)
 {
     ArrangementChange merged = first;
-    if (!second.sceneAfter.isEmpty()) {
-        if (merged.sceneBefore.isEmpty())
-            merged.sceneBefore = second.sceneBefore;
-        merged.sceneAfter = second.sceneAfter;
-    }
-    if (!second.probeAfter.isEmpty()) {
-        if (merged.probeBefore.isEmpty())
-            merged.probeBefore = second.probeBefore;
-        merged.probeAfter = second.probeAfter;
-    }
-    for (int id : second.itemIds) {
-        if (!merged.itemIds.contains(id)) {
-            merged.itemIds.insert(id);
-            if (second.itemsBefore.contains(id))
-                merged.itemsBefore.insert(id, second.itemsBefore.value(id));
-        }
-        merged.itemsAfter.remove(id);
-        if (second.itemsAfter.contains(id))
-            merged.itemsAfter.insert(id, second.itemsAfter.value(id));
-    }
-    // What came back to where it started is no change any more.
-    if (sameRecord(merged.sceneBefore, merged.sceneAfter))
-        merged.sceneBefore = merged.sceneAfter = {};
-    if (sameRecord(merged.probeBefore, merged.probeAfter))
-        merged.probeBefore = merged.probeAfter = {};
-    const QSet<int> ids = merged.itemIds;
-    for (int id : ids) {
-        if (sameRecord(merged.itemsBefore.value(id), merged.itemsAfter.value(id))) {
-            merged.itemIds.remove(id);
-            merged.itemsBefore.remove(id);
-            merged.itemsAfter.remove(id);
-        }
-    }
+    mergeChangeInto(merged, second);
     return merged;
+}
+
+ArrangementChange reversedChange(const ArrangementChange &change)
+{
+    ArrangementChange reversed;
+    reversed.sceneBefore = change.sceneAfter;
+    reversed.sceneAfter = change.sceneBefore;
+    reversed.probeBefore = change.probeAfter;
+    reversed.probeAfter = change.probeBefore;
+    reversed.itemsBefore = change.itemsAfter;
+    reversed.itemsAfter = change.itemsBefore;
+    reversed.itemIds = change.itemIds;
+    return reversed;
+}
+
+namespace {
+
+// A QVariant and the list's slot for it, and what a double, a point or a
+// rectangle holds beyond it; strings count their characters.
+qint64 recordBytes(const QList<QVariant> &record)
+{
+    qint64 bytes = 32;
+    for (const QVariant &element : record) {
+        bytes += qint64(sizeof(QVariant));
+        if (element.typeId() == QMetaType::QRectF)
+            bytes += qint64(sizeof(QRectF));
+        else if (element.typeId() == QMetaType::QString)
+            bytes += 24 + 2 * element.toString().size();
+    }
+    return bytes;
+}
+
+} // namespace
+
+qint64 changeBytes(const ArrangementChange &change)
+{
+    // Each item appears in the id set and in one or two maps.
+    constexpr qint64 kPerItem = 3 * 48;
+    qint64 bytes = qint64(sizeof(ArrangementChange)) + recordBytes(change.sceneBefore)
+        + recordBytes(change.sceneAfter) + recordBytes(change.probeBefore)
+        + recordBytes(change.probeAfter);
+    for (auto it = change.itemsBefore.cbegin(); it != change.itemsBefore.cend(); ++it)
+        bytes += recordBytes(it.value());
+    for (auto it = change.itemsAfter.cbegin(); it != change.itemsAfter.cend(); ++it)
+        bytes += recordBytes(it.value());
+    return bytes + kPerItem * change.itemIds.size();
 }
 
 QString arrangementChangeText(const ArrangementChange &change)
@@ -347,51 +382,134 @@ ArrangementHistory::ArrangementHistory(SimulScene *scene, QObject *parent)
     , m_scene(scene)
     , m_stack(new QUndoStack(this))
 {
-    // Far more steps than a lesson needs; an opened file's step holds its
-    // whole arrangement, so the history does not grow without end.
+    // Far more steps than a lesson needs; the byte budget bounds them too.
     m_stack->setUndoLimit(kUndoLimit);
-    watchObject(m_scene);
-    watchObject(m_scene->probeItem());
+    watchSignals(m_scene, this, SLOT(scheduleUnannounced()));
+    watchSignals(m_scene->probeItem(), this, SLOT(scheduleUnannounced()));
+    // The end of the animation: the probe is back at its start.
+    connect(m_scene, &SimulScene::timeLineInRunningState, this,
+        &ArrangementHistory::scheduleUnannounced);
+    connect(m_scene, &SimulScene::fieldItemConnected, this, &ArrangementHistory::noteItem);
+    connect(m_scene, &SimulScene::editGestureBegun, this, [this] { m_held = true; });
+    connect(m_scene, &SimulScene::editCommitted, this, [this](bool wheel) {
+        m_held = false;
+        noteSelected();
+        commitInput(wheel ? WheelInput : OtherInput);
+    });
+    connect(EditorCommits::instance(), &EditorCommits::committed, this,
+        [this](QObject *editor, bool step) {
+            if (step)
+                commitInput(SpinStepInput, editor);
+            else
+                commit();
+        });
     m_last = currentState();
-    QCoreApplication::instance()->installEventFilter(this);
+    m_last.probe = probeRecord();
     connect(m_stack, &QUndoStack::canUndoChanged, this, &ArrangementHistory::availabilityChanged);
     connect(m_stack, &QUndoStack::canRedoChanged, this, &ArrangementHistory::availabilityChanged);
+    connect(m_stack, &QUndoStack::indexChanged, this, &ArrangementHistory::followIndex);
+    connect(m_stack, &QUndoStack::cleanChanged, this, &ArrangementHistory::updateModified);
 }
 
 ArrangementHistory::~ArrangementHistory()
 {
-    if (QCoreApplication::instance())
-        QCoreApplication::instance()->removeEventFilter(this);
     // The stack announces its clearing while it goes; nobody may hear that
     // from a history that is half destroyed.
     QObject::disconnect(m_stack, nullptr, nullptr, nullptr);
+    m_rebuilding = true;
     delete m_stack;
     m_stack = nullptr;
 }
 
-void ArrangementHistory::watchObject(QObject *object)
+void ArrangementHistory::watchSignals(QObject *object, QObject *receiver, const char *slot)
 {
-    if (!object || m_watched.contains(object))
-        return;
-    m_watched.insert(object);
-    connect(object, &QObject::destroyed, this, [this, object] { m_watched.remove(object); });
-    // Every announced change of a value may be a user's step; the check
-    // itself decides. Taken from the meta-object, so new values need no
-    // wiring here.
+    // Every announced change of a value may belong to a step. Taken from the
+    // meta-object, so new values need no wiring here.
     const QMetaObject *meta = object->metaObject();
-    const QMetaMethod poke = metaObject()->method(metaObject()->indexOfSlot("pokeCheck()"));
+    const QMetaObject *receiverMeta = receiver->metaObject();
+    const int slotIndex
+        = receiverMeta->indexOfSlot(QMetaObject::normalizedSignature(slot + 1).constData());
+    const QMetaMethod target = receiverMeta->method(slotIndex);
     for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
         const QMetaMethod method = meta->method(i);
         if (method.methodType() == QMetaMethod::Signal && method.name().endsWith("Changed"))
-            connect(object, method, this, poke);
+            connect(object, method, receiver, target);
     }
-    if (object == m_scene)
-        connect(m_scene, &QGraphicsScene::changed, this, &ArrangementHistory::scheduleCheck);
 }
 
-void ArrangementHistory::pokeCheck()
+void ArrangementHistory::noteItem(FieldItem *item)
 {
-    scheduleCheck();
+    if (!item)
+        return;
+    QVariant id = item->property(kIdProperty);
+    if (!id.isValid()) {
+        id = m_nextId++;
+        item->setProperty(kIdProperty, id);
+    }
+    const int key = id.toInt();
+    if (m_items.value(key) == item)
+        return;
+    m_items.insert(key, item);
+    m_dirty.insert(key);
+    // A relay per item tells which item spoke without asking for the
+    // sender, which would search every connected item.
+    auto *relay = new ItemChangeRelay(this, key);
+    watchSignals(item, relay, SLOT(note()));
+    connect(item, &QObject::destroyed, this, [this, key, item, relay] {
+        delete relay;
+        if (m_items.value(key) == item)
+            m_items.remove(key);
+        m_dirty.insert(key);
+        scheduleUnannounced();
+    });
+    scheduleUnannounced();
+}
+
+ItemChangeRelay::ItemChangeRelay(ArrangementHistory *history, int id)
+    : QObject(history)
+    , m_history(history)
+    , m_id(id)
+{ }
+
+void ItemChangeRelay::note()
+{
+    m_history->noteItemChanged(m_id);
+}
+
+void ArrangementHistory::noteItemChanged(int id)
+{
+    m_dirty.insert(id);
+    scheduleUnannounced();
+}
+
+void ArrangementHistory::noteSelected()
+{
+    // A drag moves the selected items, a handle resizes the selected one;
+    // their signals come only when the scene next announces its changes.
+    const QList<QGraphicsItem *> selected = m_scene->selectedItems();
+    for (QGraphicsItem *item : selected) {
+        if (isFieldItem(item))
+            noteItem(static_cast<FieldItem *>(item));
+        const QVariant id = isFieldItem(item)
+            ? static_cast<FieldItem *>(item)->property(kIdProperty)
+            : QVariant();
+        if (id.isValid())
+            m_dirty.insert(id.toInt());
+    }
+}
+
+QList<QVariant> ArrangementHistory::probeRecord() const
+{
+    QList<QVariant> record = m_scene->probeItem()->toData();
+    // While the animation has moved the probe away from its start, the
+    // start is what a save writes (saving stops the animation first).
+    const QTimeLine *timeLine = m_scene->timeLine();
+    const GraphicsEllipseItem *probe = m_scene->probeItem();
+    const bool animated
+        = timeLine->state() != QTimeLine::NotRunning || timeLine->currentTime() != 0;
+    if (animated && !probe->pathPositions().isEmpty() && record.size() > Record::Probe::Pos)
+        record[Record::Probe::Pos] = probe->pathPositions().first();
+    return record;
 }
 
 ArrangementState ArrangementHistory::currentState()
@@ -404,76 +522,127 @@ ArrangementState ArrangementHistory::currentState()
         if (!isFieldItem(graphicsItem))
             continue;
         auto *item = static_cast<FieldItem *>(graphicsItem);
-        QVariant id = item->property(kIdProperty);
-        if (!id.isValid()) {
-            id = m_nextId++;
-            item->setProperty(kIdProperty, id);
-        }
-        watchObject(item);
-        state.items.insert(id.toInt(), item->toData());
+        noteItem(item);
+        state.items.insert(item->property(kIdProperty).toInt(), item->toData());
     }
     return state;
 }
 
 FieldItem *ArrangementHistory::itemWithId(int id) const
 {
-    const QList<QGraphicsItem *> items = m_scene->items();
-    for (QGraphicsItem *graphicsItem : items) {
-        if (!isFieldItem(graphicsItem))
+    return m_items.value(id);
+}
+
+void ArrangementHistory::scheduleUnannounced()
+{
+    if (m_unannouncedScheduled || m_applying)
+        return;
+    // The animation moves the probe on every frame and changes nothing a
+    // save writes; its end is announced.
+    if (m_scene->timeLine()->state() == QTimeLine::Running)
+        return;
+    m_unannouncedScheduled = true;
+    QMetaObject::invokeMethod(this, &ArrangementHistory::commitUnannounced, Qt::QueuedConnection);
+}
+
+void ArrangementHistory::commitUnannounced()
+{
+    m_unannouncedScheduled = false;
+    if (m_applying || m_held || m_stepDepth > 0)
+        return;
+    if (m_tracking)
+        commit();
+    else
+        updateModified();
+}
+
+ArrangementChange ArrangementHistory::takeChange()
+{
+    // The changed items and the probe announce their place now, so that an
+    // editor's answer to it (its rounding) belongs to this step.
+    const QSet<int> announced = m_dirty;
+    for (int id : announced) {
+        if (FieldItem *item = m_items.value(id))
+            item->handleSceneChange({});
+    }
+    m_scene->probeItem()->handleSceneChange({});
+    const QSet<int> dirty = m_dirty;
+    m_dirty.clear();
+
+    ArrangementChange change;
+    const QList<QVariant> scene = sceneRecord(m_scene);
+    if (!sameRecord(m_last.scene, scene)) {
+        change.sceneBefore = m_last.scene;
+        change.sceneAfter = scene;
+        m_last.scene = scene;
+    }
+    const QList<QVariant> probe = probeRecord();
+    if (!sameRecord(m_last.probe, probe)) {
+        change.probeBefore = m_last.probe;
+        change.probeAfter = probe;
+        m_last.probe = probe;
+    }
+    for (int id : dirty) {
+        const QList<QVariant> before = m_last.items.value(id);
+        FieldItem *item = m_items.value(id);
+        // An item taken out of the scene (the end of a drawing too small to
+        // keep) is gone.
+        const QList<QVariant> after
+            = item && item->scene() == m_scene ? item->toData() : QList<QVariant>();
+        if (sameRecord(before, after))
             continue;
-        auto *item = static_cast<FieldItem *>(graphicsItem);
-        const QVariant itemId = item->property(kIdProperty);
-        if (itemId.isValid() && itemId.toInt() == id)
-            return item;
+        change.itemIds.insert(id);
+        if (!before.isEmpty())
+            change.itemsBefore.insert(id, before);
+        if (after.isEmpty()) {
+            m_last.items.remove(id);
+        } else {
+            change.itemsAfter.insert(id, after);
+            m_last.items.insert(id, after);
+        }
     }
-    return nullptr;
-}
-
-void ArrangementHistory::scheduleCheck()
-{
-    if (m_checkScheduled || m_applying || !m_tracking)
-        return;
-    m_checkScheduled = true;
-    QMetaObject::invokeMethod(this, &ArrangementHistory::check, Qt::QueuedConnection);
-}
-
-void ArrangementHistory::check()
-{
-    m_checkScheduled = false;
-    if (!m_tracking || m_applying || m_stepDepth > 0 || m_held) {
-        m_pending.reset();
-        return;
-    }
-    const ArrangementState state = currentState();
-    if (arrangementChange(m_last, state).isEmpty()) {
-        m_pending.reset();
-        return;
-    }
-    constexpr int kMaxSettleRounds = 5;
-    if ((!m_pending || !arrangementChange(*m_pending, state).isEmpty())
-        && m_pendingRounds < kMaxSettleRounds) {
-        m_pending = state;
-        ++m_pendingRounds;
-        scheduleCheck();
-        return;
-    }
-    commit();
+    // Kept for the unsaved-changes question (see updateModified).
+    mergeChangeInto(m_sinceClean, change);
+    return change;
 }
 
 void ArrangementHistory::commit(const QString &text)
 {
     if (!m_tracking || m_applying || m_stepDepth > 0 || m_held)
         return;
-    m_pending.reset();
-    m_pendingRounds = 0;
-    const ArrangementState state = currentState();
-    const ArrangementChange change = arrangementChange(m_last, state);
-    m_last = state;
-    if (change.isEmpty())
+    const ArrangementChange change = takeChange();
+    push(change, text, OtherInput, nullptr);
+}
+
+void ArrangementHistory::commitInput(InputKind kind, QObject *source)
+{
+    if (!m_tracking || m_applying || m_stepDepth > 0 || m_held)
         return;
+    const ArrangementChange change = takeChange();
+    push(change, QString(), kind, source);
+}
+
+void ArrangementHistory::push(
+    const ArrangementChange &change, const QString &text, InputKind kind, QObject *source)
+{
+    if (change.isEmpty()) {
+        updateModified();
+        return;
+    }
     const QString name = text.isEmpty() ? arrangementChangeText(change) : text;
-    const InputKind kind = text.isEmpty() ? m_inputKind : OtherInput;
-    m_stack->push(new ArrangementCommand(this, change, name, kind, m_inputSource));
+    // The new step stands already: the index follows it without applying.
+    m_applying = true;
+    m_stack->push(new ArrangementCommand(this, change, name, kind, source));
+    m_applying = false;
+    keepWithinBudget();
+    updateModified();
+}
+
+void ArrangementHistory::followIndex()
+{
+    // Undo and redo already applied their changes, and the net change since
+    // the clean arrangement took them in (apply).
+    updateModified();
 }
 
 void ArrangementHistory::beginStep(const QString &text)
@@ -497,9 +666,14 @@ void ArrangementHistory::setTracking(bool on)
 {
     if (on == m_tracking)
         return;
-    if (on)
-        m_last = currentState();
-    m_tracking = on;
+    if (on) {
+        // What changed meanwhile is no step, but a change of the file.
+        m_tracking = true;
+        takeChange();
+        updateModified();
+    } else {
+        m_tracking = false;
+    }
     Q_EMIT availabilityChanged();
 }
 
@@ -511,6 +685,50 @@ bool ArrangementHistory::canUndo() const
 bool ArrangementHistory::canRedo() const
 {
     return m_tracking && m_stack->canRedo();
+}
+
+bool ArrangementHistory::isModified()
+{
+    if (!m_applying && !m_held && m_stepDepth == 0) {
+        if (m_tracking)
+            commit();
+        else
+            takeChange();
+    }
+    updateModified();
+    return m_modified;
+}
+
+void ArrangementHistory::markClean()
+{
+    if (m_tracking)
+        commit();
+    else
+        takeChange();
+    m_sinceClean = ArrangementChange();
+    m_forcedModified = false;
+    m_stack->setClean();
+    updateModified();
+}
+
+void ArrangementHistory::markModified()
+{
+    m_forcedModified = true;
+    updateModified();
+}
+
+void ArrangementHistory::updateModified()
+{
+    // The stack's clean state, and beside it the net change since then: a
+    // step that leads back to the clean arrangement by another way (a
+    // value typed back) makes it clean again.
+    if (m_sinceClean.isEmpty() && !m_forcedModified && !m_stack->isClean())
+        m_stack->setClean();
+    const bool modified = m_forcedModified || !m_stack->isClean() || !m_sinceClean.isEmpty();
+    if (modified == m_modified)
+        return;
+    m_modified = modified;
+    Q_EMIT modifiedChanged(modified);
 }
 
 void ArrangementHistory::undo()
@@ -531,6 +749,64 @@ void ArrangementHistory::redo()
     m_stack->redo();
 }
 
+void ArrangementHistory::setByteBudget(qint64 bytes)
+{
+    m_byteBudget = bytes;
+    keepWithinBudget();
+}
+
+void ArrangementHistory::commandGone(qint64 bytes)
+{
+    m_bytesHeld -= bytes;
+}
+
+void ArrangementHistory::keepWithinBudget()
+{
+    if (m_bytesHeld <= m_byteBudget || m_stack->count() <= 1)
+        return;
+    // The stack drops steps only by its count limit; the steps kept are
+    // moved into a new stack, oldest first, without applying them. A
+    // quarter of the budget is freed at once, so this is rare.
+    const qint64 target = m_byteBudget - m_byteBudget / 4;
+    const int count = m_stack->count();
+    const int index = m_stack->index();
+    const int cleanIndex = m_stack->cleanIndex();
+    qint64 held = m_bytesHeld;
+    int first = 0;
+    // The newest step always stays.
+    while (first < count - 1 && held > target) {
+        held -= static_cast<const ArrangementCommand *>(m_stack->command(first))->bytes();
+        ++first;
+    }
+    struct Kept
+    {
+        ArrangementChange change;
+        QString text;
+        InputKind kind;
+        QPointer<QObject> source;
+    };
+    QList<Kept> kept;
+    for (int i = first; i < count; ++i) {
+        const auto *command = static_cast<const ArrangementCommand *>(m_stack->command(i));
+        kept.append({ command->m_change, command->text(), command->m_kind, command->m_source });
+    }
+    m_rebuilding = true;
+    m_applying = true;
+    m_stack->clear();
+    for (int i = 0; i < kept.size(); ++i) {
+        if (first + i == cleanIndex)
+            m_stack->setClean();
+        const Kept &k = kept.at(i);
+        m_stack->push(new ArrangementCommand(this, k.change, k.text, k.kind, k.source));
+    }
+    if (first + int(kept.size()) == cleanIndex)
+        m_stack->setClean();
+    // Back to where the user stood, without applying anything.
+    m_stack->setIndex(qMax(0, index - first));
+    m_applying = false;
+    m_rebuilding = false;
+}
+
 FieldItem *ArrangementHistory::recreateItem(int id, const QList<QVariant> &record)
 {
     FieldItem *item = newFieldItemOfKind(recordKind(record));
@@ -538,6 +814,7 @@ FieldItem *ArrangementHistory::recreateItem(int id, const QList<QVariant> &recor
         return nullptr;
     item->setProperty(kIdProperty, id);
     m_scene->connectFieldItem(item);
+    noteItem(item);
     m_scene->addItem(item);
     applyItemRecord(item, record);
     return item;
@@ -545,6 +822,8 @@ FieldItem *ArrangementHistory::recreateItem(int id, const QList<QVariant> &recor
 
 void ArrangementHistory::apply(const ArrangementChange &change, bool after)
 {
+    if (m_rebuilding)
+        return;
     m_applying = true;
     if (!change.sceneAfter.isEmpty()) {
         applySceneRecord(m_scene,
@@ -577,93 +856,23 @@ void ArrangementHistory::apply(const ArrangementChange &change, bool after)
                 applyItemRecord(item, record);
                 concerned.append(item);
             }
+            m_dirty.insert(id);
         }
-        for (FieldItem *item : concerned) {
-            if (item)
-                item->setSelected(true);
+        // One announcement of the new selection, not one per item: the
+        // window answers each with its editor.
+        {
+            const QSignalBlocker quiet(m_scene);
+            for (FieldItem *item : concerned) {
+                if (item)
+                    item->setSelected(true);
+            }
         }
+        Q_EMIT m_scene->selectionChanged();
     }
-    m_last = currentState();
-    m_pending.reset();
-    m_pendingRounds = 0;
+    // The records as they now stand are the last step's; what undo or redo
+    // changed counts against the clean arrangement.
+    takeChange();
     m_applying = false;
-}
-
-bool ArrangementHistory::eventFilter(QObject *watched, QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::GraphicsSceneMousePress:
-    case QEvent::GraphicsSceneMouseDoubleClick:
-        if (watched == m_scene)
-            m_held = true;
-        m_inputKind = OtherInput;
-        break;
-    case QEvent::GraphicsSceneMouseRelease:
-        if (watched == m_scene) {
-            m_held = static_cast<QGraphicsSceneMouseEvent *>(event)->buttons() != Qt::NoButton;
-            scheduleCheck();
-        }
-        break;
-    case QEvent::GraphicsSceneMouseMove:
-        // A release that never reached the scene (a popup took it).
-        if (watched == m_scene && m_held
-            && static_cast<QGraphicsSceneMouseEvent *>(event)->buttons() == Qt::NoButton) {
-            m_held = false;
-            scheduleCheck();
-        }
-        break;
-    case QEvent::GraphicsSceneContextMenu:
-        // The menu runs its own loop and takes the release: the gesture of
-        // the press is over.
-        if (watched == m_scene)
-            m_held = false;
-        break;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        if (QAbstractSpinBox *spin = spinBoxOf(watched)) {
-            m_inputKind = SpinStepInput;
-            m_inputSource = spin;
-        } else if (watched->isWidgetType()) {
-            m_inputKind = OtherInput;
-        }
-        break;
-    case QEvent::Wheel:
-        if (QAbstractSpinBox *spin = spinBoxOf(watched)) {
-            m_inputKind = SpinStepInput;
-            m_inputSource = spin;
-        } else if (watched->isWidgetType()) {
-            m_inputKind = WheelInput;
-            m_inputSource = nullptr;
-        }
-        scheduleCheck();
-        break;
-    case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        // Each arrow key that moves fields in the scene is a step of its
-        // own, however quickly the next one follows.
-        if (watched == m_scene
-            && (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up
-                || key == Qt::Key_Down))
-            commit();
-        QAbstractSpinBox *spin = spinBoxOf(watched);
-        if (spin
-            && (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp
-                || key == Qt::Key_PageDown)) {
-            m_inputKind = SpinStepInput;
-            m_inputSource = spin;
-        } else if (watched->isWidgetType()) {
-            m_inputKind = OtherInput;
-        }
-        scheduleCheck();
-        break;
-    }
-    case QEvent::FocusOut:
-        scheduleCheck();
-        break;
-    default:
-        break;
-    }
-    return false;
 }
 
 ArrangementCommand::ArrangementCommand(ArrangementHistory *history, const ArrangementChange &change,
@@ -673,7 +882,15 @@ ArrangementCommand::ArrangementCommand(ArrangementHistory *history, const Arrang
     , m_change(change)
     , m_kind(kind)
     , m_source(source)
-{ }
+    , m_bytes(changeBytes(change))
+{
+    m_history->m_bytesHeld += m_bytes;
+}
+
+ArrangementCommand::~ArrangementCommand()
+{
+    m_history->commandGone(m_bytes);
+}
 
 void ArrangementCommand::undo()
 {
@@ -691,7 +908,10 @@ void ArrangementCommand::redo()
 
 int ArrangementCommand::id() const
 {
-    return m_kind == ArrangementHistory::OtherInput ? -1 : 1;
+    // Steps moved into a new stack (the byte budget) keep apart.
+    if (m_kind == ArrangementHistory::OtherInput || m_history->m_rebuilding)
+        return -1;
+    return 1;
 }
 
 bool ArrangementCommand::mergesWith(const ArrangementCommand *other) const
@@ -721,7 +941,10 @@ bool ArrangementCommand::mergeWith(const QUndoCommand *other)
     const auto *next = static_cast<const ArrangementCommand *>(other);
     if (!mergesWith(next))
         return false;
-    m_change = mergedChange(m_change, next->m_change);
+    mergeChangeInto(m_change, next->m_change);
+    m_history->commandGone(m_bytes);
+    m_bytes = changeBytes(m_change);
+    m_history->m_bytesHeld += m_bytes;
     if (m_change.isEmpty())
         setObsolete(true);
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -45,13 +46,26 @@ QString arrangementChangeText(const ArrangementChange &change);
 // Two changes one after the other as one (first's before, second's after).
 ArrangementChange mergedChange(const ArrangementChange &first, const ArrangementChange &second);
 
+// Brings 'next' into 'into', as if the two were one step (into's before,
+// next's after); entries that end where they began go. Costs what 'next'
+// holds, however large 'into' is.
+void mergeChangeInto(ArrangementChange &into, const ArrangementChange &next);
+// The same change the other way round.
+ArrangementChange reversedChange(const ArrangementChange &change);
+// About how many bytes the change holds (its records and their keys).
+qint64 changeBytes(const ArrangementChange &change);
+
 // Records every change the user makes to the arrangement in edit mode as one
-// step of a QUndoStack. Rather than asking each editing path to announce its
-// changes, it compares the arrangement with the last recorded state after
-// each user input (and after each change signal), so a new editor or gesture
-// is covered without further wiring. A mouse gesture in the view (drawing,
-// moving, resizing, placing) counts once, at its release; consecutive wheel
-// turns of one item and consecutive steps of one spin box merge.
+// step of a QUndoStack. A step is recorded where a change is committed: the
+// scene announces the end of a gesture (a release, a wheel turn, a handle, a
+// keyboard move) and its commands, the editors announce a committed value,
+// the window wraps its commands (open, reset) in beginStep/endStep. Between
+// steps the history only notes which items announced a change; a step then
+// compares those items, the scene's and the probe's records with the last
+// recorded ones, so it costs what it touches, not the whole arrangement.
+// A change no input announces (a program setting a value) becomes a step of
+// its own at the next turn of the event loop. Consecutive wheel turns of one
+// item and consecutive steps of one spin box merge.
 class ArrangementHistory : public QObject
 {
     Q_OBJECT
@@ -59,13 +73,17 @@ class ArrangementHistory : public QObject
 public:
     enum InputKind { OtherInput, WheelInput, SpinStepInput };
 
+    // What the history may hold before it drops its oldest steps.
+    static constexpr qint64 kDefaultByteBudget = qint64(256) * 1024 * 1024;
+
     explicit ArrangementHistory(SimulScene *scene, QObject *parent = nullptr);
     ~ArrangementHistory() override;
 
     QUndoStack *stack() const { return m_stack; }
     SimulScene *scene() const { return m_scene; }
 
-    // The current arrangement, giving ids to items that have none yet.
+    // The current arrangement, giving ids to items that have none yet
+    // (reads every item: for tests and checks, not for recording).
     ArrangementState currentState();
     // The item that carries this id, or null.
     FieldItem *itemWithId(int id) const;
@@ -74,6 +92,9 @@ public:
     // or after what changed). Does nothing while tracking is off, inside a
     // step scope or during a mouse gesture.
     void commit(const QString &text = QString());
+    // The same for an input whose steps may merge with the one before
+    // (turns of one item by the wheel, steps of one spin box).
+    void commitInput(InputKind kind, QObject *source = nullptr);
     // Several operations as one step (opening a file, the reset): changes in
     // between are not recorded on their own; endStep records them as one
     // step named by the outermost beginStep.
@@ -82,11 +103,26 @@ public:
 
     // Off in simulation mode: nothing is recorded and undo is not offered.
     // Turning it on takes the arrangement as it is now as the last state, so
-    // what changed meanwhile becomes no step.
+    // what changed meanwhile becomes no step; it still counts as a change
+    // against the saved arrangement.
     void setTracking(bool on);
     bool isTracking() const { return m_tracking; }
     bool canUndo() const;
     bool canRedo() const;
+
+    // Whether the arrangement differs from the clean one (opened, saved,
+    // reset): the stack's clean state, a stack that leads back there by
+    // other steps, and what changed while tracking was off.
+    bool isModified();
+    // The arrangement as it is now is the clean one.
+    void markClean();
+    // The arrangement counts as changed until the next markClean().
+    void markModified();
+
+    // The bytes the steps may hold; the oldest steps go beyond it.
+    void setByteBudget(qint64 bytes);
+    qint64 byteBudget() const { return m_byteBudget; }
+    qint64 bytesHeld() const { return m_bytesHeld; }
 
     // Brings the arrangement to one side of a change (used by the commands).
     void apply(const ArrangementChange &change, bool after);
@@ -97,38 +133,68 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void availabilityChanged();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void modifiedChanged(bool modified);
 
 private Q_SLOTS:
-    void pokeCheck();
+    void scheduleUnannounced();
 
 private:
-    void scheduleCheck();
-    void check();
-    void watchObject(QObject *object);
-    bool gestureHeld();
+    friend class ArrangementCommand;
+    friend class ItemChangeRelay;
+    void noteItem(FieldItem *item);
+    void noteItemChanged(int id);
+    void noteSelected();
+    void watchSignals(QObject *object, QObject *receiver, const char *slot);
+    ArrangementChange takeChange();
+    void push(
+        const ArrangementChange &change, const QString &text, InputKind kind, QObject *source);
+    void commitUnannounced();
+    void followIndex();
+    void commandGone(qint64 bytes);
+    void keepWithinBudget();
+    void updateModified();
+    QList<QVariant> probeRecord() const;
     FieldItem *recreateItem(int id, const QList<QVariant> &record);
 
     SimulScene *m_scene;
     QUndoStack *m_stack;
+    // The records of the last step, kept up to date item by item.
     ArrangementState m_last;
-    // A change seen by the last check, recorded once it stands still: an
-    // editor answers an item's announcement one round later (its rounding
-    // moves the item), and that answer belongs to the same step.
-    std::optional<ArrangementState> m_pending;
-    int m_pendingRounds = 0;
+    // The items that announced a change since the last step.
+    QSet<int> m_dirty;
+    QHash<int, FieldItem *> m_items;
+    // What the arrangement changed since it was clean, item by item; the
+    // arrangement is clean where this is empty.
+    ArrangementChange m_sinceClean;
+    bool m_forcedModified = false;
+    bool m_modified = false;
     bool m_tracking = true;
-    bool m_checkScheduled = false;
+    bool m_unannouncedScheduled = false;
     bool m_applying = false;
     bool m_held = false;
+    bool m_rebuilding = false;
     int m_stepDepth = 0;
     QString m_stepText;
     int m_nextId = 1;
-    InputKind m_inputKind = OtherInput;
-    QPointer<QObject> m_inputSource;
-    QSet<QObject *> m_watched;
+    qint64 m_byteBudget = kDefaultByteBudget;
+    qint64 m_bytesHeld = 0;
+};
+
+// Passes the change signals of one field item on to the history, named by
+// the item's id.
+class ItemChangeRelay : public QObject
+{
+    Q_OBJECT
+
+public:
+    ItemChangeRelay(ArrangementHistory *history, int id);
+
+public Q_SLOTS:
+    void note();
+
+private:
+    ArrangementHistory *m_history;
+    int m_id;
 };
 
 // One recorded step. The state already stands when it is pushed, so the
@@ -138,6 +204,7 @@ class ArrangementCommand : public QUndoCommand
 public:
     ArrangementCommand(ArrangementHistory *history, const ArrangementChange &change,
         const QString &text, ArrangementHistory::InputKind kind, QObject *source);
+    ~ArrangementCommand() override;
 
     void undo() override;
     void redo() override;
@@ -145,13 +212,16 @@ public:
     bool mergeWith(const QUndoCommand *other) override;
 
     const ArrangementChange &change() const { return m_change; }
+    qint64 bytes() const { return m_bytes; }
 
 private:
+    friend class ArrangementHistory;
     bool mergesWith(const ArrangementCommand *other) const;
 
     ArrangementHistory *m_history;
     ArrangementChange m_change;
     ArrangementHistory::InputKind m_kind;
     QPointer<QObject> m_source;
+    qint64 m_bytes = 0;
     bool m_pushed = false;
 };

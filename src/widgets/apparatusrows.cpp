@@ -6,6 +6,7 @@
 #include "fields/homoefielditem.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
+#include "widgets/editorcommits.h"
 #include "widgets/expdoublespinbox.h"
 #include "widgets/fieldeditorrows.h"
 #include "widgets/helmholtzdialog.h"
@@ -80,13 +81,14 @@ QComboBox *particleBox(GraphicsEllipseItem *probe)
     QObject::connect(probe, &GraphicsEllipseItem::chargeChanged, box, follow);
     // Only the user's choice sets values: a change that follows the probe
     // must not send anything back.
-    QObject::connect(box, &QComboBox::activated, probe, [guarded, follow](int index) {
+    QObject::connect(box, &QComboBox::activated, probe, [box, guarded, follow](int index) {
         if (guarded && index >= 0 && index < Particles::all().size()) {
             const Particles::Particle &p = Particles::all().at(index);
             guarded->setMasse(p.mass);
             guarded->setCharge(p.charge);
         }
         follow();
+        EditorCommits::announceValue(box);
     });
     follow();
     return box;
@@ -190,8 +192,10 @@ QPushButton *helmholtzButton(HomoBFieldItem *item)
     QPointer<HomoBFieldItem> guarded(item);
     QObject::connect(button, &QPushButton::clicked, item, [button, guarded]() {
         HelmholtzDialog dialog(button->window());
-        if (dialog.exec() == QDialog::Accepted && guarded)
+        if (dialog.exec() == QDialog::Accepted && guarded) {
             guarded->setFluxDensity(dialog.fluxDensity());
+            EditorCommits::announceValue(button);
+        }
     });
     return button;
 }

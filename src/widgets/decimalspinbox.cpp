@@ -1,4 +1,5 @@
 #include "widgets/decimalspinbox.h"
+#include "widgets/editorcommits.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -49,7 +50,9 @@ DecimalSpinBox::DecimalSpinBox(bool exponent)
     : QDoubleSpinBox(nullptr)
     , m_exponent(exponent)
     , m_entryMinimum(-std::numeric_limits<double>::infinity())
-{ }
+{
+    EditorCommits::watch(this);
+}
 
 DecimalSpinBox::~DecimalSpinBox() { }
 
@@ -167,10 +170,12 @@ void DecimalSpinBox::stepBy(int steps)
         if (steps > 0 || value() > m_entryMinimum) {
             setValue(m_entryMinimum);
             selectAll();
+            EditorCommits::announceStep(this);
         }
         return;
     }
     QDoubleSpinBox::stepBy(steps);
+    EditorCommits::announceStep(this);
 }
 
 QAbstractSpinBox::StepEnabled DecimalSpinBox::stepEnabled() const

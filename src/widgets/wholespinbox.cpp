@@ -1,8 +1,17 @@
 #include "widgets/wholespinbox.h"
+#include "widgets/editorcommits.h"
 
 WholeSpinBox::WholeSpinBox()
     : QSpinBox(nullptr)
-{ }
+{
+    EditorCommits::watch(this);
+}
+
+void WholeSpinBox::stepBy(int steps)
+{
+    QSpinBox::stepBy(steps);
+    EditorCommits::announceStep(this);
+}
 
 WholeSpinBox::~WholeSpinBox() { }
 

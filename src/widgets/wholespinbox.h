@@ -17,4 +17,6 @@ public:
 
     QValidator::State validate(QString &input, int &pos) const override;
     void fixup(QString &input) const override;
+    // Each step is handed over as a step (EditorCommits).
+    void stepBy(int steps) override;
 };
