@@ -1,4 +1,5 @@
 #include "scene/flightreport.h"
+#include "core/flightrun.h"
 #include "core/integration.h"
 #include "scene/simulscene.h"
 
@@ -17,13 +18,13 @@ QString stopReasonText(GraphicsEllipseItem::StopReason reason)
 {
     switch (reason) {
     case GraphicsEllipseItem::StopReason::MaxSteps:
-        return FlightReport::tr("maximale Schrittanzahl erreicht");
+        return FlightRun::endText(Integration::PathEnd::MaxSteps);
     case GraphicsEllipseItem::StopReason::Stopper:
-        return FlightReport::tr("von einer Metallplatte absorbiert");
+        return FlightRun::endText(Integration::PathEnd::Stopper);
     case GraphicsEllipseItem::StopReason::OutOfRange:
-        return FlightReport::tr("Koordinatenbereich verlassen");
+        return FlightRun::endText(Integration::PathEnd::OutOfRange);
     case GraphicsEllipseItem::StopReason::NotFinite:
-        return FlightReport::tr("keine endliche Zahl");
+        return FlightRun::endText(Integration::PathEnd::NotFinite);
     case GraphicsEllipseItem::StopReason::None:
         break;
     }

@@ -30,7 +30,8 @@ class FieldSnapshot;
 }
 
 // Duration in ms of an animation that covers a path of the given length at
-// pxPerSec pixels per second; 0 when no positive finite duration results.
+// pxPerSec pixels per second; 0 when no positive finite duration results
+// (FlightRun::animationDurationMs, which vemo-cli uses without a scene).
 int animationDurationMs(double pathLengthPx, double pxPerSec);
 
 // The one scene: holds the arrangement (probe and field items), the

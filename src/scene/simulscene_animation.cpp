@@ -42,8 +42,7 @@ void SimulScene::startCalculation()
     stopTimer();
     clearFlightPath();
 
-    collectFieldItems();
-
+    // The probe collects the field items itself, just before it reads them.
     m_probeItem->calculateProbePath(m_probeItem->pos());
     const QPainterPath path = m_probeItem->flightPath();
     m_flightPathItem->setPath(path);
