@@ -9,6 +9,13 @@
 #include <QVariant>
 
 class ProbeChargeWidget;
+class SimulScene;
+namespace FlightRun {
+struct Inputs;
+}
+namespace Integration {
+class FieldSnapshot;
+}
 
 // The probe charge: the one charged particle of the arrangement. Holds the
 // particle's constants, its start state, the adaptive-step settings and the
@@ -51,6 +58,12 @@ public:
 
     ProbeChargeWidget *probeChargeWidget() const;
 
+    // Runs the calculation (FlightRun::runFlight) into the four lists and
+    // the flight path: over the regions of 'fields', or, with 'direct' and
+    // the described method, asking the scene's items at every step.
+    void calculateFlight(const FlightRun::Inputs &in, const Integration::FieldSnapshot &fields);
+    void calculateFlightAskingItems(const FlightRun::Inputs &in, const SimulScene *direct);
+
     QList<QVariant> toData();
     void fromData(QList<QVariant> record);
 
@@ -58,6 +71,8 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
 
 public Q_SLOTS:
+    // The calculation from startPoint over the current items and settings of
+    // the probe's scene (SimulScene::calculateFlightFrom); nothing outside one.
     void calculateProbePath(QPointF startPoint = QPointF(0, 0));
     void setMasse(double theValue);
     void setCharge(double theValue);

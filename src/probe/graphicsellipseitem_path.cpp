@@ -1,4 +1,3 @@
-#include "core/exactstep.h"
 #include "core/flightrun.h"
 #include "core/integration.h"
 #include "probe/graphicsellipseitem.h"
@@ -42,34 +41,26 @@ Q_NEVER_INLINE Integration::PathEnd pathAskingItems(const Integration::PathInput
 
 void GraphicsEllipseItem::calculateProbePath(QPointF startPoint)
 {
-    auto *simulScene = qobject_cast<SimulScene *>(scene());
-    if (!simulScene)
-        return;
-    // The lists are taken afresh, so that a field item deleted since the last
-    // calculation run is never read.
-    simulScene->collectFieldItems();
+    if (auto *simulScene = qobject_cast<SimulScene *>(scene()))
+        simulScene->calculateFlightFrom(startPoint);
+}
 
-    // The run's settings from the records a save would write; the regions
-    // from the items, whose transform a record does not always hold (a
-    // turned region resized later keeps its old turning point).
-    FlightRun::Inputs in = FlightRun::inputsOf(
-        simulScene->toData(), toData(), settingsRecord(simulScene->integrationMethod()));
-    in.path.start = startPoint;
-
-    const Integration::PathLists lists { m_pathPositions, m_pathSpeedsX, m_pathSpeedsY,
-        m_pathTimes };
-    Integration::PathEnd end;
+void GraphicsEllipseItem::calculateFlight(
+    const FlightRun::Inputs &in, const Integration::FieldSnapshot &fields)
+{
     m_lastMethod = in.method;
-    if (in.method == int(Exact::Method::Exact) || simulScene->useFieldSnapshot()
-        || simulScene->hasAlternatingFields()) {
-        // Nothing can change the arrangement while the run blocks the event
-        // loop, so the items are read once. The direct form asks the items
-        // for static fields only; alternating ones always go through the
-        // snapshot, which knows the time.
-        end = FlightRun::runFlight(in, simulScene->fieldSnapshot(), lists);
-    } else {
-        end = pathAskingItems(in.path, in.restMass, simulScene, lists);
-    }
+    const Integration::PathEnd end = FlightRun::runFlight(
+        in, fields, { m_pathPositions, m_pathSpeedsX, m_pathSpeedsY, m_pathTimes });
+    m_stopReason = toStopReason(end);
+    m_flightPath = Integration::thinnedFlightPath(m_pathPositions);
+}
+
+void GraphicsEllipseItem::calculateFlightAskingItems(
+    const FlightRun::Inputs &in, const SimulScene *direct)
+{
+    m_lastMethod = in.method;
+    const Integration::PathEnd end = pathAskingItems(in.path, in.restMass, direct,
+        { m_pathPositions, m_pathSpeedsX, m_pathSpeedsY, m_pathTimes });
     m_stopReason = toStopReason(end);
     m_flightPath = Integration::thinnedFlightPath(m_pathPositions);
 }
