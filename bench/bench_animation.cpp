@@ -4,9 +4,11 @@
 // time line's ticks and the view's paints over a few seconds of wall time
 // and the process's processor time over the same span.
 //
-//   bench_animation [seconds] [case]   (needs a display: run_animation.sh)
+//   bench_animation [seconds] [case] [fine-beam]   (needs a display: run_animation.sh)
 //
-// 'case' (1, 2 or 3) runs only that case, for a profiler's sake.
+// 'case' (1, 2 or 3) runs only that case, for a profiler's sake (0: all).
+// With "fine-beam" the arrangement is the fine-beam tube at 5,000,000 steps
+// (one circle flown about 1,600 times) instead of the lab.
 
 #include "app/vemo.h"
 #include "benchscene.h"
@@ -22,6 +24,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 // Under callgrind (bench/count_animation.sh) only the measured span is
 // counted, so the instructions per frame come out free of start-up and noise.
 #if __has_include(<valgrind/callgrind.h>)
@@ -120,13 +123,17 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const double seconds = argc > 1 ? std::atof(argv[1]) : 5.0;
     const int only = argc > 2 ? std::atoi(argv[2]) : 0;
+    const bool fineBeam = argc > 3 && std::strcmp(argv[3], "fine-beam") == 0;
     std::printf("cores (nproc): %u, platform: %s\n", std::thread::hardware_concurrency(),
         qPrintable(QGuiApplication::platformName()));
 
     vemo window;
     window.resize(1200, 900);
     window.show();
-    buildLab(*window.simulScene());
+    if (fineBeam)
+        buildFineBeam(*window.simulScene(), 5000000);
+    else
+        buildLab(*window.simulScene());
     window.setWindowMode(vemo::SimulMode);
     runEventLoop(500);
     std::printf("recorded points: %lld, key frames: %lld\n",

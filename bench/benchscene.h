@@ -59,4 +59,23 @@ inline void buildLab(SimulScene &scene)
     addStopper(scene, 100, QPointF(2600, -450), -30);
 }
 
+// The fine-beam tube of examples/fadenstrahlrohr.json with 'steps' steps
+// (the method "genau"): an electron circling about 1,600 times on one circle
+// of 100 px at 5,000,000 steps.
+inline void buildFineBeam(SimulScene &scene, int steps)
+{
+    scene.setTimePerStep(1e-10);
+    scene.setSteps(steps);
+    scene.setMeterPerPx(0.0005);
+    scene.setIntegrationMethod(1);
+    GraphicsEllipseItem *probe = scene.probeItem();
+    probe->setMasse(9.10938188e-31);
+    probe->setCharge(-1.6e-19);
+    probe->setStartSpeedX(1e7);
+    probe->setStartSpeedY(0);
+    probe->setAdaptiveStepLength(0.2);
+    probe->setAdaptiveStepControl(true);
+    addB(scene, QRectF(0, 0, 320, 320), QPointF(-160, -60), 1.1386727e-3, true);
+}
+
 } // namespace benchscene

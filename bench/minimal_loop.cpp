@@ -1,4 +1,5 @@
 #include "minimal_loop.h"
+#include "core/pathgeometry.h"
 
 #include <cmath>
 #include <cstdio>
@@ -71,14 +72,12 @@ namespace {
 
     void thin(Record &out)
     {
-        const qsizetype n = out.n;
-        const qsizetype k = std::max<qsizetype>(n / 5000, 1);
-        out.path = QPainterPath(QPointF(out.x[0], out.y[0]));
-        out.path.reserve(int((n - 1) / k + 2));
-        for (qsizetype j = k; j < n - 1; j += k)
-            out.path.lineTo(out.x[size_t(j)], out.y[size_t(j)]);
-        if (n > 1)
-            out.path.lineTo(out.x[size_t(n - 1)], out.y[size_t(n - 1)]);
+        const double *x = out.x.data();
+        const double *y = out.y.data();
+        out.path = QPainterPath();
+        out.path.addPolygon(PathGeometry::simplified(
+            out.n, [x, y](qsizetype j) { return QPointF(x[j], y[j]); },
+            PathGeometry::levelTolerance(0)));
     }
 
 } // namespace

@@ -70,7 +70,7 @@ struct Record
 // The described method: the mass from a tenth of c on, both force
 // components at the old point, the adaptive step, the Euler velocity and
 // constant-acceleration position, the range, non-number and plate stops,
-// then the drawn path through every k-th point.
+// then the drawn path, thinned by geometry to half a pixel.
 void describedPath(
     const Integration::PathInputs &in, double restMass, const Arrangement &a, Record &out);
 

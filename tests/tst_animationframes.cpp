@@ -9,6 +9,7 @@
 #include "fields/homobfielditem.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
+#include "scene/tiledpathitem.h"
 #include "view/graphicsview.h"
 
 #include <QGraphicsPathItem>
@@ -22,16 +23,18 @@ namespace {
 // An electron turning in a magnetic region: a long, curved, self-near path.
 void curvedFlight(SimulScene &scene, double speed)
 {
-    auto *field = new HomoBFieldItem(QRectF(0, 0, 900, 900));
+    auto *field = new HomoBFieldItem(QRectF(0, 0, 2000, 2000));
     scene.addItem(field);
-    field->setPos(-450, -450);
+    field->setPos(-1000, -1000);
     field->setFluxDensity(1e-4);
     GraphicsEllipseItem *probe = scene.probeItem();
     // Away from the axes, whose own kept pictures are not under test.
     probe->setPos(300, 250);
     probe->setStartSpeedX(speed);
     probe->setStartSpeedY(0);
-    scene.setSteps(20000);
+    // Steps of 0.2 px: several turns, drawn with many segments.
+    probe->setAdaptiveStepLength(0.2);
+    scene.setSteps(60000);
     scene.startCalculation();
 }
 
@@ -80,13 +83,15 @@ private Q_SLOTS:
         scene.setFlightPathAntialiased(smooth);
         curvedFlight(scene, 2e7);
         QGraphicsPathItem *path = scene.flightPathItem();
-        QVERIFY(path->path().elementCount() > 1000);
+        QVERIFY(path->path().elementCount() > 4 * TiledPathItem::runLength);
 
         GraphicsView view(nullptr, nullptr);
         view.setScene(&scene);
         view.resize(500, 400);
         view.setZoom(zoom);
-        view.centerOn(path->boundingRect().center());
+        // Zoomed in, on the start, where every turn passes.
+        view.centerOn(
+            zoom > 1 ? scene.probeItem()->pathPositions().first() : path->boundingRect().center());
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         (void)shown(&view);

@@ -185,6 +185,10 @@ private Q_SLOTS:
             << QStringList { "run", file, "--csv", "-", "--every=zwei" } << "--every";
         QTest::newRow("every without csv")
             << QStringList { "run", file, "--every", "5" } << "--csv";
+        QTest::newRow("csv form unknown") << QStringList { "run", file, "--csv", "-", "--csv-form",
+            "excel" } << "„--csv-form“ braucht „plain“ oder „spreadsheet“";
+        QTest::newRow("csv form without csv") << QStringList { "run", file, "--csv-form",
+            "spreadsheet" } << "„--csv-form“ gilt nur zusammen mit „--csv“";
         QTest::newRow("size without height")
             << QStringList { "render", file, "b.png", "--size", "12x" } << "--size";
         QTest::newRow("size 0 wide")
@@ -221,7 +225,8 @@ private Q_SLOTS:
         QVERIFY(text.startsWith(QStringLiteral("Aufruf: vemo-cli")));
         for (const char *usage :
             { "info DATEI.vmo [--json]", "run DATEI.vmo [--csv AUSGABE.csv] [--every N]",
-                "render DATEI.vmo BILD.png [--size BREITExHOEHE] [--no-path]",
+                "[--csv-form plain|spreadsheet]", "--csv-form spreadsheet",
+                "render DATEI.vmo BILD.png [--size BREITExHOEHE] [--no-path] [--caption]",
                 "convert EIN.json AUS.vmo", "convert EIN.vmo AUS.json", "Rückgabewerte" })
             QVERIFY2(text.contains(QString::fromUtf8(usage)), usage);
     }
@@ -705,15 +710,25 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("every");
-        QTest::newRow("circle, every point") << "fadenstrahlrohr" << 1;
-        QTest::newRow("circle, every 7th") << "fadenstrahlrohr" << 7;
-        QTest::newRow("tube, every 100th") << "braunsche-roehre" << 100;
-        QTest::newRow("drift, more than there are") << "exb-drift" << 1000000;
+        QTest::addColumn<QString>("form");
+        QTest::newRow("circle, every point") << "fadenstrahlrohr" << 1 << "";
+        QTest::newRow("circle, every 7th") << "fadenstrahlrohr" << 7 << "";
+        QTest::newRow("tube, every 100th") << "braunsche-roehre" << 100 << "";
+        QTest::newRow("drift, more than there are") << "exb-drift" << 1000000 << "";
+        QTest::newRow("circle, plain named") << "fadenstrahlrohr" << 7 << "plain";
+        QTest::newRow("circle, spreadsheet") << "fadenstrahlrohr" << 1 << "spreadsheet";
+        QTest::newRow("tube, spreadsheet, every 100th")
+            << "braunsche-roehre" << 100 << "spreadsheet";
     }
+    // Every cell is the recorded value itself. The spreadsheet form holds the
+    // same numbers with semicolons and decimal commas, as a German desktop
+    // reads them.
     void runCsv()
     {
         QFETCH(QString, name);
         QFETCH(int, every);
+        QFETCH(QString, form);
+        const bool spreadsheet = form == QLatin1String("spreadsheet");
         SimulScene scene;
         calculated(name, &scene);
         if (QTest::currentTestFailed())
@@ -727,12 +742,18 @@ private Q_SLOTS:
             csv };
         if (every != 1)
             arguments << QStringLiteral("--every") << QString::number(every);
+        if (!form.isEmpty())
+            arguments << QStringLiteral("--csv-form") << form;
         const CliResult r = runCli(arguments);
         QCOMPARE(r.status, 0);
         QVERIFY(r.out.contains("Berechnete Punkte: "));
 
         const QList<QByteArray> rows = readAll(csv).split('\n');
-        QCOMPARE(rows.first(), QByteArray("t_s,x_px,y_px,x_m,y_m,vx_m_s,vy_m_s,v_m_s"));
+        QCOMPARE(rows.first(),
+            spreadsheet ? QByteArray("t_s;x_px;y_px (y down, as on screen);x_m;y_m (y down, as on "
+                                     "screen);vx_m_s;vy_m_s (y down, as on screen);v_m_s")
+                        : QByteArray("t_s,x_px,y_px,x_m,y_m,vx_m_s,vy_m_s,v_m_s"));
+        const QLocale german(QLocale::German, QLocale::Germany);
         QCOMPARE(rows.last(), QByteArray()); // the last line ends too
         QList<int> indices;
         for (int j = 0; j < n; ++j) {
@@ -742,7 +763,7 @@ private Q_SLOTS:
         QCOMPARE(rows.size() - 2, indices.size());
         for (int k = 0; k < indices.size(); ++k) {
             const int j = indices.at(k);
-            const QList<QByteArray> cells = rows.at(k + 1).split(',');
+            const QList<QByteArray> cells = rows.at(k + 1).split(spreadsheet ? ';' : ',');
             QCOMPARE(cells.size(), 8);
             const QPointF p = probe->pathPositions().at(j);
             const double vx = probe->pathSpeedsX().at(j);
@@ -751,8 +772,12 @@ private Q_SLOTS:
                 p.y() * mpp, vx, vy, std::sqrt(vx * vx + vy * vy) };
             for (int c = 0; c < 8; ++c) {
                 bool ok = false;
-                const double value = cells.at(c).toDouble(&ok);
+                const double value = spreadsheet
+                    ? german.toDouble(QString::fromLatin1(cells.at(c)), &ok)
+                    : cells.at(c).toDouble(&ok);
                 QVERIFY(ok);
+                // A point would read as a German group separator.
+                QVERIFY(!spreadsheet || !cells.at(c).contains('.'));
                 if (value != expected[c])
                     QFAIL(qPrintable(QStringLiteral("row %1 column %2: %3 instead of %4")
                                          .arg(j)

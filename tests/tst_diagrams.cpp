@@ -1,7 +1,9 @@
 #include "testsupport.h"
 
+#include "app/dialogs.h"
 #include "app/vemo.h"
 #include "core/plotdata.h"
+#include "fields/homobfielditem.h"
 #include "fields/homoefielditem.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
@@ -40,6 +42,8 @@ private Q_SLOTS:
     void contextMenuExports();
     void dockInSimulationMode();
     void markerWaitsBehindAnotherTab();
+    void constantIsFlat();
+    void dockLeavesWithRefusedCalculation();
 };
 
 namespace {
@@ -183,6 +187,29 @@ void TestDiagrams::exports()
     const QList<QByteArray> last = lines.at(300).split(',');
     QCOMPARE(last.at(0).toDouble(), scene.probeItem()->pathTimes().last());
     QCOMPARE(last.at(1).toDouble(), scene.probeItem()->pathPositions().last().x() * 0.001);
+    // The spreadsheet form: the same numbers with semicolons and decimal
+    // commas, and the note that y grows downwards.
+    const QString sheet = dir.filePath(QStringLiteral("tabelle.csv"));
+    QVERIFY(diagram.exportData(sheet, FlightTableForm::Spreadsheet));
+    QFile sheetFile(sheet);
+    QVERIFY(sheetFile.open(QIODevice::ReadOnly));
+    const QList<QByteArray> rows = sheetFile.readAll().split('\n');
+    QCOMPARE(rows.first(), QByteArray("t_s;x_m;y_m (y down, as on screen)"));
+    QCOMPARE(rows.size(), 300 + 2);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    for (int j = 1; j <= 300; ++j) {
+        const QList<QByteArray> cells = rows.at(j).split(';');
+        QCOMPARE(cells.size(), 3);
+        const QPointF p = scene.probeItem()->pathPositions().at(j - 1);
+        const double expected[3]
+            = { scene.probeItem()->pathTimes().at(j - 1), p.x() * 0.001, p.y() * 0.001 };
+        for (int c = 0; c < 3; ++c) {
+            QVERIFY(!cells.at(c).contains('.'));
+            bool ok = false;
+            QCOMPARE(german.toDouble(QString::fromLatin1(cells.at(c)), &ok), expected[c]);
+            QVERIFY(ok);
+        }
+    }
     const QString png = dir.filePath(QStringLiteral("flug.png"));
     QVERIFY(diagram.exportPicture(png));
     QImage image(png);
@@ -204,12 +231,14 @@ void TestDiagrams::contextMenuExports()
     QStringList asked;
     diagram.askFileName = [&](QWidget *, const QString &caption, const QString &filter) {
         asked << caption + QLatin1Char('|') + filter;
-        return dir.filePath(filter.contains(QLatin1String("png")) ? QStringLiteral("d.png")
-                                                                  : QStringLiteral("d.csv"));
+        return dir.filePath(filter.contains(QLatin1String("png"))
+                ? QStringLiteral("d.png")
+                : (filter.contains(QLatin1String("Semikolon")) ? QStringLiteral("s.csv")
+                                                               : QStringLiteral("d.csv")));
     };
     QStringList warnings;
     diagram.warn = [&](QWidget *, const QString &, const QString &text) { warnings << text; };
-    for (int entry = 0; entry < 2; ++entry) {
+    for (int entry = 0; entry < 3; ++entry) {
         // Picks the entry from the open menu, as a user would with the keys.
         QTimer::singleShot(0, this, [entry] {
             QWidget *menu = QApplication::activePopupWidget();
@@ -225,10 +254,15 @@ void TestDiagrams::contextMenuExports()
     }
     QCOMPARE(asked,
         (QStringList { QStringLiteral("Diagramm exportieren|PNG-Bilder (*.png)"),
-            QStringLiteral("Daten exportieren|CSV-Tabellen (*.csv)") }));
+            QStringLiteral("Daten exportieren|CSV-Tabellen (*.csv)"),
+            QStringLiteral("Daten exportieren|CSV-Tabellen für Tabellenkalkulation, Semikolon "
+                           "und Dezimalkomma (*.csv)") }));
     QVERIFY(warnings.isEmpty());
     QVERIFY(!QImage(dir.filePath(QStringLiteral("d.png"))).isNull());
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("d.csv"))));
+    QFile sheet(dir.filePath(QStringLiteral("s.csv")));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    QVERIFY(sheet.readLine().startsWith("t_s;"));
 }
 
 void TestDiagrams::dockInSimulationMode()
@@ -298,6 +332,99 @@ void TestDiagrams::markerWaitsBehindAnotherTab()
         = line->currentValue() * scene->probeItem()->pathTimes().last() / diagram->timeScale();
     QVERIFY(half > 0);
     QCOMPARE(diagram->marker()->points().at(0).x(), half);
+}
+
+// The fine-beam tube: the electron circles at constant speed. "|v|" gets its
+// curve, its own axis and unit after another quantity; it and E_kin,
+// constant up to round-off, are flat lines on an axis at least a small
+// share of their value wide.
+void TestDiagrams::constantIsFlat()
+{
+    vemo window;
+    SimulScene *scene = window.simulScene();
+    auto *field = new HomoBFieldItem(QRectF(0, 0, 320, 320));
+    scene->addItem(field);
+    field->setPos(-160, -60);
+    field->setFluxDensity(1.1386727e-3);
+    scene->setMeterPerPx(0.0005);
+    scene->setSteps(4000);
+    scene->setIntegrationMethod(1);
+    GraphicsEllipseItem *probe = scene->probeItem();
+    probe->setStartSpeedX(1e7);
+    probe->setAdaptiveStepLength(0.2);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QAction *>(QStringLiteral("simulModeAct"))->trigger();
+    auto *dock = window.findChild<QDockWidget *>(QStringLiteral("diagramDock"));
+    dock->raise();
+    auto *diagram = dock->findChild<DiagramWidget *>();
+    QComboBox *choice = diagram->firstChoice();
+    // With the keys: to the first entry, then down to the quantity.
+    const auto choose = [&](PlotData::Quantity q) {
+        choice->setFocus();
+        QTest::keyClick(choice, Qt::Key_Home);
+        for (int i = 0; i < int(q); ++i)
+            QTest::keyClick(choice, Qt::Key_Down);
+        QCoreApplication::processEvents();
+    };
+    choose(PlotData::Quantity::SpeedY);
+    QCOMPARE(choice->currentIndex(), int(PlotData::Quantity::SpeedY));
+    struct Case
+    {
+        PlotData::Quantity quantity;
+        QString title;
+        double value;
+    };
+    // |v| = 1e7 m/s; E_kin = (gamma - 1) m c^2 at 1e7 m/s, some 45.6 aJ.
+    const double c = 299792458.0;
+    const double gamma = 1 / std::sqrt(1 - 1e14 / (c * c));
+    const Case cases[] = { { PlotData::Quantity::Speed, QStringLiteral("|v| in Mm/s"), 1e7 },
+        { PlotData::Quantity::KineticEnergy, QStringLiteral("E_kin in aJ"),
+            (gamma - 1) * 9.10938188e-31 * c * c } };
+    for (const Case &k : cases) {
+        choose(k.quantity);
+        QCOMPARE(diagram->valueAxis(0)->titleText(), k.title);
+        QVERIFY(diagram->series(0)->isVisible());
+        const QList<QPointF> points = diagram->series(0)->points();
+        QVERIFY(points.size() > 100);
+        const double f = diagram->valueScale(0);
+        const double lo = diagram->valueAxis(0)->min();
+        const double hi = diagram->valueAxis(0)->max();
+        double top = points.first().y(), bottom = top;
+        for (const QPointF &p : points) {
+            QVERIFY2(p.y() >= lo && p.y() <= hi, qPrintable(k.title));
+            top = std::max(top, p.y());
+            bottom = std::min(bottom, p.y());
+        }
+        // The value itself, within the rounding of the flight.
+        QVERIFY(std::abs(points.first().y() * f - k.value) <= 1e-6 * k.value);
+        // An axis a few per cent of the value wide; the curve flat in it.
+        QVERIFY2(hi - lo >= PlotData::kFlatShare * 0.99 * std::abs(k.value / f),
+            qPrintable(QStringLiteral("%1: %2 .. %3").arg(k.title).arg(lo).arg(hi)));
+        QVERIFY(hi - lo <= 0.1 * std::abs(k.value / f));
+        QVERIFY(top - bottom <= 1e-3 * (hi - lo));
+    }
+}
+
+// A calculation refused (mass 0) goes back to edit mode, and the diagrams,
+// a dock of simulation mode, do not stay.
+void TestDiagrams::dockLeavesWithRefusedCalculation()
+{
+    const Dialogs saved = Dialogs::current();
+    QStringList messages;
+    Dialogs::current().critical
+        = [&messages](QWidget *, const QString &title, const QString &) { messages << title; };
+    vemo window;
+    window.simulScene()->probeItem()->setMasse(0);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QAction *>(QStringLiteral("simulModeAct"))->trigger();
+    Dialogs::current() = saved;
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(window.windowMode(), vemo::EditMode);
+    auto *dock = window.findChild<QDockWidget *>(QStringLiteral("diagramDock"));
+    QVERIFY(!dock->isVisible());
+    QVERIFY(window.findChild<QDockWidget *>(QStringLiteral("probeDock"))->isVisible());
 }
 
 VEMO_TEST_MAIN(TestDiagrams)

@@ -624,8 +624,10 @@ private Q_SLOTS:
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, diagram.mapToGlobal(at));
         QApplication::sendEvent(&diagram, &event);
         const QStringList expectedEntries = language == Language::German
-            ? QStringList { "Diagramm als PNG exportieren...", "Daten als CSV exportieren..." }
-            : QStringList { "Export graph as PNG...", "Export data as CSV..." };
+            ? QStringList { "Diagramm als PNG exportieren...", "Daten als CSV exportieren...",
+                  "Daten als CSV für Tabellenkalkulation exportieren..." }
+            : QStringList { "Export graph as PNG...", "Export data as CSV...",
+                  "Export data as CSV for spreadsheets..." };
         QCOMPARE(entries, expectedEntries);
         QCOMPARE(caption, inLanguage(language, "Diagramm exportieren", "Export Graph"));
         QCOMPARE(filter, inLanguage(language, "PNG-Bilder (*.png)", "PNG images (*.png)"));

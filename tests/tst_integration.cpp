@@ -36,24 +36,6 @@ class TestIntegration : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void flightPathStride_data()
-    {
-        QTest::addColumn<int>("n");
-        QTest::addColumn<int>("k");
-        QTest::newRow("1") << 1 << 1;
-        QTest::newRow("9999") << 9999 << 1;
-        QTest::newRow("10000") << 10000 << 2;
-        QTest::newRow("12000") << 12000 << 2;
-        QTest::newRow("15000") << 15000 << 3;
-        QTest::newRow("300000") << 300000 << 60;
-    }
-    void flightPathStride()
-    {
-        QFETCH(int, n);
-        QFETCH(int, k);
-        QCOMPARE(Integration::flightPathStride(n), k);
-    }
-
     // Without fields: adaptive steps of exactly L pixels taking L * mpp / v
     // seconds; without adaptive control, or at rest, the scene's time step.
     void uniformMotion_data()
@@ -125,27 +107,27 @@ private Q_SLOTS:
         QCOMPARE(lab.probe()->stopReason(), StopReason::MaxSteps);
     }
 
+    // A straight flight is drawn as one straight segment from the first to
+    // the last recorded point, however many points it has; its length for
+    // the animation is that of the recorded points.
     void thinnedPath_data()
     {
         QTest::addColumn<int>("n");
-        QTest::addColumn<int>("k");
-        QTest::newRow("below 10000 every point") << 9999 << 1;
-        QTest::newRow("12000 every second") << 12000 << 2;
+        QTest::newRow("9999 points") << 9999;
+        QTest::newRow("12000 points") << 12000;
     }
     void thinnedPath()
     {
         QFETCH(int, n);
-        QFETCH(int, k);
         Lab lab;
         lab.particle(kElectronMass, -kE, 1e6, 0);
         lab.run(n);
         const QPainterPath path = lab.probe()->flightPath();
-        const int lines = (n - 1) / k + ((n - 1) % k ? 1 : 0);
-        QCOMPARE(path.elementCount(), 1 + lines);
+        QCOMPARE(path.elementCount(), 2);
         QCOMPARE(QPointF(path.elementAt(0)), lab.points()[0]);
-        for (int e = 1; e < lines; ++e)
-            QCOMPARE(QPointF(path.elementAt(e)), lab.points()[e * k]);
-        QCOMPARE(QPointF(path.elementAt(lines)), lab.points()[n - 1]);
+        QCOMPARE(QPointF(path.elementAt(1)), lab.points()[n - 1]);
+        const double length = lab.points()[n - 1].x() - lab.points()[0].x();
+        QVERIFY(std::abs(lab.probe()->flightPathLength() - length) <= 1e-9 * length);
     }
 
     // A positive charge at rest falls along the field: s(t) = (qE/m) t^2 / 2.

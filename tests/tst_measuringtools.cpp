@@ -1,25 +1,30 @@
 #include "testsupport.h"
 
+#include "app/dialogs.h"
 #include "app/vemo.h"
 #include "core/numbertext.h"
 #include "core/particles.h"
 #include "fields/homobfielditem.h"
 #include "fields/homoefielditem.h"
+#include "fields/stopperitem.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/comparisonpaths.h"
 #include "scene/probevectoritems.h"
 #include "scene/simulscene.h"
+#include "scene/tiledpathitem.h"
 #include "view/graphicsview.h"
 #include "view/measuretool.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QGraphicsLineItem>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTimeLine>
 #include <QToolBar>
 
@@ -38,6 +43,10 @@ private Q_SLOTS:
     void cleanup();
     void keptPathsSurviveAndClear();
     void keptPathsAreLimited();
+    void keptPathsBelongToTheArrangement_data();
+    void keptPathsBelongToTheArrangement();
+    void keptLabelsStandApart();
+    void keptPathIsItsDrawnForm();
     void keptPathsAreNotSaved();
     void vectorsFollowTheAnimation();
     void vectorsOnlyInSimulation();
@@ -102,7 +111,7 @@ void TestMeasuringTools::keptPathsSurviveAndClear()
     QVERIFY(!keep->isChecked());
     QVERIFY(!clear->isEnabled());
     simulate();
-    const QPainterPath first = probe()->flightPath();
+    const QList<QPointF> first = probe()->pathPositions();
     keep->click();
     QVERIFY(comparison()->keepPath());
     // Back to editing: the drawn path goes, the kept one is still to come.
@@ -111,11 +120,19 @@ void TestMeasuringTools::keptPathsSurviveAndClear()
     probe()->setMasse(ne22.mass);
     simulate();
     QCOMPARE(comparison()->count(), 1);
-    QCOMPARE(comparison()->keptPath(0), first);
+    // Its drawn form: through recorded points of that flight, from its
+    // start to its end.
+    const QPainterPath kept = comparison()->keptPath(0);
+    QVERIFY(kept.elementCount() >= 2);
+    QCOMPARE(QPointF(kept.elementAt(0)), first.first());
+    QCOMPARE(kept.currentPosition(), first.last());
+    QCOMPARE(comparison()->keptEnd(0), first.last());
+    for (int e = 0; e < kept.elementCount(); ++e)
+        QVERIFY(first.contains(QPointF(kept.elementAt(e))));
     QCOMPARE(comparison()->keptLabel(0), QStringLiteral("Ne-20⁺, 1e+05 m/s"));
     QVERIFY(clear->isEnabled());
     // The heavier isotope lands further out.
-    QVERIFY(probe()->pathPositions().last().x() > first.currentPosition().x() + 10);
+    QVERIFY(probe()->pathPositions().last().x() > first.last().x() + 10);
     // It stays through another calculation without keeping.
     keep->click();
     QVERIFY(!comparison()->keepPath());
@@ -128,6 +145,155 @@ void TestMeasuringTools::keptPathsSurviveAndClear()
     for (QGraphicsItem *item : scene()->items()) {
         auto *path = dynamic_cast<QGraphicsPathItem *>(item);
         QVERIFY(!path || path == scene()->flightPathItem());
+    }
+}
+
+// Kept paths stay over edits and new runs, and go with their arrangement:
+// "Alles Zurücksetzen" and opening another file clear them, and the next
+// run does not keep the last path of the arrangement before.
+void TestMeasuringTools::keptPathsBelongToTheArrangement_data()
+{
+    QTest::addColumn<bool>("byOpening");
+    QTest::newRow("Alles Zurücksetzen") << false;
+    QTest::newRow("Öffnen") << true;
+}
+
+void TestMeasuringTools::keptPathsBelongToTheArrangement()
+{
+    QFETCH(bool, byOpening);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString other = dir.filePath(QStringLiteral("andere.vmo"));
+    const Dialogs saved = Dialogs::current();
+    const auto named = [other](QWidget *, const QString &, const QString &) { return other; };
+    Dialogs::current().getOpenFileName = named;
+    Dialogs::current().getSaveFileName = named;
+    // Changes are thrown away, the reset is wanted.
+    Dialogs::current().question
+        = [](QWidget *, const QString &, const QString &, QMessageBox::StandardButtons buttons,
+              QMessageBox::StandardButton) {
+              return buttons & QMessageBox::Discard ? QMessageBox::Discard : QMessageBox::Yes;
+          };
+    act("saveAsAct")->trigger();
+    QVERIFY(QFileInfo::exists(other));
+
+    child<QCheckBox>("keepPathField")->click();
+    simulate();
+    edit();
+    probe()->setStartSpeedY(3e5);
+    simulate();
+    QCOMPARE(comparison()->count(), 1);
+    scene()->startCalculation();
+    QCOMPARE(comparison()->count(), 2);
+
+    act(byOpening ? "openAct" : "resetAllAct")->trigger();
+    Dialogs::current() = saved;
+    QCOMPARE(comparison()->count(), 0);
+    simulate();
+    QCOMPARE(comparison()->count(), 0);
+    for (QGraphicsItem *item : scene()->items()) {
+        auto *path = dynamic_cast<QGraphicsPathItem *>(item);
+        QVERIFY(!path || path == scene()->flightPathItem());
+    }
+    // Still kept from here on.
+    scene()->startCalculation();
+    QCOMPARE(comparison()->count(), 1);
+}
+
+// Flights that end at one point: their labels neither overlap one another
+// nor any path end, and stay inside the view; "Alles zeigen" shows the kept
+// paths too.
+void TestMeasuringTools::keptLabelsStandApart()
+{
+    // Straight flights of 2000 steps of 0.6 px: 1200 px to the right, at
+    // any speed.
+    probe()->setAdaptiveStepLength(0.6);
+    // A plate just above the ends.
+    auto *plate = new StopperItem(QPointF(0, 0), QPointF(140, 0));
+    scene()->addItem(plate);
+    plate->setPos(1120, -14);
+    w()->resize(1000, 700);
+    child<QCheckBox>("keepPathField")->click();
+    simulate();
+    for (int i = 1; i <= 4; ++i) {
+        probe()->setStartSpeedX(1e6 + i * 1e5);
+        scene()->startCalculation();
+    }
+    // The last flight is short: the kept ones reach further.
+    scene()->setSteps(200);
+    scene()->startCalculation();
+    QCOMPARE(comparison()->count(), 5);
+    GraphicsView *view = w()->graphicsView();
+    const auto check = [&](const char *where, bool plateInView) {
+        QCoreApplication::processEvents();
+        const QRectF visible = view->mapToScene(view->viewport()->rect()).boundingRect();
+        QList<QRectF> ends;
+        for (int i = 0; i < comparison()->count(); ++i) {
+            const QPointF end = comparison()->keptEnd(i);
+            ends << QRectF(end - QPointF(2, 2), QSizeF(4, 4));
+        }
+        ends << QRectF(probe()->pathPositions().last() - QPointF(2, 2), QSizeF(4, 4));
+        for (int i = 0; i < comparison()->count(); ++i) {
+            const QRectF label = comparison()->keptLabelRect(i);
+            QVERIFY2(visible.contains(label), where);
+            for (const QRectF &end : std::as_const(ends))
+                QVERIFY2(!label.intersects(end), where);
+            for (int j = 0; j < i; ++j)
+                QVERIFY2(!label.intersects(comparison()->keptLabelRect(j)), where);
+            if (plateInView)
+                QVERIFY2(!label.intersects(plate->sceneBoundingRect()), where);
+        }
+    };
+    // The ends lie far to the right, outside the view.
+    view->setZoom(1);
+    view->centerOn(0, 0);
+    check("ends outside the view", false);
+    act("showAllAct")->trigger();
+    const QRectF visible = view->mapToScene(view->viewport()->rect()).boundingRect();
+    for (int i = 0; i < comparison()->count(); ++i)
+        QVERIFY(visible.contains(comparison()->keptPath(i).elementAt(0))
+            && visible.contains(comparison()->keptPath(i).currentPosition()));
+    check("all shown", true);
+}
+
+// A kept flight holds only its drawn form: an electron circling some 130
+// times on one circle is kept as one circle of a few dozen segments, not as
+// its 400,000 points nor thousands of chords, and a kept path holds no
+// computed points of its own.
+void TestMeasuringTools::keptPathIsItsDrawnForm()
+{
+    auto *field = new HomoBFieldItem(QRectF(0, 0, 320, 320));
+    scene()->addItem(field);
+    field->setPos(-160, -60);
+    field->setFluxDensity(1.1386727e-3);
+    scene()->setMeterPerPx(0.0005);
+    scene()->setSteps(400000);
+    scene()->setIntegrationMethod(1);
+    probe()->setStartSpeedX(1e7);
+    probe()->setAdaptiveStepLength(0.2);
+    child<QCheckBox>("keepPathField")->click();
+    simulate();
+    const QList<QPointF> flown = probe()->pathPositions();
+    QCOMPARE(flown.size(), 400000);
+    scene()->startCalculation();
+    QCOMPARE(comparison()->count(), 1);
+    const QPainterPath kept = comparison()->keptPath(0);
+    // One turn of 628 px in segments of some 14 px, a few more where the
+    // scene's tiles cut it.
+    QVERIFY2(kept.elementCount() <= 400, qPrintable(QString::number(kept.elementCount())));
+    QVERIFY(kept.elementCount() >= 30);
+    // On the circle the electron flies: r = m v / (q B), 0.05 m = 100 px,
+    // about the point 100 px below the start.
+    const double radius = 9.10938188e-31 * 1e7 / (1.6e-19 * 1.1386727e-3) / 0.0005;
+    QVERIFY(std::abs(radius - 100) < 0.1);
+    for (int e = 0; e < kept.elementCount(); ++e) {
+        const QPointF p = QPointF(kept.elementAt(e)) - QPointF(0, radius);
+        QVERIFY(std::abs(std::hypot(p.x(), p.y()) - radius) < 0.5);
+    }
+    for (QGraphicsItem *item : scene()->items()) {
+        auto *path = dynamic_cast<TiledPathItem *>(item);
+        if (path && path != scene()->flightPathItem())
+            QVERIFY(!path->hasComputedPath());
     }
 }
 

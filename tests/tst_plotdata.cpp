@@ -19,6 +19,8 @@ private Q_SLOTS:
     void smallSeriesUnthinned();
     void scale_data();
     void scale();
+    void axisRange_data();
+    void axisRange();
 };
 
 void TestPlotData::quantitiesFromTheRecord()
@@ -115,6 +117,35 @@ void TestPlotData::scale()
     const PlotData::Scale s = PlotData::scaleFor(maxAbs);
     QVERIFY2(std::abs(s.factor - factor) <= 1e-12 * factor, qPrintable(QString::number(s.factor)));
     QCOMPARE(s.prefix, prefix);
+}
+
+void TestPlotData::axisRange_data()
+{
+    QTest::addColumn<double>("lo");
+    QTest::addColumn<double>("hi");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    // A span of its own gets 5 % on either side.
+    QTest::newRow("changing") << 0.0 << 5.0 << -0.25 << 5.25;
+    QTest::newRow("falling below 0") << -2.0 << 2.0 << -2.2 << 2.2;
+    // Constant, or constant up to round-off: 2 % of the value around it.
+    QTest::newRow("constant") << 10.0 << 10.0 << 9.9 << 10.1;
+    QTest::newRow("round-off") << 45.58 << 45.58 + 1e-13 << 45.58 - 0.4558 << 45.58 + 0.4558;
+    QTest::newRow("negative constant") << -3.0 << -3.0 << -3.03 << -2.97;
+    QTest::newRow("zero") << 0.0 << 0.0 << -1.0 << 1.0;
+}
+
+void TestPlotData::axisRange()
+{
+    QFETCH(double, lo);
+    QFETCH(double, hi);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    const PlotData::AxisRange r = PlotData::axisRange(lo, hi);
+    QVERIFY2(std::abs(r.min - min) <= 1e-12 * std::max(1.0, std::abs(min)),
+        qPrintable(QString::number(r.min, 'g', 17)));
+    QVERIFY2(std::abs(r.max - max) <= 1e-12 * std::max(1.0, std::abs(max)),
+        qPrintable(QString::number(r.max, 'g', 17)));
 }
 
 VEMO_TEST_MAIN(TestPlotData)

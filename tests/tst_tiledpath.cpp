@@ -4,14 +4,19 @@
 
 #include "testsupport.h"
 
+#include "core/integration.h"
 #include "scene/tiledpathitem.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QStyleOptionGraphicsItem>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -50,6 +55,160 @@ QImage paintedArea(QGraphicsItem *item, const QTransform &toDevice, const QRect 
     option.rect = item->boundingRect().toAlignedRect();
     item->paint(&painter, &option, nullptr);
     return image;
+}
+
+// Keeps the geometry of everything painted, in device coordinates.
+class RecordingEngine : public QPaintEngine
+{
+public:
+    RecordingEngine()
+        : QPaintEngine(QPaintEngine::AllFeatures)
+    { }
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &state) override
+    {
+        if (state.state() & QPaintEngine::DirtyTransform)
+            m_transform = state.transform();
+    }
+    void drawPath(const QPainterPath &path) override { paths.append(m_transform.map(path)); }
+    void drawPolygon(const QPointF *points, int count, PolygonDrawMode) override
+    {
+        QPainterPath path;
+        path.addPolygon(QPolygonF(QList<QPointF>(points, points + count)));
+        paths.append(m_transform.map(path));
+    }
+    void drawLines(const QLineF *lines, int count) override
+    {
+        for (int i = 0; i < count; ++i) {
+            QPainterPath path(lines[i].p1());
+            path.lineTo(lines[i].p2());
+            paths.append(m_transform.map(path));
+        }
+    }
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
+    Type type() const override { return QPaintEngine::User; }
+
+    QList<QPainterPath> paths;
+
+private:
+    QTransform m_transform;
+};
+
+class RecordingDevice : public QPaintDevice
+{
+public:
+    QPaintEngine *paintEngine() const override { return &engine; }
+    mutable RecordingEngine engine;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight:
+            return 4000;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        default:
+            return 1;
+        }
+    }
+};
+
+// A particle circling many times, drifting outwards a little each turn, in
+// steps of a quarter pixel: as a long flight records it.
+QList<QPointF> manyStepCircle()
+{
+    QList<QPointF> points;
+    const int turns = 200;
+    const double radius = 100;
+    const int perTurn = int(2 * M_PI * radius / 0.25);
+    points.reserve(turns * perTurn + 1);
+    for (int i = 0; i <= turns * perTurn; ++i) {
+        const double a = 2 * M_PI * i / perTurn;
+        const double r = radius + 0.004 * i / perTurn;
+        points.append(QPointF(r * std::cos(a), 40 + r * std::sin(a)));
+    }
+    return points;
+}
+
+// Straight pieces as consecutive point pairs.
+struct Segment
+{
+    QPointF a, b;
+};
+
+double distanceToSegment(QPointF p, const Segment &s)
+{
+    const QPointF d = s.b - s.a;
+    const double len2 = QPointF::dotProduct(d, d);
+    const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - s.a, d) / len2, 0.0, 1.0) : 0.0;
+    const QPointF q = s.a + t * d - p;
+    return std::hypot(q.x(), q.y());
+}
+
+// The segments in a grid of cells, to find the ones near a point.
+class SegmentGrid
+{
+public:
+    SegmentGrid(const QList<Segment> &segments, double cell)
+        : m_segments(segments)
+        , m_cell(cell)
+    {
+        for (int i = 0; i < segments.size(); ++i) {
+            const Segment &s = segments.at(i);
+            const int x0 = cellOf(std::min(s.a.x(), s.b.x())),
+                      x1 = cellOf(std::max(s.a.x(), s.b.x()));
+            const int y0 = cellOf(std::min(s.a.y(), s.b.y())),
+                      y1 = cellOf(std::max(s.a.y(), s.b.y()));
+            for (int x = x0; x <= x1; ++x)
+                for (int y = y0; y <= y1; ++y)
+                    m_cells[key(x, y)].append(i);
+        }
+    }
+    // Whether a segment lies within 'limit' (at most a cell) of p.
+    bool near(QPointF p, double limit) const
+    {
+        const int cx = cellOf(p.x()), cy = cellOf(p.y());
+        for (int x = cx - 1; x <= cx + 1; ++x)
+            for (int y = cy - 1; y <= cy + 1; ++y) {
+                const auto it = m_cells.constFind(key(x, y));
+                if (it == m_cells.constEnd())
+                    continue;
+                for (int i : *it) {
+                    if (distanceToSegment(p, m_segments.at(i)) <= limit)
+                        return true;
+                }
+            }
+        return false;
+    }
+
+private:
+    int cellOf(double v) const { return int(std::floor(v / m_cell)); }
+    static qint64 key(int x, int y) { return (qint64(x) << 32) ^ quint32(y); }
+    QList<Segment> m_segments;
+    double m_cell;
+    QHash<qint64, QList<int>> m_cells;
+};
+
+QList<Segment> segmentsOf(const QList<QPainterPath> &paths)
+{
+    QList<Segment> segments;
+    for (const QPainterPath &path : paths) {
+        for (int i = 1; i < path.elementCount(); ++i) {
+            if (path.elementAt(i).isLineTo())
+                segments.append({ QPointF(path.elementAt(i - 1)), QPointF(path.elementAt(i)) });
+        }
+    }
+    return segments;
 }
 
 } // namespace
@@ -110,6 +269,80 @@ private Q_SLOTS:
         }
         // The areas did meet the path.
         QVERIFY(drawn > 24);
+    }
+
+    // The drawn path is the computed one at every zoom: inside the painted
+    // area every computed point lies within half a device pixel of a drawn
+    // segment and every drawn segment within half a device pixel of the
+    // computed points (their straight pieces), and one paint strokes fewer
+    // segments than the visible computed path is long in device pixels.
+    void drawnIsComputed_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("zoomed out to a quarter") << 0.25;
+        QTest::newRow("zoom 1") << 1.0;
+        QTest::newRow("zoom 3") << 3.0;
+        QTest::newRow("zoom 32") << 32.0;
+    }
+    void drawnIsComputed()
+    {
+        QFETCH(double, zoom);
+        static const QList<QPointF> computed = manyStepCircle();
+        TiledPathItem item;
+        item.setComputedPath(computed, Integration::thinnedFlightPath(computed));
+        item.setPen(QPen(QBrush(Qt::black), 1));
+        // A view of 800 x 600 device pixels on the circle's top.
+        const QTransform toDevice
+            = QTransform::fromTranslate(400, 100).scale(zoom, zoom).translate(0, 60);
+        const QRectF view(0, 0, 800, 600);
+        RecordingDevice device;
+        {
+            QPainter painter(&device);
+            painter.setWorldTransform(toDevice);
+            QStyleOptionGraphicsItem option;
+            option.exposedRect = toDevice.inverted().mapRect(view);
+            option.rect = item.boundingRect().toAlignedRect();
+            item.paint(&painter, &option, nullptr);
+        }
+        const QList<Segment> drawn = segmentsOf(device.engine.paths);
+        QVERIFY(!drawn.isEmpty());
+        QList<Segment> pieces;
+        double visibleLength = 0;
+        const QRectF near = view.adjusted(-2, -2, 2, 2);
+        for (int i = 1; i < computed.size(); ++i) {
+            const Segment s { toDevice.map(computed.at(i - 1)), toDevice.map(computed.at(i)) };
+            if (!near.contains(s.a) && !near.contains(s.b))
+                continue;
+            pieces.append(s);
+            visibleLength += std::hypot(s.b.x() - s.a.x(), s.b.y() - s.a.y());
+        }
+        QVERIFY(visibleLength > 100);
+        const double cell = 1;
+        const SegmentGrid drawnGrid(drawn, cell);
+        const SegmentGrid computedGrid(pieces, cell);
+        int farPoints = 0;
+        for (const Segment &s : std::as_const(pieces)) {
+            if (view.contains(s.a) && !drawnGrid.near(s.a, 0.5))
+                ++farPoints;
+        }
+        int farDrawn = 0;
+        int inView = 0;
+        for (const Segment &s : drawn) {
+            const double length = std::hypot(s.b.x() - s.a.x(), s.b.y() - s.a.y());
+            const int samples = 1 + int(std::ceil(length / 0.2));
+            for (int k = 0; k <= samples; ++k) {
+                const QPointF p = s.a + (s.b - s.a) * (double(k) / samples);
+                if (!view.contains(p))
+                    continue;
+                ++inView;
+                farDrawn += !computedGrid.near(p, 0.5);
+            }
+        }
+        QVERIFY(inView > 0);
+        QCOMPARE(farPoints, 0);
+        QCOMPARE(farDrawn, 0);
+        QVERIFY2(drawn.size() < visibleLength,
+            qPrintable(QStringLiteral("%1 segments, %2 px").arg(drawn.size()).arg(visibleLength)));
     }
 
     // A probe in no field flies straight: runs along a line have bounds

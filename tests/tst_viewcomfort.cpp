@@ -1,17 +1,30 @@
 #include "comfortwindow.h"
+#include "contrast.h"
 #include "fields/fielditem.h"
+#include "fields/homobfielditem.h"
 #include "fields/homoefielditem.h"
+#include "fields/stopperitem.h"
 #include "testsupport.h"
+#include "view/measuretool.h"
+#include "widgets/diagramwidget.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QChart>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QGraphicsPathItem>
 #include <QGraphicsSimpleTextItem>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLegend>
 #include <QMenu>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimeLine>
+#include <QValueAxis>
 
 #include <cmath>
 
@@ -233,6 +246,49 @@ private Q_SLOTS:
         QVERIFY(!view()->showsWhole(win().probe()->sceneBoundingRect()));
     }
 
+    // "Ladung verfolgen" keeps the probe well inside the view, with the path
+    // ahead in sight, frame after frame, and what the screen shows is the
+    // view painted whole: no gaps in the axes from scrolled pieces.
+    void followingShowsThePathAhead()
+    {
+        openExample(QStringLiteral("braunsche-roehre.vmo"));
+        win().act("followProbeAct")->trigger();
+        win().act("simulModeAct")->trigger();
+        ComfortWindow::settle();
+        view()->setZoom(6);
+        QTimeLine *timeLine = win().scene()->timeLine();
+        const double margin = GraphicsView::kFollowMargin * 0.8;
+        for (int frame = 1; frame <= 120; ++frame) {
+            timeLine->setCurrentTime(timeLine->duration() * frame / 130);
+            QCoreApplication::processEvents();
+            const QRectF visible = view()->mapToScene(view()->viewport()->rect()).boundingRect();
+            const QPointF at = win().probe()->sceneBoundingRect().center();
+            const double fx = (at.x() - visible.left()) / visible.width();
+            const double fy = (at.y() - visible.top()) / visible.height();
+            QVERIFY2(fx >= margin && fx <= 1 - margin && fy >= margin && fy <= 1 - margin,
+                qPrintable(QStringLiteral("frame %1: probe at %2, %3 of the view")
+                               .arg(frame)
+                               .arg(fx)
+                               .arg(fy)));
+        }
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::processEvents();
+        QWidget *port = view()->viewport();
+        const auto onScreen = [port] {
+            const QPoint at = port->mapTo(port->window(), QPoint(0, 0));
+            return port->screen()
+                ->grabWindow(port->window()->winId(), at.x(), at.y(), port->width(), port->height())
+                .toImage();
+        };
+        const QImage afterFrames = onScreen();
+        port->update();
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::processEvents();
+        const QImage whole = onScreen();
+        QCOMPARE(afterFrames.size(), whole.size());
+        QVERIFY(afterFrames == whole);
+    }
+
     void closedDocksComeBackThroughTheMenu_data()
     {
         QTest::addColumn<QString>("dockName");
@@ -381,9 +437,10 @@ private Q_SLOTS:
             qPrintable(QStringLiteral("%1 vs %2").arg(probeLarge).arg(probeNormal)));
         QVERIFY(win().w()->statusBar()->font().pointSizeF() > win().w()->font().pointSizeF());
 
-        // Off again gives exactly the first picture.
+        // Off again gives exactly the first picture (once the docks have
+        // been laid out for their normal texts again).
         win().act("presentationModeAct")->trigger();
-        QApplication::processEvents();
+        ComfortWindow::settle();
         const QImage again = view()->viewport()->grab().toImage();
         QCOMPARE(again.size(), normal.size());
         // The glyphs of the two axis labels may come from another glyph
@@ -420,6 +477,159 @@ private Q_SLOTS:
         const int thick = countPixels(view()->viewport()->grab().toImage(), isMagenta);
         QVERIFY2(thin > 150, qPrintable(QString::number(thin)));
         QVERIFY2(thick > 2 * thin, qPrintable(QStringLiteral("%1 vs %2").arg(thick).arg(thin)));
+    }
+
+    // Projected, the window is seen as if scaled to 30 %: there every
+    // field's outline, arrow and symbol and the plate still stand out from
+    // the white paper by 3:1, as a line must.
+    void presentationModeLinesAtThirtyPercent()
+    {
+        SimulScene *scene = win().scene();
+        auto *e = new HomoEFieldItem(QRectF(0, 0, 100, 70));
+        scene->addItem(e);
+        e->setPos(-157, -133);
+        auto *b = new HomoBFieldItem(QRectF(0, 0, 100, 70));
+        scene->addItem(b);
+        b->setPos(-157, 27);
+        auto *plate = new StopperItem(QPointF(33, -87), QPointF(133, -87));
+        scene->addItem(plate);
+        view()->setZoom(1);
+        view()->centerOn(0, 0);
+        ComfortWindow::settle();
+
+        struct Place
+        {
+            const char *what;
+            QPointF at;
+        };
+        // Off the grid lines, which the paper's contrast cannot mistake for
+        // an item's anyway (light grey on white stays below 3:1).
+        const QList<Place> places { { "electric outline", QPointF(-157, -103) },
+            { "electric arrow", QPointF(-143, -113) }, { "magnetic outline", QPointF(-157, 53) },
+            { "magnetic cross", QPointF(-138, 46) }, { "plate", QPointF(83, -82) } };
+        auto contrasts = [&](bool on) {
+            if (win().act("presentationModeAct")->isChecked() != on)
+                win().act("presentationModeAct")->trigger();
+            ComfortWindow::settle();
+            const QImage full = view()->viewport()->grab().toImage();
+            const QImage small
+                = full.scaled(full.size() * 0.3, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            QList<double> found;
+            for (const Place &place : places) {
+                if (!full.rect().contains(view()->mapFromScene(place.at)))
+                    qWarning("%s lies outside the view", place.what);
+                const QPoint p = view()->mapFromScene(place.at) * 0.3;
+                found << strongestContrast(
+                    small, QRect(p - QPoint(1, 1), p + QPoint(1, 1)), GraphicsView::kPaperColour);
+            }
+            // The plate itself, at full size.
+            const QPoint inside = view()->mapFromScene(QPointF(83, -82));
+            found << contrastRatio(full.pixelColor(inside), GraphicsView::kPaperColour);
+            return found;
+        };
+        const QList<double> normal = contrasts(false);
+        const QList<double> large = contrasts(true);
+        for (int i = 0; i < places.size(); ++i) {
+            QVERIFY2(large.at(i) >= 3.0,
+                qPrintable(QStringLiteral("%1 at 30 %: %2:1 (normal %3:1)")
+                               .arg(QLatin1String(places.at(i).what))
+                               .arg(large.at(i), 0, 'f', 2)
+                               .arg(normal.at(i), 0, 'f', 2)));
+        }
+        QVERIFY2(large.last() >= 3.0, qPrintable(QStringLiteral("plate %1:1").arg(large.last())));
+        // Off again: the described thin lines and the pale plate.
+        const QList<double> again = contrasts(false);
+        QCOMPARE(again, normal);
+    }
+
+    // Every text of every dock and the status bar is drawn 1.6 times as
+    // large (a line height of 6.5 pixels or more at 30 %, and the forms
+    // still fit beside the view on a 1024x768 screen), the scene's own texts
+    // twice as large (7 pixels or more at 30 %).
+    void presentationModeTextsAtThirtyPercent()
+    {
+        openExample(QStringLiteral("zyklotron.vmo"));
+        win().act("simulModeAct")->trigger();
+        ComfortWindow::settle();
+        // A kept path for comparison, with its label.
+        auto *keep = win().child<QCheckBox>("keepPathField");
+        QTest::mouseClick(keep, Qt::LeftButton, {}, QPoint(keep->height() / 2, keep->height() / 2));
+        QVERIFY(keep->isChecked());
+        win().act("editModeAct")->trigger();
+        win().act("simulModeAct")->trigger();
+        ComfortWindow::settle();
+        win().act("measureAct")->trigger();
+        const QPoint from = view()->mapFromScene(QPointF(0, 0));
+        QTest::mousePress(view()->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseRelease(
+            view()->viewport(), Qt::LeftButton, Qt::NoModifier, from + QPoint(60, 30));
+        win().act("presentationModeAct")->trigger();
+        ComfortWindow::settle();
+
+        auto seenHeight = [](const QFont &font) { return QFontMetricsF(font).height() * 0.3; };
+        const double normalHeight = seenHeight(win().w()->font());
+        auto formLarge = [&](const QFont &font) {
+            return seenHeight(font) >= 6.5 && seenHeight(font) >= 1.5 * normalHeight;
+        };
+        QStringList small;
+        int checked = 0;
+        for (QDockWidget *dock : win().w()->findChildren<QDockWidget *>()) {
+            if (!dock->isVisible())
+                continue;
+            if (!formLarge(dock->font()))
+                small << dock->objectName();
+            for (QWidget *child : dock->findChildren<QWidget *>()) {
+                const bool text = qobject_cast<QLabel *>(child)
+                    || qobject_cast<QAbstractButton *>(child)
+                    || qobject_cast<QAbstractSpinBox *>(child) || qobject_cast<QComboBox *>(child)
+                    || qobject_cast<QGroupBox *>(child);
+                if (!text || !child->isVisibleTo(dock))
+                    continue;
+                ++checked;
+                if (!formLarge(child->font()))
+                    small << dock->objectName() + QLatin1Char('/')
+                            + child->metaObject()->className() + QLatin1Char(' ')
+                            + child->objectName();
+            }
+        }
+        QVERIFY2(checked > 30, qPrintable(QString::number(checked)));
+        QVERIFY2(small.isEmpty(), qPrintable(small.join(QStringLiteral(", "))));
+        QVERIFY(formLarge(win().w()->statusBar()->font()));
+        // The diagram's axes and legend.
+        auto *diagrams = win().w()->findChild<DiagramWidget *>();
+        QVERIFY(diagrams);
+        QChart *chart = diagrams->chart();
+        for (QAbstractAxis *axis : chart->axes())
+            QVERIFY(formLarge(axis->labelsFont()));
+        QVERIFY(formLarge(chart->legend()->font()));
+        // The scene's texts: axis names, the measurement and the kept path's
+        // label; the kept path's line is thick as well.
+        for (QGraphicsSimpleTextItem *label : win().scene()->axisLabels())
+            QVERIFY(seenHeight(label->font()) >= 7);
+        int otherTexts = 0;
+        int keptPaths = 0;
+        for (QGraphicsItem *item : win().scene()->items()) {
+            auto *text = qgraphicsitem_cast<QGraphicsSimpleTextItem *>(item);
+            if (text && text->isVisible() && !win().scene()->axisLabels().contains(text)) {
+                ++otherTexts;
+                QVERIFY2(seenHeight(text->font()) >= 7, qPrintable(text->text()));
+            }
+            auto *path = qgraphicsitem_cast<QGraphicsPathItem *>(item);
+            if (path && path->pen().style() == Qt::DashLine) {
+                ++keptPaths;
+                QVERIFY(path->pen().widthF() >= 3);
+            }
+        }
+        QCOMPARE(otherTexts, 2);
+        QCOMPARE(keptPaths, 1);
+
+        // Off again: every dock takes the window's font again.
+        win().act("presentationModeAct")->trigger();
+        ComfortWindow::settle();
+        for (QDockWidget *dock : win().w()->findChildren<QDockWidget *>())
+            QCOMPARE(dock->font(), win().w()->font());
+        for (QAbstractAxis *axis : chart->axes())
+            QVERIFY(!formLarge(axis->labelsFont()));
     }
 
     void presentationModeIsRemembered()

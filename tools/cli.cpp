@@ -25,17 +25,25 @@ const char *const kHelp = QT_TRANSLATE_NOOP("VemoCli",
     "  info DATEI.vmo [--json]\n"
     "      Zeigt die Einstellungen, die Probeladung und alle Felder (nach\n"
     "      aufsteigendem z-Wert). Mit --json als ein JSON-Objekt.\n"
-    "  run DATEI.vmo [--csv AUSGABE.csv] [--every N] [--method einfach|genau]\n"
+    "  run DATEI.vmo [--csv AUSGABE.csv] [--every N] [--csv-form plain|spreadsheet]\n"
+    "      [--method einfach|genau]\n"
     "      Berechnet die Flugbahn wie beim Wechsel in den Simulationsmodus und\n"
     "      zeigt eine Zusammenfassung. --csv schreibt alle berechneten Punkte als\n"
     "      CSV-Tabelle, mit --every N nur jeden N-ten und immer den letzten;\n"
     "      \"-\" schreibt die Tabelle auf die Standardausgabe (die Zusammenfassung\n"
-    "      geht dann auf die Standardfehlerausgabe). --method rechnet diesmal mit\n"
-    "      dem genannten Rechenverfahren statt dem der Anordnung.\n"
-    "  render DATEI.vmo BILD.png [--size BREITExHOEHE] [--no-path]\n"
+    "      geht dann auf die Standardfehlerausgabe). --csv-form plain (Standard)\n"
+    "      trennt mit Kommas und schreibt Dezimalpunkte; --csv-form spreadsheet\n"
+    "      trennt mit Semikolons und schreibt Dezimalkommas, wie eine deutsche\n"
+    "      Tabellenkalkulation sie liest, und vermerkt im Kopf, dass y wie auf dem\n"
+    "      Bildschirm nach unten wächst. Die Form hängt nicht von --lang ab.\n"
+    "      --method rechnet diesmal mit dem genannten Rechenverfahren statt dem\n"
+    "      der Anordnung.\n"
+    "  render DATEI.vmo BILD.png [--size BREITExHOEHE] [--no-path] [--caption]\n"
     "      Zeichnet die Anordnung mit der berechneten Flugbahn als PNG-Bild, so\n"
     "      dass alle Felder und die ganze Flugbahn zu sehen sind (Standardgröße\n"
-    "      1200x800). --no-path zeichnet sie ohne Flugbahn.\n"
+    "      1200x800). --no-path zeichnet sie ohne Flugbahn. --caption schreibt wie\n"
+    "      der Export im Fenster darunter Dateiname, Datum, Teilchen, die Werte\n"
+    "      jedes Felds und das Rechenverfahren und zeichnet einen Maßstab.\n"
     "  convert EIN.json AUS.vmo\n"
     "  convert EIN.vmo AUS.json\n"
     "      Wandelt zwischen der JSON-Form von \"info --json\" und dem Dateiformat\n"
@@ -69,9 +77,11 @@ const QList<CommandEntry> &commands()
     static const QList<CommandEntry> list {
         { "info", 1, { QStringLiteral("json") }, {}, infoCommand },
         { "run", 1, {},
-            { QStringLiteral("csv"), QStringLiteral("every"), QStringLiteral("method") },
+            { QStringLiteral("csv"), QStringLiteral("every"), QStringLiteral("csv-form"),
+                QStringLiteral("method") },
             runCommand },
-        { "render", 2, { QStringLiteral("no-path") }, { QStringLiteral("size") }, renderCommand },
+        { "render", 2, { QStringLiteral("no-path"), QStringLiteral("caption") },
+            { QStringLiteral("size") }, renderCommand },
         { "convert", 2, {}, {}, convertCommand },
     };
     return list;

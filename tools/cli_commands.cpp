@@ -8,6 +8,7 @@
 #include "core/flightrun.h"
 #include "core/flighttable.h"
 #include "core/numbertext.h"
+#include "core/pathgeometry.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -51,7 +52,7 @@ void computeFlight(const ArrangementRecords &opened, Flight *flight)
         { flight->positions, flight->speedsX, flight->speedsY, flight->times });
     // A duration that cannot be told leaves the one the file holds.
     const int duration = FlightRun::animationDurationMs(
-        Integration::thinnedFlightPath(flight->positions).length(),
+        PathGeometry::polylineLength(flight->positions),
         opened.scene.at(Record::Scene::PxPerSec).toDouble());
     flight->durationMs = duration > 0
         ? duration
@@ -59,10 +60,15 @@ void computeFlight(const ArrangementRecords &opened, Flight *flight)
 }
 
 // The recorded points as CSV: every stride-th point and always the last.
-QByteArray flightCsv(const Flight &flight, int stride)
+QByteArray flightCsv(const Flight &flight, int stride, FlightTableForm form)
 {
     return flightTableCsv(flight.positions, flight.speedsX, flight.speedsY, flight.times,
-        flight.in.path.meterPerPx, stride);
+        flight.in.path.meterPerPx, stride, form);
+}
+
+QString onlyWithCsv(const QString &option)
+{
+    return VemoCli::tr("vemo-cli: „%1“ gilt nur zusammen mit „--csv“\n").arg(option);
 }
 
 // The evaluation of the flight, the lines the window's data dock shows.
@@ -203,7 +209,18 @@ int runCommand(const CommandLine &line)
             return CliRefused;
         }
         if (!line.has(QStringLiteral("csv"))) {
-            printErr(VemoCli::tr("vemo-cli: „--every“ gilt nur zusammen mit „--csv“\n"));
+            printErr(onlyWithCsv(QStringLiteral("--every")));
+            return CliRefused;
+        }
+    }
+    FlightTableForm form = FlightTableForm::Plain;
+    if (line.has(QStringLiteral("csv-form"))) {
+        if (!flightTableFormFromKey(line.options.value(QStringLiteral("csv-form")), &form)) {
+            printErr(VemoCli::tr("vemo-cli: „--csv-form“ braucht „plain“ oder „spreadsheet“\n"));
+            return CliRefused;
+        }
+        if (!line.has(QStringLiteral("csv"))) {
+            printErr(onlyWithCsv(QStringLiteral("--csv-form")));
             return CliRefused;
         }
     }
@@ -238,7 +255,7 @@ int runCommand(const CommandLine &line)
     const QString summary = flightSummary(path, flight);
     if (line.has(QStringLiteral("csv"))) {
         const QString csvPath = line.options.value(QStringLiteral("csv"));
-        if (!writeOutput(csvPath, flightCsv(flight, stride)))
+        if (!writeOutput(csvPath, flightCsv(flight, stride, form)))
             return CliFileError;
         // The table owns standard output when it goes there.
         if (csvPath == QLatin1String("-")) {

@@ -1,10 +1,13 @@
 #include "cli.h"
 #include "clitexts.h"
 #include "core/exactnumber.h"
+#include "core/handout.h"
 #include "scene/simulscene.h"
 #include "view/arrangementpicture.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -55,9 +58,17 @@ int renderCommand(const CommandLine &line)
         scene.setFlightPathVisible(false);
     }
 
+    // The window's caption: the file's name and today's date, the values,
+    // a scale bar.
+    PictureCaption caption;
+    const bool withCaption = line.has(QStringLiteral("caption"));
+    if (withCaption)
+        caption = pictureCaption(
+            &scene, Handout::title(QFileInfo(path).fileName(), QDate::currentDate()));
     QByteArray png;
     QRectF shown;
-    if (!arrangementPicture(&scene, size, PictureFormat::Png, &png, &shown)) {
+    if (!arrangementPicture(
+            &scene, size, PictureFormat::Png, &png, &shown, withCaption ? &caption : nullptr)) {
         complain(imagePath, VemoCli::tr("Die Datei konnte leider nicht gespeichert werden"));
         return CliFileError;
     }

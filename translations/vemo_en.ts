@@ -384,6 +384,14 @@
         <source>%1 in %2</source>
         <translation>%1 in %2</translation>
     </message>
+    <message>
+        <source>Daten als CSV für Tabellenkalkulation exportieren...</source>
+        <translation>Export data as CSV for spreadsheets...</translation>
+    </message>
+    <message>
+        <source>CSV-Tabellen für Tabellenkalkulation, Semikolon und Dezimalkomma (*.csv)</source>
+        <translation>CSV tables for spreadsheets, semicolons and decimal commas (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>EvaluationGroup</name>
@@ -483,6 +491,58 @@
     <message>
         <source>Mausposition: x: %1 px/%2 m    y: %3 px/%4 m</source>
         <translation>Mouse position: x: %1 px/%2 m    y: %3 px/%4 m</translation>
+    </message>
+</context>
+<context>
+    <name>HandoutText</name>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <extracomment>The date&apos;s format, as QDate::toString reads it.</extracomment>
+        <translation>yyyy-MM-dd</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Probeladung</source>
+        <translation>Test charge</translation>
+    </message>
+    <message>
+        <source>%1: Masse %2 kg, Ladung %3 As</source>
+        <translation>%1: mass %2 kg, charge %3 C</translation>
+    </message>
+    <message>
+        <source>Startgeschwindigkeit %1 m/s (x: %2 m/s, y: %3 m/s)</source>
+        <translation>Initial speed %1 m/s (x: %2 m/s, y: %3 m/s)</translation>
+    </message>
+    <message>
+        <source>%1. Elektrisches Feld: E = %2 V/m, Drehung %3°</source>
+        <translation>%1. Electric field: E = %2 V/m, rotation %3°</translation>
+    </message>
+    <message>
+        <source>, Wechselfeld %1 Hz, Phase %2°</source>
+        <translation>, alternating at %1 Hz, phase %2°</translation>
+    </message>
+    <message>
+        <source>%1. Magnetfeld: B = %2 T, %3</source>
+        <translation>%1. Magnetic field: B = %2 T, %3</translation>
+    </message>
+    <message>
+        <source>in die Ebene hinein</source>
+        <translation>into the plane</translation>
+    </message>
+    <message>
+        <source>aus der Ebene heraus</source>
+        <translation>out of the plane</translation>
+    </message>
+    <message>
+        <source>%1. Metallplatte, Drehung %2°</source>
+        <translation>%1. Metal plate, rotation %2°</translation>
+    </message>
+    <message>
+        <source>Rechenverfahren: %1</source>
+        <translation>Calculation method: %1</translation>
     </message>
 </context>
 <context>
@@ -1083,87 +1143,6 @@ Options:
         <translation>Fields: %1</translation>
     </message>
     <message>
-        <source>Aufruf: vemo-cli BEFEHL ARGUMENTE [--lang de|en]
-
-vemo-cli liest Anordnungen von vemo (.vmo-Dateien), berechnet ihre Flugbahn
-genau wie vemo und gibt die Ergebnisse im Terminal, als Tabelle oder als Bild aus.
-
-Befehle:
-  info DATEI.vmo [--json]
-      Zeigt die Einstellungen, die Probeladung und alle Felder (nach
-      aufsteigendem z-Wert). Mit --json als ein JSON-Objekt.
-  run DATEI.vmo [--csv AUSGABE.csv] [--every N] [--method einfach|genau]
-      Berechnet die Flugbahn wie beim Wechsel in den Simulationsmodus und
-      zeigt eine Zusammenfassung. --csv schreibt alle berechneten Punkte als
-      CSV-Tabelle, mit --every N nur jeden N-ten und immer den letzten;
-      &quot;-&quot; schreibt die Tabelle auf die Standardausgabe (die Zusammenfassung
-      geht dann auf die Standardfehlerausgabe). --method rechnet diesmal mit
-      dem genannten Rechenverfahren statt dem der Anordnung.
-  render DATEI.vmo BILD.png [--size BREITExHOEHE] [--no-path]
-      Zeichnet die Anordnung mit der berechneten Flugbahn als PNG-Bild, so
-      dass alle Felder und die ganze Flugbahn zu sehen sind (Standardgröße
-      1200x800). --no-path zeichnet sie ohne Flugbahn.
-  convert EIN.json AUS.vmo
-  convert EIN.vmo AUS.json
-      Wandelt zwischen der JSON-Form von &quot;info --json&quot; und dem Dateiformat
-      um; die Richtung folgt aus dem Inhalt der Eingabedatei.
-
-Optionen aller Befehle:
-  --lang de|en
-      Sprache der Meldungen (sonst die im Fenster gewählte oder die des
-      Systems); Tabellen, JSON-Form und Dateien sind in jeder Sprache gleich.
-  -h, --help
-      Zeigt diese Hilfe.
-  --
-      Alles danach ist ein Dateiname, auch wenn es mit „-“ beginnt.
-
-Rückgabewerte:
-  0  Erfolg
-  1  eine Datei ist nicht lesbar, keine Anordnung oder nicht schreibbar
-  2  falscher Aufruf, oder vemo verweigert die Berechnung
-</source>
-        <translation>Usage: vemo-cli COMMAND ARGUMENTS [--lang de|en]
-
-vemo-cli reads vemo&apos;s arrangements (.vmo files), calculates their flight path
-exactly as vemo does and gives the results in the terminal, as a table or as
-a picture.
-
-Commands:
-  info FILE.vmo [--json]
-      Shows the settings, the probe charge and every field (in ascending
-      z order). With --json as one JSON object.
-  run FILE.vmo [--csv OUTPUT.csv] [--every N] [--method einfach|genau]
-      Calculates the flight path as entering simulation mode does and shows
-      a summary. --csv writes every calculated point as a CSV table, with
-      --every N only every N-th and always the last one; &quot;-&quot; writes the table
-      to standard output (the summary then goes to standard error). --method
-      calculates this once with the named calculation method (einfach: simple
-      (Euler), genau: exact) instead of the arrangement&apos;s.
-  render FILE.vmo PICTURE.png [--size WIDTHxHEIGHT] [--no-path]
-      Draws the arrangement with the calculated flight path as a PNG picture
-      that shows every field and the whole flight path (default size
-      1200x800). --no-path draws it without the flight path.
-  convert IN.json OUT.vmo
-  convert IN.vmo OUT.json
-      Converts between the JSON form of &quot;info --json&quot; and the file format;
-      the direction follows from the content of the input file.
-
-Options for every command:
-  --lang de|en
-      Language of the messages (otherwise the one chosen in the window, or
-      the system&apos;s); tables, the JSON form and files are the same in either.
-  -h, --help
-      Shows this help.
-  --
-      Everything after it is a file name, even if it begins with &quot;-&quot;.
-
-Exit status:
-  0  success
-  1  a file cannot be read, is no arrangement or cannot be written
-  2  wrong usage, or vemo refuses the calculation
-</translation>
-    </message>
-    <message>
         <source>Hilfe: vemo-cli --help</source>
         <translation>Help: vemo-cli --help</translation>
     </message>
@@ -1321,12 +1300,6 @@ Exit status:
 </translation>
     </message>
     <message>
-        <source>vemo-cli: „--every“ gilt nur zusammen mit „--csv“
-</source>
-        <translation>vemo-cli: “--every” applies only together with “--csv”
-</translation>
-    </message>
-    <message>
         <source>vemo-cli: „--method“ braucht „einfach“ oder „genau“
 </source>
         <translation>vemo-cli: “--method” needs “einfach” or “genau”
@@ -1352,6 +1325,116 @@ Exit status:
         <source>Sichtbarer Bereich: x von %1 bis %2 px, y von %3 bis %4 px
 </source>
         <translation>Visible area: x from %1 to %2 px, y from %3 to %4 px
+</translation>
+    </message>
+    <message>
+        <source>vemo-cli: „%1“ gilt nur zusammen mit „--csv“
+</source>
+        <translation>vemo-cli: “%1” applies only together with “--csv”
+</translation>
+    </message>
+    <message>
+        <source>vemo-cli: „--csv-form“ braucht „plain“ oder „spreadsheet“
+</source>
+        <translation>vemo-cli: “--csv-form” needs “plain” or “spreadsheet”
+</translation>
+    </message>
+    <message>
+        <source>Aufruf: vemo-cli BEFEHL ARGUMENTE [--lang de|en]
+
+vemo-cli liest Anordnungen von vemo (.vmo-Dateien), berechnet ihre Flugbahn
+genau wie vemo und gibt die Ergebnisse im Terminal, als Tabelle oder als Bild aus.
+
+Befehle:
+  info DATEI.vmo [--json]
+      Zeigt die Einstellungen, die Probeladung und alle Felder (nach
+      aufsteigendem z-Wert). Mit --json als ein JSON-Objekt.
+  run DATEI.vmo [--csv AUSGABE.csv] [--every N] [--csv-form plain|spreadsheet]
+      [--method einfach|genau]
+      Berechnet die Flugbahn wie beim Wechsel in den Simulationsmodus und
+      zeigt eine Zusammenfassung. --csv schreibt alle berechneten Punkte als
+      CSV-Tabelle, mit --every N nur jeden N-ten und immer den letzten;
+      &quot;-&quot; schreibt die Tabelle auf die Standardausgabe (die Zusammenfassung
+      geht dann auf die Standardfehlerausgabe). --csv-form plain (Standard)
+      trennt mit Kommas und schreibt Dezimalpunkte; --csv-form spreadsheet
+      trennt mit Semikolons und schreibt Dezimalkommas, wie eine deutsche
+      Tabellenkalkulation sie liest, und vermerkt im Kopf, dass y wie auf dem
+      Bildschirm nach unten wächst. Die Form hängt nicht von --lang ab.
+      --method rechnet diesmal mit dem genannten Rechenverfahren statt dem
+      der Anordnung.
+  render DATEI.vmo BILD.png [--size BREITExHOEHE] [--no-path] [--caption]
+      Zeichnet die Anordnung mit der berechneten Flugbahn als PNG-Bild, so
+      dass alle Felder und die ganze Flugbahn zu sehen sind (Standardgröße
+      1200x800). --no-path zeichnet sie ohne Flugbahn. --caption schreibt wie
+      der Export im Fenster darunter Dateiname, Datum, Teilchen, die Werte
+      jedes Felds und das Rechenverfahren und zeichnet einen Maßstab.
+  convert EIN.json AUS.vmo
+  convert EIN.vmo AUS.json
+      Wandelt zwischen der JSON-Form von &quot;info --json&quot; und dem Dateiformat
+      um; die Richtung folgt aus dem Inhalt der Eingabedatei.
+
+Optionen aller Befehle:
+  --lang de|en
+      Sprache der Meldungen (sonst die im Fenster gewählte oder die des
+      Systems); Tabellen, JSON-Form und Dateien sind in jeder Sprache gleich.
+  -h, --help
+      Zeigt diese Hilfe.
+  --
+      Alles danach ist ein Dateiname, auch wenn es mit „-“ beginnt.
+
+Rückgabewerte:
+  0  Erfolg
+  1  eine Datei ist nicht lesbar, keine Anordnung oder nicht schreibbar
+  2  falscher Aufruf, oder vemo verweigert die Berechnung
+</source>
+        <translation>Usage: vemo-cli COMMAND ARGUMENTS [--lang de|en]
+
+vemo-cli reads vemo&apos;s arrangements (.vmo files), calculates their flight path
+exactly as vemo does and gives the results in the terminal, as a table or as
+a picture.
+
+Commands:
+  info FILE.vmo [--json]
+      Shows the settings, the probe charge and every field (in ascending
+      z order). With --json as one JSON object.
+  run FILE.vmo [--csv OUTPUT.csv] [--every N] [--csv-form plain|spreadsheet]
+      [--method einfach|genau]
+      Calculates the flight path as entering simulation mode does and shows
+      a summary. --csv writes every calculated point as a CSV table, with
+      --every N only every N-th and always the last one; &quot;-&quot; writes the table
+      to standard output (the summary then goes to standard error).
+      --csv-form plain (the default) separates with commas and writes decimal
+      points; --csv-form spreadsheet separates with semicolons and writes
+      decimal commas, as a spreadsheet set to German reads them, and notes in
+      the header that y grows downwards, as on screen. The form does not
+      depend on --lang. --method calculates this once with the named
+      calculation method (einfach: simple (Euler), genau: exact) instead of
+      the arrangement&apos;s.
+  render FILE.vmo PICTURE.png [--size WIDTHxHEIGHT] [--no-path] [--caption]
+      Draws the arrangement with the calculated flight path as a PNG picture
+      that shows every field and the whole flight path (default size
+      1200x800). --no-path draws it without the flight path. --caption writes
+      below it, as the window&apos;s export does, the file name, the date, the
+      particle, the values of every field and the calculation method, and
+      draws a scale bar.
+  convert IN.json OUT.vmo
+  convert IN.vmo OUT.json
+      Converts between the JSON form of &quot;info --json&quot; and the file format;
+      the direction follows from the content of the input file.
+
+Options for every command:
+  --lang de|en
+      Language of the messages (otherwise the one chosen in the window, or
+      the system&apos;s); tables, the JSON form and files are the same in either.
+  -h, --help
+      Shows this help.
+  --
+      Everything after it is a file name, even if it begins with &quot;-&quot;.
+
+Exit status:
+  0  success
+  1  a file cannot be read, is no arrangement or cannot be written
+  2  wrong usage, or vemo refuses the calculation
 </translation>
     </message>
     <message>
@@ -1959,8 +2042,8 @@ Exit status:
         <translation>Presentation mode</translation>
     </message>
     <message>
-        <source>Flugbahn, Ladung und Achsen gut sichtbar für einen Beamer</source>
-        <translation>Flight path, charge and axes clearly visible on a projector</translation>
+        <source>Alles, was die Klasse lesen soll, groß für einen Beamer</source>
+        <translation>Everything the class is to read, large for a projector</translation>
     </message>
     <message>
         <source>&amp;Bearbeiten</source>
@@ -2011,10 +2094,6 @@ Exit status:
         <translation>Please select a field</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
         <source>Berechne Flugbahn. Bitte Warten ...</source>
         <translation>Calculating the flight path. Please wait ...</translation>
     </message>
@@ -2053,10 +2132,6 @@ Exit status:
     <message>
         <source>Bahndaten exportieren</source>
         <translation>Export path data</translation>
-    </message>
-    <message>
-        <source>CSV-Tabelle (*.csv);;Alle Dateien (*)</source>
-        <translation>CSV table (*.csv);;All files (*)</translation>
     </message>
     <message>
         <source>Unbenannt</source>
@@ -2203,9 +2278,20 @@ Exit status:
         <translation>Graphs</translation>
     </message>
     <message>
-        <source>dd.MM.yyyy</source>
-        <extracomment>The date&apos;s format, as QDate::toString reads it.</extracomment>
-        <translation>yyyy-MM-dd</translation>
+        <source>CSV-Tabelle (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV-Tabelle für Tabellenkalkulation, Semikolon und Dezimalkomma (*.csv)</source>
+        <translation>CSV table for spreadsheets, semicolons and decimal commas (*.csv)</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Mit &amp;Bildunterschrift (Datei, Datum, Werte, Maßstab)</source>
+        <translation>With &amp;caption (file, date, values, scale bar)</translation>
     </message>
     <message>
         <source>Die Startgeschwindigkeit liegt nicht unter der Lichtgeschwindigkeit: gerechnet wird mit der größten Geschwindigkeit unter c in derselben Richtung.</source>

@@ -1,6 +1,7 @@
 #include "app/dialogs.h"
 #include "widgets/wholespinbox.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -35,7 +36,7 @@ void nameButtons(QMessageBox *box)
 
 } // namespace
 
-QSize askPictureSize(QWidget *parent, const QSize &suggested, int largestSide)
+QSize askPictureSize(QWidget *parent, const QSize &suggested, int largestSide, bool *caption)
 {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("pictureSizeDialog"));
@@ -53,6 +54,12 @@ QSize askPictureSize(QWidget *parent, const QSize &suggested, int largestSide)
     QSpinBox *height = sideField("pictureHeightField", suggested.height());
     layout->addRow(DialogText::tr("Breite:"), width);
     layout->addRow(DialogText::tr("Höhe:"), height);
+    auto *withCaption
+        = new QCheckBox(DialogText::tr("Mit &Bildunterschrift (Datei, Datum, Werte, Maßstab)"));
+    withCaption->setObjectName(QStringLiteral("pictureCaptionCheck"));
+    withCaption->setChecked(caption && *caption);
+    withCaption->setVisible(caption != nullptr);
+    layout->addRow(withCaption);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Cancel)->setText(DialogText::tr("Abbrechen"));
     layout->addRow(buttons);
@@ -60,6 +67,8 @@ QSize askPictureSize(QWidget *parent, const QSize &suggested, int largestSide)
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     if (dialog.exec() != QDialog::Accepted)
         return QSize();
+    if (caption)
+        *caption = withCaption->isChecked();
     return QSize(width->value(), height->value());
 }
 

@@ -22,7 +22,10 @@ struct Dialogs
         QWidget *parent, const QString &caption, const QString &filter, QString *selectedFilter)>
         getExportFileName;
     // The size of an exported picture; an invalid size when cancelled.
-    std::function<QSize(QWidget *parent, const QSize &suggested, int largestSide)> getPictureSize;
+    // 'caption' (never null) comes in unchecked and tells whether the
+    // picture carries the hand-out's caption.
+    std::function<QSize(QWidget *parent, const QSize &suggested, int largestSide, bool *caption)>
+        getPictureSize;
     // The print dialog; true when the user chose to print.
     std::function<bool(QWidget *parent, QPrinter *printer)> print;
     std::function<QMessageBox::StandardButton(QWidget *parent, const QString &title,
@@ -39,5 +42,6 @@ struct Dialogs
 };
 
 // The toolkit's picture-size dialog: width and height in pixels, 1 to
-// largestSide each.
-QSize askPictureSize(QWidget *parent, const QSize &suggested, int largestSide);
+// largestSide each, and whether the caption goes below the picture.
+QSize askPictureSize(
+    QWidget *parent, const QSize &suggested, int largestSide, bool *caption = nullptr);

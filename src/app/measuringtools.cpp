@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -105,6 +106,20 @@ void installMeasuringTools(vemo *window)
         [clearButton](int count) { clearButton->setEnabled(count > 0); });
     addToDockForm(
         window->findChild<QDockWidget *>(QStringLiteral("simulSettingsDock")), comparisonGroup);
+    // The labels stay inside the view: placed anew whenever it shows
+    // another part of the scene.
+    const auto placeLabels = [comparison, view] {
+        comparison->placeLabels(view->mapToScene(view->viewport()->rect()).boundingRect());
+    };
+    QObject::connect(
+        view->horizontalScrollBar(), &QScrollBar::valueChanged, comparison, placeLabels);
+    QObject::connect(view->verticalScrollBar(), &QScrollBar::valueChanged, comparison, placeLabels);
+    QObject::connect(
+        view->horizontalScrollBar(), &QScrollBar::rangeChanged, comparison, placeLabels);
+    QObject::connect(view->verticalScrollBar(), &QScrollBar::rangeChanged, comparison, placeLabels);
+    QObject::connect(view, &GraphicsView::viewChanged, comparison, placeLabels);
+    QObject::connect(comparison, &ComparisonPaths::countChanged, comparison, placeLabels);
+    QObject::connect(scene, &SimulScene::calculationFinished, comparison, placeLabels);
 
     // The diagrams: a dock of simulation mode, tabbed with the other two.
     auto *diagramDock = new QDockWidget(vemo::tr("Diagramme"), window);
@@ -126,23 +141,25 @@ void installMeasuringTools(vemo *window)
     // diagrams. Like the window's own docks the diagram dock is placed once
     // and then only hidden and shown, so it keeps where the user put it.
     auto placed = std::make_shared<bool>(false);
-    const auto followMode
-        = [window, display, diagramDock, dataDock, placed](vemo::WindowMode mode) {
-              display->setActive(mode == vemo::SimulMode);
-              if (mode != vemo::SimulMode) {
-                  diagramDock->hide();
-                  return;
-              }
-              if (!*placed) {
-                  window->addDockWidget(Qt::LeftDockWidgetArea, diagramDock);
-                  if (dataDock)
-                      window->tabifyDockWidget(dataDock, diagramDock);
-                  *placed = true;
-              }
-              diagramDock->show();
-              if (dataDock)
-                  dataDock->raise();
-          };
+    const auto followMode = [window, display, diagramDock, dataDock, placed](vemo::WindowMode) {
+        // The mode the window is in: a refused calculation announces its
+        // fall-back to edit mode before the mode that was asked for.
+        const vemo::WindowMode mode = window->windowMode();
+        display->setActive(mode == vemo::SimulMode);
+        if (mode != vemo::SimulMode) {
+            diagramDock->hide();
+            return;
+        }
+        if (!*placed) {
+            window->addDockWidget(Qt::LeftDockWidgetArea, diagramDock);
+            if (dataDock)
+                window->tabifyDockWidget(dataDock, diagramDock);
+            *placed = true;
+        }
+        diagramDock->show();
+        if (dataDock)
+            dataDock->raise();
+    };
     QObject::connect(window, &vemo::windowModeChanged, display, followMode);
     followMode(window->windowMode());
 }

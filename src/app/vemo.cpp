@@ -74,6 +74,8 @@ vemo::vemo()
     createComfortMenus();
     createLanguageMenu();
     installMeasuringTools(this);
+    // Once every dock is there, so that all of them are drawn large.
+    restorePresentationMode();
     setWindowMode(EditMode);
     explainDockFields();
     connect(scene, &SimulScene::timeLineDurationChanged, this,

@@ -19,7 +19,6 @@ class ArrangementHistory;
 class QShortcut;
 class QUndoStack;
 
-
 // The main window. Every action, tool bar and dock carries its member name as
 // object name, so that tests and the window state can find them.
 class vemo : public QMainWindow
@@ -112,6 +111,9 @@ private:
     bool calculateForExport(SimulScene *copy);
     // Writes an export safely; a failure (or no bytes) is reported.
     bool writeExport(const QString &name, const QByteArray &bytes);
+    // The hand-out caption's title: the open file's name (or "Unbenannt")
+    // and today's date.
+    QString handoutTitle() const;
     void createScene();
     void createActions();
     void createMenus();
@@ -126,6 +128,8 @@ private:
     void createHelpActions();
     void explainDockFields();
     void createComfortMenus();
+    // Takes the remembered presentation mode (after every dock is built).
+    void restorePresentationMode();
     void showShortcutsInToolTips();
     // The language submenu of Ansicht (vemo_language.cpp).
     void createLanguageMenu();
@@ -198,6 +202,12 @@ private:
     // or the hint label (owned by the dock). Guarded, because an item may
     // destroy its editor while it is shown.
     QPointer<QWidget> m_fieldDockContent;
+    // The docks' sizes before the presentation mode made their texts
+    // large, given back when it ends.
+    QList<QPair<QPointer<QDockWidget>, QSize>> m_dockSizesBeforePresentation;
+    QSize m_sizeBeforePresentation;
+    QPointF m_middleBeforePresentation;
+    QPoint m_scrollBeforePresentation;
     bool m_fieldDockShowsEditor = false;
     bool m_stoppingForTypedDuration = false;
     // Each mode's docks are placed and tabified once, then shown and hidden.

@@ -1,5 +1,6 @@
 #include "app/usersettings.h"
 #include "app/vemo.h"
+#include "fields/fielditem.h"
 #include "scene/simulscene.h"
 #include "scene/undocommands.h"
 #include "view/graphicsview.h"
@@ -9,15 +10,18 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QIcon>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QTimeLine>
+#include <QTimer>
 #include <QToolBar>
 #include <QUndoStack>
 
@@ -102,7 +106,7 @@ void vemo::createComfortActions()
     connect(scene->timeLine(), &QTimeLine::valueChanged, this, &vemo::followProbeStep);
 
     presentationModeAct = makeComfortAction(this, "presentationModeAct", tr("Präsentationsmodus"),
-        tr("Flugbahn, Ladung und Achsen gut sichtbar für einen Beamer"));
+        tr("Alles, was die Klasse lesen soll, groß für einen Beamer"));
     presentationModeAct->setCheckable(true);
     connect(presentationModeAct, &QAction::toggled, this, &vemo::setPresentationMode);
 
@@ -172,9 +176,13 @@ void vemo::createComfortMenus()
     editToolBar->addAction(undoAct);
     editToolBar->addAction(redoAct);
 
-    presentationModeAct->setChecked(userSettings().value(QLatin1String(kPresentationKey)).toBool());
     updateUndoActions();
     showShortcutsInToolTips();
+}
+
+void vemo::restorePresentationMode()
+{
+    presentationModeAct->setChecked(userSettings().value(QLatin1String(kPresentationKey)).toBool());
 }
 
 void vemo::showShortcutsInToolTips()
@@ -206,15 +214,68 @@ void vemo::updateUndoActions()
 
 void vemo::setPresentationMode(bool on)
 {
+    // The docks change their width with their texts; the view keeps
+    // showing the middle it showed.
+    const QPointF middle = view->mapToScene(view->viewport()->rect().center());
     scene->setPresentationMode(on);
     view->setPresentationMode(on);
+    // Every text the class reads beside the view: the status bar and all
+    // docks with their forms (read-out, evaluation, editors, diagrams). A
+    // font that resolves nothing lets them inherit the window's again.
+    const QFont large = largeFont(font(), false, kLargeFormTextScale);
+    statusBar()->setFont(on ? large : QFont());
+    const QList<QDockWidget *> docks = findChildren<QDockWidget *>();
     if (on) {
-        QFont large = font();
-        large.setPointSizeF(large.pointSizeF() * 1.6);
-        statusBar()->setFont(large);
+        // The larger texts may make the window grow: it shrinks back after.
+        m_sizeBeforePresentation = size();
+        m_middleBeforePresentation = middle;
+        m_scrollBeforePresentation
+            = QPoint(view->horizontalScrollBar()->value(), view->verticalScrollBar()->value());
+        m_dockSizesBeforePresentation.clear();
+        for (QDockWidget *dock : docks)
+            m_dockSizesBeforePresentation.append({ dock, dock->size() });
+    }
+    for (QDockWidget *dock : docks)
+        dock->setFont(on ? large : QFont());
+    // Laid out now for the new texts, so that the view's place is set on
+    // the final layout.
+    auto settle = [this] {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        layout()->activate();
+    };
+    settle();
+    if (!on) {
+        // The smaller texts give the window and the docks their old sizes.
+        if (m_sizeBeforePresentation.isValid() && !isMaximized() && !isFullScreen())
+            resize(m_sizeBeforePresentation);
+        QList<QDockWidget *> across, along;
+        QList<int> widths, heights;
+        for (const auto &[dock, size] : std::as_const(m_dockSizesBeforePresentation)) {
+            if (!dock || !dock->isVisible() || dock->isFloating())
+                continue;
+            const Qt::DockWidgetArea area = dockWidgetArea(dock);
+            if (area == Qt::BottomDockWidgetArea || area == Qt::TopDockWidgetArea) {
+                along << dock;
+                heights << size.height();
+            } else {
+                across << dock;
+                widths << size.width();
+            }
+        }
+        resizeDocks(across, widths, Qt::Horizontal);
+        resizeDocks(along, heights, Qt::Vertical);
+        m_dockSizesBeforePresentation.clear();
+        settle();
+        // Not panned meanwhile: exactly the view of before.
+        if (QLineF(middle, m_middleBeforePresentation).length() < 2) {
+            view->horizontalScrollBar()->setValue(m_scrollBeforePresentation.x());
+            view->verticalScrollBar()->setValue(m_scrollBeforePresentation.y());
+        } else {
+            view->centerOn(middle);
+        }
     } else {
-        // A font that resolves nothing: the status bar inherits again.
-        statusBar()->setFont(QFont());
+        view->centerOn(middle);
     }
     QSettings settings = userSettings();
     settings.setValue(QLatin1String(kPresentationKey), on);

@@ -3,6 +3,7 @@
 #include "app/filenames.h"
 #include "app/vemo.h"
 #include "core/flighttable.h"
+#include "core/handout.h"
 #include "core/safewrite.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/arrangementscene.h"
@@ -27,9 +28,7 @@ constexpr int kLargestPictureSide = 8000;
 
 QString printCaption(const QString &fileName, const QDate &date)
 {
-    //: The date's format, as QDate::toString reads it.
-    const QString format = vemo::tr("dd.MM.yyyy");
-    return vemo::tr("%1, %2").arg(fileName, date.toString(format));
+    return Handout::title(fileName, date);
 }
 
 bool vemo::calculateForExport(SimulScene *copy)
@@ -81,34 +80,66 @@ void vemo::exportPicture()
         QStringLiteral("pdf") };
     const qsizetype filterIndex = std::max<qsizetype>(0, filters.indexOf(filter));
     const QString name = exportFileName(chosen, suffixes, suffixes.at(filterIndex));
-    const PictureFormat formats[] = { PictureFormat::Png, PictureFormat::Svg, PictureFormat::Pdf };
-    const PictureFormat format = formats[suffixes.indexOf(QFileInfo(name).suffix().toLower())];
+    const qsizetype formatIndex = suffixes.indexOf(QFileInfo(name).suffix().toLower());
+    const bool pdf = formatIndex == 2;
 
-    const QSize suggested = view->viewport()
-                                ->size()
-                                .boundedTo(QSize(kLargestPictureSide, kLargestPictureSide))
-                                .expandedTo(QSize(1, 1));
-    const QSize size = Dialogs::current().getPictureSize(this, suggested, kLargestPictureSide);
-    if (!size.isValid())
-        return;
-    const QSize bounded = size.boundedTo(QSize(kLargestPictureSide, kLargestPictureSide));
+    // A PDF is a hand-out page of the country's paper; a picture has the
+    // size the user asks for, with the caption on request.
+    QSize bounded;
+    bool withCaption = false;
+    if (!pdf) {
+        const QSize suggested = view->viewport()
+                                    ->size()
+                                    .boundedTo(QSize(kLargestPictureSide, kLargestPictureSide))
+                                    .expandedTo(QSize(1, 1));
+        const QSize size
+            = Dialogs::current().getPictureSize(this, suggested, kLargestPictureSide, &withCaption);
+        if (!size.isValid())
+            return;
+        bounded = size.boundedTo(QSize(kLargestPictureSide, kLargestPictureSide));
+    }
 
     SimulScene copy;
     if (!calculateForExport(&copy))
         return;
+    const PictureCaption caption = pictureCaption(&copy, handoutTitle());
     QByteArray bytes;
-    if (!arrangementPicture(&copy, bounded, format, &bytes))
+    bool made = false;
+    if (pdf) {
+        made = arrangementHandoutPdf(
+            &copy, caption, Handout::pageFor(pictureFrame(copy).size(), QLocale()), &bytes);
+    } else {
+        made = arrangementPicture(&copy, bounded,
+            formatIndex == 1 ? PictureFormat::Svg : PictureFormat::Png, &bytes, nullptr,
+            withCaption ? &caption : nullptr);
+    }
+    if (!made)
         bytes.clear();
     writeExport(name, bytes);
 }
 
+QString vemo::handoutTitle() const
+{
+    const QString fileName
+        = m_currentFile.isEmpty() ? tr("Unbenannt") : QFileInfo(m_currentFile).fileName();
+    return printCaption(fileName, QDate::currentDate());
+}
+
 void vemo::exportFlightTable()
 {
-    QString filter;
-    const QString chosen = Dialogs::current().getExportFileName(
-        this, tr("Bahndaten exportieren"), tr("CSV-Tabelle (*.csv);;Alle Dateien (*)"), &filter);
+    // The first form is vemo-cli's default; the second is the one a
+    // spreadsheet set to German reads as numbers.
+    const QString plain = tr("CSV-Tabelle (*.csv)");
+    const QString spreadsheet
+        = tr("CSV-Tabelle für Tabellenkalkulation, Semikolon und Dezimalkomma (*.csv)");
+    QString filter = plain;
+    const QString chosen = Dialogs::current().getExportFileName(this, tr("Bahndaten exportieren"),
+        QStringList { plain, spreadsheet, tr("Alle Dateien (*)") }.join(QLatin1String(";;")),
+        &filter);
     if (chosen.isEmpty())
         return;
+    const FlightTableForm form
+        = filter == spreadsheet ? FlightTableForm::Spreadsheet : FlightTableForm::Plain;
     const QString name = exportFileName(chosen, QStringList(), QStringLiteral("csv"));
     SimulScene copy;
     if (!calculateForExport(&copy))
@@ -116,26 +147,33 @@ void vemo::exportFlightTable()
     const GraphicsEllipseItem *probe = copy.probeItem();
     writeExport(name,
         flightTableCsv(probe->pathPositions(), probe->pathSpeedsX(), probe->pathSpeedsY(),
-            probe->pathTimes(), copy.meterPerPx()));
+            probe->pathTimes(), copy.meterPerPx(), 1, form));
 }
 
 void vemo::printArrangement()
 {
     const QString fileName
         = m_currentFile.isEmpty() ? tr("Unbenannt") : QFileInfo(m_currentFile).fileName();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(fileName);
-    if (!Dialogs::current().print(this, &printer))
-        return;
+    // Calculated first: the picture's shape, path included, chooses the
+    // page's orientation that the dialog then offers.
     SimulScene copy;
     if (!calculateForExport(&copy))
+        return;
+    // At the screen's resolution a line of one device pixel prints as a
+    // quarter of a millimetre, as in the window; text and lines stay vectors.
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setDocName(fileName);
+    printer.setPageLayout(Handout::pageFor(pictureFrame(copy).size(), QLocale()));
+    if (!Dialogs::current().print(this, &printer))
         return;
     QPainter painter;
     bool printed = painter.begin(&printer);
     if (printed) {
         const QRect page(
             QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
-        paintArrangementPage(&copy, &painter, page, printCaption(fileName, QDate::currentDate()));
+        // Ten-point text at the printer's resolution.
+        paintArrangementPage(&copy, &painter, page, pictureCaption(&copy, handoutTitle()),
+            printer.resolution() * 10.0 / 72.0);
         printed = painter.end();
     }
     if (!printed) {

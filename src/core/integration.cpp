@@ -1,4 +1,5 @@
 #include "core/integration.h"
+#include "core/pathgeometry.h"
 
 #include <QPolygonF>
 
@@ -166,25 +167,10 @@ void PathWriter::finish()
         setSizes();
 }
 
-int flightPathStride(qsizetype n)
-{
-    return int(std::max<qsizetype>(n / 5000, 1));
-}
-
 QPainterPath thinnedFlightPath(const QList<QPointF> &positions)
 {
-    if (positions.isEmpty())
-        return QPainterPath();
-    QPainterPath path(positions.first());
-    const qsizetype n = positions.size();
-    const qsizetype k = flightPathStride(n);
-    // The multiples of k below the last index, then the last one.
-    path.reserve(int(std::min<qsizetype>((n - 1) / k + 2, INT_MAX)));
-    const QPointF *p = positions.constData();
-    for (qsizetype j = k; j < n - 1; j += k)
-        path.lineTo(p[j]);
-    if (n > 1)
-        path.lineTo(p[n - 1]);
+    QPainterPath path;
+    path.addPolygon(PathGeometry::simplified(positions, PathGeometry::levelTolerance(0)));
     return path;
 }
 

@@ -207,11 +207,9 @@ PathEnd integratePath(const PathInputs &in, Mass &&mass, Forces &&forces, Hit &&
     return end;
 }
 
-// Every k-th recorded point goes into the drawn path, k = n / 5000 but at
-// least 1, so the path has at most about 10000 segments.
-int flightPathStride(qsizetype n);
-// The drawn path: starts at the first position, straight lines through every
-// k-th position and always to the last one.
+// The drawn path at zoom 1: the recorded points thinned by geometry to half
+// a pixel (PathGeometry::simplified at level 0). Deeper zooms draw finer
+// levels of the same points (TiledPathItem).
 QPainterPath thinnedFlightPath(const QList<QPointF> &positions);
 
 // Distance in recorded points between two key frames of the animation:

@@ -150,4 +150,15 @@ Scale scaleFor(double maxAbs)
     return scale;
 }
 
+AxisRange axisRange(double lo, double hi)
+{
+    const double magnitude = std::max(std::abs(lo), std::abs(hi));
+    const double least = magnitude > 0 ? kFlatShare * magnitude : 2.0;
+    const double span = hi - lo;
+    if (span * 1.1 >= least)
+        return { lo - 0.05 * span, hi + 0.05 * span };
+    const double centre = lo + span / 2;
+    return { centre - least / 2, centre + least / 2 };
+}
+
 } // namespace PlotData

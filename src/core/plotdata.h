@@ -50,4 +50,17 @@ struct Scale
 };
 Scale scaleFor(double maxAbs);
 
+// The value axis for values from lo to hi: a margin of 5 % of their span on
+// either side, but never narrower than kFlatShare of their magnitude, so
+// that a quantity that hardly changes (constant up to round-off) is a flat
+// line, not its noise blown up to the whole height. Values of 0 only get
+// -1 .. 1.
+constexpr double kFlatShare = 0.02;
+struct AxisRange
+{
+    double min = 0;
+    double max = 0;
+};
+AxisRange axisRange(double lo, double hi);
+
 } // namespace PlotData

@@ -1,5 +1,6 @@
 #include "fields/fielditem.h"
 #include "fields/scenepos.h"
+#include "scene/simulscene.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneContextMenuEvent>
@@ -8,6 +9,8 @@
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <QTransform>
+
+#include <cmath>
 
 #include <algorithm>
 #include <limits>
@@ -204,4 +207,32 @@ QRectF paintableItemRect(const QPainter *painter, const QRectF &deviceArea)
     if (painter->hasClipping())
         reach &= painter->clipBoundingRect();
     return reach;
+}
+
+bool drawnLarge(const QGraphicsItem *item)
+{
+    const auto *scene = qobject_cast<const SimulScene *>(item->scene());
+    return scene && scene->presentationMode();
+}
+
+QPen itemLinePen(const QGraphicsItem *item, const QColor &colour)
+{
+    // Width 1, not 0: on screen both are one pixel, but a PDF or a printer
+    // draws a width of 0 as the thinnest line it can, far fainter than the
+    // grid.
+    QPen pen(QBrush(colour), drawnLarge(item) ? kLargeLineWidth : 1, Qt::SolidLine);
+    pen.setCosmetic(true);
+    return pen;
+}
+
+QFont largeFont(const QFont &font, bool bold, double scale)
+{
+    QFont large = font;
+    if (font.pixelSize() > 0)
+        large.setPixelSize(int(std::lround(font.pixelSize() * scale)));
+    else
+        large.setPointSizeF(font.pointSizeF() * scale);
+    if (bold)
+        large.setBold(true);
+    return large;
 }

@@ -2,9 +2,12 @@
 
 #include "core/fieldlaws.h"
 
+#include <QColor>
+#include <QFont>
 #include <QGraphicsItem>
 #include <QList>
 #include <QObject>
+#include <QPen>
 #include <QPointF>
 #include <QPointer>
 #include <QRectF>
@@ -101,6 +104,22 @@ Editor *editorFor(QPointer<Editor> &editor, bool &built, Item *item)
 
 // True exactly for the three field kinds (type 65537, 65538, 65539).
 bool isFieldItem(const QGraphicsItem *item);
+
+// Drawing for a whole room (the scene's presentation mode): lines this many
+// device pixels wide, texts this many times larger.
+constexpr double kLargeLineWidth = 3;
+constexpr double kLargeTextScale = 2;
+// The docks' and the status bar's texts grow less: at the desktop's usual
+// font the read-out and the evaluation still fit a 1024x768 screen beside
+// the view.
+constexpr double kLargeFormTextScale = 1.6;
+// Whether the item's scene is in presentation mode.
+bool drawnLarge(const QGraphicsItem *item);
+// The cosmetic pen of an item's lines: one device pixel (one point in a
+// PDF), kLargeLineWidth when drawn large.
+QPen itemLinePen(const QGraphicsItem *item, const QColor &colour);
+// 'font' 'scale' times larger (in its own unit), bold on request.
+QFont largeFont(const QFont &font, bool bold = false, double scale = kLargeTextScale);
 
 // The device area a paint of the item covers: its exposed part as the view
 // tells it (items with ItemUsesExtendedStyleOption), in device coordinates

@@ -105,9 +105,7 @@ void HomoBFieldItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *op
 {
     const QRectF exposed = exposedDeviceArea(painter, option);
     const QColor colour(0, 86, 30);
-    QPen pen(QBrush(colour), 0, Qt::SolidLine);
-    pen.setCosmetic(true);
-    painter->setPen(pen);
+    painter->setPen(itemLinePen(this, colour));
     painter->setBrush(isSelected() ? QBrush(Qt::black, Qt::Dense6Pattern) : QBrush(Qt::NoBrush));
     painter->drawRect(rectF());
     painter->setBrush(Qt::NoBrush);

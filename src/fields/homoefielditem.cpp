@@ -76,9 +76,7 @@ QRectF HomoEFieldItem::boundingRect() const
 void HomoEFieldItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
 {
     const QRectF exposed = exposedDeviceArea(painter, option);
-    QPen pen(QBrush(Qt::blue), 0, Qt::SolidLine);
-    pen.setCosmetic(true);
-    painter->setPen(pen);
+    painter->setPen(itemLinePen(this, Qt::blue));
     painter->setBrush(isSelected() ? QBrush(Qt::black, Qt::Dense6Pattern) : QBrush(Qt::NoBrush));
     painter->drawRect(rectF());
     const QRectF r = rectF();
@@ -106,7 +104,7 @@ void HomoEFieldItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *op
         // mark whatever their application fonts.
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setPixelSize(10);
-        painter->setFont(font);
+        painter->setFont(drawnLarge(this) ? largeFont(font, true) : font);
         const QRectF corner = r.adjusted(3, 2, -3, -2);
         painter->drawText(corner, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, mark);
     }

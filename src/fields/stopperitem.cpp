@@ -22,16 +22,17 @@ QRectF StopperItem::boundingRect() const
 
 void StopperItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    QColor colour(172, 214, 255);
-    QPen pen(QBrush(colour), 0, Qt::SolidLine);
-    pen.setCosmetic(true);
-    painter->setPen(pen);
+    // For a whole room the pale blue would vanish on the wall: a strong blue
+    // with a dark outline instead.
+    const bool large = drawnLarge(this);
+    QColor colour = large ? QColor(60, 120, 220) : QColor(172, 214, 255);
+    painter->setPen(itemLinePen(this, large ? QColor(10, 50, 140) : colour));
     if (isSelected()) {
         painter->setBrush(QBrush(Qt::black, Qt::Dense6Pattern));
         painter->drawRect(rectF());
     }
     // A translucent plate over the selection pattern; the outline stays opaque.
-    colour.setAlpha(188);
+    colour.setAlpha(large ? 230 : 188);
     painter->setBrush(QBrush(colour));
     painter->drawRect(rectF());
 }

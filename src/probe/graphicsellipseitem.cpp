@@ -111,6 +111,7 @@ void GraphicsEllipseItem::setFlightPath(QPainterPath theValue)
 {
     if (theValue != m_flightPath)
         m_flightPath = theValue;
+    m_flightPathLength = m_flightPath.length();
 }
 
 void GraphicsEllipseItem::resetProbe()

@@ -15,6 +15,7 @@ struct Inputs;
 }
 namespace Integration {
 class FieldSnapshot;
+enum class PathEnd;
 }
 
 // The probe charge: the one charged particle of the arrangement. Holds the
@@ -47,7 +48,11 @@ public:
     double adaptiveStepLength() const { return m_adaptiveStepLength; }
     bool adaptiveStepControl() const { return m_adaptiveStepControl; }
 
+    // The drawn path at zoom 1 (thinned to half a pixel).
     QPainterPath flightPath() const { return m_flightPath; }
+    // The length of the computed path (every recorded point), in scene
+    // pixels; of a path set with setFlightPath, that path's length.
+    double flightPathLength() const { return m_flightPathLength; }
     const QList<QPointF> &pathPositions() const { return m_pathPositions; }
     const QList<double> &pathSpeedsX() const { return m_pathSpeedsX; }
     const QList<double> &pathSpeedsY() const { return m_pathSpeedsY; }
@@ -103,6 +108,9 @@ Q_SIGNALS:
     void ScenePosYChangedMeter(QString newY);
 
 private:
+    // The end of a run just recorded into the lists, and the path drawn from them.
+    void takeFlightEnd(Integration::PathEnd end);
+
     double m_masse = 0;
     double m_charge = 0;
     double m_startSpeedX = 0;
@@ -111,6 +119,7 @@ private:
     double m_adaptiveStepLength = 0;
     QPointF m_lastScenePos;
     QPainterPath m_flightPath;
+    double m_flightPathLength = 0;
     QList<QPointF> m_pathPositions;
     QList<double> m_pathSpeedsX;
     QList<double> m_pathSpeedsY;

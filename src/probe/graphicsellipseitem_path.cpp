@@ -1,5 +1,6 @@
 #include "core/flightrun.h"
 #include "core/integration.h"
+#include "core/pathgeometry.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
 
@@ -49,18 +50,21 @@ void GraphicsEllipseItem::calculateFlight(
     const FlightRun::Inputs &in, const Integration::FieldSnapshot &fields)
 {
     m_lastMethod = in.method;
-    const Integration::PathEnd end = FlightRun::runFlight(
-        in, fields, { m_pathPositions, m_pathSpeedsX, m_pathSpeedsY, m_pathTimes });
-    m_stopReason = toStopReason(end);
-    m_flightPath = Integration::thinnedFlightPath(m_pathPositions);
+    takeFlightEnd(FlightRun::runFlight(
+        in, fields, { m_pathPositions, m_pathSpeedsX, m_pathSpeedsY, m_pathTimes }));
 }
 
 void GraphicsEllipseItem::calculateFlightAskingItems(
     const FlightRun::Inputs &in, const SimulScene *direct)
 {
     m_lastMethod = in.method;
-    const Integration::PathEnd end = pathAskingItems(in.path, in.restMass, direct,
-        { m_pathPositions, m_pathSpeedsX, m_pathSpeedsY, m_pathTimes });
+    takeFlightEnd(pathAskingItems(in.path, in.restMass, direct,
+        { m_pathPositions, m_pathSpeedsX, m_pathSpeedsY, m_pathTimes }));
+}
+
+void GraphicsEllipseItem::takeFlightEnd(Integration::PathEnd end)
+{
     m_stopReason = toStopReason(end);
     m_flightPath = Integration::thinnedFlightPath(m_pathPositions);
+    m_flightPathLength = PathGeometry::polylineLength(m_pathPositions);
 }

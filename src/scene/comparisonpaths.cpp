@@ -1,6 +1,9 @@
 #include "scene/comparisonpaths.h"
 #include "core/numbertext.h"
 #include "core/particles.h"
+#include "core/pathgeometry.h"
+#include "fields/fielditem.h"
+#include "fields/stopperitem.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
 #include "scene/tiledpathitem.h"
@@ -32,6 +35,123 @@ ComparisonPaths::ComparisonPaths(SimulScene *scene)
     connect(
         scene, &SimulScene::calculationAboutToStart, this, &ComparisonPaths::keepRememberedPath);
     connect(scene, &SimulScene::calculationFinished, this, &ComparisonPaths::rememberFinishedPath);
+    connect(scene, &SimulScene::presentationModeChanged, this, [this] {
+        for (const Kept &kept : std::as_const(m_kept))
+            applyLook(kept);
+        // The labels' sizes changed: they find their places again.
+        placeLabels(m_visible);
+    });
+    connect(scene, &SimulScene::sceneReset, this, &ComparisonPaths::forgetAll);
+}
+
+void ComparisonPaths::applyLook(const Kept &kept) const
+{
+    const bool large = m_scene->presentationMode();
+    QColor faint = kColours[kept.colour];
+    faint.setAlpha(150);
+    kept.path->setPen(QPen(QBrush(faint), large ? 2 * kLargeLineWidth : 1.5, Qt::DashLine,
+        Qt::RoundCap, Qt::RoundJoin));
+    // Large, the label is not smaller than the other texts of the scene.
+    kept.label->setFont(large ? largeFont(QFont(), true) : kept.font);
+}
+
+void ComparisonPaths::forgetAll()
+{
+    // The last path belongs to the arrangement that is gone as well.
+    m_lastPoints.clear();
+    m_lastLabel.clear();
+    clear();
+}
+
+QPointF ComparisonPaths::keptEnd(int i) const
+{
+    return m_kept.at(i).end;
+}
+
+QRectF ComparisonPaths::keptLabelRect(int i) const
+{
+    return m_kept.at(i).label->sceneBoundingRect();
+}
+
+QRectF ComparisonPaths::keptBounds() const
+{
+    QRectF bounds;
+    for (const Kept &k : m_kept)
+        bounds
+            = bounds.isNull() ? k.path->sceneBoundingRect() : bounds | k.path->sceneBoundingRect();
+    return bounds;
+}
+
+void ComparisonPaths::placeLabels(const QRectF &visible)
+{
+    m_visible = visible;
+    // Every path end, the current flight's too, is kept free.
+    QList<QRectF> taken;
+    const auto endBox = [](QPointF p) { return QRectF(p - QPointF(4, 4), QSizeF(8, 8)); };
+    for (const Kept &k : std::as_const(m_kept))
+        taken << endBox(k.end);
+    const QList<QPointF> &flown = m_scene->probeItem()->pathPositions();
+    if (!m_scene->flightPathItem()->path().isEmpty() && !flown.isEmpty())
+        taken << endBox(flown.last());
+    // Plates too, where the room allows (a label that finds no free place
+    // still stands beside its end).
+    QList<QRectF> plates;
+    const QList<QGraphicsItem *> items = m_scene->items();
+    for (const QGraphicsItem *item : items) {
+        if (item->type() == StopperItem::Type)
+            plates << item->sceneBoundingRect();
+    }
+    for (const Kept &k : std::as_const(m_kept)) {
+        const QPointF end = k.end;
+        const QSizeF size = k.label->boundingRect().size();
+        const auto inside = [&](QRectF r) {
+            if (!visible.isValid())
+                return r;
+            if (r.right() > visible.right())
+                r.moveRight(visible.right());
+            if (r.left() < visible.left())
+                r.moveLeft(visible.left());
+            if (r.bottom() > visible.bottom())
+                r.moveBottom(visible.bottom());
+            if (r.top() < visible.top())
+                r.moveTop(visible.top());
+            return r;
+        };
+        const auto free = [&](const QRectF &r, bool platesToo) {
+            for (const QRectF &t : std::as_const(taken)) {
+                if (t.intersects(r))
+                    return false;
+            }
+            for (const QRectF &t : std::as_const(plates)) {
+                if (platesToo && t.intersects(r))
+                    return false;
+            }
+            return true;
+        };
+        // Beside the end first, then in rows further down and up.
+        QRectF chosen;
+        const double step = size.height() + 2;
+        for (int pass = 0; pass < 80 && chosen.isNull(); ++pass) {
+            const int row = pass % 40;
+            const bool platesToo = pass < 40;
+            const double dy = (row % 2 ? -1 : 1) * ((row + 1) / 2) * step;
+            const QRectF candidates[] = { QRectF(end + QPointF(6, 2 + dy), size),
+                QRectF(end + QPointF(6, -size.height() - 2 + dy), size),
+                QRectF(end + QPointF(-size.width() - 6, 2 + dy), size),
+                QRectF(end + QPointF(-size.width() - 6, -size.height() - 2 + dy), size) };
+            for (const QRectF &c : candidates) {
+                const QRectF r = inside(c);
+                if (free(r, platesToo)) {
+                    chosen = r;
+                    break;
+                }
+            }
+        }
+        if (chosen.isNull())
+            chosen = inside(QRectF(end + QPointF(6, 2), size));
+        k.label->setPos(chosen.topLeft() - k.label->boundingRect().topLeft());
+        taken << chosen;
+    }
 }
 
 QPainterPath ComparisonPaths::keptPath(int i) const
@@ -82,15 +202,24 @@ void ComparisonPaths::clear()
 void ComparisonPaths::rememberFinishedPath()
 {
     const GraphicsEllipseItem *probe = m_scene->probeItem();
-    m_lastPath = probe->flightPath();
+    m_lastPoints = probe->pathPositions();
     m_lastLabel = labelFor(
         probe->masse(0), probe->charge(), std::hypot(probe->startSpeedX(), probe->startSpeedY()));
+    placeLabels(m_visible);
 }
 
 void ComparisonPaths::keepRememberedPath()
 {
-    if (!m_keepPath || m_lastPath.elementCount() < 2)
+    const QList<QPointF> points = m_lastPoints;
+    // Let go before the probe writes its new points.
+    m_lastPoints.clear();
+    if (!m_keepPath || points.size() < 2)
         return;
+    // Its drawn form at zoom 1, no more: coarser where that is long.
+    QPainterPath kept = TiledPathItem::drawnForm(points, 0);
+    for (int level = -1; kept.elementCount() > maxKeptPoints && level >= PathGeometry::kMinLevel;
+         --level)
+        kept = TiledPathItem::drawnForm(points, level);
     if (m_kept.size() == maxKept) {
         delete m_kept.first().label;
         delete m_kept.first().path;
@@ -100,10 +229,7 @@ void ComparisonPaths::keepRememberedPath()
     int colour = m_nextColour;
     m_nextColour = (m_nextColour + 1) % maxKept;
 
-    QColor faint = kColours[colour];
-    faint.setAlpha(150);
-    auto *path = new TiledPathItem(m_lastPath);
-    path->setPen(QPen(QBrush(faint), 1.5, Qt::DashLine, Qt::RoundCap, Qt::RoundJoin));
+    auto *path = new TiledPathItem(kept);
     path->setBrush(Qt::NoBrush);
     path->setZValue(kZValue);
     path->setAcceptedMouseButtons(Qt::NoButton);
@@ -114,14 +240,13 @@ void ComparisonPaths::keepRememberedPath()
     label->setBrush(kColours[colour].darker(120));
     QFont font = label->font();
     font.setPointSizeF(font.pointSizeF() * 0.85);
-    label->setFont(font);
     label->setZValue(kZValue);
     label->setAcceptedMouseButtons(Qt::NoButton);
     label->setData(WhatsThis::kSceneItemKey, QByteArray("scene:keptPath"));
-    // At the end of the path, just beside it.
-    label->setPos(m_lastPath.currentPosition() + QPointF(4, 2));
     m_scene->addItem(label);
 
-    m_kept.append({ path, label, colour });
+    m_kept.append({ path, label, colour, points.last(), font });
+    applyLook(m_kept.last());
+    placeLabels(m_visible);
     Q_EMIT countChanged(int(m_kept.size()));
 }

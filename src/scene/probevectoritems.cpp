@@ -1,5 +1,6 @@
 #include "scene/probevectoritems.h"
 #include "core/integration.h"
+#include "fields/fielditem.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
 #include "widgets/whatsthis.h"
@@ -40,9 +41,10 @@ void VectorArrowItem::setVector(QPointF vector)
 
 QRectF VectorArrowItem::boundingRect() const
 {
-    // Room for the head and the label around the line.
+    // Room for the head and the label around the line, also for the
+    // presentation mode's larger label.
     const QRectF line = QRectF(QPointF(0, 0), m_vector).normalized();
-    return line.adjusted(-kHead - 40, -kHead - 20, kHead + 40, kHead + 20);
+    return line.adjusted(-kHead - 80, -kHead - 40, kHead + 80, kHead + 40);
 }
 
 void VectorArrowItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
@@ -51,7 +53,10 @@ void VectorArrowItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *,
     if (!(length > 0.5))
         return;
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(QPen(m_colour, 2, Qt::SolidLine, Qt::RoundCap));
+    const bool large = drawnLarge(this);
+    painter->setPen(QPen(m_colour, large ? 2 * kLargeLineWidth : 2, Qt::SolidLine, Qt::RoundCap));
+    if (large)
+        painter->setFont(largeFont(painter->font(), true));
     painter->drawLine(QPointF(0, 0), m_vector);
     const QPointF along = m_vector / length;
     const QPointF across(-along.y(), along.x());

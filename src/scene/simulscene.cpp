@@ -2,6 +2,7 @@
 #include "core/flightrun.h"
 #include "fields/fielditem.h"
 #include "probe/graphicsellipseitem.h"
+#include "scene/tiledpathitem.h"
 #include "widgets/whatsthis.h"
 
 #include <QBrush>
@@ -126,7 +127,7 @@ ProbeChargeWidget *SimulScene::probeChargeWidget() const
 
 void SimulScene::clearFlightPath()
 {
-    m_flightPathItem->setPath(QPainterPath());
+    static_cast<TiledPathItem *>(m_flightPathItem)->setComputedPath({}, QPainterPath());
     // Without a flight the alternating regions are drawn as in edit mode.
     showFieldSignsAt(std::numeric_limits<double>::quiet_NaN());
 }
@@ -189,7 +190,7 @@ void SimulScene::setPxPerSec(double theValue)
 {
     if (!storeIfChanged(m_pxPerSec, theValue))
         return;
-    setTimeLineDuration(animationDurationMs(m_probeItem->flightPath().length(), m_pxPerSec));
+    setTimeLineDuration(animationDurationMs(m_probeItem->flightPathLength(), m_pxPerSec));
     Q_EMIT pxPerSecChanged(theValue);
 }
 
@@ -232,6 +233,7 @@ void SimulScene::resetScene()
     applyDefaultSettings();
     m_probeItem->resetProbe();
     showReadoutAt(m_probeItem->startSpeedX(), m_probeItem->startSpeedY());
+    Q_EMIT sceneReset();
 }
 
 void SimulScene::setScenePosLablesActive(bool theValue)

@@ -132,8 +132,10 @@ public:
 
     void applyDefaultSettings();
 
-    // Drawing for a projector: the flight path 3 px wide, the probe three
-    // times larger, the axis cross thicker. Off gives the normal drawing.
+    // Drawing for a projector: the flight path, the axis cross and every
+    // field's lines 3 px wide, the probe three times larger, the plates
+    // strong, the texts in the scene twice as large. Off gives the normal
+    // drawing.
     void setPresentationMode(bool on);
     bool presentationMode() const { return m_presentationMode; }
     // Whether the flight path is drawn with antialiasing (the window turns
@@ -176,6 +178,7 @@ public Q_SLOTS:
     void cancelGesture();
 
 Q_SIGNALS:
+    void presentationModeChanged(bool on);
     void sceneModeChanged(int mode);
     void stepsChanged(int steps);
     void timePerStepChanged(double timePerStep);
@@ -197,6 +200,8 @@ Q_SIGNALS:
     void fieldStackChanged();
     void calculationAboutToStart();
     void calculationFinished();
+    // The arrangement was reset (also before another one is opened).
+    void sceneReset();
 
 protected:
     void keyPressEvent(QKeyEvent *keyEvent) override;

@@ -9,6 +9,7 @@
 #include "fields/stopperitem.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
+#include "scene/tiledpathitem.h"
 
 #include <QGraphicsItemAnimation>
 #include <QGraphicsPathItem>
@@ -64,8 +65,9 @@ void SimulScene::startCalculation()
     clearFlightPath();
 
     calculateFlightFrom(m_probeItem->pos());
-    const QPainterPath path = m_probeItem->flightPath();
-    m_flightPathItem->setPath(path);
+    // Drawn from the computed points, thinned for the zoom it is painted at.
+    static_cast<TiledPathItem *>(m_flightPathItem)
+        ->setComputedPath(m_probeItem->pathPositions(), m_probeItem->flightPath());
 
     m_animation->clear();
     const QList<QPointF> &positions = m_probeItem->pathPositions();
@@ -90,7 +92,7 @@ void SimulScene::startCalculation()
     const double total = times.isEmpty() ? 0.0 : times.last();
     Q_EMIT realSimulTimeChanged(formatGeneral(total, 6) + QStringLiteral(" s"));
 
-    setTimeLineDuration(animationDurationMs(path.length(), m_pxPerSec));
+    setTimeLineDuration(animationDurationMs(m_probeItem->flightPathLength(), m_pxPerSec));
     // The read-out shows the new run from its start, switched on or not: a
     // greyed read-out must not keep the previous run's speed.
     showRunStart();

@@ -1,3 +1,4 @@
+#include "fields/fielditem.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
 #include "scene/tiledpathitem.h"
@@ -27,9 +28,9 @@ public:
     bool antialiased = false;
 };
 
-constexpr double kPresentationPathWidth = 3;
+constexpr double kPresentationPathWidth = kLargeLineWidth;
 constexpr double kPresentationProbeScale = 3;
-constexpr double kPresentationAxisWidth = 3;
+constexpr double kPresentationAxisWidth = kLargeLineWidth;
 // Item data key under which a label keeps its font while it is drawn bold.
 constexpr int kSavedFontKey = 1;
 
@@ -72,9 +73,7 @@ void SimulScene::setPresentationMode(bool on)
         // Off gives back the very font the label had, not an equal one.
         if (on) {
             label->setData(kSavedFontKey, label->font());
-            QFont bold = label->font();
-            bold.setBold(true);
-            label->setFont(bold);
+            label->setFont(largeFont(label->font(), true));
         } else if (label->data(kSavedFontKey).isValid()) {
             label->setFont(label->data(kSavedFontKey).value<QFont>());
         }
@@ -82,4 +81,7 @@ void SimulScene::setPresentationMode(bool on)
         pen.setWidthF(on ? 2 : 1);
         label->setPen(pen);
     }
+    // The field items ask the scene how large to draw (fieldLinePen).
+    update();
+    Q_EMIT presentationModeChanged(on);
 }

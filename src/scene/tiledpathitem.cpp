@@ -1,10 +1,13 @@
 #include "scene/tiledpathitem.h"
+#include "core/pathgeometry.h"
 
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -33,11 +36,257 @@ qreal strokeReach(const QPen &pen, qreal stretch)
 
 } // namespace
 
+// The segments of one level that are drawn, decided tile by tile: within a
+// tile (a square of the scene, by the segment's first point) the segments
+// are taken in their order, and one is left out when it lies wholly within
+// 'reach' of a single segment drawn before it there, piece by piece
+// (halved up to six times). Within reach of one straight segment at both
+// ends means within reach all along, the distance to a segment being convex.
+class TiledPathItem::Coverage
+{
+public:
+    Coverage(const QPolygonF &points, const QList<QRectF> &runBounds, double reach)
+        : m_points(points)
+        , m_runBounds(runBounds)
+        , m_reach(reach)
+        , m_tile(512 * reach)
+        , m_cell(4 * reach)
+    {
+        const int segments = std::max(int(points.size()) - 1, 0);
+        m_state.assign(size_t(segments), 0);
+        m_inTile.assign(size_t(segments), false);
+        if (!(reach > 0) || !std::isfinite(m_tile))
+            std::fill(m_state.begin(), m_state.end(), kDrawn);
+    }
+
+    bool drawn(int k)
+    {
+        if (m_state[size_t(k)] == 0)
+            decideTile(tileOf(m_points.at(k)));
+        return m_state[size_t(k)] == kDrawn;
+    }
+
+private:
+    static constexpr signed char kDrawn = 1;
+    static constexpr signed char kLeftOut = 2;
+
+    static quint64 key(qint64 x, qint64 y) { return (quint64(x) << 32) ^ quint64(quint32(y)); }
+    QPoint tileOf(QPointF p) const
+    {
+        return QPoint(int(std::clamp(std::floor(p.x() / m_tile), -1e9, 1e9)),
+            int(std::clamp(std::floor(p.y() / m_tile), -1e9, 1e9)));
+    }
+    qint64 cellOf(double v) const { return qint64(std::floor(v / m_cell)); }
+
+    void decideTile(QPoint tile)
+    {
+        // The tile's segments, found through the runs that reach into it.
+        const QRectF area(tile.x() * m_tile, tile.y() * m_tile, m_tile, m_tile);
+        std::vector<int> segments;
+        const int count = int(m_state.size());
+        for (int r = 0; r < m_runBounds.size(); ++r) {
+            const QRectF &b = m_runBounds.at(r);
+            if (b.left() > area.right() || b.right() < area.left() || b.top() > area.bottom()
+                || b.bottom() < area.top())
+                continue;
+            const int first = r * TiledPathItem::runLength;
+            const int last = std::min(first + TiledPathItem::runLength, count);
+            for (int k = first; k < last; ++k) {
+                if (m_state[size_t(k)] == 0 && tileOf(m_points.at(k)) == tile)
+                    segments.push_back(k);
+            }
+        }
+        for (int k : segments)
+            m_inTile[size_t(k)] = true;
+        // The segments drawn so far in this tile, by the cells they pass.
+        std::unordered_map<quint64, std::vector<int>> cells;
+        // The segment that covered last, and its neighbours, are tried
+        // first: a flight over its own track is covered by consecutive
+        // segments.
+        int hint = -1;
+        const auto covers = [&](int j, QPointF a, QPointF b) {
+            const QPointF &p = m_points.at(j);
+            const QPointF &q = m_points.at(j + 1);
+            if (PathGeometry::distanceToSegment(a, p, q) <= m_reach
+                && PathGeometry::distanceToSegment(b, p, q) <= m_reach) {
+                hint = j;
+                return true;
+            }
+            return false;
+        };
+        const auto near = [&](QPointF a, QPointF b) {
+            if (hint >= 0) {
+                for (int j : { hint, hint + 1, hint - 1, hint + 2 }) {
+                    if (j >= 0 && j < count && m_state[size_t(j)] == kDrawn && m_inTile[size_t(j)]
+                        && covers(j, a, b))
+                        return true;
+                }
+            }
+            const qint64 cx = cellOf(a.x()), cy = cellOf(a.y());
+            for (qint64 x = cx - 1; x <= cx + 1; ++x) {
+                for (qint64 y = cy - 1; y <= cy + 1; ++y) {
+                    const auto it = cells.find(key(x, y));
+                    if (it == cells.end())
+                        continue;
+                    for (int j : it->second) {
+                        if (covers(j, a, b))
+                            return true;
+                    }
+                }
+            }
+            return false;
+        };
+        // Halved up to six times; the stack holds the pieces still to cover.
+        const auto covered = [&](QPointF a, QPointF b) {
+            struct Piece
+            {
+                QPointF a, b;
+                int depth;
+            };
+            Piece stack[16];
+            int top = 0;
+            stack[top++] = { a, b, 6 };
+            while (top > 0) {
+                const Piece piece = stack[--top];
+                if (near(piece.a, piece.b))
+                    continue;
+                if (piece.depth == 0)
+                    return false;
+                const QPointF m = (piece.a + piece.b) / 2;
+                stack[top++] = { m, piece.b, piece.depth - 1 };
+                stack[top++] = { piece.a, m, piece.depth - 1 };
+            }
+            return true;
+        };
+        for (int k : segments) {
+            const QPointF &a = m_points.at(k);
+            const QPointF &b = m_points.at(k + 1);
+            if (!cells.empty() && covered(a, b)) {
+                m_state[size_t(k)] = kLeftOut;
+                continue;
+            }
+            m_state[size_t(k)] = kDrawn;
+            // Into every cell it passes, sampled at half a cell: a point
+            // within reach of it then finds it among its own cell's
+            // neighbours.
+            const double dx = b.x() - a.x(), dy = b.y() - a.y();
+            const double length = std::sqrt(dx * dx + dy * dy);
+            const int samples = 1 + int(std::min(length / (m_cell / 2), 1e6));
+            quint64 last = 0;
+            for (int i = 0; i <= samples; ++i) {
+                const QPointF p = a + (b - a) * (double(i) / samples);
+                const quint64 c = key(cellOf(p.x()), cellOf(p.y()));
+                if (i > 0 && c == last)
+                    continue;
+                std::vector<int> &list = cells[c];
+                if (list.empty() || list.back() != k)
+                    list.push_back(k);
+                last = c;
+            }
+        }
+        for (int k : segments)
+            m_inTile[size_t(k)] = false;
+    }
+
+    const QPolygonF m_points;
+    const QList<QRectF> m_runBounds;
+    const double m_reach;
+    const double m_tile;
+    const double m_cell;
+    std::vector<signed char> m_state;
+    // The segments of the tile being decided.
+    std::vector<bool> m_inTile;
+};
+
 TiledPathItem::TiledPathItem(const QPainterPath &path, QGraphicsItem *parent)
     : QGraphicsPathItem(path, parent)
 {
     // The view then tells the painted area in the item's coordinates.
     setFlag(ItemUsesExtendedStyleOption);
+}
+
+void TiledPathItem::setComputedPath(const QList<QPointF> &points, const QPainterPath &path)
+{
+    prepareGeometryChange();
+    m_levels.clear();
+    m_computed = points;
+    m_computedFor = path;
+    m_computedBounds = QRectF();
+    if (!m_computed.isEmpty()) {
+        qreal left = 0, right = 0, top = 0, bottom = 0;
+        bool any = false;
+        for (const QPointF &p : std::as_const(m_computed)) {
+            if (!(std::isfinite(p.x()) && std::isfinite(p.y())))
+                continue;
+            if (!any) {
+                left = right = p.x();
+                top = bottom = p.y();
+                any = true;
+                continue;
+            }
+            left = std::min(left, p.x());
+            right = std::max(right, p.x());
+            top = std::min(top, p.y());
+            bottom = std::max(bottom, p.y());
+        }
+        if (any)
+            m_computedBounds = QRectF(QPointF(left, top), QPointF(right, bottom));
+    }
+    setPath(path);
+}
+
+bool TiledPathItem::computedIsCurrent()
+{
+    if (m_computed.isEmpty())
+        return false;
+    const QPainterPath current = path();
+    if (current == m_computedFor) {
+        // Shared, so the next comparison is a pointer's.
+        m_computedFor = current;
+        return true;
+    }
+    // The path was set anew: the computed points no longer stand behind it.
+    prepareGeometryChange();
+    m_computed.clear();
+    m_computedFor = QPainterPath();
+    m_computedBounds = QRectF();
+    m_levels.clear();
+    return false;
+}
+
+bool TiledPathItem::hasComputedPath() const
+{
+    return !m_computed.isEmpty() && path() == m_computedFor;
+}
+
+QRectF TiledPathItem::boundingRect() const
+{
+    const QRectF own = QGraphicsPathItem::boundingRect();
+    if (m_computedBounds.isNull() || !hasComputedPath())
+        return own;
+    // A deeper level may reach a little beyond the drawn form at zoom 1.
+    const qreal half = pen().style() == Qt::NoPen ? 0 : std::max(pen().widthF(), qreal(1)) / 2;
+    return own | m_computedBounds.adjusted(-half, -half, half, half);
+}
+
+void TiledPathItem::cut(Runs &runs)
+{
+    const int n = int(runs.points.size());
+    runs.bounds.clear();
+    runs.bounds.reserve((n - 1) / runLength + 1);
+    for (int first = 0; first < n - 1; first += runLength) {
+        const int last = std::min(first + runLength, n - 1);
+        const QPointF &start = runs.points.at(first);
+        qreal left = start.x(), right = start.x(), top = start.y(), bottom = start.y();
+        for (int i = first + 1; i <= last; ++i) {
+            const QPointF &p = runs.points.at(i);
+            left = std::min(left, p.x());
+            right = std::max(right, p.x());
+            top = std::min(top, p.y());
+            bottom = std::max(bottom, p.y());
+        }
+        runs.bounds.append(QRectF(QPointF(left, top), QPointF(right, bottom)));
+    }
 }
 
 bool TiledPathItem::cutPath()
@@ -50,56 +299,145 @@ bool TiledPathItem::cutPath()
         return m_tiled;
     }
     m_cut = current;
-    m_runBounds.clear();
-    m_points.clear();
-    m_startsSubpath.clear();
+    m_pathRuns = Runs();
     const int n = current.elementCount();
     m_tiled = n > runLength;
     for (int i = 0; m_tiled && i < n; ++i)
         m_tiled = !current.elementAt(i).isCurveTo();
     if (!m_tiled)
         return false;
-    m_points.reserve(n);
-    m_startsSubpath.reserve(n);
+    m_pathRuns.points.reserve(n);
+    m_pathRuns.startsSubpath.reserve(n);
     for (int i = 0; i < n; ++i) {
         const QPainterPath::Element &e = current.elementAt(i);
-        m_points.append(QPointF(e.x, e.y));
-        m_startsSubpath.append(e.isMoveTo());
+        m_pathRuns.points.append(QPointF(e.x, e.y));
+        m_pathRuns.startsSubpath.append(e.isMoveTo());
     }
-    m_runBounds.reserve((n - 1) / runLength + 1);
-    for (int first = 0; first < n - 1; first += runLength) {
-        const int last = std::min(first + runLength, n - 1);
-        const QPointF &start = m_points.at(first);
-        qreal left = start.x(), right = start.x(), top = start.y(), bottom = start.y();
-        for (int i = first + 1; i <= last; ++i) {
-            const QPointF &p = m_points.at(i);
-            left = std::min(left, p.x());
-            right = std::max(right, p.x());
-            top = std::min(top, p.y());
-            bottom = std::max(bottom, p.y());
-        }
-        m_runBounds.append(QRectF(QPointF(left, top), QPointF(right, bottom)));
-    }
+    cut(m_pathRuns);
     return true;
+}
+
+QPainterPath TiledPathItem::drawnForm(const QList<QPointF> &points, int level)
+{
+    const double tolerance = PathGeometry::levelTolerance(level);
+    Runs runs;
+    runs.points = PathGeometry::simplified(points, tolerance / 2);
+    cut(runs);
+    Coverage coverage(runs.points, runs.bounds, tolerance / 2);
+    QPainterPath path;
+    const int segments = std::max(int(runs.points.size()) - 1, 0);
+    int first = -1;
+    for (int k = 0; k <= segments; ++k) {
+        const bool on = k < segments && coverage.drawn(k);
+        if (on && first < 0)
+            first = k;
+        if (!on && first >= 0) {
+            path.addPolygon(runs.points.mid(first, k - first + 1));
+            first = -1;
+        }
+    }
+    if (runs.points.size() == 1)
+        path.addPolygon(runs.points);
+    return path;
+}
+
+bool TiledPathItem::drawn(const Runs *runs, int k)
+{
+    if (runs == &m_pathRuns || !m_paintLevel)
+        return true;
+    return m_paintLevel->coverage->drawn(k);
+}
+
+const TiledPathItem::Runs *TiledPathItem::runsFor(qreal stretch)
+{
+    m_paintLevel = nullptr;
+    if (!computedIsCurrent())
+        return cutPath() ? &m_pathRuns : nullptr;
+    m_paintLevel = &levelAt(PathGeometry::levelFor(stretch));
+    return &m_paintLevel->runs;
+}
+
+const TiledPathItem::Level &TiledPathItem::levelAt(int level)
+{
+    const auto found = m_levels.find(level);
+    if (found != m_levels.end())
+        return found->second;
+    // Half the tolerance for the thinning, half for leaving out what is
+    // drawn already. From the base level on a level is thinned from the
+    // computed points; a coarser one from the next finer level, with what
+    // that one leaves of the half.
+    const double tolerance = PathGeometry::levelTolerance(level);
+    Level made { level, {}, nullptr };
+    if (level >= baseLevel) {
+        // Deeper than the base only one at a time: such levels are long.
+        for (auto it = m_levels.upper_bound(baseLevel); it != m_levels.end();)
+            it = m_levels.erase(it);
+        made.runs.points = PathGeometry::simplified(m_computed, tolerance / 2);
+    } else {
+        const QPolygonF &finer = levelAt(level + 1).runs.points;
+        made.runs.points = PathGeometry::simplified(finer, tolerance / 4);
+    }
+    made.runs.startsSubpath.fill(false, made.runs.points.size());
+    if (!made.runs.startsSubpath.isEmpty())
+        made.runs.startsSubpath.first() = true;
+    cut(made.runs);
+    made.coverage = std::make_shared<Coverage>(made.runs.points, made.runs.bounds, tolerance / 2);
+    return m_levels.emplace(level, std::move(made)).first->second;
 }
 
 void TiledPathItem::paint(
     QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
     const qreal stretch = smallestStretch(painter->worldTransform());
-    const bool whole = !cutPath() || brush().style() != Qt::NoBrush
-        || (option->state & QStyle::State_Selected) || !(stretch > 1e-9)
-        || option->exposedRect.contains(boundingRect());
-    if (whole) {
+    const Runs *runs = nullptr;
+    if (brush().style() == Qt::NoBrush && !(option->state & QStyle::State_Selected))
+        runs = runsFor(stretch);
+    if (!runs) {
         QGraphicsPathItem::paint(painter, option, widget);
         return;
     }
     painter->setPen(pen());
     painter->setBrush(Qt::NoBrush);
+    const int n = int(runs->points.size());
+    QPainterPath pieces;
+    QPolygonF points;
+    // Builds pieces from the points first .. last, split where a subpath
+    // starts. A polygon adds a moveTo and its lineTos in one call, the same
+    // elements as one by one at a fraction of the cost.
+    const auto addStretch = [&](int first, int last) {
+        int from = first;
+        for (int i = first + 1; i <= last + 1; ++i) {
+            if (i <= last && !runs->startsSubpath.at(i))
+                continue;
+            points.resize(0);
+            for (int j = from; j < i; ++j)
+                points.append(runs->points.at(j));
+            pieces.addPolygon(points);
+            from = i;
+        }
+    };
+    const int segments = std::max(n - 1, 0);
+    if (!(stretch > 1e-9) || option->exposedRect.contains(boundingRect())) {
+        // Every stretch of drawn segments.
+        int first = -1;
+        for (int k = 0; k <= segments; ++k) {
+            const bool on = k < segments && drawn(runs, k);
+            if (on && first < 0)
+                first = k;
+            if (!on && first >= 0) {
+                addStretch(first, k);
+                first = -1;
+            }
+        }
+        if (n == 1)
+            addStretch(0, 0);
+        if (!pieces.isEmpty())
+            painter->drawPath(pieces);
+        return;
+    }
     const qreal reach = strokeReach(pen(), stretch);
     const QRectF area = option->exposedRect.adjusted(-reach, -reach, reach, reach);
-    const int n = int(m_points.size());
-    const int runs = int(m_runBounds.size());
+    const int count = int(runs->bounds.size());
     const qreal left = area.left(), right = area.right(), top = area.top(), bottom = area.bottom();
     // Closed bounds, so a run or a segment along a straight line (no width
     // or height) still meets the area.
@@ -113,50 +451,36 @@ void TiledPathItem::paint(
     // meet make one, so no join near the area is lost. All pieces are
     // stroked in one go, so where they cross, a smoothed stroke is blended
     // once, as in the whole path.
-    QPainterPath pieces;
     int pieceFirst = -1;
     int pieceLast = -1;
-    QPolygonF points;
-    const auto addPiece = [&] {
-        if (pieceFirst < 0)
-            return;
-        // A polygon adds a moveTo and its lineTos in one call, the same
-        // elements as one by one at a fraction of the cost.
-        int from = pieceFirst;
-        for (int i = pieceFirst + 1; i <= pieceLast + 1; ++i) {
-            if (i <= pieceLast && !m_startsSubpath.at(i))
-                continue;
-            points.resize(0);
-            for (int j = from; j < i; ++j)
-                points.append(m_points.at(j));
-            pieces.addPolygon(points);
-            from = i;
-        }
-    };
-    for (int r = 0; r < runs; ++r) {
-        const QRectF &b = m_runBounds.at(r);
+    for (int r = 0; r < count; ++r) {
+        const QRectF &b = runs->bounds.at(r);
         if (!meets(b.left(), b.right(), b.top(), b.bottom()))
             continue;
         const int first = r * runLength;
         const int last = std::min(first + runLength, n - 1);
         for (int k = first; k < last; ++k) {
-            const QPointF &p = m_points.at(k);
-            const QPointF &q = m_points.at(k + 1);
+            const QPointF &p = runs->points.at(k);
+            const QPointF &q = runs->points.at(k + 1);
             if (!meets(std::min(p.x(), q.x()), std::max(p.x(), q.x()), std::min(p.y(), q.y()),
-                    std::max(p.y(), q.y())))
+                    std::max(p.y(), q.y()))
+                || !drawn(runs, k))
                 continue;
-            const int from = std::max(k - 1, 0);
-            const int to = std::min(k + 2, n - 1);
-            if (pieceFirst >= 0 && from <= pieceLast) {
+            // In segments: one more on either side where it is drawn.
+            const int from = k > 0 && drawn(runs, k - 1) ? k - 1 : k;
+            const int to = k + 1 < segments && drawn(runs, k + 1) ? k + 1 : k;
+            if (pieceFirst >= 0 && from <= pieceLast + 1) {
                 pieceLast = std::max(pieceLast, to);
             } else {
-                addPiece();
+                if (pieceFirst >= 0)
+                    addStretch(pieceFirst, pieceLast + 1);
                 pieceFirst = from;
                 pieceLast = to;
             }
         }
     }
-    addPiece();
+    if (pieceFirst >= 0)
+        addStretch(pieceFirst, pieceLast + 1);
     if (!pieces.isEmpty())
         painter->drawPath(pieces);
 }

@@ -2,37 +2,91 @@
 
 #include <QGraphicsPathItem>
 #include <QList>
+#include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
 
-// A path item for long flight paths. Its path is cut once into runs of a few
-// dozen points, each with its own bounds, and a paint looks only into the
-// runs near the area being painted and strokes only their segments near it:
-// the moving probe repaints a few pixels per frame, and the thousands of
-// points elsewhere are not stroked again. Inside the painted area it draws
-// exactly what the whole path draws; paths with curves, a fill or a
-// selection are drawn whole.
+#include <map>
+#include <memory>
+
+// A path item for long flight paths. What it draws is cut into runs of a
+// few dozen points, each with its own bounds, and a paint looks only into
+// the runs near the area being painted and strokes only their segments near
+// it: the moving probe repaints a few pixels per frame, and the thousands
+// of points elsewhere are not stroked again. Inside the painted area it
+// draws exactly what the whole drawing draws.
+//
+// Given the computed points of a flight (setComputedPath), it draws them
+// thinned for the zoom it is painted at: the level of PathGeometry whose
+// tolerance is at most half a device pixel, so that the drawn path is the
+// computed one at every zoom, in the window and in every picture, while the
+// number of segments stays bounded by the drawn length in device pixels.
+// A level is the computed points thinned to half its tolerance, less the
+// segments that lie within the other half of segments drawn before them in
+// the same tile of the scene (so what is drawn does not depend on the area
+// painted). A few levels are kept. Otherwise it draws its path(); paths
+// with curves, a fill or a selection are drawn whole.
 class TiledPathItem : public QGraphicsPathItem
 {
 public:
     explicit TiledPathItem(
         const QPainterPath &path = QPainterPath(), QGraphicsItem *parent = nullptr);
 
+    // The computed points and their drawn form at zoom 1, which becomes
+    // path(). An empty list goes back to drawing path() alone; so does a
+    // later setPath.
+    void setComputedPath(const QList<QPointF> &points, const QPainterPath &path);
+    bool hasComputedPath() const;
+    // What the item draws of 'points' at 'level' (PathGeometry), as a path
+    // of the drawn stretches: a flight's drawn form, for keeping it.
+    static QPainterPath drawnForm(const QList<QPointF> &points, int level);
+
+    QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
     // Points per run; neighbouring runs share their end point.
     static constexpr int runLength = 64;
+    // Levels down to this one are kept once made (each at most about
+    // half as long as the next deeper one); of the deeper ones only the
+    // last.
+    static constexpr int baseLevel = 5;
 
 private:
+    struct Runs
+    {
+        QPolygonF points;
+        // Where a subpath starts: pieces are built in whole stretches.
+        QList<bool> startsSubpath;
+        QList<QRectF> bounds;
+    };
+    static void cut(Runs &runs);
+    // The runs to draw at 'stretch'; null for a path drawn whole.
+    const Runs *runsFor(qreal stretch);
     // Cuts the path anew when it is not the one cut last; false for a path
     // that is drawn whole.
     bool cutPath();
+    bool computedIsCurrent();
 
     QPainterPath m_cut;
     bool m_tiled = false;
-    QList<QRectF> m_runBounds;
-    // The cut path's points, and where a subpath starts: pieces are built
-    // from these in whole stretches.
-    QPolygonF m_points;
-    QList<bool> m_startsSubpath;
+    Runs m_pathRuns;
+
+    QList<QPointF> m_computed;
+    QPainterPath m_computedFor;
+    QRectF m_computedBounds;
+    class Coverage;
+    struct Level
+    {
+        int level;
+        Runs runs;
+        // Which segments are drawn: a segment lying within half the
+        // level's tolerance of segments drawn before it is left out (a
+        // flight that circles a thousand times on one circle is drawn once).
+        std::shared_ptr<Coverage> coverage;
+    };
+    // Whether segment k (points k .. k + 1) of the runs is drawn.
+    bool drawn(const Runs *runs, int k);
+    const Level *m_paintLevel = nullptr;
+    const Level &levelAt(int level);
+    std::map<int, Level> m_levels;
 };

@@ -3,6 +3,7 @@
 #include "fields/fielditem.h"
 #include "fields/homobfielditem.h"
 #include "probe/graphicsellipseitem.h"
+#include "scene/comparisonpaths.h"
 #include "scene/simulscene.h"
 #include "widgets/whatsthis.h"
 
@@ -13,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 #include <QPen>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -150,6 +152,13 @@ GraphicsView::GraphicsView(QWidget *parent, QStatusBar *statusBar)
     // The position follows the mouse also without a pressed button. Qt 6
     // turns tracking on only once some item wants hover events.
     viewport()->setMouseTracking(true);
+    // The scene is drawn on white paper whatever the desktop's colours: its
+    // items have fixed colours made for a light ground (a dark scheme would
+    // leave the light grid bright and the dark outlines unreadable). Only
+    // this role is fixed, so the rest still follows the desktop.
+    QPalette paper = viewport()->palette();
+    paper.setColor(QPalette::Base, kPaperColour);
+    viewport()->setPalette(paper);
 }
 
 GraphicsView::~GraphicsView() { }
@@ -232,6 +241,7 @@ void GraphicsView::setZoom(double factor, QPoint anchor)
     const double z = clampedZoom(factor);
     const QPointF fixed = mapToScene(anchor);
     setTransform(QTransform::fromScale(z, z));
+    Q_EMIT viewChanged();
     const QPoint moved = mapFromScene(fixed) - anchor;
     horizontalScrollBar()->setValue(horizontalScrollBar()->value() + moved.x());
     verticalScrollBar()->setValue(verticalScrollBar()->value() + moved.y());
@@ -294,7 +304,18 @@ QRectF GraphicsView::contentRect() const
     const QGraphicsPathItem *path = simulScene->flightPathItem();
     if (path->isVisible() && !path->path().isEmpty())
         content |= path->sceneBoundingRect();
+    if (const auto *kept = simulScene->findChild<ComparisonPaths *>()) {
+        const QRectF bounds = kept->keptBounds();
+        if (!bounds.isNull())
+            content |= bounds;
+    }
     return content;
+}
+
+void GraphicsView::resizeEvent(QResizeEvent *event)
+{
+    QGraphicsView::resizeEvent(event);
+    Q_EMIT viewChanged();
 }
 
 void GraphicsView::fitRect(const QRectF &rect)
@@ -316,6 +337,7 @@ void GraphicsView::fitRect(const QRectF &rect)
     setTransform(QTransform::fromScale(clampedZoom(z), clampedZoom(z)));
     widenSceneRect(shown);
     centerOn(shown.center());
+    Q_EMIT viewChanged();
 }
 
 void GraphicsView::widenSceneRect(const QRectF &shown)
@@ -363,11 +385,22 @@ void GraphicsView::showAll()
 
 void GraphicsView::keepProbeVisible()
 {
-    if (auto *simulScene = qobject_cast<SimulScene *>(scene())) {
-        const QGraphicsItem *probe = simulScene->probeItem();
-        if (!showsWhole(probe->sceneBoundingRect()))
-            ensureVisible(probe, 50, 50);
-    }
+    auto *simulScene = qobject_cast<SimulScene *>(scene());
+    if (!simulScene)
+        return;
+    // Well inside, so that the path ahead shows: once the probe leaves the
+    // middle half of the view, the view is centred on it again.
+    const QRectF visible = mapToScene(viewport()->rect()).boundingRect();
+    const QRectF inner
+        = visible.adjusted(visible.width() * kFollowMargin, visible.height() * kFollowMargin,
+            -visible.width() * kFollowMargin, -visible.height() * kFollowMargin);
+    const QPointF at = simulScene->probeItem()->sceneBoundingRect().center();
+    if (inner.contains(at))
+        return;
+    centerOn(at);
+    // A jump, painted whole: scrolled pieces of the cached axes would
+    // leave gaps.
+    viewport()->update();
 }
 
 void GraphicsView::setPresentationMode(bool on)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QGraphicsView>
 #include <QLineF>
 #include <QList>
@@ -23,6 +24,9 @@ class GraphicsView : public QGraphicsView
     Q_OBJECT
 
 public:
+    // The ground the scene is drawn on, in the window and in exports alike.
+    static constexpr QColor kPaperColour = QColor(255, 255, 255);
+
     GraphicsView(QWidget *parent, QStatusBar *statusBar);
     ~GraphicsView() override;
 
@@ -30,6 +34,9 @@ public:
     static constexpr double kMinZoom = 0.05;
     static constexpr double kMaxZoom = 32.0;
     static constexpr double kZoomStep = 1.25;
+    // The share of the view's width and height on each side that the
+    // followed probe never stands in.
+    static constexpr double kFollowMargin = 0.25;
     double zoom() const;
     // Sets the zoom, keeping the scene point under the viewport point
     // 'anchor' where it is.
@@ -37,7 +44,8 @@ public:
     void setZoom(double factor);
 
     // The part of the scene that holds the arrangement: the field items, the
-    // probe and, when one is drawn, the flight path; empty without content.
+    // probe, the kept comparison paths and, when one is drawn, the flight
+    // path; empty without content.
     QRectF contentRect() const;
     // Shows rect whole with a margin: zooms so that it fills the view.
     void fitRect(const QRectF &rect);
@@ -54,6 +62,10 @@ public:
     // touches (within a few pixels, so that a thin line is found), or empty.
     QString whatsThisAt(QPoint pos) const;
 
+Q_SIGNALS:
+    // The view shows another part of the scene (zoom, size).
+    void viewChanged();
+
 public Q_SLOTS:
     void centerOnProbe();
     void zoomIn();
@@ -61,7 +73,9 @@ public Q_SLOTS:
     void resetZoom();
     // "Alles zeigen": fits fields, probe and path.
     void showAll();
-    // Scrolls as little as needed to keep the probe in view.
+    // "Ladung verfolgen": centres the view on the probe whenever it leaves
+    // the middle half of the view, so that it stays well inside and the
+    // path ahead is seen.
     void keepProbeVisible();
 
 protected:
@@ -70,6 +84,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void drawBackground(QPainter *painter, const QRectF &rect) override;
     void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // Keeps a fitted part reachable by scrolling where its margin reaches

@@ -1,5 +1,6 @@
 #include "view/measuretool.h"
 #include "core/numbertext.h"
+#include "fields/fielditem.h"
 #include "scene/simulscene.h"
 
 #include <QGraphicsLineItem>
@@ -37,6 +38,16 @@ MeasureTool::MeasureTool(QGraphicsView *view, SimulScene *scene)
     m_label->setFlag(QGraphicsItem::ItemIgnoresTransformations);
     scene->addItem(m_label);
     view->viewport()->installEventFilter(this);
+    // For a whole room the line and its text are drawn large as well.
+    const QFont normalFont = m_label->font();
+    auto applyLook = [this, normalFont](bool large) {
+        QPen linePen = m_line->pen();
+        linePen.setWidthF(large ? kLargeLineWidth : 1);
+        m_line->setPen(linePen);
+        m_label->setFont(large ? largeFont(normalFont, true) : normalFont);
+    };
+    connect(scene, &SimulScene::presentationModeChanged, this, applyLook);
+    applyLook(scene->presentationMode());
 }
 
 QString MeasureTool::textFor(const Measurement::Result &r)

@@ -4,6 +4,7 @@
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QChart>
 #include <QChartView>
@@ -101,11 +102,38 @@ DiagramWidget::DiagramWidget(SimulScene *scene)
     layout->addLayout(choices);
     layout->addWidget(m_view, 1);
 
+    m_axisLabelFont = m_timeAxis->labelsFont();
+    m_axisTitleFont = m_timeAxis->titleFont();
+    m_legendFont = m_chart->legend()->font();
+
     connect(m_first, &QComboBox::currentIndexChanged, this, &DiagramWidget::plot);
     connect(m_second, &QComboBox::currentIndexChanged, this, &DiagramWidget::plot);
     connect(scene, &SimulScene::calculationFinished, this, &DiagramWidget::takeFlight);
     connect(scene->timeLine(), &QTimeLine::valueChanged, this, &DiagramWidget::showTime);
     takeFlight();
+}
+
+void DiagramWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::FontChange)
+        return;
+    // As much larger as the widget's font is than the application's.
+    const double own = font().pointSizeF();
+    const double base = QApplication::font().pointSizeF();
+    const double scale = own > 0 && base > 0 ? own / base : 1.0;
+    auto scaled = [scale](QFont f) {
+        if (f.pixelSize() > 0)
+            f.setPixelSize(std::max(1, int(std::lround(f.pixelSize() * scale))));
+        else
+            f.setPointSizeF(f.pointSizeF() * scale);
+        return f;
+    };
+    for (QValueAxis *axis : { m_timeAxis, m_valueAxis[0], m_valueAxis[1] }) {
+        axis->setLabelsFont(scaled(m_axisLabelFont));
+        axis->setTitleFont(scaled(m_axisTitleFont));
+    }
+    m_chart->legend()->setFont(scaled(m_legendFont));
 }
 
 PlotData::Quantity DiagramWidget::quantityOf(int curve, bool *none) const
@@ -175,9 +203,8 @@ void DiagramWidget::plot()
         m_valueAxis[i]->setVisible(true);
         m_valueAxis[i]->setTitleText(title);
         // A flat curve still gets a band to lie in.
-        const double span = (hi - lo) / f;
-        const double pad = span > 0 ? span * 0.05 : std::max(std::abs(hi / f) * 0.1, 1.0);
-        m_valueAxis[i]->setRange(lo / f - pad, hi / f + pad);
+        const PlotData::AxisRange range = PlotData::axisRange(lo / f, hi / f);
+        m_valueAxis[i]->setRange(range.min, range.max);
     }
     placeMarker();
 }
@@ -216,16 +243,25 @@ void DiagramWidget::contextMenuEvent(QContextMenuEvent *event)
     QMenu menu(this);
     QAction *picture = menu.addAction(tr("Diagramm als PNG exportieren..."));
     menu.addAction(tr("Daten als CSV exportieren..."));
+    QAction *spreadsheet
+        = menu.addAction(tr("Daten als CSV für Tabellenkalkulation exportieren..."));
     QAction *chosen = menu.exec(event->globalPos());
     if (!chosen)
         return;
     const bool isPicture = chosen == picture;
-    const QString path
-        = askFileName(this, isPicture ? tr("Diagramm exportieren") : tr("Daten exportieren"),
-            isPicture ? tr("PNG-Bilder (*.png)") : tr("CSV-Tabellen (*.csv)"));
+    const QString path = askFileName(this,
+        isPicture ? tr("Diagramm exportieren") : tr("Daten exportieren"),
+        isPicture ? tr("PNG-Bilder (*.png)")
+                  : (chosen == spreadsheet
+                          ? tr("CSV-Tabellen für Tabellenkalkulation, Semikolon und Dezimalkomma "
+                               "(*.csv)")
+                          : tr("CSV-Tabellen (*.csv)")));
     if (path.isEmpty())
         return;
-    const bool ok = isPicture ? exportPicture(path) : exportData(path);
+    const bool ok = isPicture
+        ? exportPicture(path)
+        : exportData(
+            path, chosen == spreadsheet ? FlightTableForm::Spreadsheet : FlightTableForm::Plain);
     if (!ok)
         warn(this, tr("Fehler"), tr("Die Datei %1 konnte nicht geschrieben werden.").arg(path));
 }
@@ -243,7 +279,7 @@ bool DiagramWidget::exportPicture(const QString &path)
     return writeFileSafely(path, bytes);
 }
 
-bool DiagramWidget::exportData(const QString &path)
+bool DiagramWidget::exportData(const QString &path, FlightTableForm form)
 {
     if (!m_scene)
         return false;
@@ -257,18 +293,28 @@ bool DiagramWidget::exportData(const QString &path)
         if (!none)
             chosen.append(q);
     }
+    const bool spreadsheet = form == FlightTableForm::Spreadsheet;
+    const char separator = flightTableSeparator(form);
+    // The plain form as it always was (C notation, commas); the other with
+    // the flight table's cells and its note on y.
+    auto cell = [&](double v) {
+        return spreadsheet ? flightTableCell(v, form).toLatin1() : csvNumber(v);
+    };
     QByteArray csv("t_s");
-    for (PlotData::Quantity q : chosen)
-        csv += ',' + PlotData::symbol(q).toUtf8() + '_'
+    for (PlotData::Quantity q : chosen) {
+        csv += separator + PlotData::symbol(q).toUtf8() + '_'
             + PlotData::unit(q).toUtf8().replace('/', '_');
+        if (spreadsheet && (q == PlotData::Quantity::Y || q == PlotData::Quantity::SpeedY))
+            csv += kDownwardsNote;
+    }
     csv += '\n';
     const qsizetype n = flight.times.size();
     const bool complete
         = flight.positions.size() == n && flight.speedsX.size() == n && flight.speedsY.size() == n;
     for (qsizetype j = 0; complete && j < n; ++j) {
-        csv += csvNumber(flight.times.at(j));
+        csv += cell(flight.times.at(j));
         for (PlotData::Quantity q : chosen)
-            csv += ',' + csvNumber(PlotData::value(flight, q, j));
+            csv += separator + cell(PlotData::value(flight, q, j));
         csv += '\n';
     }
     return writeFileSafely(path, csv);

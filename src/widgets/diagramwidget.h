@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/flighttable.h"
+
 #include "core/plotdata.h"
 
 #include <QList>
@@ -52,8 +54,10 @@ public:
 
     // The picture as PNG and the recorded data of the chosen quantities as
     // CSV (every point, SI units); false when the file could not be written.
+    // The spreadsheet form has semicolons and decimal commas, as the window's
+    // flight table of that form.
     bool exportPicture(const QString &path);
-    bool exportData(const QString &path);
+    bool exportData(const QString &path, FlightTableForm form = FlightTableForm::Plain);
 
 public Q_SLOTS:
     // Takes the last flight of the scene's probe.
@@ -70,6 +74,9 @@ protected:
     // re-lays the chart out on every animation frame); shown again, it
     // catches up.
     void showEvent(QShowEvent *event) override;
+    // The chart's texts follow the widget's font: larger in the window's
+    // presentation mode.
+    void changeEvent(QEvent *event) override;
 
 private:
     void plot();
@@ -77,6 +84,10 @@ private:
     PlotData::Quantity quantityOf(int curve, bool *none) const;
 
     QPointer<SimulScene> m_scene;
+    // The chart's own fonts as built, for the normal size.
+    QFont m_axisLabelFont;
+    QFont m_axisTitleFont;
+    QFont m_legendFont;
     QComboBox *m_first;
     QComboBox *m_second;
     QChartView *m_view;

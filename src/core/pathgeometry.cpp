@@ -1,0 +1,56 @@
+#include "core/pathgeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace PathGeometry {
+
+double levelTolerance(int level)
+{
+    return std::ldexp(kDeviceTolerance, -level);
+}
+
+int levelFor(double stretch)
+{
+    if (!(stretch > 0) || !std::isfinite(stretch))
+        return stretch > 0 ? kMaxLevel : kMinLevel;
+    // 0.5 * 2^-k <= 0.5 / stretch  <=>  2^k >= stretch.
+    const int k = int(std::ceil(std::log2(stretch) - 1e-12));
+    return std::clamp(k, kMinLevel, kMaxLevel);
+}
+
+double polylineLength(const QList<QPointF> &points)
+{
+    double length = 0;
+    const QPointF *previous = nullptr;
+    for (const QPointF &p : points) {
+        if (!(std::isfinite(p.x()) && std::isfinite(p.y())))
+            continue;
+        if (previous) {
+            const double dx = p.x() - previous->x(), dy = p.y() - previous->y();
+            length += std::sqrt(dx * dx + dy * dy);
+        }
+        previous = &p;
+    }
+    return length;
+}
+
+QPolygonF simplified(const QList<QPointF> &points, double tolerance)
+{
+    const QPointF *p = points.constData();
+    return simplified(
+        points.size(), [p](qsizetype i) { return p[i]; }, tolerance);
+}
+
+double distanceToSegment(QPointF p, QPointF a, QPointF b)
+{
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double len2 = dx * dx + dy * dy;
+    double t = 0;
+    if (len2 > 0)
+        t = std::clamp(((p.x() - a.x()) * dx + (p.y() - a.y()) * dy) / len2, 0.0, 1.0);
+    const double ex = p.x() - (a.x() + t * dx), ey = p.y() - (a.y() + t * dy);
+    return std::sqrt(ex * ex + ey * ey);
+}
+
+} // namespace PathGeometry
