@@ -69,15 +69,15 @@ void compareRecord(const QList<QVariant> &got, const QList<QVariant> &want, cons
         same = sameVariant(got.at(i), want.at(i));
     QVERIFY2(same,
         qPrintable(QStringLiteral("%1: %2 instead of %3")
-                .arg(QLatin1String(what), recordText(got), recordText(want))));
+                       .arg(QLatin1String(what), recordText(got), recordText(want))));
 }
 
 bool sameTransform(const QTransform &a, const QTransform &b)
 {
-    const double x[] = { a.m11(), a.m12(), a.m13(), a.m21(), a.m22(), a.m23(), a.m31(), a.m32(),
-        a.m33() };
-    const double y[] = { b.m11(), b.m12(), b.m13(), b.m21(), b.m22(), b.m23(), b.m31(), b.m32(),
-        b.m33() };
+    const double x[]
+        = { a.m11(), a.m12(), a.m13(), a.m21(), a.m22(), a.m23(), a.m31(), a.m32(), a.m33() };
+    const double y[]
+        = { b.m11(), b.m12(), b.m13(), b.m21(), b.m22(), b.m23(), b.m31(), b.m32(), b.m33() };
     for (int i = 0; i < 9; ++i) {
         if (bits(x[i]) != bits(y[i]))
             return false;
@@ -340,9 +340,8 @@ private Q_SLOTS:
         QTest::newRow("run --csv -")
             << QStringList { QStringLiteral("run"), file, QStringLiteral("--csv"),
                    QStringLiteral("-"), QStringLiteral("--every"), QStringLiteral("50") };
-        QTest::newRow("run --lang en")
-            << QStringList { QStringLiteral("--lang"), QStringLiteral("en"),
-                   QStringLiteral("run"), file };
+        QTest::newRow("run --lang en") << QStringList { QStringLiteral("--lang"),
+            QStringLiteral("en"), QStringLiteral("run"), file };
         QTest::newRow("convert") << QStringList { QStringLiteral("convert"), file,
             QStringLiteral("-") };
     }
@@ -352,8 +351,10 @@ private Q_SLOTS:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         CliSetup withDisplay;
         withDisplay.environment = environment;
-        const CliResult shown = runCliProgram(QStringLiteral(VEMO_CLI_PATH), arguments, withDisplay);
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("vemo-no-such-platform"));
+        const CliResult shown
+            = runCliProgram(QStringLiteral(VEMO_CLI_PATH), arguments, withDisplay);
+        environment.insert(
+            QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("vemo-no-such-platform"));
         CliSetup without;
         without.environment = environment;
         const CliResult bare = runCliProgram(QStringLiteral(VEMO_CLI_PATH), arguments, without);
@@ -369,7 +370,8 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("vemo-no-such-platform"));
+        environment.insert(
+            QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("vemo-no-such-platform"));
         CliSetup without;
         without.environment = environment;
         const CliResult bare = runCliProgram(QStringLiteral(VEMO_CLI_PATH),

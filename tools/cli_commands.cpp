@@ -51,12 +51,11 @@ void computeFlight(const ArrangementRecords &opened, Flight *flight)
     flight->end = FlightRun::runFlight(flight->in, flight->fields,
         { flight->positions, flight->speedsX, flight->speedsY, flight->times });
     // A duration that cannot be told leaves the one the file holds.
-    const int duration = FlightRun::animationDurationMs(
-        PathGeometry::polylineLength(flight->positions),
-        opened.scene.at(Record::Scene::PxPerSec).toDouble());
-    flight->durationMs = duration > 0
-        ? duration
-        : opened.scene.at(Record::Scene::TimeLineDuration).toInt();
+    const int duration
+        = FlightRun::animationDurationMs(PathGeometry::polylineLength(flight->positions),
+            opened.scene.at(Record::Scene::PxPerSec).toDouble());
+    flight->durationMs
+        = duration > 0 ? duration : opened.scene.at(Record::Scene::TimeLineDuration).toInt();
 }
 
 // The recorded points as CSV: every stride-th point and always the last.
@@ -77,9 +76,9 @@ QString evaluationSummary(const Flight &flight)
     QLocale locale;
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     const double mpp = flight.in.path.meterPerPx;
-    const FlightEvaluation::Result result = FlightEvaluation::evaluate(flight.positions,
-        flight.speedsX, flight.speedsY, flight.times, mpp, flight.in.restMass,
-        flight.in.path.charge, flight.fields);
+    const FlightEvaluation::Result result
+        = FlightEvaluation::evaluate(flight.positions, flight.speedsX, flight.speedsY, flight.times,
+            mpp, flight.in.restMass, flight.in.path.charge, flight.fields);
     const FlightEvaluation::Texts t = FlightEvaluation::texts(result, mpp, locale);
     if (result.points == 0)
         return QString();
@@ -238,8 +237,8 @@ int runCommand(const CommandLine &line)
     Flight flight;
     flight.in = FlightRun::inputsOf(records);
     const Integration::PathInputs &in = flight.in.path;
-    const QString refusal = FlightRun::refusal(in.meterPerPx,
-        Integration::relativisticMass(flight.in.restMass, 0), in.adaptiveStepLength);
+    const QString refusal = FlightRun::refusal(
+        in.meterPerPx, Integration::relativisticMass(flight.in.restMass, 0), in.adaptiveStepLength);
     if (!refusal.isEmpty()) {
         complain(path, refusal);
         return CliRefused;

@@ -1,5 +1,5 @@
-#include "cli.h"
 #include "app/language.h"
+#include "cli.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -15,147 +15,147 @@ namespace FlightRun {
 
 namespace {
 
-// A setter that stores only a real change keeps a new object's 0 for -0.
-double keptOverZero(double value)
-{
-    return value == 0 ? 0.0 : value;
-}
-
-// QGraphicsItem::setPos leaves an item at the origin when the new position
-// equals it by the toolkit's comparison.
-QPointF keptPosition(QPointF pos)
-{
-    return pos == QPointF(0, 0) ? QPointF(0, 0) : pos;
-}
-
-// A new item's rectangle: a plate is built 10 px high, the regions empty.
-QRectF newItemRect(int kind)
-{
-    return kind == kStopperKind ? QRectF(0, 0, 0, 10) : QRectF(0, 0, 0, 0);
-}
-
-// The outer pen width that widens a region's bounding rectangle.
-double marginOf(int kind)
-{
-    return kind == kStopperKind ? 0.0 : 2.0;
-}
-
-bool turnable(int kind)
-{
-    return kind == kEFieldKind || kind == kStopperKind;
-}
-
-// A field record as the item's toData writes it after its fromData.
-QList<QVariant> openedField(const QList<QVariant> &record, int kind)
-{
-    using F = Record::Field;
-    const QPointF pos = keptPosition(record.value(F::Pos).toPointF());
-    const QRectF read = record.value(F::Rect).toRectF();
-    const QRectF rect = fuzzyEqual(read, newItemRect(kind)) ? newItemRect(kind) : read;
-    const double z = keptOverZero(record.value(F::Z).toDouble());
-    if (kind == kBFieldKind) {
-        using R = Record::BField;
-        QList<QVariant> out(R::Count);
-        out[R::Kind] = kind;
-        out[R::Pos] = pos;
-        out[R::Rect] = rect;
-        out[R::Z] = z;
-        out[R::DirectionIntoPlane] = record.value(R::DirectionIntoPlane).toBool();
-        // A new magnetic region holds 2e-5 T, so any other value is taken as it is.
-        out[R::FluxDensity] = record.value(R::FluxDensity).toDouble();
-        return out;
+    // A setter that stores only a real change keeps a new object's 0 for -0.
+    double keptOverZero(double value)
+    {
+        return value == 0 ? 0.0 : value;
     }
-    if (kind == kStopperKind) {
-        using R = Record::Stopper;
-        QList<QVariant> out(R::Count);
+
+    // QGraphicsItem::setPos leaves an item at the origin when the new position
+    // equals it by the toolkit's comparison.
+    QPointF keptPosition(QPointF pos)
+    {
+        return pos == QPointF(0, 0) ? QPointF(0, 0) : pos;
+    }
+
+    // A new item's rectangle: a plate is built 10 px high, the regions empty.
+    QRectF newItemRect(int kind)
+    {
+        return kind == kStopperKind ? QRectF(0, 0, 0, 10) : QRectF(0, 0, 0, 0);
+    }
+
+    // The outer pen width that widens a region's bounding rectangle.
+    double marginOf(int kind)
+    {
+        return kind == kStopperKind ? 0.0 : 2.0;
+    }
+
+    bool turnable(int kind)
+    {
+        return kind == kEFieldKind || kind == kStopperKind;
+    }
+
+    // A field record as the item's toData writes it after its fromData.
+    QList<QVariant> openedField(const QList<QVariant> &record, int kind)
+    {
+        using F = Record::Field;
+        const QPointF pos = keptPosition(record.value(F::Pos).toPointF());
+        const QRectF read = record.value(F::Rect).toRectF();
+        const QRectF rect = fuzzyEqual(read, newItemRect(kind)) ? newItemRect(kind) : read;
+        const double z = keptOverZero(record.value(F::Z).toDouble());
+        if (kind == kBFieldKind) {
+            using R = Record::BField;
+            QList<QVariant> out(R::Count);
+            out[R::Kind] = kind;
+            out[R::Pos] = pos;
+            out[R::Rect] = rect;
+            out[R::Z] = z;
+            out[R::DirectionIntoPlane] = record.value(R::DirectionIntoPlane).toBool();
+            // A new magnetic region holds 2e-5 T, so any other value is taken as it is.
+            out[R::FluxDensity] = record.value(R::FluxDensity).toDouble();
+            return out;
+        }
+        if (kind == kStopperKind) {
+            using R = Record::Stopper;
+            QList<QVariant> out(R::Count);
+            out[R::Kind] = kind;
+            out[R::Pos] = pos;
+            out[R::Rect] = rect;
+            out[R::Z] = z;
+            out[R::Rotation] = record.value(R::Rotation).toInt();
+            return out;
+        }
+        using R = Record::EField;
+        // Only finite values that differ from the new region's 0 are taken.
+        const auto alternation = [&record](int slot) {
+            const double v = record.value(slot, 0.0).toDouble();
+            return std::isfinite(v) ? keptOverZero(v) : 0.0;
+        };
+        const double frequency = alternation(R::Frequency);
+        const double phase = alternation(R::Phase);
+        const bool extended = frequency != 0 || phase != 0;
+        QList<QVariant> out(extended ? R::ExtendedCount : R::Count);
         out[R::Kind] = kind;
         out[R::Pos] = pos;
         out[R::Rect] = rect;
         out[R::Z] = z;
         out[R::Rotation] = record.value(R::Rotation).toInt();
+        out[R::FieldPower] = record.value(R::FieldPower).toDouble();
+        if (extended) {
+            out[R::Frequency] = frequency;
+            out[R::Phase] = phase;
+        }
         return out;
     }
-    using R = Record::EField;
-    // Only finite values that differ from the new region's 0 are taken.
-    const auto alternation = [&record](int slot) {
-        const double v = record.value(slot, 0.0).toDouble();
-        return std::isfinite(v) ? keptOverZero(v) : 0.0;
-    };
-    const double frequency = alternation(R::Frequency);
-    const double phase = alternation(R::Phase);
-    const bool extended = frequency != 0 || phase != 0;
-    QList<QVariant> out(extended ? R::ExtendedCount : R::Count);
-    out[R::Kind] = kind;
-    out[R::Pos] = pos;
-    out[R::Rect] = rect;
-    out[R::Z] = z;
-    out[R::Rotation] = record.value(R::Rotation).toInt();
-    out[R::FieldPower] = record.value(R::FieldPower).toDouble();
-    if (extended) {
-        out[R::Frequency] = frequency;
-        out[R::Phase] = phase;
+
+    QList<QVariant> openedScene(const QList<QVariant> &record)
+    {
+        using R = Record::Scene;
+        // Every setting of a new scene differs from 0, so every value is taken.
+        QList<QVariant> out(R::Count);
+        out[R::TimePerStep] = record.value(R::TimePerStep).toDouble();
+        out[R::Steps] = record.value(R::Steps).toInt();
+        out[R::MeterPerPx] = record.value(R::MeterPerPx).toDouble();
+        out[R::PxPerSec] = record.value(R::PxPerSec).toDouble();
+        out[R::TimeLineDuration] = record.value(R::TimeLineDuration).toInt();
+        out[R::FlightPathVisible] = record.value(R::FlightPathVisible).toBool();
+        return out;
     }
-    return out;
-}
 
-QList<QVariant> openedScene(const QList<QVariant> &record)
-{
-    using R = Record::Scene;
-    // Every setting of a new scene differs from 0, so every value is taken.
-    QList<QVariant> out(R::Count);
-    out[R::TimePerStep] = record.value(R::TimePerStep).toDouble();
-    out[R::Steps] = record.value(R::Steps).toInt();
-    out[R::MeterPerPx] = record.value(R::MeterPerPx).toDouble();
-    out[R::PxPerSec] = record.value(R::PxPerSec).toDouble();
-    out[R::TimeLineDuration] = record.value(R::TimeLineDuration).toInt();
-    out[R::FlightPathVisible] = record.value(R::FlightPathVisible).toBool();
-    return out;
-}
+    QList<QVariant> openedProbe(const QList<QVariant> &record)
+    {
+        using R = Record::Probe;
+        QList<QVariant> out(R::Count);
+        out[R::Masse] = record.value(R::Masse).toDouble();
+        out[R::Charge] = record.value(R::Charge).toDouble();
+        out[R::StartSpeedX] = keptOverZero(record.value(R::StartSpeedX).toDouble());
+        out[R::StartSpeedY] = keptOverZero(record.value(R::StartSpeedY).toDouble());
+        out[R::Pos] = keptPosition(record.value(R::Pos).toPointF());
+        out[R::AdaptiveStepLength] = record.value(R::AdaptiveStepLength).toDouble();
+        out[R::AdaptiveStepControl] = record.value(R::AdaptiveStepControl).toBool();
+        return out;
+    }
 
-QList<QVariant> openedProbe(const QList<QVariant> &record)
-{
-    using R = Record::Probe;
-    QList<QVariant> out(R::Count);
-    out[R::Masse] = record.value(R::Masse).toDouble();
-    out[R::Charge] = record.value(R::Charge).toDouble();
-    out[R::StartSpeedX] = keptOverZero(record.value(R::StartSpeedX).toDouble());
-    out[R::StartSpeedY] = keptOverZero(record.value(R::StartSpeedY).toDouble());
-    out[R::Pos] = keptPosition(record.value(R::Pos).toPointF());
-    out[R::AdaptiveStepLength] = record.value(R::AdaptiveStepLength).toDouble();
-    out[R::AdaptiveStepControl] = record.value(R::AdaptiveStepControl).toBool();
-    return out;
-}
+    struct FlightReport
+    {
+        Q_DECLARE_TR_FUNCTIONS(FlightReport)
+    };
 
-struct FlightReport
-{
-    Q_DECLARE_TR_FUNCTIONS(FlightReport)
-};
+    // Each form of the loop in a function of its own, so that the compiler
+    // inlines the per-step calls into every one of them.
+    Q_NEVER_INLINE Integration::PathEnd pathWithoutFields(
+        const Integration::PathInputs &in, double restMass, Integration::PathLists lists)
+    {
+        // Nothing to look up: no force, no plate, and a loop without calls.
+        return Integration::integratePath(
+            in, [restMass](double speed) { return Integration::relativisticMass(restMass, speed); },
+            [](QPointF, double, double, double &fx, double &fy) {
+                fx = 0;
+                fy = 0;
+            },
+            [](QPointF, QPointF) { return false; }, lists);
+    }
 
-// Each form of the loop in a function of its own, so that the compiler
-// inlines the per-step calls into every one of them.
-Q_NEVER_INLINE Integration::PathEnd pathWithoutFields(
-    const Integration::PathInputs &in, double restMass, Integration::PathLists lists)
-{
-    // Nothing to look up: no force, no plate, and a loop without calls.
-    return Integration::integratePath(
-        in, [restMass](double speed) { return Integration::relativisticMass(restMass, speed); },
-        [](QPointF, double, double, double &fx, double &fy) {
-            fx = 0;
-            fy = 0;
-        },
-        [](QPointF, QPointF) { return false; }, lists);
-}
-
-Q_NEVER_INLINE Integration::PathEnd pathThroughSnapshot(const Integration::PathInputs &in,
-    double restMass, const Integration::FieldSnapshot &snapshot, Integration::PathLists lists)
-{
-    const double charge = in.charge;
-    return Integration::integratePath(
-        in, [restMass](double speed) { return Integration::relativisticMass(restMass, speed); },
-        [&snapshot, charge](QPointF p, double t, double vx, double vy, double &fx, double &fy,
-            double &stepLimit) { snapshot.forcesAt(p, t, charge, vx, vy, fx, fy, stepLimit); },
-        [&snapshot](QPointF from, QPointF to) { return snapshot.stopperHit(from, to); }, lists);
-}
+    Q_NEVER_INLINE Integration::PathEnd pathThroughSnapshot(const Integration::PathInputs &in,
+        double restMass, const Integration::FieldSnapshot &snapshot, Integration::PathLists lists)
+    {
+        const double charge = in.charge;
+        return Integration::integratePath(
+            in, [restMass](double speed) { return Integration::relativisticMass(restMass, speed); },
+            [&snapshot, charge](QPointF p, double t, double vx, double vy, double &fx, double &fy,
+                double &stepLimit) { snapshot.forcesAt(p, t, charge, vx, vy, fx, fy, stepLimit); },
+            [&snapshot](QPointF from, QPointF to) { return snapshot.stopperHit(from, to); }, lists);
+    }
 
 } // namespace
 
@@ -285,8 +285,8 @@ Integration::PathEnd runFlight(
         exact.startSpeedY = in.path.startSpeedY;
         exact.timePerStep = in.path.timePerStep;
         exact.steps = in.path.steps;
-        exact.particle = { Integration::relativisticMass(in.restMass, 0), in.path.charge,
-            in.path.meterPerPx };
+        exact.particle
+            = { Integration::relativisticMass(in.restMass, 0), in.path.charge, in.path.meterPerPx };
         exact.adaptiveStepControl = in.path.adaptiveStepControl;
         exact.adaptiveStepLength = in.path.adaptiveStepLength;
         end = Exact::integratePath(exact, Exact::regionsOf(fields), Exact::platesOf(fields), lists)

@@ -45,8 +45,8 @@ struct Inputs
 
 // The inputs of a scene record, a probe record (the start is its position)
 // and a settings record.
-Inputs inputsOf(const QList<QVariant> &scene, const QList<QVariant> &probe,
-    const QList<QVariant> &settings);
+Inputs inputsOf(
+    const QList<QVariant> &scene, const QList<QVariant> &probe, const QList<QVariant> &settings);
 inline Inputs inputsOf(const ArrangementRecords &opened)
 {
     return inputsOf(opened.scene, opened.probe, opened.settings);

@@ -45,8 +45,8 @@ void SimulScene::calculateFlightFrom(QPointF start)
     // The lists are taken afresh, so that a field item deleted since the
     // last calculation run is never read.
     collectFieldItems();
-    FlightRun::Inputs in = FlightRun::inputsOf(
-        toData(), m_probeItem->toData(), settingsRecord(m_integrationMethod));
+    FlightRun::Inputs in
+        = FlightRun::inputsOf(toData(), m_probeItem->toData(), settingsRecord(m_integrationMethod));
     in.path.start = start;
     // Nothing can change the arrangement while the run blocks the event
     // loop, so the items are read once. The direct form asks the items for

@@ -59,6 +59,7 @@ for file in "$@"; do
     both "$stem-run-every" run "$vmo" --csv - --every 7
     both "$stem-run-genau" run "$vmo" --method genau --csv "$stem-genau.csv"
     both "$stem-run-einfach" run "$vmo" --method einfach --csv "$stem-einfach.csv"
+    both "$stem-run-sheet" run "$vmo" --csv "$stem-sheet.csv" --csv-form spreadsheet
     both "$stem-run-en" --lang en run "$vmo"
     both "$stem-render" render "$vmo" "$stem.png"
     both "$stem-render-small" render "$vmo" "$stem-small.png" --size 300x200 --no-path
