@@ -365,6 +365,52 @@ private Q_SLOTS:
         QCOMPARE(bare.err, shown.err);
     }
 
+    // The toolkit's own options mean nothing to vemo-cli and are taken out,
+    // also by the commands that start no window system, as its window-system
+    // application takes them out.
+    void toolkitOptionsAreTakenOut_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        // Whether they may stand before the command word (a missing value
+        // would take the word).
+        QTest::addColumn<bool>("before");
+        QTest::newRow("flags") << QStringList { QStringLiteral("-reverse"),
+            QStringLiteral("--widgetcount"), QStringLiteral("-qdevel") }
+                               << true;
+        QTest::newRow("values") << QStringList { QStringLiteral("-style"), QStringLiteral("fusion"),
+            QStringLiteral("--platform"), QStringLiteral("offscreen"),
+            QStringLiteral("-qwindowtitle"), QStringLiteral("x"), QStringLiteral("-session"),
+            QStringLiteral("y") }
+                                << true;
+        QTest::newRow("joined values") << QStringList { QStringLiteral("-style=fusion"),
+            QStringLiteral("--stylesheet=none.qss") }
+                                       << true;
+        QTest::newRow("a value that may be missing")
+            << QStringList { QStringLiteral("-platform") } << false;
+    }
+    void toolkitOptionsAreTakenOut()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(bool, before);
+        const QString file = QStringLiteral(VEMO_EXAMPLES_DIR "/wienfilter.vmo");
+        const CliResult plain
+            = runCliProgram(QStringLiteral(VEMO_CLI_PATH), { QStringLiteral("info"), file });
+        const CliResult with = runCliProgram(
+            QStringLiteral(VEMO_CLI_PATH), QStringList { QStringLiteral("info"), file } + options);
+        QCOMPARE(plain.status, 0);
+        QCOMPARE(with.status, 0);
+        QCOMPARE(with.out, plain.out);
+        if (!before)
+            return;
+        // Before the command word as well, where it decides the application.
+        QTemporaryDir dir;
+        const QString picture = dir.filePath(QStringLiteral("w.png"));
+        const CliResult render = runCliProgram(QStringLiteral(VEMO_CLI_PATH),
+            options + QStringList { QStringLiteral("render"), file, picture });
+        QCOMPARE(render.status, 0);
+        QVERIFY(QFile::exists(picture));
+    }
+
     // A picture still needs the platform: render keeps the window's drawing.
     void renderNeedsTheDisplay()
     {

@@ -55,6 +55,7 @@ for file in "$@"; do
     both "$stem-info" info "$vmo"
     both "$stem-info-json" info "$vmo" --json
     both "$stem-info-en" --lang en info "$vmo"
+    both "$stem-info-toolkit" -reverse info "$vmo" -style fusion --platform offscreen
     both "$stem-run" run "$vmo" --csv "$stem.csv"
     both "$stem-run-every" run "$vmo" --csv - --every 7
     both "$stem-run-genau" run "$vmo" --method genau --csv "$stem-genau.csv"
