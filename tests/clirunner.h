@@ -18,6 +18,8 @@ struct CliSetup
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     std::function<void()> inChild; // run in the child before vemo-cli starts (limits)
     QString standardOutputFile; // e.g. /dev/full; empty: read by the test
+    QString standardInputFile; // empty: the bytes below through a pipe
+    QByteArray standardInput;
 };
 
 inline CliResult runCliProgram(
@@ -29,7 +31,14 @@ inline CliResult runCliProgram(
         process.setChildProcessModifier(setup.inChild);
     if (!setup.standardOutputFile.isEmpty())
         process.setStandardOutputFile(setup.standardOutputFile);
+    if (!setup.standardInputFile.isEmpty())
+        process.setStandardInputFile(setup.standardInputFile);
     process.start(program, arguments);
+    if (setup.standardInputFile.isEmpty()) {
+        if (process.waitForStarted())
+            process.write(setup.standardInput);
+        process.closeWriteChannel();
+    }
     CliResult result;
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
         return result;

@@ -5,6 +5,7 @@
 
 #include "app/vemo.h"
 #include "core/exactstep.h"
+#include "fields/homoefielditem.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
 
@@ -98,6 +99,42 @@ private Q_SLOTS:
         scene->probeItem()->setStartSpeedX(vx);
         scene->probeItem()->setStartSpeedY(vy);
         window.findChild<QAction *>(QStringLiteral("calculateAct"))->trigger();
+        QCOMPARE(window.statusBar()->currentMessage(), message);
+    }
+
+    // A run that uses up its steps because an alternating region held each
+    // step to a fiftieth of its period says so; the same run at a frequency
+    // that does not limit the steps, or ending on a plate, says nothing.
+    void stepLimitOfAnAlternatingRegionIsNamed_data()
+    {
+        QTest::addColumn<double>("frequency");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("1e30 Hz")
+            << 1e30 << 2000
+            << "Die Schritte wurden in einem Wechselfeld auf ein Fünfzigstel der Periode begrenzt "
+               "(2e-32 s je Schritt).";
+        QTest::newRow("50 Hz, steps of 1e-10 s") << 50.0 << 2000 << QString();
+        QTest::newRow("static") << 0.0 << 2000 << QString();
+    }
+    void stepLimitOfAnAlternatingRegionIsNamed()
+    {
+        QFETCH(double, frequency);
+        QFETCH(int, steps);
+        QFETCH(QString, message);
+        vemo window;
+        SimulScene *scene = window.simulScene();
+        scene->setSteps(steps);
+        scene->setTimePerStep(1e-10);
+        scene->probeItem()->setAdaptiveStepControl(false);
+        scene->probeItem()->setStartSpeedX(1e6);
+        auto *field = new HomoEFieldItem(QRectF(0, 0, 400, 200));
+        field->setPos(-100, -100);
+        field->setFieldPower(100);
+        field->setFrequency(frequency);
+        scene->addItem(field);
+        window.findChild<QAction *>(QStringLiteral("calculateAct"))->trigger();
+        QCOMPARE(scene->probeItem()->stopReason(), GraphicsEllipseItem::StopReason::MaxSteps);
         QCOMPARE(window.statusBar()->currentMessage(), message);
     }
 };

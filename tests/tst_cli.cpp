@@ -379,7 +379,7 @@ private Q_SLOTS:
         QVERIFY(r.out.isEmpty());
         QCOMPARE(stderrLines(r),
             QStringList { "vemo-cli: /nonexistent-folder/ausgabe: Die Datei konnte leider nicht "
-                          "gespeichert werden" });
+                          "gespeichert werden (der Ordner ist nicht vorhanden)" });
     }
 
     // A file may ask for any number of steps; the companion computes at most

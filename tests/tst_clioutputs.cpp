@@ -102,7 +102,8 @@ private slots:
         const CliResult full = runCli(arguments, 64);
         QCOMPARE(full.status, 1);
         QCOMPARE(QString::fromUtf8(full.err),
-            QStringLiteral("vemo-cli: %1: Die Datei konnte leider nicht gespeichert werden\n")
+            QStringLiteral("vemo-cli: %1: Die Datei konnte leider nicht gespeichert werden (die "
+                           "Datei wird größer als erlaubt)\n")
                 .arg(out));
         QCOMPARE(fileContent(out), old);
         QCOMPARE(folderEntries(), QStringList { QStringLiteral("ausgabe") });

@@ -634,8 +634,10 @@ private Q_SLOTS:
         QCOMPARE(title, inLanguage(language, "Fehler", "Error"));
         QCOMPARE(message,
             inLanguage(language,
-                "Die Datei /nonexistent-folder/graph.png konnte nicht geschrieben werden.",
-                "The file /nonexistent-folder/graph.png could not be written."));
+                "Die Datei /nonexistent-folder/graph.png konnte nicht geschrieben werden.\n"
+                "der Ordner ist nicht vorhanden",
+                "The file /nonexistent-folder/graph.png could not be written.\n"
+                "the folder does not exist"));
     }
 
     // The read-out's first texts are written as its live values are: with

@@ -22,6 +22,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineF>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
 
@@ -485,9 +486,17 @@ private Q_SLOTS:
         const QString out = QString::fromUtf8(r.out);
         QVERIFY(
             out.contains(QStringLiteral("Ende der Flugbahn: von einer Metallplatte absorbiert")));
-        QVERIFY2(
-            out.contains(QStringLiteral("Auftreffpunkt auf der Metallplatte (letzter Punkt): x: ")),
+        // In the summary's number format: the same texts as the end position.
+        const QRegularExpression end(QStringLiteral(
+            "Endposition: x: (\\S+) px = \\S+ m, y: (\\S+) px = \\S+ m\n"));
+        const QRegularExpressionMatch endMatch = end.match(out);
+        QVERIFY2(endMatch.hasMatch(), qPrintable(out));
+        QVERIFY2(out.contains(QStringLiteral(
+                                  "Auftreffpunkt auf der Metallplatte (letzter Punkt): x: %1 px, "
+                                  "y: %2 px\n")
+                                  .arg(endMatch.captured(1), endMatch.captured(2))),
             qPrintable(out));
+        QVERIFY(endMatch.captured(1).size() <= 8);
         // The start at rest has no relative energy change.
         const CliResult rest
             = runCliProgram(kCli, { QStringLiteral("run"), example(QStringLiteral("exb-drift")) });

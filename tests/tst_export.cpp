@@ -38,6 +38,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 // Datei > Exportieren: the picture and the table are vemo-cli's, written
 // safely; printing puts the picture on one page.
 namespace {
@@ -476,10 +481,53 @@ private Q_SLOTS:
         QVERIFY2(m_messages.first().startsWith(
                      QStringLiteral("Exportieren Fehlgeschlagen: Die Datei „")),
             qPrintable(m_messages.first()));
-        QVERIFY(m_messages.first().endsWith(
-            QStringLiteral("“ konnte leider nicht gespeichert werden.")));
+        // The first line names the file, the second the reason.
+        const QStringList lines = m_messages.first().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines.first().endsWith(QStringLiteral("“ konnte leider nicht gespeichert werden.")));
+        QCOMPARE(lines.last(),
+            how == "folder" ? QStringLiteral("der Ordner ist nicht vorhanden")
+                            : QStringLiteral("die Datei wird größer als erlaubt"));
         QCOMPARE(readAll(old), oldBytes);
         QVERIFY(!QFile::exists(path(QStringLiteral("fehlt"))));
+    }
+
+    // An existing named pipe is written into, never replaced by a file: a
+    // reader gets the table, and without one the export says so at once.
+    void exportIntoAPipe()
+    {
+        QVERIFY(w()->openFileNamed(example(QStringLiteral("zyklotron"))));
+        const QString fifo = path(QStringLiteral("bahn.csv"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+        m_exportName = fifo;
+        act("exportFlightTableAct")->trigger();
+        QCOMPARE(m_messages,
+            QStringList { QStringLiteral("Exportieren Fehlgeschlagen: Die Datei „%1“ konnte leider "
+                                         "nicht gespeichert werden.\ndie Pipe hat keinen Leser")
+                              .arg(fifo) });
+        struct stat status {};
+        QCOMPARE(::lstat(QFile::encodeName(fifo).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+
+        m_messages.clear();
+        // Held open for reading and writing, the pipe has a reader before the
+        // export starts, and the reader below sees the end once it is closed.
+        const int holder = ::open(QFile::encodeName(fifo).constData(), O_RDWR);
+        QVERIFY(holder >= 0);
+        QByteArray received;
+        std::thread reader([&fifo, &received] {
+            QFile in(fifo);
+            if (in.open(QIODevice::ReadOnly))
+                received = in.readAll();
+        });
+        act("exportFlightTableAct")->trigger();
+        ::close(holder);
+        reader.join();
+        QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
+        QVERIFY(received.startsWith("t_s,"));
+        QVERIFY(received.endsWith('\n'));
+        QCOMPARE(::lstat(QFile::encodeName(fifo).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
     }
 
     void refusedCalculationWritesNothing()
@@ -831,7 +879,31 @@ private Q_SLOTS:
         act("printAct")->trigger();
         QCOMPARE(m_messages,
             QStringList { QStringLiteral(
-                "Drucken Fehlgeschlagen: Die Anordnung konnte leider nicht gedruckt werden.") });
+                "Drucken Fehlgeschlagen: Die Anordnung konnte leider nicht gedruckt werden.\n„%1“: "
+                "der Ordner ist nicht vorhanden")
+                              .arg(path(QStringLiteral("fehlt/druck.pdf"))) });
+
+        // Printing into a file on a full disk: reported with the reason, and
+        // the older file of that name is kept whole, with nothing beside it.
+        m_messages.clear();
+        m_print = [pdf](QPrinter *printer) {
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            return true;
+        };
+        {
+            FileSizeLimit limit(64);
+            QVERIFY(limit.active());
+            act("printAct")->trigger();
+        }
+        QCOMPARE(m_messages,
+            QStringList { QStringLiteral(
+                "Drucken Fehlgeschlagen: Die Anordnung konnte leider nicht gedruckt werden.\n„%1“: "
+                "die Datei wird größer als erlaubt")
+                              .arg(pdf) });
+        QCOMPARE(readAll(pdf), bytes);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList { QStringLiteral("druck.pdf") });
     }
 };
 

@@ -5,6 +5,7 @@
 #include "app/dialogs.h"
 #include "app/filenames.h"
 #include "app/vemo.h"
+#include "core/nativenames.h"
 #include "core/arrangementfile.h"
 #include "fields/fielditem.h"
 #include "fields/homobfielditem.h"
@@ -20,6 +21,10 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <cstdio>
+#include <dirent.h>
+#include <unistd.h>
 #include <QTimeLine>
 
 namespace {
@@ -82,20 +87,24 @@ class TestFileCommands : public QObject
         QVERIFY(QMetaObject::invokeMethod(&window, slot, Qt::DirectConnection));
     }
 
-    void expectOpenFailure()
+    // The described text stays the first line; the second names the file
+    // and the reason.
+    void expectOpenFailure(const QString &name, const QString &reason)
     {
         QCOMPARE(m_warnings.size(), 1);
         QCOMPARE(m_warnings.first().title, QStringLiteral("Öffnen Fehlgeschlagen"));
         QCOMPARE(m_warnings.first().text,
-            QStringLiteral("Die Datei konnte leider nicht geöffnet werden"));
+            QStringLiteral("Die Datei konnte leider nicht geöffnet werden\n„%1“: %2")
+                .arg(name, reason));
     }
 
-    void expectSaveFailure()
+    void expectSaveFailure(const QString &name, const QString &reason)
     {
         QCOMPARE(m_warnings.size(), 1);
         QCOMPARE(m_warnings.first().title, QStringLiteral("Speichern Fehlgeschlagen"));
         QCOMPARE(m_warnings.first().text,
-            QStringLiteral("Die Datei konnte leider nicht gespeichert werden"));
+            QStringLiteral("Die Datei konnte leider nicht gespeichert werden\n„%1“: %2")
+                .arg(name, reason));
     }
 
     // An arrangement with its own settings and probe values, a magnetic
@@ -260,14 +269,24 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<int>("fileSizeLimit");
-        QTest::newRow("folder does not exist") << "fehlt/bahn" << 0;
-        QTest::newRow("name of a folder") << "ordner" << 0;
-        QTest::newRow("write fails half-way over an older file") << "alt.vmo" << 100;
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder does not exist")
+            << "fehlt/bahn" << 0 << "fehlt/bahn.vmo" << "der Ordner ist nicht vorhanden";
+        QTest::newRow("name of a folder") << "ordner" << 0 << "ordner" << "ist ein Ordner";
+        QTest::newRow("write fails half-way over an older file")
+            << "alt.vmo" << 100 << "alt.vmo" << "die Datei wird größer als erlaubt";
+        QTest::newRow("a loop of links")
+            << "schleife.vmo" << 0 << "schleife.vmo" << "die Verknüpfungen bilden eine Schleife";
     }
     void saveFailure()
     {
         QFETCH(QString, chosen);
         QFETCH(int, fileSizeLimit);
+        QFETCH(QString, written);
+        QFETCH(QString, reason);
+        QVERIFY(QFile::link(
+            path(QStringLiteral("schleife.vmo")), path(QStringLiteral("schleife.vmo"))));
         QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("ordner")));
         const QByteArray old("an older file that must survive");
         QVERIFY(writeFile(path(QStringLiteral("alt.vmo")), old));
@@ -281,11 +300,11 @@ private Q_SLOTS:
             }
             invoke(window, "saveFileAs");
         }
-        expectSaveFailure();
+        expectSaveFailure(path(written), reason);
         QCOMPARE(readAll(path(QStringLiteral("alt.vmo"))), old);
         // Nothing else is left behind: no new file, no half-written copy.
-        QCOMPARE(
-            QDir(m_dir->path()).entryList(QDir::Files), QStringList { QStringLiteral("alt.vmo") });
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::System),
+            (QStringList { QStringLiteral("alt.vmo"), QStringLiteral("schleife.vmo") }));
         QVERIFY(QDir(path(QStringLiteral("ordner"))).isEmpty());
     }
 
@@ -345,19 +364,29 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("exists");
+        QTest::addColumn<QString>("reason");
         const QByteArray good = arrangementBytes();
         QVERIFY(good.size() > 171);
-        QTest::newRow("file missing") << QByteArray() << false;
-        QTest::newRow("wrong magic") << header(0x1F20D487, 1) + good.mid(8) << true;
-        QTest::newRow("version 2") << header(0x1F20D486, 2) + good.mid(8) << true;
-        QTest::newRow("shorter than the header") << good.left(5) << true;
-        QTest::newRow("truncated probe record") << good.left(170) << true;
-        QTest::newRow("not an arrangement at all") << QByteArray("Hallo Welt\n") << true;
+        QTest::newRow("file missing") << QByteArray() << false << "nicht vorhanden";
+        QTest::newRow("wrong magic")
+            << header(0x1F20D487, 1) + good.mid(8) << true << "keine vemo-Datei";
+        QTest::newRow("version 2")
+            << header(0x1F20D486, 2) + good.mid(8) << true << "unbekannte Version 2";
+        QTest::newRow("shorter than the header") << good.left(5) << true << "keine vemo-Datei";
+        QTest::newRow("truncated probe record")
+            << good.left(170) << true << "Datei ist unvollständig";
+        QTest::newRow("not an arrangement at all")
+            << QByteArray("Hallo Welt\n") << true << "keine vemo-Datei";
+        // Beyond the bound of an arrangement: refused before it is read.
+        QTest::newRow("a valid start and then 20 MB")
+            << good + QByteArray(20 * 1024 * 1024, '\0') << true
+            << "Datei ist zu groß (mehr als 16 MB)";
     }
     void openFailureKeepsArrangement()
     {
         QFETCH(QByteArray, content);
         QFETCH(bool, exists);
+        QFETCH(QString, reason);
         const QString name = path(QStringLiteral("kaputt.vmo"));
         if (exists)
             QVERIFY(writeFile(name, content));
@@ -371,11 +400,69 @@ private Q_SLOTS:
 
         m_answer = name;
         invoke(window, "openFile");
-        expectOpenFailure();
+        expectOpenFailure(name, reason);
         QCOMPARE(fieldItemsOf(scene), QList<FieldItem *> { field });
         QCOMPARE(field->fieldPower(), 42.0);
         QCOMPARE(scene->steps(), 777);
         QCOMPARE(scene->probeItem()->charge(), 2e-19);
+    }
+
+    // A line break in a file's name is shown escaped: the title keeps one
+    // line, and so does the name in a message.
+    void lineBreakInNameShownEscaped()
+    {
+        const QString name = writeArrangementFile(QStringLiteral("zwei\nZeilen.vmo"));
+        QVERIFY(!name.isEmpty());
+        vemo window;
+        m_answer = name;
+        invoke(window, "openFile");
+        QVERIFY(m_warnings.isEmpty());
+        QCOMPARE(window.windowTitle(), QStringLiteral("zwei\\nZeilen.vmo[*] - vemo"));
+        QVERIFY(QFile::remove(name));
+        invoke(window, "openFile");
+        QCOMPARE(m_warnings.size(), 1);
+        QCOMPARE(m_warnings.first().text.count(QLatin1Char('\n')), 1);
+        QVERIFY(m_warnings.first().text.endsWith(
+            QStringLiteral("zwei\\nZeilen.vmo“: nicht vorhanden")));
+    }
+
+    // A file named on the command line with a name that is no valid text in
+    // the system's encoding (0xFF in UTF-8) opens, and saving writes it
+    // under the same bytes.
+    void nameOfTheSystemsOwnBytes()
+    {
+        const QString good = writeArrangementFile(QStringLiteral("gut.vmo"));
+        QVERIFY(!good.isEmpty());
+        const QByteArray raw = QFile::encodeName(m_dir->path()) + "/a\xff" "b.vmo";
+        QCOMPARE(::rename(QFile::encodeName(good).constData(), raw.constData()), 0);
+        QByteArray program("vemo");
+        QByteArray argument = raw;
+        char *argv[] = { program.data(), argument.data(), nullptr };
+        NativeNames::rememberArguments(2, argv);
+        const QString name = QFile::decodeName(raw);
+        QVERIFY(!QFileInfo::exists(name));
+        vemo window;
+        QVERIFY(window.openFileNamed(name));
+        QVERIFY(m_warnings.isEmpty());
+        QCOMPARE(window.simulScene()->steps(), 4242);
+        window.simulScene()->setSteps(4343);
+        QVERIFY(QMetaObject::invokeMethod(&window, "saveFile", Qt::DirectConnection));
+        QVERIFY(m_warnings.isEmpty());
+        // Saved under the same bytes: that one file, and nothing beside it.
+        QCOMPARE(::access(raw.constData(), F_OK), 0);
+        QStringList entries;
+        if (DIR *folder = ::opendir(QFile::encodeName(m_dir->path()).constData())) {
+            while (const dirent *entry = ::readdir(folder)) {
+                if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+                    entries << QString::fromLatin1(QByteArray(entry->d_name).toHex());
+            }
+            ::closedir(folder);
+        }
+        QCOMPARE(entries, QStringList { QString::fromLatin1(QByteArray("a\xff" "b.vmo").toHex()) });
+        vemo again;
+        QVERIFY(again.openFileNamed(name));
+        QCOMPARE(again.simulScene()->steps(), 4343);
+        QCOMPARE(::unlink(raw.constData()), 0);
     }
 
     // Saving stops a running animation at its start and keeps the window

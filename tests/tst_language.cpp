@@ -246,6 +246,16 @@ private slots:
         vemo next;
         QVERIFY(next.findChild<QAction *>(QStringLiteral("englishLanguageAct"))->isChecked());
         QVERIFY(!next.findChild<QAction *>(QStringLiteral("systemLanguageAct"))->isChecked());
+
+        // A stored language vemo does not have: the system's runs, and the
+        // menu shows that choice, not a stale one.
+        userSettings().setValue("language", "xx");
+        QCOMPARE(Languages::chosenLanguage(std::nullopt), Languages::systemLanguage());
+        vemo third;
+        QVERIFY(third.findChild<QAction *>(QStringLiteral("systemLanguageAct"))->isChecked());
+        QVERIFY(!third.findChild<QAction *>(QStringLiteral("englishLanguageAct"))->isChecked());
+        QVERIFY(!third.findChild<QAction *>(QStringLiteral("germanLanguageAct"))->isChecked());
+        Languages::rememberLanguage(std::nullopt);
     }
 };
 

@@ -193,10 +193,10 @@ public:
 
 private:
     int cellOf(double v) const { return int(std::floor(v / m_cell)); }
-    static qint64 key(int x, int y) { return (qint64(x) << 32) ^ quint32(y); }
+    static quint64 key(int x, int y) { return (quint64(quint32(x)) << 32) | quint32(y); }
     QList<Segment> m_segments;
     double m_cell;
-    QHash<qint64, QList<int>> m_cells;
+    QHash<quint64, QList<int>> m_cells;
 };
 
 QList<Segment> segmentsOf(const QList<QPainterPath> &paths)

@@ -28,6 +28,9 @@
 #include <QTimeLine>
 #include <QUrl>
 
+#include <cstdio>
+#include <unistd.h>
+
 namespace {
 
 const QString kQuestion = QStringLiteral("Die Anordnung wurde geändert. Änderungen speichern?");
@@ -397,7 +400,9 @@ private Q_SLOTS:
         }
         QCOMPARE(m_warnings,
             QStringList { QStringLiteral(
-                "Speichern Fehlgeschlagen: Die Datei konnte leider nicht gespeichert werden") });
+                "Speichern Fehlgeschlagen: Die Datei konnte leider nicht gespeichert werden\n„%1“: "
+                "die Datei wird größer als erlaubt")
+                              .arg(file) });
         QCOMPARE(readAll(file), old);
         QVERIFY(w()->isWindowModified());
         QVERIFY(w()->isArrangementModified());
@@ -522,7 +527,9 @@ private Q_SLOTS:
         QVERIFY(!fresh.openFileNamed(broken.fileName()));
         QCOMPARE(m_warnings,
             QStringList { QStringLiteral(
-                "Öffnen Fehlgeschlagen: Die Datei konnte leider nicht geöffnet werden") });
+                "Öffnen Fehlgeschlagen: Die Datei konnte leider nicht geöffnet werden\n„%1“: "
+                "keine vemo-Datei")
+                              .arg(broken.fileName()) });
         QCOMPARE(fresh.windowTitle(), QStringLiteral("Unbenannt[*] - vemo"));
         QVERIFY(fresh.simulScene()->sortedFieldItems().isEmpty());
         QVERIFY(!fresh.openFileNamed(path(QStringLiteral("gibtsnicht.vmo"))));
@@ -562,6 +569,28 @@ private Q_SLOTS:
         QCOMPARE(m_questions.first().text, kQuestion);
         QTRY_COMPARE(scene()->steps(), opens ? 555 : 4242);
         QCOMPARE(w()->currentFile(), opens ? file : QString());
+
+        // A name that is no valid text in the system's encoding (0xFF in
+        // UTF-8) opens by the bytes its address carries.
+        if (opens) {
+            const QByteArray raw = QFile::encodeName(m_dir->path()) + "/a\xff" "b.vmo";
+            QVERIFY(writeArrangementWithSteps(path(QStringLiteral("roh.vmo")), 666));
+            QCOMPARE(::rename(QFile::encodeName(path(QStringLiteral("roh.vmo"))).constData(),
+                         raw.constData()),
+                0);
+            QMimeData odd;
+            odd.setUrls({ QUrl::fromEncoded("file://" + raw.toPercentEncoding("/")) });
+            QDragEnterEvent enterOdd(at, Qt::CopyAction, &odd, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &enterOdd);
+            QVERIFY(enterOdd.isAccepted());
+            QDragMoveEvent moveOdd(at, Qt::CopyAction, &odd, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &moveOdd);
+            QDropEvent dropOdd(QPointF(at), Qt::CopyAction, &odd, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &dropOdd);
+            QTRY_COMPARE(scene()->steps(), 666);
+            QVERIFY(m_warnings.isEmpty());
+            QCOMPARE(::unlink(raw.constData()), 0);
+        }
 
         // Text without a file is not taken.
         QMimeData text;

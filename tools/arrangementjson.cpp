@@ -338,14 +338,16 @@ QList<QVariant> readField(JsonReader &in, const QJsonValue &value, const QString
     readElements(in, o, where, layout, Record::Field::Pos, Record::Field::CommonCount, record);
     in.refuseUnknownKeys(o, where, layout);
     readElements(in, o, where, layout, Record::Field::CommonCount, layout.count, record);
-    // An extension is carried whole when any of its elements is given, so
-    // that a record without it stays the described one.
+    // An extension is carried as far as its last given element, as a file
+    // record may end anywhere within it (a frequency without a phase: the
+    // field reads a missing phase as 0); a record without it stays the
+    // described one, and an element before the last given one is needed.
+    int end = layout.count;
     for (int i = layout.count; i < Record::knownCount(layout); ++i) {
-        if (o.contains(QLatin1String(layout.elements[i].jsonName))) {
-            readElements(in, o, where, layout, layout.count, Record::knownCount(layout), record);
-            break;
-        }
+        if (o.contains(QLatin1String(layout.elements[i].jsonName)))
+            end = i + 1;
     }
+    readElements(in, o, where, layout, layout.count, end, record);
     return record;
 }
 
@@ -382,7 +384,9 @@ QByteArray arrangementToJson(const ArrangementRecords &records)
         fieldLines << fieldJson(field);
 
     const QString inner = QStringLiteral(",\n    ");
-    QString json = QStringLiteral("{\n  \"scene\": {\n    ") + sceneLines.join(inner)
+    QString json = QStringLiteral("{\n  \"format\": %1,\n  \"scene\": {\n    ")
+                       .arg(kArrangementJsonFormat)
+        + sceneLines.join(inner)
         + QStringLiteral("\n  },\n  \"probe\": {\n    ") + probeLines.join(inner)
         + QStringLiteral("\n  },\n  \"fields\": [");
     if (!fieldLines.isEmpty())
@@ -415,8 +419,58 @@ QString numberBeyondDoubles(const QByteArray &json, qsizetype offset)
 
 } // namespace
 
+namespace {
+
+// Whether the JSON text has no more objects, lists and values than the form
+// of the largest arrangement (kMaxFieldRecords fields): counted outside
+// strings before anything is parsed, since the parser's memory grows with
+// them, many times the text's size.
+bool withinArrangementBounds(const QByteArray &json)
+{
+    constexpr qint64 kMaxObjects = kMaxFieldRecords + 16;
+    constexpr qint64 kMaxLists = 2 * qint64(kMaxFieldRecords) + 16;
+    constexpr qint64 kMaxSeparators = 24 * qint64(kMaxFieldRecords) + 64;
+    qint64 objects = 0, lists = 0, separators = 0;
+    bool inString = false;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json.at(i);
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        switch (c) {
+        case '"':
+            inString = true;
+            break;
+        case '{':
+            ++objects;
+            break;
+        case '[':
+            ++lists;
+            break;
+        case ',':
+        case ':':
+            ++separators;
+            break;
+        default:
+            break;
+        }
+    }
+    return objects <= kMaxObjects && lists <= kMaxLists && separators <= kMaxSeparators;
+}
+
+} // namespace
+
 bool arrangementFromJson(const QByteArray &json, ArrangementRecords *records, QString *reason)
 {
+    if (!withinArrangementBounds(json)) {
+        *reason = VemoCli::tr("die JSON-Form hat mehr Werte als eine Anordnung mit %1 Feldern")
+                      .arg(kMaxFieldRecords);
+        return false;
+    }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
@@ -436,7 +490,19 @@ bool arrangementFromJson(const QByteArray &json, ArrangementRecords *records, QS
     }
     const QJsonObject root = document.object();
     JsonReader in;
-    in.refuseUnknownKeys(root, QString(), { "scene", "probe", "fields" });
+    in.refuseUnknownKeys(root, QString(), { "format", "scene", "probe", "fields" });
+    // Without the key: the form before it had a version, read as ever.
+    const QJsonValue format = root.value(QLatin1String("format"));
+    if (!format.isUndefined()) {
+        const double version = format.toDouble(-1);
+        if (!format.isDouble() || version != std::floor(version) || version < 1)
+            in.fail(QStringLiteral("format"), VemoCli::tr("„%1“ ist keine ganze Zahl ab 1"));
+        else if (version > kArrangementJsonFormat)
+            in.fail(QStringLiteral("format"),
+                VemoCli::tr("„%1“ ist %2: eine neuere JSON-Form, als dieses vemo-cli kennt (bis %3)")
+                    .arg(QStringLiteral("%1"), QString::number(version),
+                        QString::number(kArrangementJsonFormat)));
+    }
     const QJsonObject scene = in.object(root, "scene");
     const QJsonObject probe = in.object(root, "probe");
     const QString sw = QStringLiteral("scene");

@@ -8,6 +8,10 @@
 // The JSON form of an arrangement: one object with "scene", "probe" and
 // "fields" holding the values of the records in their layout order, numbers
 // as exactNumber() writes them. Both directions keep the records' order.
+// The form carries its version as "format" (docs/json-form.md): 2 since a
+// field's extension may end after any of its elements; a text without the
+// key is of the first form and read as ever.
+constexpr int kArrangementJsonFormat = 2;
 QByteArray arrangementToJson(const ArrangementRecords &records);
 
 // Reads the JSON form back into records with the value types of the file

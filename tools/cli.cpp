@@ -2,7 +2,9 @@
 #include "app/calculationcheck.h"
 #include "app/language.h"
 #include "clitexts.h"
+#include "core/filereasons.h"
 #include "core/flightrun.h"
+#include "core/nativenames.h"
 #include "core/safewrite.h"
 #include "scene/arrangementscene.h"
 #include "scene/simulscene.h"
@@ -11,7 +13,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <new>
+#include <unistd.h>
 
 namespace {
 
@@ -49,12 +55,17 @@ const char *const kHelp = QT_TRANSLATE_NOOP("VemoCli",
     "      Wandelt zwischen der JSON-Form von \"info --json\" und dem Dateiformat\n"
     "      um; die Richtung folgt aus dem Inhalt der Eingabedatei.\n"
     "\n"
+    "Eine Eingabedatei „-“ ist die Standardeingabe. Eingaben über %1 MB werden\n"
+    "nicht gelesen.\n"
+    "\n"
     "Optionen aller Befehle:\n"
     "  --lang de|en\n"
     "      Sprache der Meldungen (sonst die im Fenster gewählte oder die des\n"
     "      Systems); Tabellen, JSON-Form und Dateien sind in jeder Sprache gleich.\n"
     "  -h, --help\n"
     "      Zeigt diese Hilfe.\n"
+    "  --version\n"
+    "      Zeigt die Version von vemo-cli.\n"
     "  --\n"
     "      Alles danach ist ein Dateiname, auch wenn es mit „-“ beginnt.\n"
     "\n"
@@ -126,7 +137,11 @@ static int runCommandLine(const QStringList &arguments)
 {
     for (const QString &argument : optionWords(arguments)) {
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
-            printOut(VemoCli::tr(kHelp));
+            printOut(VemoCli::tr(kHelp).arg(kMaxArrangementBytes / (1024 * 1024)));
+            return CliSuccess;
+        }
+        if (argument == QLatin1String("--version")) {
+            printOut(QStringLiteral("vemo-cli %1\n").arg(QStringLiteral(VEMO_VERSION)));
             return CliSuccess;
         }
     }
@@ -189,9 +204,18 @@ int runCli(const QStringList &commandLine)
     const Languages::LanguageArgument language = Languages::takeLanguageArgument(&arguments);
     Languages::installLanguage(
         QCoreApplication::instance(), Languages::chosenLanguage(language.language));
-    const int status = language.problem == Languages::LanguageArgument::NoProblem
-        ? runCommandLine(arguments)
-        : usageError(language.errorText());
+    int status = CliFileError;
+    try {
+        status = language.problem == Languages::LanguageArgument::NoProblem
+            ? runCommandLine(arguments)
+            : usageError(language.errorText());
+    } catch (const std::bad_alloc &) {
+        // Every input is bounded; should memory still run out (a tight
+        // limit), the command fails with a message instead of an abort.
+        printErr(QStringLiteral("vemo-cli: ") + VemoCli::tr("nicht genug Arbeitsspeicher")
+            + QLatin1Char('\n'));
+        status = CliFileError;
+    }
     // Everything a command printed must have arrived: a full disk or a closed
     // file behind standard output is a failure, not a success.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
@@ -202,11 +226,43 @@ int runCli(const QStringList &commandLine)
     return status;
 }
 
-QString cannotOpenText(const QFileInfo &file)
+QString cannotOpenText(const QString &path)
 {
-    return file.exists()
-        ? VemoCli::tr("Die Datei konnte leider nicht geöffnet werden (keine lesbare Datei)")
-        : VemoCli::tr("Die Datei konnte leider nicht geöffnet werden (nicht vorhanden)");
+    QString why = FileReasons::whyNotReadableNative(NativeNames::of(path));
+    if (why.isEmpty())
+        why = FileReasons::ofSystemError(EIO, FileReasons::Access::Reading);
+    return VemoCli::tr("Die Datei konnte leider nicht geöffnet werden (%1)").arg(why);
+}
+
+QString cannotSaveText(const QString &reason)
+{
+    return reason.isEmpty()
+        ? VemoCli::tr("Die Datei konnte leider nicht gespeichert werden")
+        : VemoCli::tr("Die Datei konnte leider nicht gespeichert werden (%1)").arg(reason);
+}
+
+bool openInput(const QString &path, QFile *file)
+{
+    if (path == QLatin1String("-")) {
+        if (file->open(stdin, QIODevice::ReadOnly))
+            return true;
+        complain(path, cannotOpenText(path));
+        return false;
+    }
+    // Opened by the system's bytes of the name, which a name that is no
+    // valid text in its encoding needs.
+    const QByteArray native = NativeNames::of(path);
+    QString why = FileReasons::whyNotReadableNative(native);
+    if (why.isEmpty()) {
+        const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0 && file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+            return true;
+        why = FileReasons::ofSystemError(fd < 0 ? errno : EIO, FileReasons::Access::Reading);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    complain(path, VemoCli::tr("Die Datei konnte leider nicht geöffnet werden (%1)").arg(why));
+    return false;
 }
 
 namespace {
@@ -215,12 +271,9 @@ namespace {
 // the file and the reason.
 bool readArrangementFile(const QString &path, ArrangementRecords *read)
 {
-    const QFileInfo info(path);
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        complain(path, cannotOpenText(info));
+    QFile file;
+    if (!openInput(path, &file))
         return false;
-    }
     QString reason;
     if (!readArrangement(&file, read, &reason)) {
         complain(path,
@@ -284,8 +337,9 @@ bool writeOutput(const QString &path, const QByteArray &bytes)
         std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
         return true;
     }
-    if (!writeFileSafely(path, bytes)) {
-        complain(path, VemoCli::tr("Die Datei konnte leider nicht gespeichert werden"));
+    QString reason;
+    if (!writeNativeFileSafely(NativeNames::of(path), bytes, &reason)) {
+        complain(path, cannotSaveText(reason));
         return false;
     }
     return true;

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-class QFileInfo;
+class QFile;
 class SimulScene;
 
 // Exit statuses of vemo-cli.
@@ -38,8 +38,15 @@ struct CommandLine
     bool has(const QString &name) const { return options.contains(name); }
 };
 
-// "The file could not be opened", with why: it is missing or no readable file.
-QString cannotOpenText(const QFileInfo &file);
+// "The file could not be opened", with why (FileReasons::whyNotReadable).
+QString cannotOpenText(const QString &path);
+// "The file could not be saved", with why, when the reason is known.
+QString cannotSaveText(const QString &reason);
+
+// Opens an input file named on the command line for reading; "-" is standard
+// input. Opened by the name's own bytes (NativeNames). On failure reports the
+// name and the reason and returns false.
+bool openInput(const QString &path, QFile *file);
 
 // Opens and reads an arrangement file as the window's Open does and applies
 // it to the fresh scene; on failure reports the file and the reason and

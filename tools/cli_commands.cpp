@@ -2,7 +2,6 @@
 #include "cli.h"
 #include "clitexts.h"
 #include "core/evaluationtext.h"
-#include "core/exactnumber.h"
 #include "core/exactstep.h"
 #include "core/flightevaluation.h"
 #include "core/flightrun.h"
@@ -100,6 +99,10 @@ QString flightSummary(const QString &path, const Flight &flight)
     QString out = VemoCli::tr("Anordnung: %1\n").arg(path);
     out += VemoCli::tr("Berechnete Punkte: %1\n").arg(n);
     out += VemoCli::tr("Ende der Flugbahn: %1\n").arg(FlightRun::endText(flight.end));
+    const QString limited = FlightRun::stepLimitNote(
+        flight.end, flight.times, FlightRun::alternatingStepLimit(flight.fields));
+    if (!limited.isEmpty())
+        out += limited + QLatin1Char('\n');
     out += VemoCli::tr("Rechenverfahren: %1\n").arg(Exact::methodLabel(method));
     if (n > 0 && flight.times.size() == n && flight.speedsX.size() == n
         && flight.speedsY.size() == n) {
@@ -115,7 +118,7 @@ QString flightSummary(const QString &path, const Flight &flight)
         if (method == int(Exact::Method::Exact) && flight.end == Integration::PathEnd::Stopper) {
             out += VemoCli::tr(
                 "Auftreffpunkt auf der Metallplatte (letzter Punkt): x: %1 px, y: %2 px\n")
-                       .arg(exactNumber(end.x()), exactNumber(end.y()));
+                       .arg(shown(end.x()), shown(end.y()));
         }
         const double change
             = Exact::relativeEnergyChange(flight.in.restMass, flight.speedsX, flight.speedsY);
@@ -142,15 +145,20 @@ QString flightSummary(const QString &path, const Flight &flight)
     return out;
 }
 
-bool startsLikeJson(const QByteArray &bytes)
+// Enough of the start of an input to tell its form.
+constexpr qint64 kHeadBytes = 64;
+
+// Whether the start of an input can begin the JSON form: white space, then
+// an object (or, in a head that may go on, only white space so far).
+bool mayBeJson(const QByteArray &head, bool mayGoOn)
 {
-    for (char c : bytes) {
+    for (char c : head) {
         if (c == '{')
             return true;
         if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
             return false;
     }
-    return false;
+    return mayGoOn && !head.isEmpty();
 }
 
 // JSON as editors save it: UTF-8 with or without a byte-order mark, or
@@ -272,44 +280,45 @@ int convertCommand(const CommandLine &line)
     const QString outPath = line.positional.at(1);
     // Converting a file onto itself would destroy the only copy on any
     // fault; it is also never what was meant.
-    if (sameFile(inPath, outPath)) {
+    if (inPath != QLatin1String("-") && sameFile(inPath, outPath)) {
         complain(outPath, VemoCli::tr("ist die Eingabedatei und wird nicht überschrieben"));
         return CliRefused;
     }
-    QFile in(inPath);
-    const QFileInfo info(inPath);
-    if (!info.isFile() || !in.open(QIODevice::ReadOnly)) {
-        complain(inPath, cannotOpenText(info));
+    QFile in;
+    if (!openInput(inPath, &in))
         return CliFileError;
-    }
-    const QByteArray bytes = in.readAll();
-    const QByteArray json = jsonAsUtf8(bytes);
     ArrangementRecords records;
     QString reason;
     QByteArray converted;
-    if (startsLikeJson(json)) {
-        if (!arrangementFromJson(json, &records, &reason)) {
-            complain(inPath, reason);
-            return CliFileError;
-        }
-        QBuffer buffer(&converted);
-        buffer.open(QIODevice::WriteOnly);
-        // What the reader would refuse (geometry out of range) is not written.
-        if (!writeArrangementRecords(&buffer, records)) {
-            complain(inPath, VemoCli::tr("Die Datei konnte leider nicht gespeichert werden"));
-            return CliFileError;
-        }
-    } else {
-        QBuffer buffer;
-        buffer.setData(bytes);
-        buffer.open(QIODevice::ReadOnly);
-        if (!readArrangement(&buffer, &records, &reason)) {
+    // The first bytes tell the form; anything else is refused before the
+    // rest is read.
+    const QByteArray head = in.peek(kHeadBytes);
+    if (!mayBeJson(jsonAsUtf8(head), head.size() == kHeadBytes)) {
+        if (!readArrangement(&in, &records, &reason)) {
             complain(inPath,
                 reason.isEmpty() ? VemoCli::tr("Die Datei konnte leider nicht geöffnet werden")
                                  : reason);
             return CliFileError;
         }
         converted = arrangementToJson(records);
+        return writeOutput(outPath, converted) ? CliSuccess : CliFileError;
+    }
+    QByteArray bytes;
+    if ((!in.isSequential() && in.size() > kMaxArrangementBytes)
+        || !readAtMost(&in, kMaxArrangementBytes, &bytes)) {
+        complain(inPath, tooLargeReason());
+        return CliFileError;
+    }
+    if (!arrangementFromJson(jsonAsUtf8(bytes), &records, &reason)) {
+        complain(inPath, reason);
+        return CliFileError;
+    }
+    QBuffer buffer(&converted);
+    buffer.open(QIODevice::WriteOnly);
+    // What the reader would refuse (geometry out of range) is not written.
+    if (!writeArrangementRecords(&buffer, records)) {
+        complain(inPath, VemoCli::tr("Die Datei konnte leider nicht gespeichert werden"));
+        return CliFileError;
     }
     return writeOutput(outPath, converted) ? CliSuccess : CliFileError;
 }

@@ -1,10 +1,13 @@
 #include "app/language.h"
 #include "cli.h"
+#include "core/nativenames.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 
+#include <cstdio>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -76,23 +79,28 @@ bool drawsPicture(const QStringList &arguments)
 int main(int argc, char *argv[])
 {
     g_qtHandler = qInstallMessageHandler(quietMessages);
-    QStringList given;
-    for (int i = 1; i < argc; ++i)
-        given << QString::fromLocal8Bit(argv[i]);
-    std::unique_ptr<QCoreApplication> app;
-    QStringList arguments;
-    if (drawsPicture(given)) {
-        // Without a display it draws on the offscreen platform.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QApplication>(argc, argv);
-        arguments = app->arguments();
-        arguments.removeFirst();
-    } else {
-        app = std::make_unique<QCoreApplication>(argc, argv);
-        arguments = app->arguments();
-        arguments.removeFirst();
-        arguments = withoutToolkitOptions(arguments);
+    try {
+        QStringList given;
+        for (int i = 1; i < argc; ++i)
+            given << QString::fromLocal8Bit(argv[i]);
+        std::unique_ptr<QCoreApplication> app;
+        QStringList arguments;
+        if (drawsPicture(given)) {
+            // Without a display it draws on the offscreen platform.
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            app = std::make_unique<QApplication>(argc, argv);
+            arguments = app->arguments();
+            arguments.removeFirst();
+        } else {
+            app = std::make_unique<QCoreApplication>(argc, argv);
+            arguments = withoutToolkitOptions(app->arguments().mid(1));
+        }
+        NativeNames::rememberArguments(argc, argv);
+        return runCli(arguments);
+    } catch (const std::bad_alloc &) {
+        // Before the language is known (runCli reports it in the language).
+        std::fputs("vemo-cli: nicht genug Arbeitsspeicher\n", stderr);
+        return CliFileError;
     }
-    return runCli(arguments);
 }

@@ -120,6 +120,10 @@
         <source>Datensatz der Probeladung ist zu kurz</source>
         <translation>probe charge record is too short</translation>
     </message>
+    <message>
+        <source>Datei ist zu groß (mehr als %1 MB)</source>
+        <translation>file is too large (more than %1 MB)</translation>
+    </message>
 </context>
 <context>
     <name>ArrangementHistory</name>
@@ -464,6 +468,69 @@
     </message>
 </context>
 <context>
+    <name>FileReasons</name>
+    <message>
+        <source>ist ein Ordner</source>
+        <translation>is a folder</translation>
+    </message>
+    <message>
+        <source>ist ein Socket</source>
+        <translation>is a socket</translation>
+    </message>
+    <message>
+        <source>ist keine gewöhnliche Datei</source>
+        <translation>is not a regular file</translation>
+    </message>
+    <message>
+        <source>die Pipe hat keinen Leser</source>
+        <translation>no reader on the pipe</translation>
+    </message>
+    <message>
+        <source>nicht vorhanden</source>
+        <translation>it does not exist</translation>
+    </message>
+    <message>
+        <source>der Ordner ist nicht vorhanden</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>ein Teil des Pfads ist kein Ordner</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>der Datenträger ist schreibgeschützt</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>der Datenträger ist voll</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>die Datei wird größer als erlaubt</source>
+        <translation>the file would grow beyond the allowed size</translation>
+    </message>
+    <message>
+        <source>die Verknüpfungen bilden eine Schleife</source>
+        <translation>the symbolic links form a loop</translation>
+    </message>
+    <message>
+        <source>der Leser hat die Pipe geschlossen</source>
+        <translation>the reader closed the pipe</translation>
+    </message>
+    <message>
+        <source>der Name ist zu lang</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>Ein-/Ausgabefehler des Datenträgers</source>
+        <translation>input/output error of the disk</translation>
+    </message>
+</context>
+<context>
     <name>FlightReport</name>
     <message>
         <source>maximale Schrittanzahl erreicht</source>
@@ -484,6 +551,10 @@
     <message>
         <source>nicht berechnet</source>
         <translation>not calculated</translation>
+    </message>
+    <message>
+        <source>Die Schritte wurden in einem Wechselfeld auf ein Fünfzigstel der Periode begrenzt (%1 s je Schritt).</source>
+        <translation>The steps were limited to a fiftieth of the period in an alternating field (%1 s per step).</translation>
     </message>
 </context>
 <context>
@@ -702,6 +773,12 @@
     <message>
         <source>unbekannte Sprache „%1“ (de oder en)</source>
         <translation>unknown language “%1” (de or en)</translation>
+    </message>
+    <message>
+        <source>Hinweis: die gespeicherte Sprache „%1“ ist unbekannt (de oder en); es gilt die Sprache des Systems.
+</source>
+        <translation>Note: the saved language “%1” is unknown (de or en); the system’s language is used.
+</translation>
     </message>
 </context>
 <context>
@@ -1178,14 +1255,6 @@ Options:
         <translation>The output could not be written</translation>
     </message>
     <message>
-        <source>Die Datei konnte leider nicht geöffnet werden (keine lesbare Datei)</source>
-        <translation>The file could not be opened (not a readable file)</translation>
-    </message>
-    <message>
-        <source>Die Datei konnte leider nicht geöffnet werden (nicht vorhanden)</source>
-        <translation>The file could not be opened (it does not exist)</translation>
-    </message>
-    <message>
         <source>Die Datei konnte leider nicht geöffnet werden</source>
         <translation>The file could not be opened</translation>
     </message>
@@ -1334,9 +1403,33 @@ Options:
 </translation>
     </message>
     <message>
-        <source>vemo-cli: „--csv-form“ braucht „plain“ oder „spreadsheet“
+        <source>die JSON-Form hat mehr Werte als eine Anordnung mit %1 Feldern</source>
+        <translation>the JSON form has more values than an arrangement with %1 fields</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine ganze Zahl ab 1</source>
+        <translation>“%1” is not a whole number of 1 or more</translation>
+    </message>
+    <message>
+        <source>„%1“ ist %2: eine neuere JSON-Form, als dieses vemo-cli kennt (bis %3)</source>
+        <translation>“%1” is %2: a newer JSON form than this vemo-cli knows (up to %3)</translation>
+    </message>
+    <message>
+        <source>nicht genug Arbeitsspeicher</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte leider nicht geöffnet werden (%1)</source>
+        <translation>The file could not be opened (%1)</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte leider nicht gespeichert werden (%1)</source>
+        <translation>The file could not be saved (%1)</translation>
+    </message>
+    <message>
+        <source>Änderung der kinetischen Energie: nicht bestimmbar (Start nicht unter der Lichtgeschwindigkeit)
 </source>
-        <translation>vemo-cli: “--csv-form” needs “plain” or “spreadsheet”
+        <translation>Change in kinetic energy: cannot be determined (start not below the speed of light)
 </translation>
     </message>
     <message>
@@ -1373,12 +1466,17 @@ Befehle:
       Wandelt zwischen der JSON-Form von &quot;info --json&quot; und dem Dateiformat
       um; die Richtung folgt aus dem Inhalt der Eingabedatei.
 
+Eine Eingabedatei „-“ ist die Standardeingabe. Eingaben über %1 MB werden
+nicht gelesen.
+
 Optionen aller Befehle:
   --lang de|en
       Sprache der Meldungen (sonst die im Fenster gewählte oder die des
       Systems); Tabellen, JSON-Form und Dateien sind in jeder Sprache gleich.
   -h, --help
       Zeigt diese Hilfe.
+  --version
+      Zeigt die Version von vemo-cli.
   --
       Alles danach ist ein Dateiname, auch wenn es mit „-“ beginnt.
 
@@ -1389,7 +1487,7 @@ Rückgabewerte:
 </source>
         <translation>Usage: vemo-cli COMMAND ARGUMENTS [--lang de|en]
 
-vemo-cli reads vemo&apos;s arrangements (.vmo files), calculates their flight path
+vemo-cli reads vemo's arrangements (.vmo files), calculates their flight path
 exactly as vemo does and gives the results in the terminal, as a table or as
 a picture.
 
@@ -1409,12 +1507,12 @@ Commands:
       the header that y grows downwards, as on screen. The form does not
       depend on --lang. --method calculates this once with the named
       calculation method (einfach: simple (Euler), genau: exact) instead of
-      the arrangement&apos;s.
+      the arrangement's.
   render FILE.vmo PICTURE.png [--size WIDTHxHEIGHT] [--no-path] [--caption]
       Draws the arrangement with the calculated flight path as a PNG picture
       that shows every field and the whole flight path (default size
       1200x800). --no-path draws it without the flight path. --caption writes
-      below it, as the window&apos;s export does, the file name, the date, the
+      below it, as the window's export does, the file name, the date, the
       particle, the values of every field and the calculation method, and
       draws a scale bar.
   convert IN.json OUT.vmo
@@ -1422,12 +1520,17 @@ Commands:
       Converts between the JSON form of &quot;info --json&quot; and the file format;
       the direction follows from the content of the input file.
 
+An input file &quot;-&quot; is standard input. Inputs of more than %1 MB are not
+read.
+
 Options for every command:
   --lang de|en
       Language of the messages (otherwise the one chosen in the window, or
-      the system&apos;s); tables, the JSON form and files are the same in either.
+      the system's); tables, the JSON form and files are the same in either.
   -h, --help
       Shows this help.
+  --version
+      Shows the version of vemo-cli.
   --
       Everything after it is a file name, even if it begins with &quot;-&quot;.
 
@@ -1438,9 +1541,9 @@ Exit status:
 </translation>
     </message>
     <message>
-        <source>Änderung der kinetischen Energie: nicht bestimmbar (Start nicht unter der Lichtgeschwindigkeit)
+        <source>vemo-cli: „--csv-form“ braucht „plain“ oder „spreadsheet“
 </source>
-        <translation>Change in kinetic energy: cannot be determined (start not below the speed of light)
+        <translation>vemo-cli: “--csv-form” needs “plain” or “spreadsheet”
 </translation>
     </message>
 </context>
@@ -2292,6 +2395,14 @@ Exit status:
     <message>
         <source>Mit &amp;Bildunterschrift (Datei, Datum, Werte, Maßstab)</source>
         <translation>With &amp;caption (file, date, values, scale bar)</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>„%1“: %2</source>
+        <translation>“%1”: %2</translation>
     </message>
     <message>
         <source>Die Startgeschwindigkeit liegt nicht unter der Lichtgeschwindigkeit: gerechnet wird mit der größten Geschwindigkeit unter c in derselben Richtung.</source>

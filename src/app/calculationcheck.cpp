@@ -4,6 +4,7 @@
 #include "core/flightrun.h"
 #include "core/integration.h"
 #include "probe/graphicsellipseitem.h"
+#include "scene/flightreport.h"
 #include "scene/simulscene.h"
 
 #include <QCoreApplication>
@@ -58,7 +59,8 @@ QString speedLimitNotice(const SimulScene *scene)
 QString calculationNotice(const SimulScene *scene)
 {
     QStringList notices;
-    for (const QString &notice : { speedLimitNotice(scene), methodHint(scene) }) {
+    for (const QString &notice :
+        { stepLimitNote(scene), speedLimitNotice(scene), methodHint(scene) }) {
         if (!notice.isEmpty())
             notices << notice;
     }

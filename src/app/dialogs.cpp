@@ -111,7 +111,13 @@ Dialogs Dialogs::toolkit()
         QMessageBox::critical(parent, title, text, QMessageBox::Ok);
     };
     d.warning = [](QWidget *parent, const QString &title, const QString &text) {
-        QMessageBox::warning(parent, title, text, QMessageBox::Ok);
+        // The first line is the message; what follows (the file and the
+        // reason) is its informative text.
+        const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
+        QMessageBox box(QMessageBox::Warning, title, text.left(lineEnd), QMessageBox::Ok, parent);
+        if (lineEnd >= 0)
+            box.setInformativeText(text.mid(lineEnd + 1));
+        box.exec();
     };
     d.about = [](QWidget *parent, const QString &title, const QString &text) {
         QMessageBox::about(parent, title, text);

@@ -33,6 +33,8 @@ struct Dialogs
         QMessageBox::StandardButton defaultButton)>
         question;
     std::function<void(QWidget *parent, const QString &title, const QString &text)> critical;
+    // A text of several lines shows its first line as the message and the
+    // rest as the informative text (fileMessage, app/filenames.h).
     std::function<void(QWidget *parent, const QString &title, const QString &text)> warning;
     std::function<void(QWidget *parent, const QString &title, const QString &text)> about;
 

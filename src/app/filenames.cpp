@@ -1,5 +1,7 @@
 #include "app/filenames.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -21,4 +23,32 @@ QString exportFileName(const QString &chosen, const QStringList &accepted, const
     if (chosen.endsWith(QLatin1Char('.')))
         return chosen + fallback;
     return chosen + QLatin1Char('.') + fallback;
+}
+
+QString fileNameAsLine(const QString &fileName)
+{
+    QString line;
+    line.reserve(fileName.size());
+    for (const QChar c : fileName) {
+        if (c == QLatin1Char('\n'))
+            line += QLatin1String("\\n");
+        else if (c == QLatin1Char('\r'))
+            line += QLatin1String("\\r");
+        else if (c == QLatin1Char('\t'))
+            line += QLatin1String("\\t");
+        else if (c.category() == QChar::Other_Control)
+            line += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            line += c;
+    }
+    return line;
+}
+
+QString fileMessage(const QString &firstLine, const QString &fileName, const QString &reason)
+{
+    const QString name = fileNameAsLine(QDir::toNativeSeparators(fileName));
+    const QString second = reason.isEmpty()
+        ? QCoreApplication::translate("vemo", "„%1“").arg(name)
+        : QCoreApplication::translate("vemo", "„%1“: %2").arg(name, reason);
+    return firstLine + QLatin1Char('\n') + second;
 }

@@ -14,3 +14,12 @@ QString arrangementFileName(const QString &chosenName, bool fileExists);
 // empty), otherwise 'chosen' with '.' and 'fallback' appended (only
 // 'fallback' after a trailing '.').
 QString exportFileName(const QString &chosen, const QStringList &accepted, const QString &fallback);
+
+// The text of a message about a file: the first line as it stands, then a
+// line with the file's name (as the system shows it) and the reason, when
+// known. The message boxes show the second line as their informative text.
+QString fileMessage(const QString &firstLine, const QString &fileName, const QString &reason);
+
+// A file name as one line of text: a line break or another control character
+// in it is shown escaped ("\n"), so that a title or a message keeps its lines.
+QString fileNameAsLine(const QString &fileName);

@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstdio>
+
 namespace Languages {
 
 namespace {
@@ -72,10 +74,40 @@ void rememberLanguage(std::optional<Language> language)
         settings.remove(QLatin1String(kLanguageKey));
 }
 
+namespace {
+
+// A language entry of the settings that names no language vemo has, kept
+// until a language is installed and the note about it can be written in it.
+QString &unknownRememberedCode()
+{
+    static QString code;
+    return code;
+}
+
+void noteUnknownRememberedCode()
+{
+    QString &code = unknownRememberedCode();
+    if (code.isEmpty())
+        return;
+    const QByteArray note = QCoreApplication::translate("Language",
+        "Hinweis: die gespeicherte Sprache „%1“ ist unbekannt (de oder en); es gilt die Sprache "
+        "des Systems.\n")
+                                .arg(code)
+                                .toUtf8();
+    std::fwrite(note.constData(), 1, size_t(note.size()), stderr);
+    std::fflush(stderr);
+    code.clear();
+}
+
+} // namespace
+
 Language chosenLanguage(std::optional<Language> commandLine)
 {
     if (commandLine)
         return *commandLine;
+    const QString stored = userSettings().value(QLatin1String(kLanguageKey)).toString();
+    if (!stored.isEmpty() && !languageFromCode(stored))
+        unknownRememberedCode() = stored;
     if (const auto remembered = rememberedLanguage())
         return *remembered;
     return systemLanguage();
@@ -132,7 +164,16 @@ LanguageArgument takeLanguageArgument(QStringList *arguments)
     return result;
 }
 
+static bool installTranslators(QCoreApplication *application, Language language);
+
 bool installLanguage(QCoreApplication *application, Language language)
+{
+    const bool installed = installTranslators(application, language);
+    noteUnknownRememberedCode();
+    return installed;
+}
+
+static bool installTranslators(QCoreApplication *application, Language language)
 {
     if (!application)
         return false;

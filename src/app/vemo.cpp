@@ -5,6 +5,7 @@
 #include "app/startarguments.h"
 #include "app/versioncheck.h"
 #include "app/windowgeometry.h"
+#include "core/nativenames.h"
 #include "scene/arrangementchanges.h"
 #include "scene/simulscene.h"
 #include "scene/undocommands.h"
@@ -194,6 +195,7 @@ int runVemo(int argc, char *argv[])
 
     initVemoResources();
     QApplication app(argc, argv);
+    NativeNames::rememberArguments(argc, argv);
     Languages::installLanguage(&app, Languages::chosenLanguage(languageArgument.language));
     QApplication::setApplicationVersion(programVersion());
     // The toolkit has taken its own options out by now.

@@ -12,10 +12,12 @@
 #include "view/graphicsview.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QStatusBar>
 
@@ -23,6 +25,23 @@ namespace {
 
 // The largest side of an exported picture, in pixels.
 constexpr int kLargestPictureSide = 8000;
+
+// Paints the page of a print job onto a printer or a PDF writer.
+bool paintPrinterPage(SimulScene *scene, QPagedPaintDevice *device, const QPageLayout &layout,
+    int resolution, const PictureCaption &caption)
+{
+    if (auto *pdf = dynamic_cast<QPdfWriter *>(device)) {
+        pdf->setResolution(resolution);
+        pdf->setPageLayout(layout);
+    }
+    QPainter painter;
+    if (!painter.begin(device))
+        return false;
+    const QRect page(QPoint(0, 0), layout.paintRectPixels(resolution).size());
+    // Ten-point text at the printer's resolution.
+    paintArrangementPage(scene, &painter, page, caption, resolution * 10.0 / 72.0);
+    return painter.end();
+}
 
 } // namespace
 
@@ -56,13 +75,17 @@ bool vemo::calculateForExport(SimulScene *copy)
 
 bool vemo::writeExport(const QString &name, const QByteArray &bytes)
 {
-    if (!bytes.isEmpty() && writeFileSafely(name, bytes)) {
+    QString reason;
+    if (!bytes.isEmpty() && writeFileSafely(name, bytes, &reason)) {
         statusBar()->showMessage(tr("Gespeichert: %1").arg(QDir::toNativeSeparators(name)), 5000);
         return true;
     }
-    Dialogs::current().warning(this, tr("Exportieren Fehlgeschlagen"),
-        tr("Die Datei „%1“ konnte leider nicht gespeichert werden.")
-            .arg(QDir::toNativeSeparators(name)));
+    // The first line names the file already; the reason follows it.
+    QString text = tr("Die Datei „%1“ konnte leider nicht gespeichert werden.")
+                       .arg(fileNameAsLine(QDir::toNativeSeparators(name)));
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    Dialogs::current().warning(this, tr("Exportieren Fehlgeschlagen"), text);
     return false;
 }
 
@@ -166,18 +189,33 @@ void vemo::printArrangement()
     printer.setPageLayout(Handout::pageFor(pictureFrame(copy).size(), QLocale()));
     if (!Dialogs::current().print(this, &printer))
         return;
-    QPainter painter;
-    bool printed = painter.begin(&printer);
-    if (printed) {
-        const QRect page(
-            QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
-        // Ten-point text at the printer's resolution.
-        paintArrangementPage(&copy, &painter, page, pictureCaption(&copy, handoutTitle()),
-            printer.resolution() * 10.0 / 72.0);
-        printed = painter.end();
+    const PictureCaption caption = pictureCaption(&copy, handoutTitle());
+    const QString target = printer.outputFileName();
+    if (target.isEmpty()) {
+        if (!paintPrinterPage(&copy, &printer, printer.pageLayout(), printer.resolution(), caption))
+            Dialogs::current().warning(this, tr("Drucken Fehlgeschlagen"),
+                tr("Die Anordnung konnte leider nicht gedruckt werden."));
+        return;
     }
+    // Printing into a file: the document is made in memory and written as
+    // every other file is, complete or not at all, and a failure (a full
+    // disk, a missing folder) is reported with its reason.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QString reason;
+    bool printed = false;
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setTitle(fileName);
+        pdf.setCreator(QStringLiteral("vemo"));
+        printed = paintPrinterPage(&copy, &pdf, printer.pageLayout(), printer.resolution(), caption);
+    }
+    buffer.close();
+    if (printed)
+        printed = writeFileSafely(target, bytes, &reason);
     if (!printed) {
         Dialogs::current().warning(this, tr("Drucken Fehlgeschlagen"),
-            tr("Die Anordnung konnte leider nicht gedruckt werden."));
+            fileMessage(tr("Die Anordnung konnte leider nicht gedruckt werden."), target, reason));
     }
 }

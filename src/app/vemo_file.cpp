@@ -3,6 +3,8 @@
 #include "app/filenames.h"
 #include "app/recentfiles.h"
 #include "app/vemo.h"
+#include "core/filereasons.h"
+#include "core/nativenames.h"
 #include "core/safewrite.h"
 #include "scene/arrangementchanges.h"
 #include "scene/arrangementscene.h"
@@ -21,6 +23,10 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 QString fileFilter()
@@ -35,8 +41,10 @@ QString droppedFile(const QMimeData *data)
         return QString();
     const QList<QUrl> urls = data->urls();
     for (const QUrl &url : urls) {
+        // The address holds the name's own bytes, which its text may lose.
         if (url.isLocalFile())
-            return url.toLocalFile();
+            return NativeNames::remember(
+                QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
     }
     return QString();
 }
@@ -47,7 +55,8 @@ void vemo::setCurrentFile(const QString &name)
 {
     m_currentFile = name.isEmpty() ? QString() : QFileInfo(name).absoluteFilePath();
     setWindowFilePath(m_currentFile);
-    QString shown = m_currentFile.isEmpty() ? tr("Unbenannt") : QFileInfo(m_currentFile).fileName();
+    QString shown = m_currentFile.isEmpty() ? tr("Unbenannt")
+                                            : fileNameAsLine(QFileInfo(m_currentFile).fileName());
     // "[*]" is where the toolkit puts the unsaved-changes marker; one in
     // the file name itself is written doubled to stay text.
     shown.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
@@ -120,11 +129,12 @@ bool vemo::writeArrangementFile(const QString &name)
 {
     // A failed save never destroys an older file of the same name, and the
     // arrangement stays marked as changed.
-    const bool saved = writeFileSafely(
-        name, [this](QIODevice *device) { return writeArrangement(device, scene); });
+    QString reason;
+    const bool saved = writeNativeFileSafely(NativeNames::of(name),
+        [this](QIODevice *device) { return writeArrangement(device, scene); }, &reason);
     if (!saved) {
         Dialogs::current().warning(this, tr("Speichern Fehlgeschlagen"),
-            tr("Die Datei konnte leider nicht gespeichert werden"));
+            fileMessage(tr("Die Datei konnte leider nicht gespeichert werden"), name, reason));
         return false;
     }
     setCurrentFile(name);
@@ -147,12 +157,23 @@ bool vemo::openFileNamed(const QString &name)
 {
     // The whole file is read and checked before anything changes: a file
     // that cannot be used leaves the current arrangement as it was.
-    QFile file(name);
+    // Opened by the name's own bytes, which a name from the command line that
+    // is no valid text in the system's encoding needs.
+    const QByteArray native = NativeNames::of(name);
+    QFile file;
     ArrangementRecords records;
-    if (!QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly)
-        || !readArrangement(&file, &records)) {
-        Dialogs::current().warning(
-            this, tr("Öffnen Fehlgeschlagen"), tr("Die Datei konnte leider nicht geöffnet werden"));
+    QString reason = FileReasons::whyNotReadableNative(native);
+    if (reason.isEmpty()) {
+        const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            reason = FileReasons::ofSystemError(fd < 0 ? errno : EIO, FileReasons::Access::Reading);
+            if (fd >= 0)
+                ::close(fd);
+        }
+    }
+    if (!reason.isEmpty() || !readArrangement(&file, &records, &reason)) {
+        Dialogs::current().warning(this, tr("Öffnen Fehlgeschlagen"),
+            fileMessage(tr("Die Datei konnte leider nicht geöffnet werden"), name, reason));
         return false;
     }
     file.close();

@@ -1,5 +1,6 @@
 #include "core/arrangementfile.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QFileDevice>
@@ -7,6 +8,7 @@
 #include <QPointF>
 #include <QRectF>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -16,7 +18,6 @@ namespace {
 // reader allocate without limit or from bringing coordinates that overflow
 // when the scene adds widths to positions.
 constexpr quint32 kMaxRecordElements = 1024;
-constexpr int kMaxFieldRecords = 10000;
 constexpr double kMaxCoordinate = 1e9;
 // A number written as text needs a few dozen characters; more is not a number.
 constexpr quint32 kMaxStringBytes = 4096;
@@ -448,6 +449,19 @@ bool readArrangement(QIODevice *device, ArrangementRecords *records, QString *re
         setReason(reason, ArrangementFile::tr("unbekannte Version %1").arg(version));
         return false;
     }
+    // The rest is read whole, within the bound, and the records are taken
+    // from memory: a forged size is refused before it is read, and a pipe
+    // that never ends is read only as far as the bound.
+    const qint64 restLimit = kMaxArrangementBytes - 2 * qint64(sizeof(qint32));
+    QByteArray rest;
+    if ((!device->isSequential() && device->size() - device->pos() > restLimit)
+        || !readAtMost(device, restLimit, &rest)) {
+        setReason(reason, tooLargeReason());
+        return false;
+    }
+    QBuffer restBuffer(&rest);
+    restBuffer.open(QIODevice::ReadOnly);
+    in.setDevice(&restBuffer);
 
     ArrangementRecords read;
     if (!readFixedRecord(in, Record::kSceneLayout,
@@ -495,6 +509,25 @@ bool readArrangement(QIODevice *device, ArrangementRecords *records, QString *re
     if (records)
         *records = read;
     return true;
+}
+
+bool readAtMost(QIODevice *device, qint64 limit, QByteArray *bytes)
+{
+    bytes->clear();
+    constexpr qint64 kChunk = 1 << 16;
+    while (bytes->size() <= limit) {
+        const QByteArray chunk = device->read(std::min(kChunk, limit + 1 - bytes->size()));
+        if (chunk.isEmpty())
+            break;
+        bytes->append(chunk);
+    }
+    return bytes->size() <= limit;
+}
+
+QString tooLargeReason()
+{
+    return ArrangementFile::tr("Datei ist zu groß (mehr als %1 MB)")
+        .arg(kMaxArrangementBytes / (1024 * 1024));
 }
 
 bool writeArrangementRecords(QIODevice *device, const ArrangementRecords &records)

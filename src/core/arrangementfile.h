@@ -21,8 +21,20 @@ struct ArrangementRecords
 
 // Reads a whole file from the device (already open for reading). On failure returns false and,
 // if reason is given, sets a short German reason (e.g. "keine vemo-Datei", "unbekannte Version 2",
-// "Datei ist unvollständig"); nothing is applied.
+// "Datei ist unvollständig"); nothing is applied. The first bytes decide whether it is a vemo
+// file; then at most kMaxArrangementBytes are read, from a file or a pipe alike.
 bool readArrangement(QIODevice *device, ArrangementRecords *records, QString *reason = nullptr);
+
+// The most field records an arrangement may have.
+constexpr int kMaxFieldRecords = 10000;
+// The largest arrangement file (or JSON form) that is read: far above any real arrangement (the
+// reader's largest, 10 000 fields, takes about 1.3 MB), small enough to be read in a moment.
+constexpr qint64 kMaxArrangementBytes = 16 * 1024 * 1024;
+// Reads from the device's position to its end, but never more than limit + 1 bytes: false when
+// the device holds more than limit bytes (bytes then holds the first limit + 1).
+bool readAtMost(QIODevice *device, qint64 limit, QByteArray *bytes);
+// The reason for an input beyond kMaxArrangementBytes.
+QString tooLargeReason();
 // Record-level writing/reading at stream version Qt_4_4, for tools and tests. Writes nothing and
 // returns false for records that checkArrangementRecords refuses.
 bool writeArrangementRecords(QIODevice *device, const ArrangementRecords &records);

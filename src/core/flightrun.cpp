@@ -2,8 +2,10 @@
 #include "core/controlranges.h"
 #include "core/exactstep.h"
 #include "core/fuzzy.h"
+#include "core/numbertext.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QPainterPath>
 #include <QTransform>
 
@@ -343,6 +345,28 @@ QString endText(Integration::PathEnd end)
         return FlightReport::tr("keine endliche Zahl");
     }
     return QString();
+}
+
+double alternatingStepLimit(const Integration::FieldSnapshot &fields)
+{
+    double limit = 0;
+    for (const Integration::EFieldSample &e : fields.eFields)
+        limit = Integration::tighterStepLimit(limit, Integration::alternatingStepLimit(e.frequency));
+    return limit;
+}
+
+QString stepLimitNote(Integration::PathEnd end, const QList<double> &times, double limit)
+{
+    if (end != Integration::PathEnd::MaxSteps || times.size() < 2)
+        return QString();
+    // The last step was as long as the limit allows (not shorter for another
+    // reason, nor longer because the charge was outside the region).
+    const double lastStep = times.at(times.size() - 1) - times.at(times.size() - 2);
+    if (!(limit > 0) || !(lastStep <= limit * (1 + 1e-9)) || !(lastStep >= limit * (1 - 1e-9)))
+        return QString();
+    return FlightReport::tr("Die Schritte wurden in einem Wechselfeld auf ein Fünfzigstel der "
+                            "Periode begrenzt (%1 s je Schritt).")
+        .arg(formatGeneral(limit, 3, QLocale()));
 }
 
 int animationDurationMs(double pathLengthPx, double pxPerSec)

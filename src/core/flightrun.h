@@ -68,6 +68,12 @@ bool startSpeedLimited(double startSpeedX, double startSpeedY);
 QString speedLimitNotice(double startSpeedX, double startSpeedY, int method);
 // The user's words for why a flight ended.
 QString endText(Integration::PathEnd end);
+// The tightest step limit of the alternating regions (0 for none).
+double alternatingStepLimit(const Integration::FieldSnapshot &fields);
+// When a flight used up its steps while an alternating region held each
+// step to 'limit' (alternatingStepLimit), its last step as long as that: a
+// sentence that says so, with the step's duration; empty otherwise.
+QString stepLimitNote(Integration::PathEnd end, const QList<double> &times, double limit);
 
 // The animation's duration in ms for a drawn path of this length: 0 when it
 // cannot be told (a speed of 0, a quotient that is not finite), saturated at

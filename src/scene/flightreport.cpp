@@ -1,9 +1,12 @@
 #include "scene/flightreport.h"
 #include "core/flightrun.h"
 #include "core/integration.h"
+#include "core/numbertext.h"
+#include "fields/homoefielditem.h"
 #include "scene/simulscene.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace {
 
@@ -29,6 +32,22 @@ QString stopReasonText(GraphicsEllipseItem::StopReason reason)
         break;
     }
     return FlightReport::tr("nicht berechnet");
+}
+
+QString stepLimitNote(const SimulScene *scene)
+{
+    const GraphicsEllipseItem *probe = scene->probeItem();
+    const QList<double> &times = probe->pathTimes();
+    if (probe->stopReason() != GraphicsEllipseItem::StopReason::MaxSteps || times.size() < 2)
+        return QString();
+    double limit = 0;
+    for (const QGraphicsItem *item : scene->items()) {
+        if (item->type() == HomoEFieldItem::Type)
+            limit = Integration::tighterStepLimit(limit,
+                Integration::alternatingStepLimit(
+                    static_cast<const HomoEFieldItem *>(item)->frequency()));
+    }
+    return FlightRun::stepLimitNote(Integration::PathEnd::MaxSteps, times, limit);
 }
 
 FlightEvaluation::Result evaluateLastFlight(SimulScene *scene)

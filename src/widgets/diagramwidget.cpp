@@ -258,15 +258,21 @@ void DiagramWidget::contextMenuEvent(QContextMenuEvent *event)
                           : tr("CSV-Tabellen (*.csv)")));
     if (path.isEmpty())
         return;
+    QString reason;
     const bool ok = isPicture
-        ? exportPicture(path)
-        : exportData(
-            path, chosen == spreadsheet ? FlightTableForm::Spreadsheet : FlightTableForm::Plain);
-    if (!ok)
-        warn(this, tr("Fehler"), tr("Die Datei %1 konnte nicht geschrieben werden.").arg(path));
+        ? exportPicture(path, &reason)
+        : exportData(path,
+            chosen == spreadsheet ? FlightTableForm::Spreadsheet : FlightTableForm::Plain,
+            &reason);
+    if (!ok) {
+        QString text = tr("Die Datei %1 konnte nicht geschrieben werden.").arg(path);
+        if (!reason.isEmpty())
+            text += QLatin1Char('\n') + reason;
+        warn(this, tr("Fehler"), text);
+    }
 }
 
-bool DiagramWidget::exportPicture(const QString &path)
+bool DiagramWidget::exportPicture(const QString &path, QString *reason)
 {
     placeMarker();
     QByteArray bytes;
@@ -276,10 +282,10 @@ bool DiagramWidget::exportPicture(const QString &path)
         if (!m_view->grab().save(&buffer, "PNG"))
             return false;
     }
-    return writeFileSafely(path, bytes);
+    return writeFileSafely(path, bytes, reason);
 }
 
-bool DiagramWidget::exportData(const QString &path, FlightTableForm form)
+bool DiagramWidget::exportData(const QString &path, FlightTableForm form, QString *reason)
 {
     if (!m_scene)
         return false;
@@ -317,5 +323,5 @@ bool DiagramWidget::exportData(const QString &path, FlightTableForm form)
             csv += separator + cell(PlotData::value(flight, q, j));
         csv += '\n';
     }
-    return writeFileSafely(path, csv);
+    return writeFileSafely(path, csv, reason);
 }

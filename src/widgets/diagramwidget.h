@@ -55,9 +55,11 @@ public:
     // The picture as PNG and the recorded data of the chosen quantities as
     // CSV (every point, SI units); false when the file could not be written.
     // The spreadsheet form has semicolons and decimal commas, as the window's
-    // flight table of that form.
-    bool exportPicture(const QString &path);
-    bool exportData(const QString &path, FlightTableForm form = FlightTableForm::Plain);
+    // flight table of that form. On failure, reason (if given) holds why
+    // (writeFileSafely).
+    bool exportPicture(const QString &path, QString *reason = nullptr);
+    bool exportData(const QString &path, FlightTableForm form = FlightTableForm::Plain,
+        QString *reason = nullptr);
 
 public Q_SLOTS:
     // Takes the last flight of the scene's probe.

@@ -288,6 +288,28 @@ void addSizes(Corpus &c)
     c.add(QStringLiteral("gleiche-z-werte"), fileOf(equal), "ok");
 }
 
+// Electric records that end inside their extension: a frequency and no
+// phase, in every value type the reader takes; each converts to JSON and
+// back to the same file when the frequency is a double.
+void addPartialExtensions(Corpus &c)
+{
+    const QList<QPair<QString, QByteArray>> frequencies { { QStringLiteral("50"), d(50) },
+        { QStringLiteral("0"), d(0) }, { QStringLiteral("minus"), d(-1e6) },
+        { QStringLiteral("1e30"), d(1e30) }, { QStringLiteral("winzig"), d(4.9e-324) } };
+    for (const auto &[name, value] : frequencies) {
+        QList<QByteArray> e = eField(50, -50, 10);
+        e << value;
+        c.add(QStringLiteral("sieben-elemente-%1").arg(name),
+            fileOf({ sceneElements(), probeElements(), e, plate(205, -5, 10.2) }), "ok");
+    }
+    for (const QByteArray &value : { i32(50), b(true), element(4, raw(qint64(7))) }) {
+        QList<QByteArray> e = eField(50, -50, 10);
+        e << value;
+        c.add(QStringLiteral("sieben-elemente-typ-%1").arg(quint32(value.at(3))),
+            fileOf({ sceneElements(), probeElements(), e }), "accepted");
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -306,5 +328,6 @@ int main(int argc, char **argv)
     addForeignTypes(corpus);
     addSpecialNumbers(corpus);
     addSizes(corpus);
+    addPartialExtensions(corpus);
     return corpus.ok() ? 0 : 1;
 }

@@ -124,6 +124,84 @@ if ! { nm -D "$CLI"; nm "$CLI"; } 2>/dev/null | grep -c __asan_init >/dev/null; 
     ulimit -v $((MEGABYTES * 1024 * 4))
 fi
 
+# Inputs beyond any arrangement and outputs that are no regular files, each
+# command under a tight limit of time (VEMO_CORPUS_QUICK_SECONDS, default 10)
+# and memory: refused or written at once, never read to their end, waited
+# for, or replaced.
+special_failures=0
+special() {
+    echo "hostile-corpus: $*" >&2
+    special_failures=$((special_failures + 1))
+}
+quick=${VEMO_CORPUS_QUICK_SECONDS:-10}
+SPECIAL="$BUILD/hostile-corpus-special"
+rm -rf "$SPECIAL"
+mkdir -p "$SPECIAL"
+valid="$FOLDER/zwei-felder.vmo"
+# 2 GB sparse files: a valid start then zeros, zeros only, a JSON start.
+head -c 8 "$valid" >"$SPECIAL/kopf-2g.vmo"
+cp "$valid" "$SPECIAL/anordnung-2g.vmo"
+: >"$SPECIAL/nullen-2g.vmo"
+printf '{' >"$SPECIAL/json-2g.json"
+for f in kopf-2g.vmo anordnung-2g.vmo nullen-2g.vmo json-2g.json; do
+    truncate -s 2G "$SPECIAL/$f"
+done
+for f in kopf-2g.vmo anordnung-2g.vmo nullen-2g.vmo json-2g.json; do
+    for command in info run render convert; do
+        case $command in
+            render) extra="$SPECIAL/bild.png" ;;
+            convert) extra="$SPECIAL/aus.json" ;;
+            *) extra="" ;;
+        esac
+        # shellcheck disable=SC2086
+        timeout --kill-after=2 "$quick" "$CLI" --lang de $command "$SPECIAL/$f" $extra \
+            >/dev/null 2>"$SPECIAL/err"
+        status=$?
+        [ "$status" -eq 1 ] || special "$f: $command: exit status $status, expected 1"
+        grep -q "^vemo-cli: " "$SPECIAL/err" || special "$f: $command: refused without a message"
+    done
+    # The same through a pipe: read no further than the bound.
+    head -c 100000000 "$SPECIAL/$f" | timeout --kill-after=2 "$quick" "$CLI" --lang de info - \
+        >/dev/null 2>"$SPECIAL/err"
+    status=$?
+    [ "$status" -eq 1 ] || special "$f through a pipe: exit status $status, expected 1"
+done
+rm -f "$SPECIAL"/*-2g.*
+# Outputs that are a named pipe without and with a reader, a device node made
+# here (as root), a folder and a socket.
+mkfifo "$SPECIAL/pipe.csv"
+timeout --kill-after=2 "$quick" "$CLI" --lang de run "$valid" --csv "$SPECIAL/pipe.csv" \
+    >/dev/null 2>"$SPECIAL/err"
+status=$?
+[ "$status" -eq 1 ] && grep -q "die Pipe hat keinen Leser" "$SPECIAL/err" \
+    || special "a pipe without a reader: exit status $status: $(cat "$SPECIAL/err")"
+[ -p "$SPECIAL/pipe.csv" ] || special "a pipe without a reader was replaced"
+timeout "$quick" cat "$SPECIAL/pipe.csv" >"$SPECIAL/gelesen.csv" &
+reader=$!
+sleep 1
+timeout --kill-after=2 "$quick" "$CLI" --lang de run "$valid" --csv "$SPECIAL/pipe.csv" \
+    >/dev/null 2>"$SPECIAL/err"
+status=$?
+wait "$reader"
+"$CLI" --lang de run "$valid" --csv - 2>/dev/null >"$SPECIAL/erwartet.csv"
+[ "$status" -eq 0 ] && [ -p "$SPECIAL/pipe.csv" ] && cmp -s "$SPECIAL/gelesen.csv" "$SPECIAL/erwartet.csv" \
+    || special "a pipe with a reader: exit status $status, the reader got $(wc -c <"$SPECIAL/gelesen.csv") bytes"
+if [ "$(id -u)" -eq 0 ] && mknod "$SPECIAL/null" c 1 3 2>/dev/null; then
+    "$CLI" --lang de convert "$valid" "$SPECIAL/null" 2>"$SPECIAL/err"
+    status=$?
+    [ "$status" -eq 0 ] && [ -c "$SPECIAL/null" ] \
+        || special "a device node: exit status $status, still a device: $([ -c "$SPECIAL/null" ] && echo yes || echo no)"
+fi
+mkdir "$SPECIAL/ordner"
+"$CLI" --lang de convert "$valid" "$SPECIAL/ordner" 2>"$SPECIAL/err"
+grep -q "(ist ein Ordner)" "$SPECIAL/err" || special "a folder as output: $(cat "$SPECIAL/err")"
+rm -rf "$SPECIAL"
+if [ "$special_failures" -ne 0 ]; then
+    echo "hostile-corpus: $special_failures special inputs or outputs failed"
+    exit 1
+fi
+echo "hostile-corpus: 2 GB inputs, pipes, a device node and a folder as expected"
+
 count=$(wc -l <"$FOLDER/expect.txt")
 echo "hostile-corpus: $count files through info, run, render and convert ($JOBS at a time)"
 start=$(date +%s)

@@ -62,6 +62,20 @@ printf '[General]\nlanguage=en\n' >"$settings/vemo/vemo.conf"
 case_of remembered_over_system 0 ENGLISH LANGUAGE=de -- --help
 case_of lang_over_remembered 0 GERMAN LANGUAGE=en -- --lang de --help
 
+# A remembered language vemo does not have is named on standard error, in
+# the language that runs instead (the system's); --lang needs no note.
+printf '[General]\nlanguage=xx\n' >"$settings/vemo/vemo.conf"
+case_of unknown_remembered_german 0 'Hinweis: die gespeicherte Sprache „xx“ ist unbekannt' LANGUAGE=de -- --help
+case_of unknown_remembered_runs_german 0 GERMAN LANGUAGE=de -- --help
+case_of unknown_remembered_english 0 'Note: the saved language “xx” is unknown' LANGUAGE=en -- --help
+out=$(env LANGUAGE=de "$vemo" --lang de --help 2>&1 >/dev/null)
+if [ -n "$out" ]; then
+    echo "FAIL unknown_remembered_with_lang: $out"
+    failures=$((failures + 1))
+else
+    echo "ok   unknown_remembered_with_lang"
+fi
+
 if [ "$failures" != 0 ]; then
     echo "$failures case(s) failed"
     exit 1
