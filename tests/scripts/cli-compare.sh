@@ -25,6 +25,16 @@ run() {
     (cd "$work/$side" && LANGUAGE=de LC_ALL=C.UTF-8 "$cli" "$@" >"$name.out" 2>"$name.err"; echo $? >"$name.rc")
 }
 
+# run_stdin SIDE NAME FILE ARGS...: the same with FILE on standard input.
+run_stdin() {
+    side=$1
+    name=$2
+    input=$3
+    shift 3
+    if [ "$side" = old ]; then cli=$old; else cli=$new; fi
+    (cd "$work/$side" && LANGUAGE=de LC_ALL=C.UTF-8 "$cli" "$@" <"$input" >"$name.out" 2>"$name.err"; echo $? >"$name.rc")
+}
+
 # both NAME ARGS...: the same command with both builds, then compared.
 both() {
     name=$1
@@ -65,6 +75,13 @@ for file in "$@"; do
     both "$stem-render" render "$vmo" "$stem.png"
     both "$stem-render-small" render "$vmo" "$stem-small.png" --size 300x200 --no-path
     both "$stem-convert-vmo" convert "$vmo" "$stem-back.json"
+    if "$new" --version >/dev/null 2>&1; then
+        # Standard input as the file, where both builds read it.
+        run_stdin old "$stem-run-stdin" "$vmo" run - --csv "$stem-stdin.csv"
+        run_stdin new "$stem-run-stdin" "$vmo" run - --csv "$stem-stdin.csv"
+        both "$stem-version" --version
+        cases=$((cases + 1))
+    fi
 done
 
 # Every file either build wrote, and every output, must be the same.
