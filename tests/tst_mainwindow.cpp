@@ -381,7 +381,8 @@ private Q_SLOTS:
             "simulModeAct", "saveAsAct", "exportPictureAct", "exportFlightTableAct", "printAct",
             "clearRecentAct", "undoAct", "redoAct", "zoomInAct", "zoomOutAct", "zoomResetAct",
             "showAllAct", "followProbeAct", "presentationModeAct", "handbookAct", "whatsThisAct",
-            "measureAct" };
+            "measureAct", "insertEFieldAct", "insertBFieldAct", "insertStopperAct", "placeProbeAct",
+            "nextDockTabAct", "previousDockTabAct" };
         QCOMPARE(names, expected);
     }
 
@@ -415,23 +416,29 @@ private Q_SLOTS:
         QStringList titles;
         for (QAction *a : bar)
             titles << a->text();
-        QCOMPARE(titles, QStringList({ "&Datei", "&Bearbeiten", "&Ansicht", "&Hilfe" }));
+        QCOMPARE(
+            titles, QStringList({ "&Datei", "&Bearbeiten", "&Einfügen", "&Ansicht", "&Hilfe" }));
         QCOMPARE(entryNames(bar.at(0)->menu()->actions()),
             QStringList(
                 { "resetAllAct", "openAct", "", "saveAct", "saveAsAct", "-", "", "-", "exitAct" }));
         QCOMPARE(entryNames(bar.at(1)->menu()->actions()), QStringList({ "undoAct", "redoAct" }));
-        // The described entries first, then zoom, the two view options, the
-        // dock submenu and the language submenu.
         QCOMPARE(entryNames(bar.at(2)->menu()->actions()),
+            QStringList({ "insertEFieldAct", "insertBFieldAct", "insertStopperAct", "-",
+                "placeProbeAct" }));
+        // The described entries first, then zoom, the two view options, the
+        // dock tabs, the dock submenu and the language submenu.
+        QCOMPARE(entryNames(bar.at(3)->menu()->actions()),
             QStringList({ "centerProbeAct", "-", "editModeAct", "simulModeAct", "-",
                 "fullScreenAct", "-", "zoomInAct", "zoomOutAct", "zoomResetAct", "showAllAct", "-",
-                "followProbeAct", "presentationModeAct", "-", "windowsMenuAct", "-", "languageMenuAct" }));
-        QCOMPARE(entryNames(bar.at(3)->menu()->actions()),
+                "followProbeAct", "presentationModeAct", "-", "nextDockTabAct",
+                "previousDockTabAct", "windowsMenuAct", "-", "languageMenuAct" }));
+        QCOMPARE(entryNames(bar.at(4)->menu()->actions()),
             QStringList({ "handbookAct", "whatsThisAct", "-", "aboutAct", "aboutQtAct" }));
         QCOMPARE(bar.at(0)->menu(), child<QMenu>("fileMenu"));
         QCOMPARE(bar.at(1)->menu(), child<QMenu>("editMenu"));
-        QCOMPARE(bar.at(2)->menu(), child<QMenu>("viewMenu"));
-        QCOMPARE(bar.at(3)->menu(), child<QMenu>("helpMenu"));
+        QCOMPARE(bar.at(2)->menu(), child<QMenu>("insertMenu"));
+        QCOMPARE(bar.at(3)->menu(), child<QMenu>("viewMenu"));
+        QCOMPARE(bar.at(4)->menu(), child<QMenu>("helpMenu"));
         // Triggered by the window only.
         QVERIFY(act("calculateAct")->associatedObjects().isEmpty());
     }

@@ -100,6 +100,39 @@ private Q_SLOTS:
         QFETCH(QPoint, topLeft);
         QCOMPARE(centredFramePosition(available, frame), topLeft);
     }
+
+    // A remembered place is taken only on its own screen, and only if that
+    // screen's available area holds the whole window.
+    void savedPlace_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<bool>("usable");
+        const QRect window(100, 80, 800, 600);
+        QTest::newRow("on its screen") << "DP-1" << window << true;
+        QTest::newRow("on the second screen") << "HDMI-1" << QRect(1400, 100, 800, 600) << true;
+        QTest::newRow("filling the area") << "DP-1" << QRect(0, 30, 1280, 994) << true;
+        QTest::newRow("screen gone") << "VGA-1" << window << false;
+        QTest::newRow("no screen saved") << "" << window << false;
+        QTest::newRow("under the task bar") << "DP-1" << QRect(0, 0, 800, 600) << false;
+        QTest::newRow("one pixel too wide") << "DP-1" << QRect(0, 30, 1281, 600) << false;
+        QTest::newRow("on the other screen's part")
+            << "DP-1" << QRect(1400, 100, 800, 600) << false;
+        QTest::newRow("nothing saved") << "DP-1" << QRect() << false;
+    }
+    void savedPlace()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QRect, geometry);
+        QFETCH(bool, usable);
+        // Two screens side by side; the first has a task bar at the top.
+        const QList<ScreenArea> screens { { QStringLiteral("DP-1"), QRect(0, 30, 1280, 994) },
+            { QStringLiteral("HDMI-1"), QRect(1280, 0, 1920, 1080) } };
+        SavedWindowPlace saved;
+        saved.screenName = screen;
+        saved.normalGeometry = geometry;
+        QCOMPARE(savedPlaceUsable(saved, screens), usable);
+    }
 };
 
 VEMO_TEST_MAIN(TestStartup)

@@ -370,7 +370,7 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QMenuBar *bar = windowOf(language)->menuBar();
         const QList<QAction *> top = bar->actions();
-        QCOMPARE(top.size(), 4);
+        QCOMPARE(top.size(), 5);
         const QStringList clashes = clashingAccelerators(QStringLiteral("menu bar"), top);
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
         // Each top-level menu has an accelerator at all.

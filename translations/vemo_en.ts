@@ -389,6 +389,10 @@
         <translation>%1 in %2</translation>
     </message>
     <message>
+        <source>Diagramm</source>
+        <translation>Diagram</translation>
+    </message>
+    <message>
         <source>Daten als CSV für Tabellenkalkulation exportieren...</source>
         <translation>Export data as CSV for spreadsheets...</translation>
     </message>
@@ -953,6 +957,34 @@
         <source>Betrag gesamt:</source>
         <translation>Magnitude:</translation>
     </message>
+    <message>
+        <source>Position x in Pixel</source>
+        <translation>Position x in pixels</translation>
+    </message>
+    <message>
+        <source>Position x in Meter</source>
+        <translation>Position x in metres</translation>
+    </message>
+    <message>
+        <source>Position y in Pixel</source>
+        <translation>Position y in pixels</translation>
+    </message>
+    <message>
+        <source>Position y in Meter</source>
+        <translation>Position y in metres</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit x</source>
+        <translation>Velocity x</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit y</source>
+        <translation>Velocity y</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit Betrag gesamt</source>
+        <translation>Speed</translation>
+    </message>
 </context>
 <context>
     <name>SimulScene</name>
@@ -1487,7 +1519,7 @@ Rückgabewerte:
 </source>
         <translation>Usage: vemo-cli COMMAND ARGUMENTS [--lang de|en]
 
-vemo-cli reads vemo's arrangements (.vmo files), calculates their flight path
+vemo-cli reads vemo&apos;s arrangements (.vmo files), calculates their flight path
 exactly as vemo does and gives the results in the terminal, as a table or as
 a picture.
 
@@ -1507,12 +1539,12 @@ Commands:
       the header that y grows downwards, as on screen. The form does not
       depend on --lang. --method calculates this once with the named
       calculation method (einfach: simple (Euler), genau: exact) instead of
-      the arrangement's.
+      the arrangement&apos;s.
   render FILE.vmo PICTURE.png [--size WIDTHxHEIGHT] [--no-path] [--caption]
       Draws the arrangement with the calculated flight path as a PNG picture
       that shows every field and the whole flight path (default size
       1200x800). --no-path draws it without the flight path. --caption writes
-      below it, as the window's export does, the file name, the date, the
+      below it, as the window&apos;s export does, the file name, the date, the
       particle, the values of every field and the calculation method, and
       draws a scale bar.
   convert IN.json OUT.vmo
@@ -1526,7 +1558,7 @@ read.
 Options for every command:
   --lang de|en
       Language of the messages (otherwise the one chosen in the window, or
-      the system's); tables, the JSON form and files are the same in either.
+      the system&apos;s); tables, the JSON form and files are the same in either.
   -h, --help
       Shows this help.
   --version
@@ -2395,6 +2427,66 @@ Exit status:
     <message>
         <source>Mit &amp;Bildunterschrift (Datei, Datum, Werte, Maßstab)</source>
         <translation>With &amp;caption (file, date, values, scale bar)</translation>
+    </message>
+    <message>
+        <source>&amp;Elektrisches Feld</source>
+        <translation>&amp;Electric field</translation>
+    </message>
+    <message>
+        <source>Ein elektrisches Feld in der Mitte der Ansicht einfügen</source>
+        <translation>Insert an electric field in the middle of the view</translation>
+    </message>
+    <message>
+        <source>&amp;Magnetfeld</source>
+        <translation>&amp;Magnetic field</translation>
+    </message>
+    <message>
+        <source>Ein Magnetfeld in der Mitte der Ansicht einfügen</source>
+        <translation>Insert a magnetic field in the middle of the view</translation>
+    </message>
+    <message>
+        <source>Metall&amp;platte</source>
+        <translation>Metal &amp;plate</translation>
+    </message>
+    <message>
+        <source>Eine Metallplatte in der Mitte der Ansicht einfügen</source>
+        <translation>Insert a metal plate in the middle of the view</translation>
+    </message>
+    <message>
+        <source>Probe&amp;ladung in die Mitte</source>
+        <translation>&amp;Test charge to the middle</translation>
+    </message>
+    <message>
+        <source>Die Probeladung in die Mitte der Ansicht setzen</source>
+        <translation>Put the test charge in the middle of the view</translation>
+    </message>
+    <message>
+        <source>&amp;Einfügen</source>
+        <translation>&amp;Insert</translation>
+    </message>
+    <message>
+        <source>Nächs&amp;ter Reiter</source>
+        <translation>Ne&amp;xt tab</translation>
+    </message>
+    <message>
+        <source>Den nächsten Reiter der Fenstergruppe zeigen</source>
+        <translation>Show the next tab of the window group</translation>
+    </message>
+    <message>
+        <source>Vorheri&amp;ger Reiter</source>
+        <translation>Previous ta&amp;b</translation>
+    </message>
+    <message>
+        <source>Den vorherigen Reiter der Fenstergruppe zeigen</source>
+        <translation>Show the previous tab of the window group</translation>
+    </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Arrangement</translation>
+    </message>
+    <message>
+        <source>Die Felder, die Probeladung und die Flugbahn. Die Pfeiltasten verschieben die ausgewählten Felder, mit Umschalt um zehn Pixel.</source>
+        <translation>The fields, the test charge and the flight path. The arrow keys move the selected fields, with Shift by ten pixels.</translation>
     </message>
     <message>
         <source>„%1“</source>

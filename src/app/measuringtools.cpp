@@ -8,6 +8,7 @@
 #include "view/measuretool.h"
 #include "widgets/diagramwidget.h"
 #include "widgets/evaluationgroup.h"
+#include "widgets/fieldeditorrows.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -43,8 +44,7 @@ QCheckBox *checkRow(QGridLayout *grid, int row, const QString &label, const char
 {
     auto *box = new QCheckBox;
     box->setObjectName(QLatin1String(name));
-    grid->addWidget(new QLabel(label), row, 0, Qt::AlignRight);
-    grid->addWidget(box, row, 1);
+    FieldEditorRows::addRow(grid, row, label, box);
     return box;
 }
 

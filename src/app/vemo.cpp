@@ -62,6 +62,10 @@ vemo::vemo()
     statusBar();
     view = new GraphicsView(this, statusBar());
     view->setObjectName(QStringLiteral("view"));
+    view->setAccessibleName(tr("Anordnung"));
+    view->setAccessibleDescription(
+        tr("Die Felder, die Probeladung und die Flugbahn. Die Pfeiltasten verschieben die "
+           "ausgewählten Felder, mit Umschalt um zehn Pixel."));
     setCentralWidget(view);
     createScene();
     createActions();
@@ -75,6 +79,9 @@ vemo::vemo()
     createComfortMenus();
     createLanguageMenu();
     installMeasuringTools(this);
+    createKeyboardActions();
+    watchDocksOnScreen();
+    watchWindowPlace();
     // Once every dock is there, so that all of them are drawn large.
     restorePresentationMode();
     setWindowMode(EditMode);
@@ -109,6 +116,9 @@ vemo::~vemo()
     // window stopped listening, so that its items (and the editors they own)
     // are freed before the docks that may show an editor.
     disconnect(scene, nullptr, this, nullptr);
+    // The docks go with the base class, after the members they report to.
+    for (QDockWidget *dock : findChildren<QDockWidget *>())
+        disconnect(dock, nullptr, this, nullptr);
     // The history goes before the scene: it watches the scene's items.
     ArrangementHistory *history = m_history;
     m_history = nullptr;
@@ -144,6 +154,14 @@ void vemo::createStatusBar()
 
 void placeAndShowMainWindow(QWidget *window)
 {
+    bool maximized = false;
+    if (auto *main = qobject_cast<vemo *>(window); main && main->restoreWindowPlace(&maximized)) {
+        if (maximized)
+            window->showMaximized();
+        else
+            window->show();
+        return;
+    }
     QScreen *screen = window->screen();
     if (!screen)
         screen = QGuiApplication::primaryScreen();

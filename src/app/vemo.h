@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QHash>
 
 #include "app/helpwindow.h"
 
@@ -47,6 +48,11 @@ public:
     // Whether the arrangement differs from its file (or from the reset
     // arrangement); compared afresh on every call.
     bool isArrangementModified();
+    // Takes the size, place and docks of the last closed window from the
+    // user's settings (vemo_place.cpp): the docks always, size and place
+    // only onto a screen that is present and holds them. False when no
+    // usable place was saved; *maximized tells how it was shown.
+    bool restoreWindowPlace(bool *maximized);
     // Reads the file into a reset arrangement; on failure shows the open
     // failure and leaves the arrangement as it was. Does not ask first.
     bool openFileNamed(const QString &name);
@@ -93,6 +99,8 @@ private Q_SLOTS:
     void printArrangement();
 
 protected:
+    // Tab and Shift+Tab skip the controls of a covered dock tab.
+    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -131,8 +139,19 @@ private:
     // Takes the remembered presentation mode (after every dock is built).
     void restorePresentationMode();
     void showShortcutsInToolTips();
+    // Keyboard use (vemo_keyboard.cpp): the menu "Einfügen", the keys that
+    // switch the tabs of a dock group, the focus chain past covered tabs.
+    void createKeyboardActions();
+    void watchDocksOnScreen();
+    void insertField(int kind);
+    void placeProbeInView();
+    void switchDockTab(int step);
+    void focusFirstControlOf(QDockWidget *dock);
+    bool takesTabFocus(const QWidget *widget) const;
     // The language submenu of Ansicht (vemo_language.cpp).
     void createLanguageMenu();
+    void watchWindowPlace();
+    void saveWindowPlace();
     void chooseLanguage(int choice);
     void restartVemo();
 
@@ -174,6 +193,26 @@ private:
     QAction *followProbeAct = nullptr;
     QAction *presentationModeAct = nullptr;
     QMenu *editMenu = nullptr;
+    QMenu *insertMenu = nullptr;
+    QAction *insertEFieldAct = nullptr;
+    QAction *insertBFieldAct = nullptr;
+    QAction *insertStopperAct = nullptr;
+    QAction *placeProbeAct = nullptr;
+    QAction *nextDockTabAct = nullptr;
+    QAction *previousDockTabAct = nullptr;
+    // Whether a dock's content can be seen: shown, and the current tab of
+    // its group (QDockWidget::visibilityChanged); a dock not heard of yet
+    // counts as seen.
+    QHash<QDockWidget *, bool> m_docksOnScreen;
+    // The dock layout of each window mode as the user left it
+    // (QMainWindow::saveState), and the one still to be applied when
+    // simulation mode is first entered after a restore.
+    QByteArray m_modeDockStates[2];
+    // Bumped when the docks or tool bars change so much that an older
+    // layout no longer fits them.
+    static constexpr int kDockStateVersion = 1;
+    QByteArray m_pendingSimulDockState;
+    int m_modeChangeDepth = 0;
     QMenu *windowsMenu = nullptr;
     QMenu *languageMenu = nullptr;
     QShortcut *spaceShortcut = nullptr;

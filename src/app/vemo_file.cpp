@@ -226,10 +226,12 @@ void vemo::clearRecentFiles()
 
 void vemo::closeEvent(QCloseEvent *event)
 {
-    if (maybeSave())
+    if (maybeSave()) {
+        saveWindowPlace();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 void vemo::dragEnterEvent(QDragEnterEvent *event)

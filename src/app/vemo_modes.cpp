@@ -44,8 +44,14 @@ void vemo::setWindowMode(WindowMode mode)
         m_history->commit();
         m_history->setTracking(false);
     }
+    // The layout of the mode being left, as the user arranged it; not the
+    // half-built one of a switch that falls back from inside.
+    if (m_modeChangeDepth == 0 && isVisible())
+        m_modeDockStates[m_windowMode] = saveState(kDockStateVersion);
+    ++m_modeChangeDepth;
     m_windowMode = mode;
     initWindowMode(mode);
+    --m_modeChangeDepth;
     // The mode may have changed meanwhile: a refused calculation falls back
     // to edit mode from inside initWindowMode.
     const QList<QAction *> actions = windowModeGroup->actions();
@@ -97,16 +103,17 @@ void vemo::initWindowMode(vemo::WindowMode newMode)
         timerToolBar->show();
         view->setDragMode(QGraphicsView::ScrollHandDrag);
         view->setInteractive(false);
+        // Stacked as tabs before they are shown: shown one above the other
+        // for a moment, their heights would add up and the window would
+        // grow beyond a small screen to hold them.
         if (!m_simulDocksPlaced) {
             addDockWidget(Qt::LeftDockWidgetArea, simulSettingsDock);
             addDockWidget(Qt::LeftDockWidgetArea, dataDock);
-        }
-        simulSettingsDock->show();
-        dataDock->show();
-        if (!m_simulDocksPlaced) {
             tabifyDockWidget(dataDock, simulSettingsDock);
             m_simulDocksPlaced = true;
         }
+        simulSettingsDock->show();
+        dataDock->show();
         sceneModeActs[0]->trigger();
         scene->clearSelection();
         calculateAct->trigger();

@@ -31,6 +31,10 @@ constexpr double resizeHandleGap = 3;
 constexpr double minFieldWidth = 20;
 constexpr double minFieldHeight = 30;
 constexpr double minStopperLength = 20;
+// The size of a field inserted from the menu; a plate is this wide and 10
+// high.
+constexpr double insertedFieldWidth = 120;
+constexpr double insertedFieldHeight = 80;
 
 // Top-left corners of the eight handles around the box from itemPos to
 // itemPos + bounds, indexed by ResizeHandleRole.

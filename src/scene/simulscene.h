@@ -124,6 +124,13 @@ public:
     const QList<HomoBFieldItem *> &bFieldItems() const { return m_bFieldItems; }
     const QList<StopperItem *> &stopperItems() const { return m_stopperItems; }
 
+    // A new field of an insert mode's kind at its default size, centred on
+    // the whole pixel nearest 'centre', on top of the others and selected;
+    // the scene mode becomes EditFields. Null for a mode that inserts none.
+    FieldItem *insertFieldAt(SimulScene::SceneMode kind, QPointF centre);
+    // Moves the selected field items by 'delta' scene pixels.
+    void moveSelectedFieldItemsBy(QPointF delta);
+
     void resizeWithHandle(QGraphicsSceneMouseEvent *event, QGraphicsItem *handle, QRectF &rect,
         QPointF &pos, double minWidth, double minHeight);
 

@@ -14,6 +14,8 @@
 #include <QKeySequence>
 #include <QTransform>
 
+#include <cmath>
+
 namespace {
 
 // The handles are the only items carrying the int 0 under data key 0.
@@ -296,9 +298,67 @@ void SimulScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *mouseEvent)
     QGraphicsScene::mouseReleaseEvent(mouseEvent);
 }
 
+FieldItem *SimulScene::insertFieldAt(SimulScene::SceneMode kind, QPointF centre)
+{
+    if (kind != InsertHomoEField && kind != InsertHomoBField && kind != InsertStopper)
+        return nullptr;
+    if (gestureInProgress())
+        endGesture(true);
+    const double height = kind == InsertStopper ? 10 : insertedFieldHeight;
+    const QPointF topLeft(
+        std::round(centre.x() - insertedFieldWidth / 2), std::round(centre.y() - height / 2));
+    FieldItem *item = nullptr;
+    if (kind == InsertHomoEField)
+        item = new HomoEFieldItem(QRectF(0, 0, insertedFieldWidth, height));
+    else if (kind == InsertHomoBField)
+        item = new HomoBFieldItem(QRectF(0, 0, insertedFieldWidth, height));
+    else
+        item = new StopperItem(QPointF(0, 0), QPointF(insertedFieldWidth, 0));
+    item->setPos(topLeft);
+    item->setZValue(highestFieldZValue() + 1e-10);
+    addItem(item);
+    setSceneMode(EditFields);
+    clearSelection();
+    item->setSelected(true);
+    connectFieldItem(item);
+    return item;
+}
+
+void SimulScene::moveSelectedFieldItemsBy(QPointF delta)
+{
+    const QList<QGraphicsItem *> selected = selectedItems();
+    for (QGraphicsItem *item : selected) {
+        if (isFieldItem(item))
+            item->moveBy(delta.x(), delta.y());
+    }
+}
+
 void SimulScene::keyPressEvent(QKeyEvent *keyEvent)
 {
-    // Items never see key presses; only Delete means something here.
-    if (keyEvent->matches(QKeySequence::Delete))
+    // Items never see key presses: Delete removes the selected fields, the
+    // arrow keys move them by a pixel (with Shift by ten).
+    if (keyEvent->matches(QKeySequence::Delete)) {
         deleteSelectedFieldItems();
+        return;
+    }
+    const double step = keyEvent->modifiers() & Qt::ShiftModifier ? 10 : 1;
+    QPointF delta;
+    switch (keyEvent->key()) {
+    case Qt::Key_Left:
+        delta = QPointF(-step, 0);
+        break;
+    case Qt::Key_Right:
+        delta = QPointF(step, 0);
+        break;
+    case Qt::Key_Up:
+        delta = QPointF(0, -step);
+        break;
+    case Qt::Key_Down:
+        delta = QPointF(0, step);
+        break;
+    default:
+        return;
+    }
+    if (!gestureInProgress())
+        moveSelectedFieldItemsBy(delta);
 }

@@ -644,6 +644,12 @@ bool ArrangementHistory::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent *>(event)->key();
+        // Each arrow key that moves fields in the scene is a step of its
+        // own, however quickly the next one follows.
+        if (watched == m_scene
+            && (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up
+                || key == Qt::Key_Down))
+            commit();
         QAbstractSpinBox *spin = spinBoxOf(watched);
         if (spin
             && (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp

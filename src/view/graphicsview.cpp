@@ -7,10 +7,12 @@
 #include "scene/simulscene.h"
 #include "widgets/whatsthis.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGraphicsPathItem>
 #include <QHelpEvent>
 #include <QLine>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -23,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -162,6 +165,54 @@ GraphicsView::GraphicsView(QWidget *parent, QStatusBar *statusBar)
 }
 
 GraphicsView::~GraphicsView() { }
+
+void GraphicsView::drawForeground(QPainter *painter, const QRectF &rect)
+{
+    QGraphicsView::drawForeground(painter, rect);
+    if (!hasFocus())
+        return;
+    painter->save();
+    painter->resetTransform();
+    QPen pen(palette().color(QPalette::Highlight), 2);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
+    painter->restore();
+}
+
+void GraphicsView::focusInEvent(QFocusEvent *event)
+{
+    QGraphicsView::focusInEvent(event);
+    viewport()->update();
+}
+
+void GraphicsView::focusOutEvent(QFocusEvent *event)
+{
+    QGraphicsView::focusOutEvent(event);
+    viewport()->update();
+}
+
+void GraphicsView::contextMenuEvent(QContextMenuEvent *event)
+{
+    auto *simulScene = qobject_cast<SimulScene *>(scene());
+    if (event->reason() == QContextMenuEvent::Keyboard && simulScene && isInteractive()) {
+        const QList<QGraphicsItem *> selected = simulScene->selectedItems();
+        for (QGraphicsItem *item : selected) {
+            if (!isFieldItem(item))
+                continue;
+            const QPoint at = mapFromScene(item->sceneBoundingRect().center());
+            const QPoint inside(std::clamp(at.x(), 0, viewport()->width() - 1),
+                std::clamp(at.y(), 0, viewport()->height() - 1));
+            const std::unique_ptr<QMenu> menu(static_cast<FieldItem *>(item)->createContextMenu());
+            menu->exec(viewport()->mapToGlobal(inside));
+            // "Löschen" may have deleted the item inside exec().
+            event->accept();
+            return;
+        }
+    }
+    QGraphicsView::contextMenuEvent(event);
+}
 
 void GraphicsView::centerOnProbe()
 {

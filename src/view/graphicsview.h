@@ -84,6 +84,14 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void drawBackground(QPainter *painter, const QRectF &rect) override;
     void wheelEvent(QWheelEvent *event) override;
+    // The context-menu key opens the menu of the selected field at its
+    // centre, wherever the mouse pointer is.
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    // Holding the keyboard focus, the drawing shows it by a frame in the
+    // highlight colour, so that keyboard users see where the arrow keys go.
+    void drawForeground(QPainter *painter, const QRectF &rect) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -3,6 +3,7 @@
 #include "core/safewrite.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
+#include "widgets/fieldeditorrows.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -87,16 +88,15 @@ DiagramWidget::DiagramWidget(SimulScene *scene)
 
     m_view = new QChartView(m_chart);
     m_view->setObjectName(QStringLiteral("diagramView"));
+    m_view->setAccessibleName(tr("Diagramm"));
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setMinimumSize(260, 220);
     // The context menu is the widget's own.
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
 
     auto *choices = new QGridLayout;
-    choices->addWidget(new QLabel(tr("Größe 1:")), 0, 0, Qt::AlignRight);
-    choices->addWidget(m_first, 0, 1);
-    choices->addWidget(new QLabel(tr("Größe 2:")), 1, 0, Qt::AlignRight);
-    choices->addWidget(m_second, 1, 1);
+    FieldEditorRows::addRow(choices, 0, tr("Größe 1:"), m_first);
+    FieldEditorRows::addRow(choices, 1, tr("Größe 2:"), m_second);
     choices->setColumnStretch(1, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(choices);

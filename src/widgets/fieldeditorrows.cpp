@@ -1,6 +1,7 @@
 #include "widgets/fieldeditorrows.h"
 #include "core/controlranges.h"
 #include "fields/fielditem.h"
+#include "widgets/accessiblenames.h"
 #include "widgets/expdoublespinbox.h"
 #include "widgets/wholespinbox.h"
 
@@ -17,6 +18,7 @@ QLabel *addRow(QGridLayout *grid, int row, const QString &label, QWidget *contro
     auto *text = new QLabel(label);
     grid->addWidget(text, row, 0, Qt::AlignRight);
     grid->addWidget(control, row, 1);
+    AccessibleNames::nameAfterLabel(text, control);
     return text;
 }
 

@@ -2,6 +2,7 @@
 #include "core/numbertext.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
+#include "widgets/accessiblenames.h"
 #include "widgets/formrows.h"
 #include "widgets/readoutlabel.h"
 
@@ -26,9 +27,13 @@ ReadoutLabel *readout(const QString &text, const char *name)
 
 void addCentredRow(QGridLayout *grid, int row, const QString &label, const QList<QWidget *> &values)
 {
-    grid->addWidget(new QLabel(label), row, 0, Qt::AlignCenter);
+    auto *text = new QLabel(label);
+    grid->addWidget(text, row, 0, Qt::AlignCenter);
     for (int i = 0; i < values.size(); ++i)
         grid->addWidget(values.at(i), row, i + 1, Qt::AlignCenter);
+    // A control is named by its label; the value cells are named below.
+    if (values.size() == 1 && !qobject_cast<QLabel *>(values.first()))
+        AccessibleNames::nameAfterLabel(text, values.first());
 }
 
 // The read-out before the first value: "0,00 px" with the decimal point of
@@ -87,6 +92,16 @@ ProbeDataWidget::ProbeDataWidget(SimulScene *scene, QWidget *parent)
     connect(activeBox, &QCheckBox::toggled, positionGroup, &QWidget::setEnabled);
     connect(activeBox, &QCheckBox::toggled, speedGroup, &QWidget::setEnabled);
     connect(scene, &SimulScene::scenePosLablesActiveChanged, activeBox, &QCheckBox::setChecked);
+
+    // What each cell shows, for a screen reader; the cell's text is its value.
+    using AccessibleNames::nameValueCell;
+    nameValueCell(xPixel, tr("Position x in Pixel"));
+    nameValueCell(xMeter, tr("Position x in Meter"));
+    nameValueCell(yPixel, tr("Position y in Pixel"));
+    nameValueCell(yMeter, tr("Position y in Meter"));
+    nameValueCell(speedX, tr("Geschwindigkeit x"));
+    nameValueCell(speedY, tr("Geschwindigkeit y"));
+    nameValueCell(speed, tr("Geschwindigkeit Betrag gesamt"));
 
     for (ReadoutLabel *cell : { xPixel, xMeter, yPixel, yMeter, speedX, speedY, speed }) {
         connect(scene->timeLine(), &QTimeLine::stateChanged, cell,

@@ -9,6 +9,12 @@ set -u
 program=$1
 expect=$2
 
+# A first start: the place a closed window leaves in the user's settings
+# must not reach another run.
+XDG_CONFIG_HOME=$(mktemp -d) || exit 1
+export XDG_CONFIG_HOME
+trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
+
 "$program" &
 pid=$!
 
