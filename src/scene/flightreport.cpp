@@ -1,12 +1,10 @@
 #include "scene/flightreport.h"
 #include "core/flightrun.h"
 #include "core/integration.h"
-#include "core/numbertext.h"
 #include "fields/homoefielditem.h"
 #include "scene/simulscene.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 namespace {
 
