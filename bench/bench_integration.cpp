@@ -382,6 +382,7 @@ int main(int argc, char **argv)
         "real", "ratio", "same", "exactmin", "exact", "ex/real", "ex/min", "direct", "points",
         "end");
     bool met = true;
+    bool realMet = true;
     for (Arrangement a : arrangements) {
         const double floorNs = medianNs(a, Form::Minimal);
         const double realNs = medianNs(a, Form::Snapshot);
@@ -392,7 +393,7 @@ int main(int argc, char **argv)
         const double ratio = floorNs > 0 ? realNs / floorNs : 0;
         const double exactRatio = realNs > 0 ? exactNs / realNs : 0;
         if (floorNs > 0 && realNs > 0 && ratio > 1.15)
-            met = false;
+            realMet = false;
         if (exactNs > 0 && realNs > 0 && exactRatio > 1.5)
             met = false;
         std::printf("%-10s %8.1f %8.1f %6.2fx %5s | %8.1f %8.1f %6.2fx %6.2fx | %8.1f %7lld %d\n",
@@ -405,7 +406,7 @@ int main(int argc, char **argv)
         std::printf("  %-10s %016llx %016llx\n", arrangementName(a),
             qulonglong(g_results[key(a, Form::Snapshot)].digest),
             qulonglong(g_results[key(a, Form::Exact)].digest));
-    std::printf(
-        "goals: real / minimal <= 1.15, exact / real <= 1.5: %s\n", met ? "met" : "NOT met");
+    std::printf("goal: real / minimal <= 1.15: %s\n", realMet ? "met" : "NOT met");
+    std::printf("goal: exact / real <= 1.5: %s\n", met ? "met" : "NOT met");
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "minimal_loop.h"
 #include "core/pathgeometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -100,10 +101,16 @@ Arrangement plainArrangement(const Integration::FieldSnapshot &snapshot)
     return a;
 }
 
+void Array::reserve(qsizetype n)
+{
+    m_data.reset(new double[size_t(std::max<qsizetype>(n, 1))]);
+    Integration::adviseHugePages(m_data.get(), size_t(std::max<qsizetype>(n, 1)) * sizeof(double));
+}
+
 void Record::reserve(qsizetype points)
 {
-    for (std::vector<double> *v : { &x, &y, &vx, &vy, &t })
-        v->assign(size_t(points), 0.0);
+    for (Array *a : { &x, &y, &vx, &vy, &t })
+        a->reserve(points);
 }
 
 void describedPath(

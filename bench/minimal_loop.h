@@ -10,6 +10,7 @@
 
 #include <QPainterPath>
 
+#include <memory>
 #include <vector>
 
 namespace Floor {
@@ -58,10 +59,25 @@ struct Arrangement
 // outlive the result). Regions mapped other than affinely are refused.
 Arrangement plainArrangement(const Integration::FieldSnapshot &snapshot);
 
+// A plain array of doubles, left unwritten until the run writes it (as the
+// program's lists are) and backed by huge pages where the system offers them.
+class Array
+{
+public:
+    void reserve(qsizetype n);
+    double *data() { return m_data.get(); }
+    const double *data() const { return m_data.get(); }
+    double &operator[](size_t i) { return m_data[i]; }
+    const double &operator[](size_t i) const { return m_data[i]; }
+
+private:
+    std::unique_ptr<double[]> m_data;
+};
+
 // The recorded lists as plain arrays, written once and reused.
 struct Record
 {
-    std::vector<double> x, y, vx, vy, t;
+    Array x, y, vx, vy, t;
     qsizetype n = 0;
     QPainterPath path;
     void reserve(qsizetype points);

@@ -44,6 +44,11 @@ private Q_SLOTS:
     void circleFit_data();
     void circleFit();
     void circleFitRefusesLines();
+    void circleFitThroughSpreadPoints_data();
+    void circleFitThroughSpreadPoints();
+    void circleFitSample();
+    void tallyIsThePass_data();
+    void tallyIsThePass();
     void fineBeamTube();
     void fineBeamTubeExact();
     void magneticRun();
@@ -85,6 +90,177 @@ void TestFlightEvaluation::circleFitRefusesLines()
     QVERIFY(!FlightEvaluation::fitCircle(line, 0, 3).valid);
     QVERIFY(!FlightEvaluation::fitCircle(line, 0, 1).valid);
     QVERIFY(!FlightEvaluation::fitCircle(line, 2, 7).valid);
+}
+
+void TestFlightEvaluation::circleFitThroughSpreadPoints_data()
+{
+    // Long runs: more points than the fit takes. The geometry gives the
+    // answer: a circle of known centre and radius, whole, as an arc, and
+    // with the points shaken off it by a known even amount.
+    QTest::addColumn<QPointF>("centre");
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<double>("span");
+    QTest::addColumn<double>("noise");
+    QTest::addColumn<int>("points");
+    // The radius grows by this part from the first point to the last: the
+    // spiral of a calculation whose steps gain energy.
+    QTest::addColumn<double>("growth");
+    QTest::newRow("many turns") << QPointF(3, -8) << 100.0 << 30 * 2 * M_PI << 0.0 << 300001 << 0.0;
+    QTest::newRow("quarter arc far away")
+        << QPointF(-2e4, 5e4) << 400.0 << M_PI / 2 << 0.0 << 250000 << 0.0;
+    QTest::newRow("noisy half circle") << QPointF(0, 0) << 50.0 << M_PI << 0.25 << 200000 << 0.0;
+    QTest::newRow("noisy arc") << QPointF(10, 10) << 2000.0 << 1.0 << 0.5 << 100000 << 0.0;
+    QTest::newRow("spiral") << QPointF(0, 100) << 100.0 << 12 * 2 * M_PI << 0.0 << 391705 << 0.3;
+}
+
+void TestFlightEvaluation::circleFitThroughSpreadPoints()
+{
+    QFETCH(QPointF, centre);
+    QFETCH(double, radius);
+    QFETCH(double, span);
+    QFETCH(double, noise);
+    QFETCH(int, points);
+    QFETCH(double, growth);
+    QList<QPointF> arcPoints;
+    arcPoints.reserve(points);
+    for (int i = 0; i < points; ++i) {
+        const double a = 0.3 + span * i / (points - 1);
+        // Inward and outward in turns, at every angle alike: the
+        // least-squares circle is still the one the points scatter about.
+        const double r
+            = radius * (1 + growth * i / (points - 1)) + ((i / 2) % 2 == 0 ? noise : -noise);
+        arcPoints.append(centre + r * QPointF(std::cos(a), std::sin(a)));
+    }
+    QVERIFY(points > FlightEvaluation::kFitPoints);
+    const FlightEvaluation::Circle c
+        = FlightEvaluation::fitCircle(arcPoints, 0, arcPoints.size() - 1);
+    QVERIFY(c.valid);
+    // Without noise to the last digits; with it, within a small part of
+    // the noise itself. A spiral has no such circle: only the comparison
+    // with every point below holds for it.
+    if (growth == 0) {
+        const double tolerance = noise == 0 ? 1e-9 * radius : 0.02 * noise;
+        QVERIFY2(std::abs(c.radius - radius) <= tolerance,
+            qPrintable(QString::number(c.radius, 'g', 15)));
+        const double off = std::hypot(c.centre.x() - centre.x(), c.centre.y() - centre.y());
+        QVERIFY2(
+            off <= (noise == 0 ? 1e-7 * radius : 20 * noise), qPrintable(QString::number(off)));
+    }
+    // And the radius a fit through every point gives: on a smooth path to
+    // far more than the six digits shown, with the noise within a hundredth
+    // of it.
+    const FlightEvaluation::Circle every
+        = FlightEvaluation::fitCircle(arcPoints, 0, arcPoints.size() - 1, arcPoints.size());
+    QVERIFY(every.valid);
+    QVERIFY2(std::abs(c.radius - every.radius) <= (noise == 0 ? 1e-9 * radius : 1e-4 * noise),
+        qPrintable(QString::number(c.radius - every.radius, 'g', 6)));
+}
+
+void TestFlightEvaluation::circleFitSample()
+{
+    // Which points a bounded fit takes: the first, the last and those
+    // evenly between them. Three points on one circle among many on
+    // another: a fit through three points takes exactly those three.
+    const QPointF small(0, 0);
+    QList<QPointF> points = arc(QPointF(500, 500), 30, 0, 6, 1001);
+    for (const qsizetype i : { qsizetype(0), qsizetype(500), qsizetype(1000) })
+        points[i] = small + 10 * QPointF(std::cos(i * 0.002), std::sin(i * 0.002));
+    const FlightEvaluation::Circle three = FlightEvaluation::fitCircle(points, 0, 1000, 3);
+    QVERIFY(three.valid);
+    QVERIFY2(std::abs(three.radius - 10) < 1e-9, qPrintable(QString::number(three.radius)));
+    QVERIFY(std::hypot(three.centre.x(), three.centre.y()) < 1e-9);
+    // Between them the others decide.
+    const FlightEvaluation::Circle others = FlightEvaluation::fitCircle(points, 1, 499, 5000);
+    QVERIFY(std::abs(others.radius - 30) < 1e-9);
+}
+
+void TestFlightEvaluation::tallyIsThePass_data()
+{
+    QTest::addColumn<int>("arrangement");
+    QTest::addColumn<int>("method");
+    QTest::newRow("empty") << 0 << int(Exact::Method::Simple);
+    QTest::newRow("circle") << 1 << int(Exact::Method::Simple);
+    QTest::newRow("circle, genau") << 1 << int(Exact::Method::Exact);
+    QTest::newRow("plates and fields") << 2 << int(Exact::Method::Simple);
+    QTest::newRow("plates and fields, genau") << 2 << int(Exact::Method::Exact);
+}
+
+void TestFlightEvaluation::tallyIsThePass()
+{
+    // The run gathers path length and deflection while it writes the
+    // points; a pass over the written lists must give the same bits.
+    QFETCH(int, arrangement);
+    QFETCH(int, method);
+    Lab lab;
+    lab.scene->setIntegrationMethod(method);
+    lab.scene->setMeterPerPx(0.0005);
+    lab.scene->setSteps(20000);
+    lab.probe()->setStartSpeedX(1e7);
+    lab.probe()->setStartSpeedY(-3e6);
+    lab.probe()->setAdaptiveStepLength(0.2);
+    if (arrangement == 1)
+        lab.bField(QRectF(0, 0, 320, 320), QPointF(-160, -250), 1.1386727e-3, true);
+    if (arrangement == 2) {
+        lab.eField(QRectF(0, 0, 300, 100), QPointF(50, -200), 30, 2e4);
+        lab.bField(QRectF(0, 0, 300, 300), QPointF(400, -300), 5e-4, false, 20);
+        lab.stopper(QPointF(0, 0), QPointF(0, 400), QPointF(900, -300), 10);
+    }
+    lab.scene->startCalculation();
+    const GraphicsEllipseItem *p = lab.probe();
+    const QList<QPointF> &pos = p->pathPositions();
+    QVERIFY(pos.size() > 100);
+    // The described method gathers it; "genau" leaves it to the pass.
+    if (method == int(Exact::Method::Exact)) {
+        QCOMPARE(p->pathTally().points, qsizetype(0));
+        const FlightEvaluation::Result r = evaluationOf(lab);
+        const FlightEvaluation::Result withTally
+            = FlightEvaluation::evaluate(pos, p->pathSpeedsX(), p->pathSpeedsY(), p->pathTimes(),
+                lab.scene->meterPerPx(), p->masse(0), p->charge(), fieldsOf(lab), &p->pathTally());
+        QCOMPARE(withTally.pathLength, r.pathLength);
+        QVERIFY(r.pathLength > 100 * 0.19);
+        return;
+    }
+    QCOMPARE(p->pathTally().points, pos.size());
+    double length = 0;
+    double cross = 0;
+    const double vx0 = p->pathSpeedsX().first();
+    const double vy0 = p->pathSpeedsY().first();
+    for (qsizetype i = 1; i < pos.size(); ++i) {
+        const QPointF d = pos.at(i) - pos.at(i - 1);
+        length += std::sqrt(d.x() * d.x() + d.y() * d.y());
+        const QPointF s = pos.at(i) - pos.first();
+        cross = std::max(cross, std::abs(vx0 * s.y() - vy0 * s.x()));
+    }
+    QVERIFY(length > 0 && cross > 0);
+    QCOMPARE(p->pathTally().length, length);
+    QCOMPARE(p->pathTally().maxCross, cross);
+
+    const FlightEvaluation::Result passed = evaluationOf(lab);
+    const FlightEvaluation::Result tallied
+        = FlightEvaluation::evaluate(pos, p->pathSpeedsX(), p->pathSpeedsY(), p->pathTimes(),
+            lab.scene->meterPerPx(), p->masse(0), p->charge(), fieldsOf(lab), &p->pathTally());
+    QCOMPARE(tallied.pathLength, passed.pathLength);
+    QCOMPARE(tallied.maxDeflection, passed.maxDeflection);
+    QCOMPARE(tallied.hasCircle, passed.hasCircle);
+    QCOMPARE(tallied.fittedRadius, passed.fittedRadius);
+    if (arrangement == 1)
+        QVERIFY(passed.hasCircle);
+    // The deflection is the largest distance from the start line.
+    double largest = 0;
+    const double v0 = std::hypot(vx0, vy0);
+    for (const QPointF &q : pos) {
+        const QPointF s = q - pos.first();
+        largest = std::max(largest, std::abs(vx0 * s.y() - vy0 * s.x()) / v0);
+    }
+    QCOMPARE(tallied.maxDeflection, largest);
+    // A tally of other lists is not taken.
+    Integration::PathTally stale = p->pathTally();
+    stale.points += 1;
+    stale.length = -1;
+    const FlightEvaluation::Result notTaken
+        = FlightEvaluation::evaluate(pos, p->pathSpeedsX(), p->pathSpeedsY(), p->pathTimes(),
+            lab.scene->meterPerPx(), p->masse(0), p->charge(), fieldsOf(lab), &stale);
+    QCOMPARE(notTaken.pathLength, passed.pathLength);
 }
 
 void TestFlightEvaluation::fineBeamTube()

@@ -40,6 +40,7 @@ struct Flight
     QList<double> speedsX;
     QList<double> speedsY;
     QList<double> times;
+    Integration::PathTally tally;
     int durationMs = 0; // of the animation, as the window sets it
 };
 
@@ -48,7 +49,7 @@ void computeFlight(const ArrangementRecords &opened, Flight *flight)
     flight->in = FlightRun::inputsOf(opened);
     flight->fields = FlightRun::fieldSnapshotOf(opened);
     flight->end = FlightRun::runFlight(flight->in, flight->fields,
-        { flight->positions, flight->speedsX, flight->speedsY, flight->times });
+        { flight->positions, flight->speedsX, flight->speedsY, flight->times, &flight->tally });
     // A duration that cannot be told leaves the one the file holds.
     const int duration
         = FlightRun::animationDurationMs(PathGeometry::polylineLength(flight->positions),
@@ -77,7 +78,7 @@ QString evaluationSummary(const Flight &flight)
     const double mpp = flight.in.path.meterPerPx;
     const FlightEvaluation::Result result
         = FlightEvaluation::evaluate(flight.positions, flight.speedsX, flight.speedsY, flight.times,
-            mpp, flight.in.restMass, flight.in.path.charge, flight.fields);
+            mpp, flight.in.restMass, flight.in.path.charge, flight.fields, &flight.tally);
     const FlightEvaluation::Texts t = FlightEvaluation::texts(result, mpp, locale);
     if (result.points == 0)
         return QString();

@@ -149,6 +149,14 @@ public:
         , m_speedX(speedX)
         , m_speedY(speedY)
     { }
+    // With the speed sqrt(speedX^2 + speedY^2) already worked out.
+    MagneticForce(double charge, double speedX, double speedY, double speed)
+        : m_charge(charge)
+        , m_speedX(speedX)
+        , m_speedY(speedY)
+        , m_haveSpeed(true)
+        , m_v(speed)
+    { }
 
     inline void add(double fluxDensity, bool intoPlane, double &sumX, double &sumY);
 
@@ -156,8 +164,9 @@ private:
     double m_charge;
     double m_speedX;
     double m_speedY;
-    bool m_haveMotion = false;
+    bool m_haveSpeed = false;
     double m_v = 0;
+    bool m_haveMotion = false;
     double m_phi = 0;
     bool m_haveInto = false;
     bool m_haveOut = false;
@@ -167,7 +176,8 @@ private:
 inline void MagneticForce::add(double fluxDensity, bool intoPlane, double &sumX, double &sumY)
 {
     if (!m_haveMotion) {
-        m_v = std::sqrt(m_speedX * m_speedX + m_speedY * m_speedY);
+        if (!m_haveSpeed)
+            m_v = std::sqrt(m_speedX * m_speedX + m_speedY * m_speedY);
         m_phi = std::atan2(m_speedY, m_speedX);
         m_haveMotion = true;
     }

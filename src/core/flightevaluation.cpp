@@ -2,7 +2,9 @@
 #include "core/apparatus.h"
 #include "core/integration.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace FlightEvaluation {
 
@@ -68,31 +70,58 @@ namespace {
 
 } // namespace
 
-Circle fitCircle(const QList<QPointF> &points, qsizetype first, qsizetype last)
+Circle fitCircle(const QList<QPointF> &points, qsizetype first, qsizetype last, qsizetype maxPoints)
 {
     Circle circle;
     if (first < 0 || last >= points.size() || last - first + 1 < 3)
         return circle;
-    const double n = double(last - first + 1);
+    // Every k-th point stands for the k points around it, the ends for half
+    // of theirs and themselves (the trapezoid rule of the sums over all
+    // points), and the few beyond the last multiple of k for themselves: the
+    // sums are those over every point but for a remainder that falls with
+    // k squared. With k = 1 every weight is 1 and the fit is the plain one.
+    const qsizetype count = last - first + 1;
+    const qsizetype k = std::max<qsizetype>(1, (count - 1) / std::max<qsizetype>(maxPoints - 1, 2));
+    const qsizetype gridEnd = first + (count - 1) / k * k;
+    struct Weighted
+    {
+        double x, y, w;
+    };
+    std::vector<Weighted> sample;
+    sample.reserve(size_t((gridEnd - first) / k + 1 + (last - gridEnd)));
+    const double endWeight = double(k + 1) / 2;
+    for (qsizetype i = first; i <= gridEnd; i += k) {
+        const bool end = i == first || i == gridEnd;
+        sample.push_back({ points.at(i).x(), points.at(i).y(), end ? endWeight : double(k) });
+    }
+    for (qsizetype i = gridEnd + 1; i <= last; ++i)
+        sample.push_back({ points.at(i).x(), points.at(i).y(), 1.0 });
+
+    double n = 0;
     // Centred coordinates keep the sums well conditioned.
     double mx = 0, my = 0;
-    for (qsizetype i = first; i <= last; ++i) {
-        mx += points.at(i).x();
-        my += points.at(i).y();
+    for (const Weighted &p : sample) {
+        mx += p.w * p.x;
+        my += p.w * p.y;
+        n += p.w;
     }
     mx /= n;
     my /= n;
+    for (Weighted &p : sample) {
+        p.x = p.x - mx;
+        p.y = p.y - my;
+    }
     double sxx = 0, sxy = 0, syy = 0, sxz = 0, syz = 0, sz = 0;
-    for (qsizetype i = first; i <= last; ++i) {
-        const double x = points.at(i).x() - mx;
-        const double y = points.at(i).y() - my;
+    for (const Weighted &p : sample) {
+        const double x = p.x;
+        const double y = p.y;
         const double z = x * x + y * y;
-        sxx += x * x;
-        sxy += x * y;
-        syy += y * y;
-        sxz += x * z;
-        syz += y * z;
-        sz += z;
+        sxx += p.w * (x * x);
+        sxy += p.w * (x * y);
+        syy += p.w * (y * y);
+        sxz += p.w * (x * z);
+        syz += p.w * (y * z);
+        sz += p.w * z;
     }
     // Normal equations of x^2 + y^2 + D x + E y + F = 0 (sum x = sum y = 0).
     double a[3][3] = { { sxx, sxy, 0 }, { sxy, syy, 0 }, { 0, 0, n } };
@@ -107,26 +136,26 @@ Circle fitCircle(const QList<QPointF> &points, qsizetype first, qsizetype last)
         return circle;
     double r = std::sqrt(r2);
 
-    // Geometric refinement: minimise sum (|p - c| - r)^2.
+    // Geometric refinement: minimise sum w (|p - c| - r)^2.
     for (int iteration = 0; iteration < 20; ++iteration) {
-        double m[3][3] = {};
+        double mm[3][3] = {};
         double g[3] = {};
-        for (qsizetype i = first; i <= last; ++i) {
-            const double dx = points.at(i).x() - mx - cx;
-            const double dy = points.at(i).y() - my - cy;
+        for (const Weighted &p : sample) {
+            const double dx = p.x - cx;
+            const double dy = p.y - cy;
             const double d = std::sqrt(dx * dx + dy * dy);
             if (!(d > 0))
                 continue;
             const double j[3] = { -dx / d, -dy / d, -1 };
             const double res = d - r;
-            for (int p = 0; p < 3; ++p) {
-                g[p] -= j[p] * res;
-                for (int q = 0; q < 3; ++q)
-                    m[p][q] += j[p] * j[q];
+            for (int u = 0; u < 3; ++u) {
+                g[u] -= p.w * j[u] * res;
+                for (int v = 0; v < 3; ++v)
+                    mm[u][v] += p.w * j[u] * j[v];
             }
         }
         double step[3];
-        if (!solve3(m, g, step))
+        if (!solve3(mm, g, step))
             break;
         cx += step[0];
         cy += step[1];
@@ -142,46 +171,103 @@ Circle fitCircle(const QList<QPointF> &points, qsizetype first, qsizetype last)
     return circle;
 }
 
+namespace {
+
+    // The magnetic regions holding p (how many, and the last of them) and
+    // whether a live electric region holds it. Few regions are tested
+    // directly, which is cheaper than finding the near ones; many through the
+    // snapshot's near lists. Either way the same regions answer.
+    struct PointRegions
+    {
+        int count = 0;
+        int region = -1;
+    };
+
+    template<bool Direct>
+    PointRegions magneticRegionsAt(const Integration::FieldSnapshot &fields, QPointF p)
+    {
+        PointRegions r;
+        if constexpr (Direct) {
+            for (qsizetype i = 0; i < fields.bFields.size(); ++i) {
+                if (Integration::regionContains(fields.bFields.at(i).region, p)) {
+                    ++r.count;
+                    r.region = int(i);
+                }
+            }
+        } else {
+            r.region = regionOf(fields, p, r.count);
+        }
+        return r;
+    }
+
+    template<bool Direct> bool electricAt(const Integration::FieldSnapshot &fields, QPointF p)
+    {
+        if constexpr (Direct) {
+            for (const Integration::EFieldSample &e : fields.eFields) {
+                if (e.fieldPower != 0 && Integration::regionContains(e.region, p))
+                    return true;
+            }
+            return false;
+        } else {
+            return inElectricRegion(fields, p);
+        }
+    }
+
+    template<bool Direct>
+    MagneticRun magneticRunOf(
+        const QList<QPointF> &positions, const Integration::FieldSnapshot &fields)
+    {
+        MagneticRun run;
+        int region = -1;
+        bool inRun = false;
+        bool runEnded = false;
+        const QPointF *points = positions.constData();
+        const qsizetype n = positions.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            const PointRegions here = magneticRegionsAt<Direct>(fields, points[i]);
+            if (here.count == 0) {
+                if (inRun) {
+                    inRun = false;
+                    runEnded = true;
+                }
+                continue;
+            }
+            // Overlapping magnetic regions, a second visit or a second
+            // region: no single circle to speak of.
+            if (here.count > 1 || runEnded || (region >= 0 && here.region != region))
+                return MagneticRun();
+            if (electricAt<Direct>(fields, points[i]))
+                return MagneticRun();
+            if (!inRun) {
+                run.first = i;
+                region = here.region;
+                inRun = true;
+            }
+            run.last = i;
+        }
+        if (region < 0)
+            return MagneticRun();
+        run.fluxDensity = fields.bFields.at(region).fluxDensity;
+        run.valid = true;
+        return run;
+    }
+
+} // namespace
+
 MagneticRun singleMagneticRun(
     const QList<QPointF> &positions, const Integration::FieldSnapshot &fields)
 {
-    MagneticRun run;
-    int region = -1;
-    bool inRun = false;
-    bool runEnded = false;
-    for (qsizetype i = 0; i < positions.size(); ++i) {
-        int count = 0;
-        const int here = regionOf(fields, positions.at(i), count);
-        if (count == 0) {
-            if (inRun) {
-                inRun = false;
-                runEnded = true;
-            }
-            continue;
-        }
-        // Overlapping magnetic regions, a second visit or a second region:
-        // no single circle to speak of.
-        if (count > 1 || runEnded || (region >= 0 && here != region))
-            return MagneticRun();
-        if (inElectricRegion(fields, positions.at(i)))
-            return MagneticRun();
-        if (!inRun) {
-            run.first = i;
-            region = here;
-            inRun = true;
-        }
-        run.last = i;
-    }
-    if (region < 0)
+    // No region, no run: nothing to look at point by point.
+    if (fields.bFields.isEmpty())
         return MagneticRun();
-    run.fluxDensity = fields.bFields.at(region).fluxDensity;
-    run.valid = true;
-    return run;
+    if (fields.bFields.size() + fields.eFields.size() <= 8)
+        return magneticRunOf<true>(positions, fields);
+    return magneticRunOf<false>(positions, fields);
 }
 
 Result evaluate(const QList<QPointF> &positions, const QList<double> &speedsX,
     const QList<double> &speedsY, const QList<double> &times, double meterPerPx, double restMass,
-    double charge, const Integration::FieldSnapshot &fields)
+    double charge, const Integration::FieldSnapshot &fields, const Integration::PathTally *tally)
 {
     Result result;
     const qsizetype n = positions.size();
@@ -190,23 +276,30 @@ Result evaluate(const QList<QPointF> &positions, const QList<double> &speedsX,
     result.points = n;
     result.flightTime = times.last();
     result.endPoint = positions.last();
-    for (qsizetype i = 1; i < n; ++i) {
-        const QPointF d = positions.at(i) - positions.at(i - 1);
-        result.pathLength += std::sqrt(d.x() * d.x() + d.y() * d.y());
-    }
 
     const double vx0 = speedsX.first();
     const double vy0 = speedsY.first();
     const double v0 = std::sqrt(vx0 * vx0 + vy0 * vy0);
-    if (v0 > 0) {
-        result.hasDeflection = true;
+    double maxCross = 0;
+    if (tally && tally->points == n) {
+        result.pathLength = tally->length;
+        maxCross = tally->maxCross;
+    } else {
         const QPointF start = positions.first();
         for (qsizetype i = 1; i < n; ++i) {
-            const QPointF d = positions.at(i) - start;
-            const double off = std::abs(vx0 * d.y() - vy0 * d.x()) / v0;
-            if (off > result.maxDeflection)
-                result.maxDeflection = off;
+            const QPointF d = positions.at(i) - positions.at(i - 1);
+            result.pathLength += std::sqrt(d.x() * d.x() + d.y() * d.y());
+            const QPointF s = positions.at(i) - start;
+            const double cross = std::abs(vx0 * s.y() - vy0 * s.x());
+            if (cross > maxCross)
+                maxCross = cross;
         }
+    }
+    if (v0 > 0) {
+        // Dividing by the same positive number keeps the order, so the
+        // largest quotient is the quotient of the largest.
+        result.hasDeflection = true;
+        result.maxDeflection = maxCross / v0;
     }
 
     const MagneticRun run = singleMagneticRun(positions, fields);

@@ -149,15 +149,29 @@ namespace {
     }
 
     Q_NEVER_INLINE Integration::PathEnd pathThroughSnapshot(const Integration::PathInputs &in,
-        double restMass, const Integration::FieldSnapshot &snapshot, Integration::PathLists lists)
-    {
-        const double charge = in.charge;
-        return Integration::integratePath(
-            in, [restMass](double speed) { return Integration::relativisticMass(restMass, speed); },
-            [&snapshot, charge](QPointF p, double t, double vx, double vy, double &fx, double &fy,
-                double &stepLimit) { snapshot.forcesAt(p, t, charge, vx, vy, fx, fy, stepLimit); },
-            [&snapshot](QPointF from, QPointF to) { return snapshot.stopperHit(from, to); }, lists);
-    }
+    double restMass, const Integration::FieldSnapshot &snapshot, Integration::PathLists lists)
+{
+    const double charge = in.charge;
+    return Integration::integratePath(
+        in, [restMass](double speed) { return Integration::relativisticMass(restMass, speed); },
+        [&snapshot, charge](QPointF p, double t, double vx, double vy, double v, double &fx,
+            double &fy,
+            double &stepLimit) { snapshot.forcesAt(p, t, charge, vx, vy, v, fx, fy, stepLimit); },
+        [&snapshot](QPointF from, QPointF to) { return snapshot.stopperHit(from, to); }, lists);
+}
+
+// Without alternating regions the forces need no time and set no step limit.
+Q_NEVER_INLINE Integration::PathEnd pathThroughStaticSnapshot(const Integration::PathInputs &in,
+    double restMass, const Integration::FieldSnapshot &snapshot, Integration::PathLists lists)
+{
+    const double charge = in.charge;
+    return Integration::integratePath(
+        in, [restMass](double speed) { return Integration::relativisticMass(restMass, speed); },
+        [&snapshot, charge](QPointF p, double vx, double vy, double v, double &fx, double &fy) {
+            snapshot.staticForces(p, charge, vx, vy, v, fx, fy);
+        },
+        [&snapshot](QPointF from, QPointF to) { return snapshot.stopperHit(from, to); }, lists);
+}
 
 } // namespace
 
@@ -278,6 +292,8 @@ Inputs inputsOf(
 Integration::PathEnd runFlight(
     const Inputs &in, const Integration::FieldSnapshot &fields, Integration::PathLists lists)
 {
+    if (lists.tally)
+        *lists.tally = Integration::PathTally();
     Integration::preparePathLists(lists, in.path.steps);
     Integration::PathEnd end;
     if (in.method == int(Exact::Method::Exact)) {
@@ -295,6 +311,8 @@ Integration::PathEnd runFlight(
                   .end;
     } else if (fields.eFields.isEmpty() && fields.bFields.isEmpty() && fields.stoppers.isEmpty()) {
         end = pathWithoutFields(in.path, in.restMass, lists);
+    } else if (!fields.hasAlternatingFields()) {
+        end = pathThroughStaticSnapshot(in.path, in.restMass, fields, lists);
     } else {
         end = pathThroughSnapshot(in.path, in.restMass, fields, lists);
     }

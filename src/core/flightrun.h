@@ -52,8 +52,8 @@ inline Inputs inputsOf(const ArrangementRecords &opened)
     return inputsOf(opened.scene, opened.probe, opened.settings);
 }
 
-// The flight over the regions into the lists (emptied first), with the
-// method of the inputs.
+// The flight over the regions into the lists (emptied first) and their
+// tally (reset first), with the method of the inputs.
 Integration::PathEnd runFlight(
     const Inputs &in, const Integration::FieldSnapshot &fields, Integration::PathLists lists);
 

@@ -41,25 +41,6 @@ namespace {
             list.squeeze();
     }
 
-    // Large lists are backed by transparent huge pages where the system
-    // offers them on request: one page fault per 2 MiB instead of per 4 KiB.
-    void adviseHugePages(const void *data, std::size_t bytes)
-    {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-        constexpr std::uintptr_t kHuge = std::uintptr_t(2) << 20;
-        if (bytes < 2 * kHuge)
-            return;
-        const auto begin = reinterpret_cast<std::uintptr_t>(data);
-        const std::uintptr_t first = (begin + kHuge - 1) & ~(kHuge - 1);
-        const std::uintptr_t last = (begin + bytes) & ~(kHuge - 1);
-        if (last > first)
-            madvise(reinterpret_cast<void *>(first), last - first, MADV_HUGEPAGE);
-#else
-        Q_UNUSED(data);
-        Q_UNUSED(bytes);
-#endif
-    }
-
     template<typename List> void reserveRoom(List &list, qsizetype room)
     {
         list.reserve(room);
@@ -91,6 +72,25 @@ namespace {
     }
 
 } // namespace
+
+// Large lists are backed by transparent huge pages where the system
+// offers them on request: one page fault per 2 MiB instead of per 4 KiB.
+void adviseHugePages(const void *data, std::size_t bytes)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t kHuge = std::uintptr_t(2) << 20;
+    if (bytes < 2 * kHuge)
+        return;
+    const auto begin = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = (begin + kHuge - 1) & ~(kHuge - 1);
+    const std::uintptr_t last = (begin + bytes) & ~(kHuge - 1);
+    if (last > first)
+        madvise(reinterpret_cast<void *>(first), last - first, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(bytes);
+#endif
+}
 
 template<typename List> void prepareList(List &list, qsizetype room)
 {
@@ -165,6 +165,16 @@ void PathWriter::finish()
 {
     if (m_room > 0)
         setSizes();
+}
+
+void PathWriter::finish(double length, double maxCross)
+{
+    finish();
+    if (m_lists.tally) {
+        m_lists.tally->points = m_used;
+        m_lists.tally->length = length;
+        m_lists.tally->maxCross = maxCross;
+    }
 }
 
 QPainterPath thinnedFlightPath(const QList<QPointF> &positions)

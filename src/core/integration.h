@@ -13,7 +13,9 @@
 #include <QPointF>
 
 #include <cmath>
+#include <cstddef>
 #include <type_traits>
+#include <utility>
 
 namespace Integration {
 
@@ -89,13 +91,29 @@ struct PathInputs
     double adaptiveStepLength = 0;
 };
 
-// The four recorded lists, owned elsewhere.
+// What the recorded points of a run add up to, gathered while they are
+// written (the values are at hand then), so that evaluating a long flight
+// needs no pass over its lists. Each sum runs in the order of the points,
+// so it is bit for bit what a pass over the lists gives.
+struct PathTally
+{
+    qsizetype points = 0; // how many points it covers: the lists' size
+    double length = 0; // px: the straight pieces between the points
+    // Largest |vx0 (y - y0) - vy0 (x - x0)| of a point against the start
+    // point and start velocity, in (m/s) px: divided by the start speed it
+    // is the largest distance from the start line.
+    double maxCross = 0;
+};
+
+// The four recorded lists, owned elsewhere, and where the tally of a run
+// goes (none: not gathered).
 struct PathLists
 {
     QList<QPointF> &positions;
     QList<double> &speedsX;
     QList<double> &speedsY;
     QList<double> &times;
+    PathTally *tally = nullptr;
 };
 
 // Empties the lists for a run of at most 'steps' points: their memory is kept
@@ -105,6 +123,10 @@ struct PathLists
 void preparePathLists(PathLists lists, int steps);
 // Gives back the capacity a run that ended early did not use.
 void trimPathLists(PathLists lists);
+// Asks for transparent huge pages over the whole 2 MiB pages of a large
+// block, where the system offers them on request: one page fault per 2 MiB
+// instead of per 4 KiB when the block is first written.
+void adviseHugePages(const void *data, std::size_t bytes);
 
 // Appends the recorded entries of a run without a call per entry: the
 // entries are written straight into the lists' reserved room, which is never
@@ -124,6 +146,8 @@ public:
         m_times[m_used] = t;
         ++m_used;
     }
+    // Also hands the tally of the appended points to the lists' tally.
+    void finish(double length, double maxCross);
     void finish();
 
 private:
@@ -147,7 +171,10 @@ private:
 //   forces(point, vx, vy, double &fx, double &fy) -> N, at the old point, or
 //   forces(point, t, vx, vy, fx, fy, double &stepLimit): also at the old
 //   time, with the longest step the alternating regions there allow (s, 0
-//   for none); the step is shortened to it
+//   for none); the step is shortened to it, or
+//   forces(point, t, vx, vy, v, fx, fy, stepLimit): the same, given the
+//   speed v = sqrt(vx^2 + vy^2) of the step, or
+//   forces(point, vx, vy, v, fx, fy): static fields, given the speed
 //   hit(from, to) -> whether the straight step touches a plate
 // The lists must be empty (preparePathLists).
 template<typename Mass, typename Forces, typename Hit>
@@ -159,6 +186,10 @@ PathEnd integratePath(const PathInputs &in, Mass &&mass, Forces &&forces, Hit &&
     double vy = in.startSpeedY;
     double t = 0.0;
     writer.append(p, vx, vy, t);
+    // The tally, kept here where the points are at hand (in registers, not
+    // in the writer, which the compiler must keep in memory).
+    double length = 0;
+    double maxCross = 0;
 
     double dt = in.timePerStep;
     const double stepLength = in.adaptiveStepLength * in.meterPerPx;
@@ -170,9 +201,15 @@ PathEnd integratePath(const PathInputs &in, Mass &&mass, Forces &&forces, Hit &&
         double fx = 0;
         double fy = 0;
         double stepLimit = 0;
-        if constexpr (std::is_invocable_v<Forces &, QPointF, double, double, double, double &,
-                          double &, double &>)
+        if constexpr (std::is_invocable_v<Forces &, QPointF, double, double, double, double,
+                          double &, double &, double &>)
+            forces(p, t, vx, vy, v, fx, fy, stepLimit);
+        else if constexpr (std::is_invocable_v<Forces &, QPointF, double, double, double, double &,
+                               double &, double &>)
             forces(p, t, vx, vy, fx, fy, stepLimit);
+        else if constexpr (std::is_invocable_v<Forces &, QPointF, double, double, double, double &,
+                               double &>)
+            forces(p, vx, vy, v, fx, fy);
         else
             forces(p, vx, vy, fx, fy);
         const double f = std::sqrt(fx * fx + fy * fy);
@@ -197,13 +234,20 @@ PathEnd integratePath(const PathInputs &in, Mass &&mass, Forces &&forces, Hit &&
             break;
         }
 
+        const double dx = next.x() - p.x();
+        const double dy = next.y() - p.y();
+        length += std::sqrt(dx * dx + dy * dy);
+        const double cross = std::abs(in.startSpeedX * (next.y() - in.start.y())
+            - in.startSpeedY * (next.x() - in.start.x()));
+        if (cross > maxCross)
+            maxCross = cross;
         p = next;
         vx = r.vx;
         vy = r.vy;
         t = t + h;
         writer.append(p, vx, vy, t);
     }
-    writer.finish();
+    writer.finish(length, maxCross);
     return end;
 }
 
@@ -291,6 +335,14 @@ public:
     // the numbers of forces().
     inline void forcesAt(QPointF point, double t, double charge, double speedX, double speedY,
         double &fx, double &fy, double &stepLimit) const;
+    // The same with the speed sqrt(speedX^2 + speedY^2) already worked out
+    // by the caller, so it is not worked out again.
+    inline void forcesAt(QPointF point, double t, double charge, double speedX, double speedY,
+        double speed, double &fx, double &fy, double &stepLimit) const;
+    // forcesAt() with the speed given, for a snapshot without alternating
+    // regions (hasAlternatingFields() false): no time, no step limit.
+    inline void staticForces(QPointF point, double charge, double speedX, double speedY,
+        double speed, double &fx, double &fy) const;
     // Whether any electric region alternates.
     bool hasAlternatingFields() const;
     // Whether the straight step touches a plate: plates the step's bounding
@@ -313,6 +365,9 @@ public:
     }
 
 private:
+    template<bool Timed>
+    inline void sumForces(QPointF point, double t, double charge, double speedX, double speedY,
+        double speed, double &fx, double &fy, double &stepLimit) const;
     bool stopperHitNearPlates(QPointF from, QPointF to) const;
     // The regions that can contain a point of a square around 'point', in
     // list order, so that sums over them are those over all regions.
@@ -361,6 +416,27 @@ Q_ALWAYS_INLINE void FieldSnapshot::forces(
 Q_ALWAYS_INLINE void FieldSnapshot::forcesAt(QPointF point, double t, double charge, double speedX,
     double speedY, double &fx, double &fy, double &stepLimit) const
 {
+    forcesAt(point, t, charge, speedX, speedY, std::sqrt(speedX * speedX + speedY * speedY), fx, fy,
+        stepLimit);
+}
+
+Q_ALWAYS_INLINE void FieldSnapshot::forcesAt(QPointF point, double t, double charge, double speedX,
+    double speedY, double speed, double &fx, double &fy, double &stepLimit) const
+{
+    sumForces<true>(point, t, charge, speedX, speedY, speed, fx, fy, stepLimit);
+}
+
+Q_ALWAYS_INLINE void FieldSnapshot::staticForces(QPointF point, double charge, double speedX,
+    double speedY, double speed, double &fx, double &fy) const
+{
+    double stepLimit = 0;
+    sumForces<false>(point, 0.0, charge, speedX, speedY, speed, fx, fy, stepLimit);
+}
+
+template<bool Timed>
+Q_ALWAYS_INLINE void FieldSnapshot::sumForces(QPointF point, double t, double charge, double speedX,
+    double speedY, double speed, double &fx, double &fy, double &stepLimit) const
+{
     stepLimit = 0;
     double sumX = 0;
     double sumY = 0;
@@ -371,16 +447,23 @@ Q_ALWAYS_INLINE void FieldSnapshot::forcesAt(QPointF point, double t, double cha
     }
     if (!insideNearBox(point))
         findNearRegions(point);
-    for (const qsizetype i : m_nearE) {
+    // Read through const: the lists are mutable members, and a non-const
+    // walk would detach them, which for an empty list allocates afresh at
+    // every step.
+    for (const qsizetype i : std::as_const(m_nearE)) {
         const EFieldSample &e = eFields.at(i);
         if (regionContains(e.region, point)) {
-            addElectricForce(e.direction, fieldPowerAt(e.fieldPower, e.frequency, e.phase, t),
-                charge, sumX, sumY);
-            stepLimit = tighterStepLimit(stepLimit, alternatingStepLimit(e.frequency));
+            if constexpr (Timed) {
+                addElectricForce(e.direction,
+                    fieldPowerAt(e.fieldPower, e.frequency, e.phase, t), charge, sumX, sumY);
+                stepLimit = tighterStepLimit(stepLimit, alternatingStepLimit(e.frequency));
+            } else {
+                addElectricForce(e.direction, e.fieldPower, charge, sumX, sumY);
+            }
         }
     }
-    MagneticForce magnetic(charge, speedX, speedY);
-    for (const qsizetype i : m_nearB) {
+    MagneticForce magnetic(charge, speedX, speedY, speed);
+    for (const qsizetype i : std::as_const(m_nearB)) {
         const BFieldSample &b = bFields.at(i);
         if (regionContains(b.region, point))
             magnetic.add(b.fluxDensity, b.intoPlane, sumX, sumY);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/integration.h"
+
 #include <QGraphicsEllipseItem>
 #include <QList>
 #include <QObject>
@@ -12,10 +14,6 @@ class ProbeChargeWidget;
 class SimulScene;
 namespace FlightRun {
 struct Inputs;
-}
-namespace Integration {
-class FieldSnapshot;
-enum class PathEnd;
 }
 
 // The probe charge: the one charged particle of the arrangement. Holds the
@@ -57,6 +55,8 @@ public:
     const QList<double> &pathSpeedsX() const { return m_pathSpeedsX; }
     const QList<double> &pathSpeedsY() const { return m_pathSpeedsY; }
     const QList<double> &pathTimes() const { return m_pathTimes; }
+    // What the recorded points add up to, gathered by the last calculation.
+    const Integration::PathTally &pathTally() const { return m_pathTally; }
     StopReason stopReason() const { return m_stopReason; }
     // The method of the last calculation (0 the described one, 1 "genau").
     int lastMethod() const { return m_lastMethod; }
@@ -124,6 +124,7 @@ private:
     QList<double> m_pathSpeedsX;
     QList<double> m_pathSpeedsY;
     QList<double> m_pathTimes;
+    Integration::PathTally m_pathTally;
     StopReason m_stopReason = StopReason::None;
     int m_lastMethod = 0;
     // Shown in the window's probe dock, which then owns it; the probe deletes

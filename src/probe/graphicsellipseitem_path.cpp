@@ -51,15 +51,16 @@ void GraphicsEllipseItem::calculateFlight(
 {
     m_lastMethod = in.method;
     takeFlightEnd(FlightRun::runFlight(
-        in, fields, { m_pathPositions, m_pathSpeedsX, m_pathSpeedsY, m_pathTimes }));
+        in, fields, { m_pathPositions, m_pathSpeedsX, m_pathSpeedsY, m_pathTimes, &m_pathTally }));
 }
 
 void GraphicsEllipseItem::calculateFlightAskingItems(
     const FlightRun::Inputs &in, const SimulScene *direct)
 {
     m_lastMethod = in.method;
+    m_pathTally = Integration::PathTally();
     takeFlightEnd(pathAskingItems(in.path, in.restMass, direct,
-        { m_pathPositions, m_pathSpeedsX, m_pathSpeedsY, m_pathTimes }));
+        { m_pathPositions, m_pathSpeedsX, m_pathSpeedsY, m_pathTimes, &m_pathTally }));
 }
 
 void GraphicsEllipseItem::takeFlightEnd(Integration::PathEnd end)

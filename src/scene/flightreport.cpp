@@ -54,5 +54,5 @@ FlightEvaluation::Result evaluateLastFlight(SimulScene *scene)
     const GraphicsEllipseItem *probe = scene->probeItem();
     return FlightEvaluation::evaluate(probe->pathPositions(), probe->pathSpeedsX(),
         probe->pathSpeedsY(), probe->pathTimes(), scene->meterPerPx(), probe->masse(0),
-        probe->charge(), scene->fieldSnapshot());
+        probe->charge(), scene->fieldSnapshot(), &probe->pathTally());
 }
