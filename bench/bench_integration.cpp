@@ -239,7 +239,7 @@ void BM_Path(benchmark::State &state, Arrangement arrangement, Form form)
     }
     case Form::Exact:
         // The program's own run with the method "genau".
-        scene->setIntegrationMethod(int(Exact::Method::Exact));
+        scene->setIntegrationMethod(Exact::Method::Exact);
         for (auto _ : state) {
             probe->calculateProbePath(probe->pos());
             benchmark::DoNotOptimize(probe->pathPositions().constData());

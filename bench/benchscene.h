@@ -67,7 +67,7 @@ inline void buildFineBeam(SimulScene &scene, int steps)
     scene.setTimePerStep(1e-10);
     scene.setSteps(steps);
     scene.setMeterPerPx(0.0005);
-    scene.setIntegrationMethod(1);
+    scene.setIntegrationMethod(Exact::Method::Exact);
     GraphicsEllipseItem *probe = scene.probeItem();
     probe->setMasse(9.10938188e-31);
     probe->setCharge(-1.6e-19);

@@ -72,11 +72,15 @@ class TestAccessibleNames : public QObject
     QList<QWidget *> forms()
     {
         QList<QWidget *> list;
-        for (QDockWidget *dock : m_window->w()->findChildren<QDockWidget *>())
-            list << dock->widget();
+        // The fields first: the field dock's hint is deleted once an editor
+        // takes its place, so the docks' contents are taken after that.
         for (SimulScene::SceneMode kind : { SimulScene::InsertHomoEField,
                  SimulScene::InsertHomoBField, SimulScene::InsertStopper })
             list << m_window->scene()->insertFieldAt(kind, QPointF(0, 0))->editorWidget();
+        for (QDockWidget *dock : m_window->w()->findChildren<QDockWidget *>()) {
+            if (!list.contains(dock->widget()))
+                list << dock->widget();
+        }
         return list;
     }
 

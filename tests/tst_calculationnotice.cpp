@@ -94,7 +94,7 @@ private Q_SLOTS:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         SimulScene *scene = window.simulScene();
-        scene->setIntegrationMethod(method);
+        scene->setIntegrationMethod(Exact::Method(method));
         scene->setSteps(200);
         scene->probeItem()->setStartSpeedX(vx);
         scene->probeItem()->setStartSpeedY(vy);

@@ -348,7 +348,7 @@ void TestDiagrams::constantIsFlat()
     field->setFluxDensity(1.1386727e-3);
     scene->setMeterPerPx(0.0005);
     scene->setSteps(4000);
-    scene->setIntegrationMethod(1);
+    scene->setIntegrationMethod(Exact::Method::Exact);
     GraphicsEllipseItem *probe = scene->probeItem();
     probe->setStartSpeedX(1e7);
     probe->setAdaptiveStepLength(0.2);

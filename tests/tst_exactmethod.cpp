@@ -79,7 +79,7 @@ class TestExactMethod : public QObject
     {
         QVERIFY2(loadInto(example(name), scene), qPrintable(name));
         if (method >= 0)
-            scene->setIntegrationMethod(method);
+            scene->setIntegrationMethod(Exact::Method(method));
         scene->startCalculation();
         QVERIFY2(scene->probeItem()->pathPositions().size() > 1, "no flight was computed");
     }
@@ -110,7 +110,7 @@ private Q_SLOTS:
         QFETCH(int, method);
         SimulScene scene;
         QVERIFY(loadInto(example(name), &scene));
-        QCOMPARE(scene.integrationMethod(), method);
+        QCOMPARE(int(scene.integrationMethod()), method);
     }
 
     // r = gamma m v / (|q| B) at every point, |v| constant.
@@ -264,7 +264,7 @@ private Q_SLOTS:
         SimulScene scene;
         scene.setMeterPerPx(5e-4);
         scene.setSteps(10000);
-        scene.setIntegrationMethod(method);
+        scene.setIntegrationMethod(Exact::Method(method));
         GraphicsEllipseItem *probe = scene.probeItem();
         probe->setMasse(9.10938188e-31);
         probe->setCharge(-1.6e-19);
@@ -297,7 +297,7 @@ private Q_SLOTS:
             qPrintable(QStringLiteral("%1 vs %2").arg(hit.y()).arg(expected)));
         if (method == 1) {
             QVERIFY(toPlateEdge(screen, hit) <= 1e-9);
-            QCOMPARE(probe->lastMethod(), 1);
+            QCOMPARE(probe->lastMethod(), Exact::Method::Exact);
         }
     }
 
@@ -317,7 +317,7 @@ private Q_SLOTS:
         scene.setMeterPerPx(mpp);
         scene.setSteps(40);
         scene.setTimePerStep(period / 18);
-        scene.setIntegrationMethod(1);
+        scene.setIntegrationMethod(Exact::Method::Exact);
         GraphicsEllipseItem *probe = scene.probeItem();
         probe->setMasse(mass);
         probe->setCharge(charge);
@@ -371,10 +371,10 @@ private Q_SLOTS:
             return;
         const QList<QPointF> positions = scene.probeItem()->pathPositions();
         const QList<double> speeds = scene.probeItem()->pathSpeedsX();
-        scene.setIntegrationMethod(1);
+        scene.setIntegrationMethod(Exact::Method::Exact);
         scene.startCalculation();
         QVERIFY(scene.probeItem()->pathPositions() != positions);
-        scene.setIntegrationMethod(0);
+        scene.setIntegrationMethod(Exact::Method::Simple);
         scene.setUseFieldSnapshot(false); // the per-step calls of the scene
         scene.startCalculation();
         QCOMPARE(scene.probeItem()->pathPositions(), positions);
@@ -409,16 +409,16 @@ private Q_SLOTS:
         // The user picks "genau" with the keyboard; the scene holds it.
         combo->setFocus();
         QTest::keyClick(combo, Qt::Key_Down);
-        QCOMPARE(scene->integrationMethod(), 1);
+        QCOMPARE(scene->integrationMethod(), Exact::Method::Exact);
         // The choice is part of the arrangement: it counts as a change.
         QTRY_VERIFY(window->isWindowModified());
-        scene->setIntegrationMethod(0);
+        scene->setIntegrationMethod(Exact::Method::Simple);
         QCOMPARE(combo->currentIndex(), 0);
 
         // The described method on 40,000 steps of the fine-beam tube: the
         // speed drifts, and the status bar names the other method.
         QVERIFY(loadInto(example(QStringLiteral("fadenstrahlrohr")), scene));
-        scene->setIntegrationMethod(0);
+        scene->setIntegrationMethod(Exact::Method::Simple);
         scene->setSteps(40000);
         auto *simul = window->findChild<QAction *>(QStringLiteral("simulModeAct"));
         auto *edit = window->findChild<QAction *>(QStringLiteral("editModeAct"));
@@ -435,7 +435,7 @@ private Q_SLOTS:
 
         // "Alles Zurücksetzen" restores the described method.
         window->findChild<QAction *>(QStringLiteral("resetAllAct"))->trigger();
-        QCOMPARE(scene->integrationMethod(), 0);
+        QCOMPARE(scene->integrationMethod(), Exact::Method::Simple);
         QCOMPARE(combo->currentIndex(), 0);
     }
 
@@ -547,9 +547,9 @@ private Q_SLOTS:
                 continue;
             }
             SimulScene loaded;
-            loaded.setIntegrationMethod(1 - c.method);
+            loaded.setIntegrationMethod(Exact::Method(1 - c.method));
             QVERIFY(loadInto(out, &loaded));
-            QCOMPARE(loaded.integrationMethod(), c.method);
+            QCOMPARE(int(loaded.integrationMethod()), c.method);
         }
     }
 };

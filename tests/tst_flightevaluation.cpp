@@ -192,7 +192,7 @@ void TestFlightEvaluation::tallyIsThePass()
     QFETCH(int, arrangement);
     QFETCH(int, method);
     Lab lab;
-    lab.scene->setIntegrationMethod(method);
+    lab.scene->setIntegrationMethod(Exact::Method(method));
     lab.scene->setMeterPerPx(0.0005);
     lab.scene->setSteps(20000);
     lab.probe()->setStartSpeedX(1e7);
@@ -296,7 +296,7 @@ void TestFlightEvaluation::fineBeamTubeExact()
     // With the exact method the electron keeps to its circle: the fitted
     // radius lies within 0.1 % of the textbook radius gamma m v / (|q| B).
     Lab lab;
-    lab.scene->setIntegrationMethod(int(Exact::Method::Exact));
+    lab.scene->setIntegrationMethod(Exact::Method::Exact);
     lab.scene->setMeterPerPx(0.0005);
     lab.scene->setSteps(4000);
     lab.probe()->setStartSpeedX(1e7);
@@ -304,11 +304,11 @@ void TestFlightEvaluation::fineBeamTubeExact()
     lab.bField(QRectF(0, 0, 320, 320), QPointF(-160, -60), 1.1386727e-3, true);
     lab.scene->startCalculation();
     const QList<QPointF> exact = lab.probe()->pathPositions();
-    lab.scene->setIntegrationMethod(int(Exact::Method::Simple));
+    lab.scene->setIntegrationMethod(Exact::Method::Simple);
     lab.scene->startCalculation();
     if (lab.probe()->pathPositions() == exact)
         QSKIP("the calculation does not take the exact method yet");
-    lab.scene->setIntegrationMethod(int(Exact::Method::Exact));
+    lab.scene->setIntegrationMethod(Exact::Method::Exact);
     lab.scene->startCalculation();
     const FlightEvaluation::Result r = evaluationOf(lab);
     QVERIFY(r.hasCircle);

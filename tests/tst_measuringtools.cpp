@@ -268,7 +268,7 @@ void TestMeasuringTools::keptPathIsItsDrawnForm()
     field->setFluxDensity(1.1386727e-3);
     scene()->setMeterPerPx(0.0005);
     scene()->setSteps(400000);
-    scene()->setIntegrationMethod(1);
+    scene()->setIntegrationMethod(Exact::Method::Exact);
     probe()->setStartSpeedX(1e7);
     probe()->setAdaptiveStepLength(0.2);
     child<QCheckBox>("keepPathField")->click();

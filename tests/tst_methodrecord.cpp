@@ -69,18 +69,18 @@ private Q_SLOTS:
     void setterAndReset()
     {
         SimulScene scene;
-        QCOMPARE(scene.integrationMethod(), 0);
+        QCOMPARE(scene.integrationMethod(), Exact::Method::Simple);
         QSignalSpy spy(&scene, &SimulScene::integrationMethodChanged);
-        scene.setIntegrationMethod(1);
-        scene.setIntegrationMethod(1);
-        scene.setIntegrationMethod(2);
-        scene.setIntegrationMethod(-1);
-        QCOMPARE(scene.integrationMethod(), 1);
+        scene.setIntegrationMethod(Exact::Method::Exact);
+        scene.setIntegrationMethod(Exact::Method::Exact);
+        scene.setIntegrationMethod(Exact::Method(2));
+        scene.setIntegrationMethod(Exact::Method(-1));
+        QCOMPARE(scene.integrationMethod(), Exact::Method::Exact);
         QCOMPARE(spy.size(), 1);
         QCOMPARE(spy.at(0).at(0).toInt(), 1);
         // "Alles Zurücksetzen" resets the scene: back to the described method.
         scene.resetScene();
-        QCOMPARE(scene.integrationMethod(), 0);
+        QCOMPARE(scene.integrationMethod(), Exact::Method::Simple);
         QCOMPARE(spy.size(), 2);
         QCOMPARE(spy.at(1).at(0).toInt(), 0);
     }
@@ -89,8 +89,8 @@ private Q_SLOTS:
     {
         SimulScene scene;
         QCOMPARE(written(scene), defaultFile());
-        scene.setIntegrationMethod(1);
-        scene.setIntegrationMethod(0);
+        scene.setIntegrationMethod(Exact::Method::Exact);
+        scene.setIntegrationMethod(Exact::Method::Simple);
         const QByteArray bytes = written(scene);
         QCOMPARE(bytes.size(), 171);
         QCOMPARE(bytes, defaultFile());
@@ -99,7 +99,7 @@ private Q_SLOTS:
     void exactMethodAddsOneRecord()
     {
         SimulScene scene;
-        scene.setIntegrationMethod(1);
+        scene.setIntegrationMethod(Exact::Method::Exact);
         const QByteArray bytes = written(scene);
         QCOMPARE(bytes, defaultFile() + settings(1, 1));
         QCOMPARE(bytes.size(), 171 + 4 + 3 * 9);
@@ -110,7 +110,7 @@ private Q_SLOTS:
     {
         SimulScene scene;
         QVERIFY(readInto(defaultFile() + eFieldRecord(), scene));
-        scene.setIntegrationMethod(1);
+        scene.setIntegrationMethod(Exact::Method::Exact);
         QCOMPARE(written(scene), defaultFile() + eFieldRecord() + settings(1, 1));
     }
 
@@ -144,9 +144,9 @@ private Q_SLOTS:
         QFETCH(int, fields);
         SimulScene scene;
         // A method set before must not survive reading a file.
-        scene.setIntegrationMethod(1 - method);
+        scene.setIntegrationMethod(Exact::Method(1 - method));
         QVERIFY(readInto(file, scene));
-        QCOMPARE(scene.integrationMethod(), method);
+        QCOMPARE(int(scene.integrationMethod()), method);
         QCOMPARE(fieldCount(scene), fields);
     }
 
@@ -183,11 +183,11 @@ private Q_SLOTS:
     void roundTrip()
     {
         SimulScene scene;
-        scene.setIntegrationMethod(1);
+        scene.setIntegrationMethod(Exact::Method::Exact);
         const QByteArray bytes = written(scene);
         SimulScene other;
         QVERIFY(readInto(bytes, other));
-        QCOMPARE(other.integrationMethod(), 1);
+        QCOMPARE(other.integrationMethod(), Exact::Method::Exact);
         QCOMPARE(written(other), bytes);
     }
 

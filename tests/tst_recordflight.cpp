@@ -305,7 +305,7 @@ private Q_SLOTS:
     {
         QFETCH(ArrangementRecords, records);
         const ArrangementRecords opened = FlightRun::openedRecords(records);
-        for (const int method : { int(Exact::Method::Simple), int(Exact::Method::Exact) }) {
+        for (const Exact::Method method : { Exact::Method::Simple, Exact::Method::Exact }) {
             SimulScene scene;
             openArrangement(&scene, records);
             scene.setIntegrationMethod(method);

@@ -521,7 +521,7 @@ private Q_SLOTS:
         QFETCH(QString, pattern);
         std::unique_ptr<vemo> window = windowSpeaking(Language(language));
         QVERIFY(window->openFileNamed(example(QStringLiteral("fadenstrahlrohr.vmo"))));
-        window->simulScene()->setIntegrationMethod(0);
+        window->simulScene()->setIntegrationMethod(Exact::Method::Simple);
         window->simulScene()->setSteps(40000);
         window->findChild<QAction *>(QStringLiteral("simulModeAct"))->trigger();
         const QString hint = window->statusBar()->currentMessage();

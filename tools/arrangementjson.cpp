@@ -512,7 +512,7 @@ bool arrangementFromJson(const QByteArray &json, ArrangementRecords *records, QS
     // Without the key the arrangement uses the described method.
     QJsonObject sceneValues = scene;
     const QJsonValue method = sceneValues.take(QLatin1String("method"));
-    int methodValue = 0;
+    Exact::Method methodValue = Exact::Method::Simple;
     if (!method.isUndefined() && !Exact::methodFromKey(method.toString(), &methodValue))
         in.fail(
             QStringLiteral("scene.method"), VemoCli::tr("„%1“ ist nicht „einfach“ oder „genau“"));

@@ -96,7 +96,7 @@ QString evaluationSummary(const Flight &flight)
 QString flightSummary(const QString &path, const Flight &flight)
 {
     const qsizetype n = flight.positions.size();
-    const int method = flight.in.method;
+    const Exact::Method method = flight.in.method;
     QString out = VemoCli::tr("Anordnung: %1\n").arg(path);
     out += VemoCli::tr("Berechnete Punkte: %1\n").arg(n);
     out += VemoCli::tr("Ende der Flugbahn: %1\n").arg(FlightRun::endText(flight.end));
@@ -116,7 +116,7 @@ QString flightSummary(const QString &path, const Flight &flight)
                    .arg(shown(end.x()), shown(end.x() * mpp), shown(end.y()), shown(end.y() * mpp));
         out += VemoCli::tr("Endgeschwindigkeit: x: %1 m/s, y: %2 m/s, Betrag gesamt: %3 m/s\n")
                    .arg(shown(vx), shown(vy), shown(std::sqrt(vx * vx + vy * vy)));
-        if (method == int(Exact::Method::Exact) && flight.end == Integration::PathEnd::Stopper) {
+        if (method == Exact::Method::Exact && flight.end == Integration::PathEnd::Stopper) {
             out += VemoCli::tr(
                 "Auftreffpunkt auf der Metallplatte (letzter Punkt): x: %1 px, y: %2 px\n")
                        .arg(shown(end.x()), shown(end.y()));
@@ -232,17 +232,17 @@ int runCommand(const CommandLine &line)
             return CliRefused;
         }
     }
-    int method = -1;
+    Exact::Method named = Exact::Method::Simple;
     if (line.has(QStringLiteral("method"))
-        && !Exact::methodFromKey(line.options.value(QStringLiteral("method")), &method)) {
+        && !Exact::methodFromKey(line.options.value(QStringLiteral("method")), &named)) {
         printErr(VemoCli::tr("vemo-cli: „--method“ braucht „einfach“ oder „genau“\n"));
         return CliRefused;
     }
     ArrangementRecords records;
     if (!loadRecords(path, &records))
         return CliFileError;
-    if (method >= 0)
-        records.settings = settingsRecord(method);
+    if (line.has(QStringLiteral("method")))
+        records.settings = settingsRecord(named);
     Flight flight;
     flight.in = FlightRun::inputsOf(records);
     const Integration::PathInputs &in = flight.in.path;

@@ -22,7 +22,7 @@ QString calculationRefusal(const SimulScene *scene)
 double magneticSpeedChange(const SimulScene *scene)
 {
     const GraphicsEllipseItem *probe = scene->probeItem();
-    if (probe->lastMethod() != 0 || scene->bFieldItems().isEmpty())
+    if (probe->lastMethod() != Exact::Method::Simple || scene->bFieldItems().isEmpty())
         return 0;
     const Integration::FieldSnapshot snapshot = scene->fieldSnapshot();
     return Exact::magneticSpeedChange(Exact::regionsOf(snapshot), probe->pathPositions(),
@@ -31,7 +31,7 @@ double magneticSpeedChange(const SimulScene *scene)
 
 QString methodHint(const SimulScene *scene)
 {
-    if (scene->probeItem()->lastMethod() != 0)
+    if (scene->probeItem()->lastMethod() != Exact::Method::Simple)
         return QString();
     const double change = magneticSpeedChange(scene);
     if (!(std::abs(change) > 0.01))

@@ -341,14 +341,14 @@ bool readFixedRecord(QDataStream &in, const Layout &layout, const char *shortRea
 
 } // namespace
 
-QList<QVariant> settingsRecord(int method)
+QList<QVariant> settingsRecord(Exact::Method method)
 {
-    if (method == 0)
+    if (method == Exact::Method::Simple)
         return {};
     QList<QVariant> record(Record::Settings::Count);
     record[Record::Settings::Kind] = kSettingsKind;
     record[Record::Settings::Version] = kSettingsVersion;
-    record[Record::Settings::Method] = method;
+    record[Record::Settings::Method] = int(method);
     return record;
 }
 
@@ -364,14 +364,14 @@ bool isSettingsRecord(const QList<QVariant> &record)
     return record.at(S::Version).toInt() >= 1;
 }
 
-int methodOfSettings(const QList<QVariant> &record)
+Exact::Method methodOfSettings(const QList<QVariant> &record)
 {
     if (!isSettingsRecord(record))
-        return 0;
+        return Exact::Method::Simple;
     const int method = record.at(Record::Settings::Method).toInt();
     // A method this program does not know (from a later version) falls back
     // to the described one.
-    return method == 1 ? method : 0;
+    return method == int(Exact::Method::Exact) ? Exact::Method::Exact : Exact::Method::Simple;
 }
 
 int fieldRecordKind(const QList<QVariant> &record)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/calculationmethod.h"
 #include "core/recordlayout.h"
 
 #include <QList>
@@ -53,10 +54,11 @@ using Record::kStopperKind;
 // reader that knows only those skips it. Later versions only append elements.
 using Record::kSettingsKind;
 constexpr int kSettingsVersion = 1;
-// The settings record for an integration method; empty for the described method (0).
-QList<QVariant> settingsRecord(int method);
-// The integration method a settings record names: 0 for an empty record or an unknown method.
-int methodOfSettings(const QList<QVariant> &record);
+// The settings record for an integration method; empty for the described method (Simple).
+QList<QVariant> settingsRecord(Exact::Method method);
+// The integration method a settings record names: Simple for an empty record or an unknown
+// method.
+Exact::Method methodOfSettings(const QList<QVariant> &record);
 // Whether a record read from a file is a usable settings record: the kind, a version of at least
 // 1 and the method, all whole numbers.
 bool isSettingsRecord(const QList<QVariant> &record);

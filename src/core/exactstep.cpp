@@ -341,21 +341,20 @@ namespace {
     }
 } // namespace
 
-QString methodKey(int method)
+QString methodKey(Method method)
 {
-    return method == int(Method::Exact) ? QStringLiteral("genau") : QStringLiteral("einfach");
+    return method == Method::Exact ? QStringLiteral("genau") : QStringLiteral("einfach");
 }
 
-QString methodLabel(int method)
+QString methodLabel(Method method)
 {
-    return method == int(Method::Exact)
-        ? QCoreApplication::translate("SimulScene", "genau")
-        : QCoreApplication::translate("SimulScene", "einfach (Euler)");
+    return method == Method::Exact ? QCoreApplication::translate("SimulScene", "genau")
+                                   : QCoreApplication::translate("SimulScene", "einfach (Euler)");
 }
 
-bool methodFromKey(const QString &key, int *method)
+bool methodFromKey(const QString &key, Method *method)
 {
-    for (int m : { int(Method::Simple), int(Method::Exact) }) {
+    for (Method m : { Method::Simple, Method::Exact }) {
         if (key == methodKey(m)) {
             *method = m;
             return true;

@@ -7,6 +7,7 @@
 // solved in closed form (exactmotion.h): a line, a circle, hyperbolic motion,
 // or the motion in crossed fields.
 
+#include "core/calculationmethod.h"
 #include "core/exactmotion.h"
 #include "core/integration.h"
 
@@ -23,15 +24,12 @@ namespace Exact {
 // The largest double below c: faster start speeds are taken as this speed.
 constexpr double kMaxSpeed = 299792457.99999994;
 
-// Which method a calculation uses. The values are those of the file record.
-enum class Method { Simple = 0, Exact = 1 };
-
 // The short key of a method ("einfach", "genau"), as vemo-cli and the JSON
 // form write it, and its name in the window ("einfach (Euler)", "genau").
-QString methodKey(int method);
-QString methodLabel(int method);
+QString methodKey(Method method);
+QString methodLabel(Method method);
 // The method of a key; false for anything else.
-bool methodFromKey(const QString &key, int *method);
+bool methodFromKey(const QString &key, Method *method);
 
 // One field region as the exact method sees it: where it acts, in item
 // coordinates [0, width] x [0, height] (edges inside), and the field it adds.

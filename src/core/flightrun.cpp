@@ -296,7 +296,7 @@ Integration::PathEnd runFlight(
         *lists.tally = Integration::PathTally();
     Integration::preparePathLists(lists, in.path.steps);
     Integration::PathEnd end;
-    if (in.method == int(Exact::Method::Exact)) {
+    if (in.method == Exact::Method::Exact) {
         Exact::PathInputs exact;
         exact.start = in.path.start;
         exact.startSpeedX = in.path.startSpeedX;
@@ -336,11 +336,11 @@ bool startSpeedLimited(double startSpeedX, double startSpeedY)
     return std::hypot(startSpeedX, startSpeedY) >= Integration::kSpeedOfLight;
 }
 
-QString speedLimitNotice(double startSpeedX, double startSpeedY, int method)
+QString speedLimitNotice(double startSpeedX, double startSpeedY, Exact::Method method)
 {
     if (!startSpeedLimited(startSpeedX, startSpeedY))
         return QString();
-    if (method == int(Exact::Method::Exact))
+    if (method == Exact::Method::Exact)
         return QCoreApplication::translate("vemo",
             "Die Startgeschwindigkeit liegt nicht unter der Lichtgeschwindigkeit: gerechnet wird "
             "mit der größten Geschwindigkeit unter c in derselben Richtung.");

@@ -6,6 +6,7 @@
 // flights through runFlight, so both give the same points bit for bit.
 
 #include "core/arrangementfile.h"
+#include "core/calculationmethod.h"
 #include "core/integration.h"
 
 #include <QString>
@@ -40,7 +41,7 @@ struct Inputs
 {
     Integration::PathInputs path;
     double restMass = 0;
-    int method = 0; // Exact::Method
+    Exact::Method method = Exact::Method::Simple;
 };
 
 // The inputs of a scene record, a probe record (the start is its position)
@@ -65,7 +66,7 @@ QString refusal(double meterPerPx, double masse, double adaptiveStepLength);
 bool startSpeedLimited(double startSpeedX, double startSpeedY);
 // What a method makes of such a start speed, as the window says it; empty
 // when the start speed is below c.
-QString speedLimitNotice(double startSpeedX, double startSpeedY, int method);
+QString speedLimitNotice(double startSpeedX, double startSpeedY, Exact::Method method);
 // The user's words for why a flight ended.
 QString endText(Integration::PathEnd end);
 // The tightest step limit of the alternating regions (0 for none).

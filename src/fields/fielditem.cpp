@@ -1,5 +1,6 @@
 #include "fields/fielditem.h"
 #include "fields/scenepos.h"
+#include "fields/shownvalue.h"
 #include "scene/simulscene.h"
 
 #include <QGraphicsScene>
@@ -83,10 +84,39 @@ QVariant FieldItem::itemChange(GraphicsItemChange change, const QVariant &value)
     return QGraphicsItem::itemChange(change, value);
 }
 
+void FieldItem::takeShownValues()
+{
+    using namespace ControlRanges;
+    m_shownX = shownValue(scenePos().x(), kFieldPosition);
+    m_shownY = shownValue(scenePos().y(), kFieldPosition);
+    m_shownWidth = shownValue(m_rect.width(), lengthShowRange(kFieldWidth));
+    m_shownHeight = shownValue(m_rect.height(), lengthShowRange(kFieldHeight));
+    m_shownAngle = Integration::fullTurnAngle(m_angle);
+}
+
 void FieldItem::handleSceneChange(QList<QRectF>)
+{
+    // A moved or turned item stands where its editor shows it: the scene
+    // point of its origin rounded and clamped as the position boxes do.
+    const QPointF now = scenePos();
+    if (fuzzyEqual(now, m_lastScenePos))
+        return;
+    const bool fit = fitsToEditor();
+    const double x = settledValue(now.x(), m_shownX, ControlRanges::kFieldPosition, fit);
+    if (x != now.x())
+        moveToSceneX(this, x);
+    const double y = settledValue(now.y(), m_shownY, ControlRanges::kFieldPosition, fit);
+    if (y != now.y())
+        moveToSceneY(this, y);
+    announceScenePos();
+}
+
+void FieldItem::announceScenePos()
 {
     if (!takeChangedScenePos(this, m_lastScenePos))
         return;
+    m_shownX = shownValue(m_lastScenePos.x(), ControlRanges::kFieldPosition);
+    m_shownY = shownValue(m_lastScenePos.y(), ControlRanges::kFieldPosition);
     Q_EMIT ScenePosChanged(m_lastScenePos);
     Q_EMIT ScenePosXChanged(m_lastScenePos.x());
     Q_EMIT ScenePosYChanged(m_lastScenePos.y());
@@ -106,6 +136,12 @@ void FieldItem::setRotation(int angle)
 {
     if (angle == m_angle)
         return;
+    // The editor shows every angle modulo 360; an angle it shows another way
+    // than before is stored as shown, so a wheel turned below 0 gives 359.
+    const int onBox = Integration::fullTurnAngle(angle);
+    if (fitsToEditor() && onBox != m_shownAngle)
+        angle = onBox;
+    m_shownAngle = onBox;
     // The turning point is the centre of the bounding rectangle at the time
     // of the turn; a later change of the rectangle keeps it.
     const QRectF bounds = boundingRect();
@@ -137,6 +173,23 @@ void FieldItem::setRectF(QRectF rect)
 {
     if (fuzzyEqual(rect, m_rect))
         return;
+    // A changed size ends as the editor's length box shows it (see
+    // handleSceneChange); a change within the fuzzy rule is none.
+    const bool fit = fitsToEditor();
+    if (rect.width() != m_rect.width()) {
+        QRectF shown = rect;
+        shown.setWidth(settledValue(
+            rect.width(), m_shownWidth, lengthShowRange(ControlRanges::kFieldWidth), fit));
+        if (!fuzzyEqual(shown, rect))
+            rect = shown;
+    }
+    if (editsHeight() && rect.height() != m_rect.height()) {
+        QRectF shown = rect;
+        shown.setHeight(settledValue(
+            rect.height(), m_shownHeight, lengthShowRange(ControlRanges::kFieldHeight), fit));
+        if (!fuzzyEqual(shown, rect))
+            rect = shown;
+    }
     const double oldWidth = m_rect.width();
     const double oldHeight = m_rect.height();
     prepareGeometryChange();

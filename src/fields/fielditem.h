@@ -55,7 +55,25 @@ public:
     // caller owns it.
     QMenu *createContextMenu();
 
+    // Announces the scene position as it stands, fitting nothing to the
+    // editor: after a record was applied.
+    void announceScenePos();
+    // The editor's controls show the item's values from now on: called once
+    // the editor is built (editorFor).
+    virtual void takeShownValues();
+
 protected:
+    // Whether the item's editor exists. While it does, a value handed to the
+    // item from outside ends as the editor's control shows it (settledValue).
+    virtual bool hasEditor() const = 0;
+    // Whether the editor has a height row (the plate's has none).
+    virtual bool editsHeight() const { return true; }
+    // Values handed to the item now are fitted to its editor: it has one,
+    // and no record is being applied.
+    bool fitsToEditor() const { return hasEditor() && !m_applyingRecord; }
+    // Set while fromData applies a record, whose values are kept as they are.
+    bool m_applyingRecord = false;
+
     void wheelEvent(QGraphicsSceneWheelEvent *event) override;
     void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
     // Announces a new stacking value (zValueChanged); otherwise the toolkit's.
@@ -87,6 +105,12 @@ private:
     QPointF m_lastScenePos;
     int m_angle = 0;
     QRectF m_rect;
+    // What the editor's controls show (or would show) of the item's values.
+    double m_shownX = 0;
+    double m_shownY = 0;
+    double m_shownWidth = 0;
+    double m_shownHeight = 0;
+    int m_shownAngle = 0;
 };
 
 // The editor held in 'editor', built for 'item' on the first call; 'built'
@@ -98,6 +122,7 @@ Editor *editorFor(QPointer<Editor> &editor, bool &built, Item *item)
     if (!built) {
         built = true;
         editor = new Editor(nullptr, Qt::WindowFlags(), item);
+        item->takeShownValues();
     }
     return editor;
 }

@@ -1,4 +1,5 @@
 #include "fields/homobfielditem.h"
+#include "fields/shownvalue.h"
 #include "widgets/homobfieldwidget.h"
 
 #include <QGraphicsSceneWheelEvent>
@@ -141,6 +142,12 @@ QWidget *HomoBFieldItem::editorWidget()
     return editorFor(m_editor, m_editorBuilt, this);
 }
 
+void HomoBFieldItem::takeShownValues()
+{
+    FieldItem::takeShownValues();
+    m_shownFluxDensity = shownValue(m_fluxDensity, ControlRanges::kFluxDensity);
+}
+
 bool HomoBFieldItem::isInField(QPointF p) const
 {
     return isInFieldOf(boundingRect(), p);
@@ -176,6 +183,13 @@ void HomoBFieldItem::setFluxDensity(double theValue)
 {
     if (theValue == m_fluxDensity)
         return;
+    theValue
+        = settledValue(theValue, m_shownFluxDensity, ControlRanges::kFluxDensity, fitsToEditor());
     m_fluxDensity = theValue;
     Q_EMIT fluxDensityChanged(theValue);
+}
+
+bool HomoBFieldItem::hasEditor() const
+{
+    return !m_editor.isNull();
 }

@@ -36,6 +36,7 @@ public:
     void fromData(QList<QVariant> record) override;
     bool isInField(QPointF p) const;
     int type() const override { return Type; }
+    void takeShownValues() override;
 
     double fluxDensity() const { return m_fluxDensity; }
     bool isDirectionIntoPlane() const { return m_directionIntoPlane; }
@@ -44,6 +45,7 @@ public:
 
 protected:
     void wheelEvent(QGraphicsSceneWheelEvent *event) override;
+    bool hasEditor() const override;
 
 public Q_SLOTS:
     void setOuterPenWidth(double theValue);
@@ -63,5 +65,6 @@ private:
     // shows the editor may have destroyed it first at the end of the run.
     QPointer<HomoBFieldWidget> m_editor;
     bool m_editorBuilt = false;
+    double m_shownFluxDensity = 0;
     double m_fluxDensity = 0;
 };

@@ -1,6 +1,8 @@
 #include "core/recordlayout.h"
 #include "fields/homobfielditem.h"
 
+#include <QScopedValueRollback>
+
 using R = Record::BField;
 
 QList<QVariant> HomoBFieldItem::toData()
@@ -17,6 +19,8 @@ QList<QVariant> HomoBFieldItem::toData()
 
 void HomoBFieldItem::fromData(QList<QVariant> record)
 {
+    // A record's values are kept as they are, whatever the editor would show.
+    const QScopedValueRollback<bool> applying(m_applyingRecord, true);
     setPos(record.value(R::Pos).toPointF());
     setRectF(record.value(R::Rect).toRectF());
     setZValue(record.value(R::Z).toDouble());

@@ -1,5 +1,6 @@
 #include "fields/homoefielditem.h"
 #include "core/fieldlaws.h"
+#include "fields/shownvalue.h"
 #include "widgets/homoefieldwidget.h"
 #include <QFont>
 #include <QLocale>
@@ -115,6 +116,14 @@ QWidget *HomoEFieldItem::editorWidget()
     return editorFor(m_editor, m_editorBuilt, this);
 }
 
+void HomoEFieldItem::takeShownValues()
+{
+    FieldItem::takeShownValues();
+    m_shownFieldPower = shownValue(m_fieldPower, ControlRanges::kFieldPower);
+    m_shownFrequency = shownValue(m_frequency, ControlRanges::kFrequency);
+    m_shownPhase = shownValue(m_phase, ControlRanges::kPhase);
+}
+
 void HomoEFieldItem::setFieldLineDistance(int distance)
 {
     m_fieldLineDistance = distance;
@@ -128,6 +137,8 @@ bool HomoEFieldItem::isInField(QPointF p) const
 void HomoEFieldItem::setFieldPower(double fieldPower)
 {
     // Always announced, also when unchanged.
+    fieldPower
+        = settledValue(fieldPower, m_shownFieldPower, ControlRanges::kFieldPower, fitsToEditor());
     m_fieldPower = fieldPower;
     Q_EMIT fieldPowerChanged(fieldPower);
 }
@@ -137,6 +148,8 @@ void HomoEFieldItem::setFrequency(double frequency)
     // Only finite frequencies can be written to a file and computed.
     if (!std::isfinite(frequency) || frequency == m_frequency)
         return;
+    frequency
+        = settledValue(frequency, m_shownFrequency, ControlRanges::kFrequency, fitsToEditor());
     m_frequency = frequency;
     if (frequency == 0)
         m_arrowsReversed = false;
@@ -148,6 +161,7 @@ void HomoEFieldItem::setPhase(double phase)
 {
     if (!std::isfinite(phase) || phase == m_phase)
         return;
+    phase = settledValue(phase, m_shownPhase, ControlRanges::kPhase, fitsToEditor());
     m_phase = phase;
     Q_EMIT phaseChanged(phase);
 }
@@ -171,4 +185,9 @@ void HomoEFieldItem::setOuterPenWidth(double theValue)
 {
     if (theValue != m_outerPenWidth)
         m_outerPenWidth = theValue;
+}
+
+bool HomoEFieldItem::hasEditor() const
+{
+    return !m_editor.isNull();
 }

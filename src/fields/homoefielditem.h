@@ -38,6 +38,7 @@ public:
     QList<QVariant> toData() override;
     void fromData(QList<QVariant> record) override;
     int type() const override { return Type; }
+    void takeShownValues() override;
 
     void setFieldLineDistance(int distance);
     int fieldLineDistance() const { return m_fieldLineDistance; }
@@ -68,6 +69,9 @@ Q_SIGNALS:
     void frequencyChanged(double frequency);
     void phaseChanged(double phase);
 
+protected:
+    bool hasEditor() const override;
+
 private:
     int m_fieldLineDistance = 14;
     double m_outerPenWidth = 2;
@@ -78,5 +82,8 @@ private:
     double m_fieldPower = 0;
     double m_frequency = 0;
     double m_phase = 0;
+    double m_shownFieldPower = 0;
+    double m_shownFrequency = 0;
+    double m_shownPhase = 0;
     bool m_arrowsReversed = false;
 };

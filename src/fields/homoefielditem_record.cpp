@@ -1,6 +1,8 @@
 #include "core/recordlayout.h"
 #include "fields/homoefielditem.h"
 
+#include <QScopedValueRollback>
+
 using R = Record::EField;
 
 QList<QVariant> HomoEFieldItem::toData()
@@ -24,7 +26,9 @@ QList<QVariant> HomoEFieldItem::toData()
 
 void HomoEFieldItem::fromData(QList<QVariant> record)
 {
-    // The kind is the reader's business.
+    // The kind is the reader's business. A record's values are kept as
+    // they are, whatever the editor would show.
+    const QScopedValueRollback<bool> applying(m_applyingRecord, true);
     setPos(record.value(R::Pos).toPointF());
     setRectF(record.value(R::Rect).toRectF());
     setZValue(record.value(R::Z).toDouble());

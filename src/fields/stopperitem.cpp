@@ -51,3 +51,8 @@ void StopperItem::setOuterPenWidth(double theValue)
 {
     m_outerPenWidth = theValue;
 }
+
+bool StopperItem::hasEditor() const
+{
+    return !m_editor.isNull();
+}

@@ -25,6 +25,11 @@ public:
     void fromData(QList<QVariant> record) override;
     int type() const override { return Type; }
 
+protected:
+    bool hasEditor() const override;
+    bool editsHeight() const override { return false; }
+
+public:
     void setRectFromPoints(QPointF start, QPointF end);
     double outerPenWidth() const { return m_outerPenWidth; }
 

@@ -1,6 +1,8 @@
 #include "core/recordlayout.h"
 #include "fields/stopperitem.h"
 
+#include <QScopedValueRollback>
+
 using R = Record::Stopper;
 
 QList<QVariant> StopperItem::toData()
@@ -16,6 +18,8 @@ QList<QVariant> StopperItem::toData()
 
 void StopperItem::fromData(QList<QVariant> record)
 {
+    // A record's values are kept as they are, whatever the editor would show.
+    const QScopedValueRollback<bool> applying(m_applyingRecord, true);
     setPos(record.value(R::Pos).toPointF());
     setRectF(record.value(R::Rect).toRectF());
     setZValue(record.value(R::Z).toDouble());

@@ -2,6 +2,7 @@
 #include "core/integration.h"
 #include "core/numbertext.h"
 #include "fields/scenepos.h"
+#include "fields/shownvalue.h"
 #include "scene/simulscene.h"
 #include "widgets/probechargewidget.h"
 
@@ -40,6 +41,11 @@ void GraphicsEllipseItem::mousePressEvent(QGraphicsSceneMouseEvent *)
     // below it.
 }
 
+double GraphicsEllipseItem::settled(double value, double &shown, const ControlRange &range) const
+{
+    return settledValue(value, shown, range, m_editor && !m_applyingRecord);
+}
+
 // Exact comparison; a NaN always counts as a change.
 #define VEMO_SET_AND_ANNOUNCE(member, value, signal)                                               \
     do {                                                                                           \
@@ -49,24 +55,37 @@ void GraphicsEllipseItem::mousePressEvent(QGraphicsSceneMouseEvent *)
         Q_EMIT signal(value);                                                                      \
     } while (false)
 
+// The same for a value the editor shows: fitted to its field first.
+#define VEMO_SET_SHOWN_AND_ANNOUNCE(member, value, shown, range, signal)                           \
+    do {                                                                                           \
+        if (member == value)                                                                       \
+            return;                                                                                \
+        value = settled(value, shown, range);                                                      \
+        VEMO_SET_AND_ANNOUNCE(member, value, signal);                                              \
+    } while (false)
+
 void GraphicsEllipseItem::setMasse(double theValue)
 {
-    VEMO_SET_AND_ANNOUNCE(m_masse, theValue, masseChanged);
+    VEMO_SET_SHOWN_AND_ANNOUNCE(
+        m_masse, theValue, m_shownMasse, ControlRanges::kMasse, masseChanged);
 }
 
 void GraphicsEllipseItem::setCharge(double theValue)
 {
-    VEMO_SET_AND_ANNOUNCE(m_charge, theValue, chargeChanged);
+    VEMO_SET_SHOWN_AND_ANNOUNCE(
+        m_charge, theValue, m_shownCharge, ControlRanges::kCharge, chargeChanged);
 }
 
 void GraphicsEllipseItem::setStartSpeedX(double theValue)
 {
-    VEMO_SET_AND_ANNOUNCE(m_startSpeedX, theValue, startSpeedXChanged);
+    VEMO_SET_SHOWN_AND_ANNOUNCE(
+        m_startSpeedX, theValue, m_shownSpeedX, ControlRanges::kStartSpeed, startSpeedXChanged);
 }
 
 void GraphicsEllipseItem::setStartSpeedY(double theValue)
 {
-    VEMO_SET_AND_ANNOUNCE(m_startSpeedY, theValue, startSpeedYChanged);
+    VEMO_SET_SHOWN_AND_ANNOUNCE(
+        m_startSpeedY, theValue, m_shownSpeedY, ControlRanges::kStartSpeed, startSpeedYChanged);
 }
 
 void GraphicsEllipseItem::setAdaptiveStepControl(bool theValue)
@@ -79,6 +98,7 @@ void GraphicsEllipseItem::setAdaptiveStepLength(double theValue)
     VEMO_SET_AND_ANNOUNCE(m_adaptiveStepLength, theValue, adaptiveStepLengthChanged);
 }
 
+#undef VEMO_SET_SHOWN_AND_ANNOUNCE
 #undef VEMO_SET_AND_ANNOUNCE
 
 void GraphicsEllipseItem::setScenePosY(double newPosY)
@@ -93,16 +113,38 @@ void GraphicsEllipseItem::setScenePosX(double newPosX)
 
 void GraphicsEllipseItem::handleSceneChange(QList<QRectF>)
 {
+    // While the animation carries the probe away from its start, the start
+    // position fields are not told: the probe flies on wherever the path
+    // leads (also past the fields' range of ±5000 px). Otherwise a moved or
+    // placed probe stands where its fields show it, rounded and clamped.
+    const QPointF now = scenePos();
+    if (fuzzyEqual(now, m_lastScenePos))
+        return;
+    const auto *simulScene = qobject_cast<SimulScene *>(scene());
+    if (!(simulScene && simulScene->animationAwayFromStart())) {
+        using ControlRanges::kProbePosition;
+        const double x = settled(now.x(), m_shownX, kProbePosition);
+        if (x != now.x())
+            moveToSceneX(this, x);
+        const double y = settled(now.y(), m_shownY, kProbePosition);
+        if (y != now.y())
+            moveToSceneY(this, y);
+    }
+    announceScenePos();
+}
+
+void GraphicsEllipseItem::announceScenePos()
+{
     if (!takeChangedScenePos(this, m_lastScenePos))
         return;
     Q_EMIT ScenePosChanged(m_lastScenePos);
-    // While the animation carries the probe away from its start, the start
-    // position fields are not told: they would round or clamp the point and
-    // move the flying probe by that (held at ±5000 px past the fields'
-    // range). They hear of the position again once the probe is back.
+    // The start position fields hear of the position again once the probe
+    // is back at its start.
     const auto *simulScene = qobject_cast<SimulScene *>(scene());
     if (simulScene && simulScene->animationAwayFromStart())
         return;
+    m_shownX = shownValue(m_lastScenePos.x(), ControlRanges::kProbePosition);
+    m_shownY = shownValue(m_lastScenePos.y(), ControlRanges::kProbePosition);
     Q_EMIT ScenePosXChanged(m_lastScenePos.x());
     Q_EMIT ScenePosYChanged(m_lastScenePos.y());
 }

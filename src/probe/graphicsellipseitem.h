@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/calculationmethod.h"
 #include "core/integration.h"
 
 #include <QGraphicsEllipseItem>
@@ -15,6 +16,7 @@ class SimulScene;
 namespace FlightRun {
 struct Inputs;
 }
+struct ControlRange;
 
 // The probe charge: the one charged particle of the arrangement. Holds the
 // particle's constants, its start state, the adaptive-step settings and the
@@ -58,8 +60,8 @@ public:
     // What the recorded points add up to, gathered by the last calculation.
     const Integration::PathTally &pathTally() const { return m_pathTally; }
     StopReason stopReason() const { return m_stopReason; }
-    // The method of the last calculation (0 the described one, 1 "genau").
-    int lastMethod() const { return m_lastMethod; }
+    // The method of the last calculation.
+    Exact::Method lastMethod() const { return m_lastMethod; }
 
     ProbeChargeWidget *probeChargeWidget() const;
 
@@ -70,7 +72,12 @@ public:
     void calculateFlightAskingItems(const FlightRun::Inputs &in, const SimulScene *direct);
 
     QList<QVariant> toData();
+    // Applies a record; its values are kept as they are, whatever the editor
+    // would show of them.
     void fromData(QList<QVariant> record);
+    // Announces the scene position as it stands, fitting nothing to the
+    // editor: after a record was applied.
+    void announceScenePos();
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
@@ -110,6 +117,9 @@ Q_SIGNALS:
 private:
     // The end of a run just recorded into the lists, and the path drawn from them.
     void takeFlightEnd(Integration::PathEnd end);
+    // A value handed to the probe from outside ends as its editor's control
+    // shows it (settledValue); not while a record is applied.
+    double settled(double value, double &shown, const ControlRange &range) const;
 
     double m_masse = 0;
     double m_charge = 0;
@@ -126,8 +136,16 @@ private:
     QList<double> m_pathTimes;
     Integration::PathTally m_pathTally;
     StopReason m_stopReason = StopReason::None;
-    int m_lastMethod = 0;
+    Exact::Method m_lastMethod = Exact::Method::Simple;
     // Shown in the window's probe dock, which then owns it; the probe deletes
     // it only when it was never handed to a dock.
     QPointer<ProbeChargeWidget> m_editor;
+    bool m_applyingRecord = false;
+    // What the editor's fields show of the probe's values; they start at 0.
+    double m_shownMasse = 0;
+    double m_shownCharge = 0;
+    double m_shownSpeedX = 0;
+    double m_shownSpeedY = 0;
+    double m_shownX = 0;
+    double m_shownY = 0;
 };

@@ -1,6 +1,8 @@
 #include "core/recordlayout.h"
 #include "probe/graphicsellipseitem.h"
 
+#include <QScopedValueRollback>
+
 using R = Record::Probe;
 
 QList<QVariant> GraphicsEllipseItem::toData()
@@ -19,6 +21,7 @@ QList<QVariant> GraphicsEllipseItem::toData()
 
 void GraphicsEllipseItem::fromData(QList<QVariant> record)
 {
+    const QScopedValueRollback<bool> applying(m_applyingRecord, true);
     setMasse(record.value(R::Masse).toDouble());
     setCharge(record.value(R::Charge).toDouble());
     setStartSpeedX(record.value(R::StartSpeedX).toDouble());

@@ -66,9 +66,9 @@ bool openArrangement(SimulScene *scene, ArrangementRecords records)
         const QPointF corner = field->scenePos();
         fitToControl(corner.x(), ControlRanges::kFieldPosition, 0, &outOfRange);
         fitToControl(corner.y(), ControlRanges::kFieldPosition, 0, &outOfRange);
-        field->handleSceneChange({});
+        field->announceScenePos();
     }
-    scene->probeItem()->handleSceneChange({});
+    scene->probeItem()->announceScenePos();
     return outOfRange;
 }
 

@@ -146,7 +146,7 @@ void SimulScene::applyDefaultSettings()
     setTimeLineDuration(30000);
     setFlightPathVisible(true);
     setScenePosLablesActive(false);
-    setIntegrationMethod(0);
+    setIntegrationMethod(Exact::Method::Simple);
 }
 
 void SimulScene::setSceneMode(SimulScene::SceneMode mode)
@@ -155,9 +155,10 @@ void SimulScene::setSceneMode(SimulScene::SceneMode mode)
         Q_EMIT sceneModeChanged(mode);
 }
 
-void SimulScene::setIntegrationMethod(int method)
+void SimulScene::setIntegrationMethod(Exact::Method method)
 {
-    if (method != 0 && method != 1)
+    // Only the two methods there are (a record may hold any number).
+    if (method != Exact::Method::Simple && method != Exact::Method::Exact)
         return;
     if (storeIfChanged(m_integrationMethod, method))
         Q_EMIT integrationMethodChanged(method);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/calculationmethod.h"
+
 #include <QGraphicsScene>
 #include <QList>
 #include <QPointF>
@@ -62,9 +64,9 @@ public:
     double meterPerPx() const { return m_meterPerPx; }
     double pxPerSec() const { return m_pxPerSec; }
     bool scenePosLablesActive() const { return m_scenePosLablesActive; }
-    // How the flight path is computed: 0 the described method ("einfach"),
-    // 1 "genau" (Exact::Method).
-    int integrationMethod() const { return m_integrationMethod; }
+    // How the flight path is computed: the described method ("einfach") or
+    // "genau".
+    Exact::Method integrationMethod() const { return m_integrationMethod; }
     bool isFlightPathVisible() const;
     int timeLineDuration() const;
     SceneMode sceneMode() const { return m_sceneMode; }
@@ -178,7 +180,7 @@ public Q_SLOTS:
     void handleTimeLineValueChange(qreal value);
     void setScenePosLablesActive(bool theValue);
     // Values other than 0 and 1 are refused.
-    void setIntegrationMethod(int method);
+    void setIntegrationMethod(Exact::Method method);
     // Ends a drawing, resize, placement or move gesture at once (Escape): a
     // field being drawn is dropped, a resized or moved field and a placed
     // probe return to where they were, and the scene returns to EditFields.
@@ -199,7 +201,7 @@ Q_SIGNALS:
     void probespeedYChanged(QString text);
     void probeSpeedChanged(QString text);
     void scenePosLablesActiveChanged(bool truefalse);
-    void integrationMethodChanged(int method);
+    void integrationMethodChanged(Exact::Method method);
     // Around every calculation run: before the previous results are
     // replaced, and once the new path, key frames and duration are set.
     // Field items came or went, or a stacking value changed; announced once
@@ -275,7 +277,7 @@ private:
     int m_steps = 0;
     double m_meterPerPx = 0;
     double m_pxPerSec = 0;
-    int m_integrationMethod = 0;
+    Exact::Method m_integrationMethod = Exact::Method::Simple;
 
     HomoEFieldItem *m_newEField = nullptr;
     HomoBFieldItem *m_newBField = nullptr;

@@ -52,7 +52,7 @@ void SimulScene::calculateFlightFrom(QPointF start)
     // loop, so the items are read once. The direct form asks the items for
     // static fields only; alternating ones always go through the snapshot,
     // which knows the time, and so does the method "genau".
-    if (in.method == int(Exact::Method::Exact) || m_useFieldSnapshot || hasAlternatingFields())
+    if (in.method == Exact::Method::Exact || m_useFieldSnapshot || hasAlternatingFields())
         m_probeItem->calculateFlight(in, fieldSnapshot());
     else
         m_probeItem->calculateFlightAskingItems(in, this);

@@ -191,26 +191,24 @@ QString probeText(const QList<int> &indices)
 QList<QVariant> sceneRecord(SimulScene *scene)
 {
     QList<QVariant> record = scene->toData();
-    record.append(scene->integrationMethod());
+    record.append(int(scene->integrationMethod()));
     return record;
 }
 
 void applySceneRecord(SimulScene *scene, QList<QVariant> record)
 {
-    const int method = record.takeLast().toInt();
+    const auto method = Exact::Method(record.takeLast().toInt());
     scene->fromData(record);
     scene->setIntegrationMethod(method);
 }
 
-// A turned item announces the scene point of its origin, which its editor
-// rounds and sends back, moving the item by a fraction of a pixel. The
-// announcement is made at once here and the record applied over the answer,
-// so the item ends exactly as recorded.
+// The record once, then the scene point of its origin announced at once: the
+// item ends exactly as recorded (a record's values are kept as they are, and
+// the editor only shows them), and the scene's next change finds nothing new.
 void applyItemRecord(FieldItem *item, const QList<QVariant> &record)
 {
     item->fromData(record);
-    item->handleSceneChange({});
-    item->fromData(record);
+    item->announceScenePos();
 }
 
 QAbstractSpinBox *spinBoxOf(QObject *object)
@@ -558,10 +556,7 @@ void ArrangementHistory::apply(const ArrangementChange &change, bool after)
         const QList<QVariant> record = patchedRecord(probe->toData(), change.probeBefore,
             change.probeAfter, after ? change.probeAfter : change.probeBefore);
         probe->fromData(record);
-        // The editor rounds the announced position and sends it back; it
-        // does so now, and the record is applied once more over it.
-        probe->handleSceneChange({});
-        probe->fromData(record);
+        probe->announceScenePos();
     }
     if (!change.itemIds.isEmpty()) {
         m_scene->clearSelection();

@@ -2,6 +2,7 @@
 #include "core/controlranges.h"
 #include "scene/simulscene.h"
 #include "widgets/decimalspinbox.h"
+#include "widgets/fieldeditorrows.h"
 #include "widgets/formrows.h"
 
 #include <QCheckBox>
@@ -20,9 +21,13 @@ using namespace FormRows;
 class FieldEcho : public QObject
 {
 public:
-    explicit FieldEcho(QDoubleSpinBox *field)
+    // A quiet echo only shows (FieldEditorRows::showQuietly); the duration's
+    // echo is announced back, as the duration is the form's own value that
+    // goes out through durationChanged (the window stops the animation on it).
+    FieldEcho(QDoubleSpinBox *field, bool quiet)
         : QObject(field)
         , m_field(field)
+        , m_quiet(quiet)
     {
         connect(field, &QAbstractSpinBox::editingFinished, this, [this] {
             if (m_announced)
@@ -40,11 +45,16 @@ public:
 private:
     void showIfDifferent(double value)
     {
-        if (m_field->value() != value)
+        if (m_field->value() == value)
+            return;
+        if (m_quiet)
+            FieldEditorRows::showQuietly(m_field, [&] { m_field->setValue(value); });
+        else
             m_field->setValue(value);
     }
 
     QDoubleSpinBox *m_field;
+    bool m_quiet;
     std::optional<double> m_announced;
 };
 
@@ -57,17 +67,18 @@ AnimationSettingsWidget::AnimationSettingsWidget(
     QCheckBox *pathBox = checkField("flightPathVisibleField", scene->isFlightPathVisible());
     connect(
         pathBox, &QCheckBox::toggled, scene, qOverload<bool>(&SimulScene::setFlightPathVisible));
-    connect(scene, &SimulScene::flightPathVisibilityChanged, pathBox, &QCheckBox::setChecked);
+    FieldEditorRows::follow(
+        scene, &SimulScene::flightPathVisibilityChanged, pathBox, &QCheckBox::setChecked);
 
     m_durationField = plainField("durationField", kDurationSec, QStringLiteral(" s"), durationSec);
-    m_durationEcho = new FieldEcho(m_durationField);
+    m_durationEcho = new FieldEcho(m_durationField, false);
     connect(m_durationField, &QDoubleSpinBox::valueChanged, this,
         &AnimationSettingsWidget::durationChanged);
 
     QDoubleSpinBox *speedField
         = plainField("pxPerSecField", kPxPerSec, QStringLiteral(" px/s"), scene->pxPerSec());
     connect(speedField, &QDoubleSpinBox::valueChanged, scene, &SimulScene::setPxPerSec);
-    auto *speedEcho = new FieldEcho(speedField);
+    auto *speedEcho = new FieldEcho(speedField, true);
     connect(scene, &SimulScene::pxPerSecChanged, speedEcho, &FieldEcho::show);
 
     QLabel *realTime = valueLabel(tr("keine Daten"), "realSimulTimeLabel");

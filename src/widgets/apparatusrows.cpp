@@ -74,8 +74,7 @@ QComboBox *particleBox(GraphicsEllipseItem *probe)
         if (!guarded)
             return;
         const int index = Particles::matching(guarded->masse(0), guarded->charge());
-        const QSignalBlocker block(box);
-        box->setCurrentIndex(index < 0 ? own : index);
+        FieldEditorRows::showQuietly(box, [&] { box->setCurrentIndex(index < 0 ? own : index); });
     };
     QObject::connect(probe, &GraphicsEllipseItem::masseChanged, box, follow);
     QObject::connect(probe, &GraphicsEllipseItem::chargeChanged, box, follow);
@@ -106,10 +105,10 @@ ExpDoubleSpinBox *accelerationVoltageBox(GraphicsEllipseItem *probe)
         const double q = guarded->charge();
         const double v = std::hypot(guarded->startSpeedX(), guarded->startSpeedY());
         const bool possible = q != 0 && m > 0;
-        const QSignalBlocker block(box);
         box->setEnabled(possible);
         const double u = possible ? Apparatus::voltageFromSpeed(v, m, q) : 0.0;
-        box->setValue(std::isfinite(u) ? u : box->maximum());
+        FieldEditorRows::showQuietly(
+            box, [&] { box->setValue(std::isfinite(u) ? u : box->maximum()); });
     };
     QObject::connect(probe, &GraphicsEllipseItem::masseChanged, box, follow);
     QObject::connect(probe, &GraphicsEllipseItem::chargeChanged, box, follow);
@@ -163,9 +162,9 @@ ExpDoubleSpinBox *plateVoltageBox(HomoEFieldItem *item)
                     (*f)();
             });
         }
-        const QSignalBlocker block(box);
         box->setEnabled(spacing() > 0);
-        box->setValue(Apparatus::voltageFromField(guarded->fieldPower(), spacing()));
+        FieldEditorRows::showQuietly(box,
+            [&] { box->setValue(Apparatus::voltageFromField(guarded->fieldPower(), spacing())); });
     };
     const auto refresh = [follow]() { (*follow)(); };
     QObject::connect(item, &HomoEFieldItem::fieldPowerChanged, box, refresh);

@@ -3,6 +3,7 @@
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
 #include "widgets/expdoublespinbox.h"
+#include "widgets/fieldeditorrows.h"
 #include "widgets/formrows.h"
 #include "widgets/methodcombo.h"
 #include "widgets/wholespinbox.h"
@@ -25,12 +26,14 @@ CalculationSettingsWidget::CalculationSettingsWidget(SimulScene *scene, QWidget 
     stepsField->setKeyboardTracking(false);
     stepsField->setValue(scene->steps());
     connect(stepsField, &QSpinBox::valueChanged, scene, &SimulScene::setSteps);
-    connect(scene, &SimulScene::stepsChanged, stepsField, &QSpinBox::setValue);
+    // Each field shows what its holder announces, sending nothing back.
+    using FieldEditorRows::follow;
+    follow(scene, &SimulScene::stepsChanged, stepsField, &QSpinBox::setValue);
 
     ExpDoubleSpinBox *timeField
         = expField("timePerStepField", kTimePerStep, QStringLiteral(" s"), scene->timePerStep());
     connect(timeField, &QDoubleSpinBox::valueChanged, scene, &SimulScene::setTimePerStep);
-    connect(scene, &SimulScene::timePerStepChanged, timeField, &QDoubleSpinBox::setValue);
+    follow(scene, &SimulScene::timePerStepChanged, timeField, &QDoubleSpinBox::setValue);
 
     QCheckBox *adaptiveBox = checkField("adaptiveStepControlField", probe->adaptiveStepControl());
     ExpDoubleSpinBox *stepLengthField = expField("adaptiveStepLengthField", kAdaptiveStepLength,
@@ -39,17 +42,20 @@ CalculationSettingsWidget::CalculationSettingsWidget(SimulScene *scene, QWidget 
     stepLengthField->setSignificantDigits(0);
     connect(adaptiveBox, &QCheckBox::toggled, probe, &GraphicsEllipseItem::setAdaptiveStepControl);
     connect(adaptiveBox, &QCheckBox::toggled, stepLengthField, &QWidget::setEnabled);
-    connect(probe, &GraphicsEllipseItem::adaptiveStepControlChanged, adaptiveBox,
-        &QCheckBox::setChecked);
+    follow(probe, &GraphicsEllipseItem::adaptiveStepControlChanged, adaptiveBox,
+        [stepLengthField](QCheckBox *box, bool on) {
+            box->setChecked(on);
+            stepLengthField->setEnabled(on);
+        });
     connect(stepLengthField, &QDoubleSpinBox::valueChanged, probe,
         &GraphicsEllipseItem::setAdaptiveStepLength);
-    connect(probe, &GraphicsEllipseItem::adaptiveStepLengthChanged, stepLengthField,
+    follow(probe, &GraphicsEllipseItem::adaptiveStepLengthChanged, stepLengthField,
         &QDoubleSpinBox::setValue);
 
     ExpDoubleSpinBox *meterField
         = expField("meterPerPxField", kMeterPerPx, QStringLiteral(" m"), scene->meterPerPx());
     connect(meterField, &QDoubleSpinBox::valueChanged, scene, &SimulScene::setMeterPerPx);
-    connect(scene, &SimulScene::meterPerPxChanged, meterField, &QDoubleSpinBox::setValue);
+    follow(scene, &SimulScene::meterPerPxChanged, meterField, &QDoubleSpinBox::setValue);
 
     stackGroups(this,
         { labelledGroup(tr("Allgemeines"),

@@ -83,34 +83,34 @@ void bindGeometry(FieldItem *item, DecimalSpinBox *x, DecimalSpinBox *y, Decimal
 {
     // The form starts with the item's values, taken over without sending
     // anything back: building a form never changes the item.
-    x->setValue(item->scenePos().x());
-    y->setValue(item->scenePos().y());
-    showLength(width, item->rectF().width());
+    const auto setValue = &QDoubleSpinBox::setValue;
+    showQuietly(x, [&] { x->setValue(item->scenePos().x()); });
+    showQuietly(y, [&] { y->setValue(item->scenePos().y()); });
+    showQuietly(width, [&] { showLength(width, item->rectF().width()); });
     if (height)
-        showLength(height, item->rectF().height());
-    // The control clamps and rounds what the item announces and sends a
-    // changed value straight back, so item and control agree.
-    QObject::connect(item, &FieldItem::ScenePosXChanged, x, &QDoubleSpinBox::setValue);
+        showQuietly(height, [&] { showLength(height, item->rectF().height()); });
+    // The boxes show what the item announces; the item itself stands as
+    // they show it (FieldItem::handleSceneChange, setRectF).
+    follow(item, &FieldItem::ScenePosXChanged, x, setValue);
     QObject::connect(x, &QDoubleSpinBox::valueChanged, item, &FieldItem::setScenePosX);
-    QObject::connect(item, &FieldItem::ScenePosYChanged, y, &QDoubleSpinBox::setValue);
+    follow(item, &FieldItem::ScenePosYChanged, y, setValue);
     QObject::connect(y, &QDoubleSpinBox::valueChanged, item, &FieldItem::setScenePosY);
-    QObject::connect(
-        item, &FieldItem::widthChanged, width, [width](double w) { showLength(width, w); });
+    follow(item, &FieldItem::widthChanged, width, &showLength);
     QObject::connect(width, &QDoubleSpinBox::valueChanged, item, &FieldItem::setRectFWidth);
     if (height) {
-        QObject::connect(
-            item, &FieldItem::heightChanged, height, [height](double h) { showLength(height, h); });
+        follow(item, &FieldItem::heightChanged, height, &showLength);
         QObject::connect(height, &QDoubleSpinBox::valueChanged, item, &FieldItem::setRectFHeight);
     }
 }
 
 void bindRotation(FieldItem *item, QSpinBox *box)
 {
-    // Shown modulo 360: 360 degrees is 0 and 400 is 40, so what the box
-    // sends back never turns the field.
-    box->setValue(Integration::fullTurnAngle(item->rotation()));
-    QObject::connect(item, qOverload<int>(&FieldItem::rotationChanged), box,
-        [box](int angle) { box->setValue(Integration::fullTurnAngle(angle)); });
+    // Shown modulo 360: 360 degrees is 0 and 400 is 40 (the item stores an
+    // angle the box shows another way as shown, FieldItem::setRotation).
+    const auto showAngle
+        = [](QSpinBox *b, int angle) { b->setValue(Integration::fullTurnAngle(angle)); };
+    showQuietly(box, [&] { showAngle(box, item->rotation()); });
+    follow(item, qOverload<int>(&FieldItem::rotationChanged), box, showAngle);
     QObject::connect(box, &QSpinBox::valueChanged, item, &FieldItem::setRotation);
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QObject>
+#include <QSignalBlocker>
 #include <QString>
+
+#include <functional>
 
 class DecimalSpinBox;
 class ExpDoubleSpinBox;
@@ -36,9 +40,31 @@ ExpDoubleSpinBox *expBox(const ControlRange &range, const QString &suffix);
 // is (the range reaches down to it), any other within the entry range.
 void showLength(DecimalSpinBox *box, double length);
 
+// Hands a control what its holder announced ('show' sets it) with the
+// control's signals blocked: a control only shows, so a value it clamps or
+// rounds never travels back to the holder, which fits its own values as the
+// control shows them. Every value a form is handed goes through here.
+template<typename Control, typename Show> void showQuietly(Control *control, Show &&show)
+{
+    const QSignalBlocker quiet(control);
+    show();
+}
+
+// Shows each value the holder announces by 'signal' in the control, through
+// 'set' (a setter of the control, or a callable taking the control and the
+// value), quietly (showQuietly).
+template<typename Holder, typename Signal, typename Control, typename Set>
+void follow(Holder *holder, Signal signal, Control *control, Set set)
+{
+    QObject::connect(holder, signal, control, [control, set](auto value) {
+        showQuietly(control, [&] { std::invoke(set, control, value); });
+    });
+}
+
 // Binds the position boxes and the width box, and the height box where the
 // editor has one, to the item both ways; the boxes start with the item's
-// values (clamped and rounded by the boxes, nothing sent back). Sizes are
+// values (clamped and rounded by the boxes, nothing sent back) and show what
+// the item announces without sending anything back (follow). Sizes are
 // shown by showLength, so a size below the editor's minimum stays.
 void bindGeometry(FieldItem *item, DecimalSpinBox *x, DecimalSpinBox *y, DecimalSpinBox *width,
     DecimalSpinBox *height = nullptr);

@@ -78,10 +78,12 @@ HomoBFieldWidget::HomoBFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoB
     // In an exclusive pair only checking a button moves the mark, so the sense
     // checks the one button that stands for it; the first button's state is
     // what the item receives from a click on either.
-    connect(m_item, &HomoBFieldItem::directionChanged, into,
-        [into, outOf](bool intoPlane) { (intoPlane ? into : outOf)->setChecked(true); });
+    follow(
+        m_item, &HomoBFieldItem::directionChanged, into, [outOf](QRadioButton *in, bool intoPlane) {
+            showQuietly(outOf, [&] { (intoPlane ? in : outOf)->setChecked(true); });
+        });
     connect(into, &QRadioButton::toggled, m_item, &HomoBFieldItem::setIsDirectionIntoPlane);
-    flux->setValue(m_item->fluxDensity());
-    connect(m_item, &HomoBFieldItem::fluxDensityChanged, flux, &QDoubleSpinBox::setValue);
+    showQuietly(flux, [&] { flux->setValue(m_item->fluxDensity()); });
+    follow(m_item, &HomoBFieldItem::fluxDensityChanged, flux, &QDoubleSpinBox::setValue);
     connect(flux, &QDoubleSpinBox::valueChanged, m_item, &HomoBFieldItem::setFluxDensity);
 }

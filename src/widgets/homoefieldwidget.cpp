@@ -78,15 +78,16 @@ HomoEFieldWidget::HomoEFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoE
     setTabOrder(y, width);
     setTabOrder(width, height);
 
-    // Both ways: the control clamps and rounds what the item announces and
-    // sends a changed value straight back, so item and control agree.
+    // Both ways: the controls show what the item announces, sending nothing
+    // back, and send what the user enters.
     bindRotation(m_item, rotation);
     bindGeometry(m_item, x, y, width, height);
-    power->setValue(m_item->fieldPower());
-    connect(m_item, &HomoEFieldItem::fieldPowerChanged, power, &QDoubleSpinBox::setValue);
+    const auto setValue = &QDoubleSpinBox::setValue;
+    showQuietly(power, [&] { power->setValue(m_item->fieldPower()); });
+    follow(m_item, &HomoEFieldItem::fieldPowerChanged, power, setValue);
     connect(power, &QDoubleSpinBox::valueChanged, m_item, &HomoEFieldItem::setFieldPower);
-    frequency->setValue(m_item->frequency());
-    connect(m_item, &HomoEFieldItem::frequencyChanged, frequency, &QDoubleSpinBox::setValue);
+    showQuietly(frequency, [&] { frequency->setValue(m_item->frequency()); });
+    follow(m_item, &HomoEFieldItem::frequencyChanged, frequency, setValue);
     connect(frequency, &QDoubleSpinBox::valueChanged, m_item, &HomoEFieldItem::setFrequency);
     connect(resonance, &QPushButton::clicked, m_item, [this] {
         // The scene the item is in knows the probe and the magnetic regions.
@@ -96,7 +97,7 @@ HomoEFieldWidget::HomoEFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoE
                 m_item->setFrequency(f);
         }
     });
-    phase->setValue(m_item->phase());
-    connect(m_item, &HomoEFieldItem::phaseChanged, phase, &QDoubleSpinBox::setValue);
+    showQuietly(phase, [&] { phase->setValue(m_item->phase()); });
+    follow(m_item, &HomoEFieldItem::phaseChanged, phase, setValue);
     connect(phase, &QDoubleSpinBox::valueChanged, m_item, &HomoEFieldItem::setPhase);
 }

@@ -1,6 +1,7 @@
 #include "widgets/methodcombo.h"
 #include "core/exactstep.h"
 #include "scene/simulscene.h"
+#include "widgets/fieldeditorrows.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -16,15 +17,19 @@ QComboBox *createMethodCombo(SimulScene *scene)
     const QString exactTip = QCoreApplication::translate("MethodCombo",
         "„genau“ rechnet relativistisch und energieerhaltend und "
         "beendet Schritte genau an Feldrändern und Metallplatten.");
-    combo->addItem(Exact::methodLabel(int(Exact::Method::Simple)), int(Exact::Method::Simple));
+    // Each item's data is the method's number (that of the file).
+    combo->addItem(Exact::methodLabel(Exact::Method::Simple), int(Exact::Method::Simple));
     combo->setItemData(0, simpleTip, Qt::StatusTipRole);
-    combo->addItem(Exact::methodLabel(int(Exact::Method::Exact)), int(Exact::Method::Exact));
+    combo->addItem(Exact::methodLabel(Exact::Method::Exact), int(Exact::Method::Exact));
     combo->setItemData(1, exactTip, Qt::StatusTipRole);
     combo->setStatusTip(simpleTip + QLatin1Char(' ') + exactTip);
-    combo->setCurrentIndex(combo->findData(scene->integrationMethod()));
-    QObject::connect(combo, &QComboBox::currentIndexChanged, scene,
-        [combo, scene](int index) { scene->setIntegrationMethod(combo->itemData(index).toInt()); });
-    QObject::connect(scene, &SimulScene::integrationMethodChanged, combo,
-        [combo](int method) { combo->setCurrentIndex(combo->findData(method)); });
+    combo->setCurrentIndex(combo->findData(int(scene->integrationMethod())));
+    QObject::connect(combo, &QComboBox::currentIndexChanged, scene, [combo, scene](int index) {
+        scene->setIntegrationMethod(Exact::Method(combo->itemData(index).toInt()));
+    });
+    FieldEditorRows::follow(scene, &SimulScene::integrationMethodChanged, combo,
+        [](QComboBox *box, Exact::Method method) {
+            box->setCurrentIndex(box->findData(int(method)));
+        });
     return combo;
 }

@@ -56,21 +56,22 @@ ProbeChargeWidget::ProbeChargeWidget(
     setTabOrder(y, speedY);
     setTabOrder(speedY, speedX);
 
-    // The probe holds every value; the fields only show and forward them.
+    // The probe holds every value; the fields only show (quietly, follow)
+    // and forward them.
     // The values arrive through the probe's change signals, starting with
     // its defaults right after this form is built.
     using Probe = GraphicsEllipseItem;
     const auto changed = qOverload<double>(&QDoubleSpinBox::valueChanged);
     connect(x, changed, probe, &Probe::setScenePosX);
-    connect(probe, &Probe::ScenePosXChanged, x, &QDoubleSpinBox::setValue);
+    FieldEditorRows::follow(probe, &Probe::ScenePosXChanged, x, &QDoubleSpinBox::setValue);
     connect(y, changed, probe, &Probe::setScenePosY);
-    connect(probe, &Probe::ScenePosYChanged, y, &QDoubleSpinBox::setValue);
+    FieldEditorRows::follow(probe, &Probe::ScenePosYChanged, y, &QDoubleSpinBox::setValue);
     connect(speedX, changed, probe, &Probe::setStartSpeedX);
-    connect(probe, &Probe::startSpeedXChanged, speedX, &QDoubleSpinBox::setValue);
+    FieldEditorRows::follow(probe, &Probe::startSpeedXChanged, speedX, &QDoubleSpinBox::setValue);
     connect(speedY, changed, probe, &Probe::setStartSpeedY);
-    connect(probe, &Probe::startSpeedYChanged, speedY, &QDoubleSpinBox::setValue);
+    FieldEditorRows::follow(probe, &Probe::startSpeedYChanged, speedY, &QDoubleSpinBox::setValue);
     connect(charge, changed, probe, &Probe::setCharge);
-    connect(probe, &Probe::chargeChanged, charge, &QDoubleSpinBox::setValue);
+    FieldEditorRows::follow(probe, &Probe::chargeChanged, charge, &QDoubleSpinBox::setValue);
     connect(masse, changed, probe, &Probe::setMasse);
-    connect(probe, &Probe::masseChanged, masse, &QDoubleSpinBox::setValue);
+    FieldEditorRows::follow(probe, &Probe::masseChanged, masse, &QDoubleSpinBox::setValue);
 }

@@ -3,6 +3,7 @@
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
 #include "widgets/accessiblenames.h"
+#include "widgets/fieldeditorrows.h"
 #include "widgets/formrows.h"
 #include "widgets/readoutlabel.h"
 
@@ -91,7 +92,12 @@ ProbeDataWidget::ProbeDataWidget(SimulScene *scene, QWidget *parent)
     connect(activeBox, &QCheckBox::toggled, scene, &SimulScene::setScenePosLablesActive);
     connect(activeBox, &QCheckBox::toggled, positionGroup, &QWidget::setEnabled);
     connect(activeBox, &QCheckBox::toggled, speedGroup, &QWidget::setEnabled);
-    connect(scene, &SimulScene::scenePosLablesActiveChanged, activeBox, &QCheckBox::setChecked);
+    FieldEditorRows::follow(scene, &SimulScene::scenePosLablesActiveChanged, activeBox,
+        [positionGroup, speedGroup](QCheckBox *box, bool active) {
+            box->setChecked(active);
+            positionGroup->setEnabled(active);
+            speedGroup->setEnabled(active);
+        });
 
     // What each cell shows, for a screen reader; the cell's text is its value.
     using AccessibleNames::nameValueCell;
