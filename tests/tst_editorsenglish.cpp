@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
+#include <QValueAxis>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -188,6 +189,8 @@ QString aspectOf(QWidget *w, const QString &aspect)
         return w->statusTip();
     if (aspect == "toolTip")
         return w->toolTip();
+    if (aspect == "suffix")
+        return w->property("suffix").toString();
     if (aspect.startsWith("item ") && combo)
         return combo->itemText(index < 0 ? combo->count() + index : index);
     if (aspect.startsWith("itemTip ") && combo)
@@ -223,7 +226,7 @@ const Shown kShownTexts[] = {
     { "E", "name:resonanceButton", "statusTip",
         "Setzt die Frequenz auf die Zyklotronfrequenz |q|·B/(2π·m) der Probeladung im "
         "Magnetfeld an ihrem Startpunkt",
-        "Sets the frequency to the cyclotron frequency |q|·B/(2π·m) of the probe charge in the "
+        "Sets the frequency to the cyclotron frequency |q|·B/(2π·m) of the test charge in the "
         "magnetic field at its starting point" },
     // The magnetic field's editor.
     { "B", "suffix: T", "label", "Flussdichte(B):", "Flux density (B):" },
@@ -240,11 +243,15 @@ const Shown kShownTexts[] = {
     { "probe", "name:particleField", "item 0", "Elektron", "electron" },
     { "probe", "name:particleField", "item 4", "Alpha-Teilchen", "alpha particle" },
     { "probe", "name:particleField", "item 5", "Ne-20⁺", "Ne-20⁺" },
-    { "probe", "name:particleField", "item -1", "eigene Werte", "own values" },
+    { "probe", "name:particleField", "item -1", "eigene Werte", "custom" },
     { "probe", "name:accelerationVoltageField", "label",
         "Beschleunigungsspannung:", "Accelerating voltage:" },
     { "probe", "suffix: kg", "label", "Masse:", "Mass:" },
-    { "probe", "suffix: As", "group", "Konstanten", "Constants" },
+    { "probe", "name:chargeField", "group", "Konstanten", "Constants" },
+    // Charge in coulombs in English, in ampere-seconds in German.
+    { "probe", "name:chargeField", "suffix", " As", " C" },
+    { "probe", "name:chargeField", "label", "Ladung:", "Charge:" },
+    { "probe", "suffix: m/s", "label", "Startgeschwindigkeit x:", "Initial velocity x:" },
     // "Allgemeines" in edit mode.
     { "settings", "name:stepsField", "label",
         "Maximale Schrittanzahl:", "Maximum number of steps:" },
@@ -261,7 +268,7 @@ const Shown kShownTexts[] = {
     // "Allgemeines" in simulation mode.
     { "animation", "name:durationField", "label", "Dauer der Animation:", "Animation duration:" },
     { "animation", "name:realSimulTimeLabel", "label",
-        "\"Reale\" Simulationsdauer:", "\"Real\" simulation time:" },
+        "\"Reale\" Simulationsdauer:", "Flight time:" },
     { "animation", "name:realSimulTimeLabel", "text", "keine Daten", "no data" },
     // "Daten".
     { "data", "name:scenePosLablesActiveField", "label", "Anzeige aktivieren", "Enable display" },
@@ -278,6 +285,8 @@ const Shown kShownTexts[] = {
     // "Diagramme".
     { "diagrams", "name:diagramFirstChoice", "label", "Größe 1:", "Quantity 1:" },
     { "diagrams", "name:diagramFirstChoice", "item 0", "x (Ort)", "x (position)" },
+    { "diagrams", "name:diagramFirstChoice", "item 2", "vx (Geschwindigkeit)", "vx (velocity)" },
+    { "diagrams", "name:diagramFirstChoice", "item 4", "|v| (Geschwindigkeit)", "|v| (speed)" },
     { "diagrams", "name:diagramSecondChoice", "item 0", "keine", "none" },
     { "diagrams", "name:diagramSecondChoice", "item -1", "E_kin (kinetische Energie)",
         "E_kin (kinetic energy)" },
@@ -449,7 +458,7 @@ private Q_SLOTS:
         ComfortWindow::settle();
         QCOMPARE(w.w()->undoStack()->undoText(), expected);
         QCOMPARE(
-            w.act("undoAct")->text(), inLanguage(language, "Rückgängig: ", "Undo: ") + expected);
+            w.act("undoAct")->text(), inLanguage(language, "&Rückgängig: ", "&Undo: ") + expected);
     }
 
     // The reasons the core reader gives for a file it refuses reach the
@@ -539,7 +548,8 @@ private Q_SLOTS:
             { "measure", "Abstand: 50 px = 0.05 m, Winkel: -53.13°",
                 "Distance: 50 px = 0.05 m, angle: -53.13°" },
             { "own particle", "m = 2e-30 kg, q = 3e-19 As, 1e+03 m/s",
-                "m = 2e-30 kg, q = 3e-19 As, 1e+03 m/s" },
+                "m = 2e-30 kg, q = 3e-19 C, 1e+03 m/s" },
+            { "axis titles", "x in m | t in µs", "x / m | t / µs" },
             { "stop reason", "von einer Metallplatte absorbiert", "absorbed by a metal plate" },
             { "setting step", "Maximale Schrittanzahl ändern", "Change maximum number of steps" },
         };
@@ -565,6 +575,11 @@ private Q_SLOTS:
                 = MeasureTool::textFor(Measurement::measure(QPointF(0, 0), QPointF(30, 40), 0.001));
         } else if (kind == "own particle") {
             text = ComparisonPaths::labelFor(2e-30, 3e-19, 1000);
+        } else if (kind == "axis titles") {
+            SimulScene scene;
+            DiagramWidget diagram(&scene);
+            scene.startCalculation();
+            text = diagram.valueAxis(0)->titleText() + " | " + diagram.timeAxis()->titleText();
         } else if (kind == "stop reason") {
             text = stopReasonText(GraphicsEllipseItem::StopReason::Stopper);
         } else if (kind == "setting step") {

@@ -204,8 +204,8 @@ private Q_SLOTS:
         for (QAction *a : exports->actions())
             texts << a->text();
         QCOMPARE(texts,
-            QStringList({ QStringLiteral("Bild..."), QStringLiteral("Bahndaten (CSV)..."),
-                QStringLiteral("Drucken...") }));
+            QStringList({ QStringLiteral("&Bild..."), QStringLiteral("Bahndaten (&CSV)..."),
+                QStringLiteral("&Drucken...") }));
     }
 
     // The window's picture is vemo-cli's picture of the same file, byte for

@@ -145,25 +145,25 @@ private slots:
     void installedTranslatorsReplaceEachOther()
     {
         QCoreApplication *app = QCoreApplication::instance();
-        const auto later = [] { return QCoreApplication::translate("LanguageMenu", "Später"); };
+        const auto later = [] { return QCoreApplication::translate("LanguageMenu", "&Später"); };
         // The toolkit's own button text, from qtbase_de in German.
         const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
 
         QVERIFY(Languages::installLanguage(app, Language::English));
         QCOMPARE(Languages::installedLanguage(), Language::English);
-        QCOMPARE(later(), QStringLiteral("Later"));
+        QCOMPARE(later(), QStringLiteral("&Later"));
         QCOMPARE(cancel(), QStringLiteral("Cancel"));
 
         QVERIFY(Languages::installLanguage(app, Language::German));
         QCOMPARE(Languages::installedLanguage(), Language::German);
-        QCOMPARE(later(), QStringLiteral("Später"));
+        QCOMPARE(later(), QStringLiteral("&Später"));
         QCOMPARE(cancel(), QStringLiteral("Abbrechen"));
 
         // Installing twice does not stack: back to German is German again.
         QVERIFY(Languages::installLanguage(app, Language::English));
         QVERIFY(Languages::installLanguage(app, Language::English));
         QVERIFY(Languages::installLanguage(app, Language::German));
-        QCOMPARE(later(), QStringLiteral("Später"));
+        QCOMPARE(later(), QStringLiteral("&Später"));
     }
 
     void windowBuiltInEnglishSpeaksEnglish()
@@ -172,14 +172,14 @@ private slots:
         vemo window;
         auto *menu = window.findChild<QMenu *>(QStringLiteral("languageMenu"));
         QVERIFY(menu);
-        QCOMPARE(menu->title(), QStringLiteral("Language"));
+        QCOMPARE(menu->title(), QStringLiteral("La&nguage"));
         QCOMPARE(window.findChild<QAction *>(QStringLiteral("systemLanguageAct"))->text(),
-            QStringLiteral("Same as the system"));
+            QStringLiteral("&Same as the system"));
         // Each language keeps its own name.
         QCOMPARE(window.findChild<QAction *>(QStringLiteral("germanLanguageAct"))->text(),
-            QStringLiteral("Deutsch"));
+            QStringLiteral("&Deutsch"));
         QCOMPARE(window.findChild<QAction *>(QStringLiteral("englishLanguageAct"))->text(),
-            QStringLiteral("English"));
+            QStringLiteral("&English"));
     }
 
     void menuRemembersTheChoice()
@@ -189,12 +189,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto *menu = window.findChild<QMenu *>(QStringLiteral("languageMenu"));
         QVERIFY(menu);
-        QCOMPARE(menu->title(), QStringLiteral("Sprache"));
+        QCOMPARE(menu->title(), QStringLiteral("Sp&rache"));
         QAction *system = window.findChild<QAction *>(QStringLiteral("systemLanguageAct"));
         QAction *german = window.findChild<QAction *>(QStringLiteral("germanLanguageAct"));
         QAction *english = window.findChild<QAction *>(QStringLiteral("englishLanguageAct"));
         QVERIFY(system && german && english);
-        QCOMPARE(system->text(), QStringLiteral("Wie das System"));
+        QCOMPARE(system->text(), QStringLiteral("&Wie das System"));
         // Nothing chosen yet: the system decides.
         QVERIFY(system->isChecked());
         QVERIFY(!german->isChecked() && !english->isChecked());
@@ -211,7 +211,7 @@ private slots:
             boxText = box->text();
             auto *later = box->findChild<QPushButton *>(QStringLiteral("restartLaterButton"));
             QVERIFY(later);
-            QCOMPARE(later->text(), QStringLiteral("Später"));
+            QCOMPARE(later->text(), QStringLiteral("&Später"));
             QVERIFY(box->findChild<QPushButton *>(QStringLiteral("restartNowButton")));
             QTest::mouseClick(later, Qt::LeftButton);
         });

@@ -293,9 +293,9 @@ private Q_SLOTS:
             QKeySequence(QKeySequence::Open), false, {});
         row("aboutQtAct", "Über &Qt", "Show the Qt library's About box", {}, {}, {}, false, {});
         row("calculateAct", "Berechnen", "Flugbahn berechnen", {}, {}, {}, false, {});
-        row("resetAllAct", "Alles Zurücksetzen", "Alle Werte Zurücksetzen und alle Felder Löschen",
+        row("resetAllAct", "&Alles Zurücksetzen", "Alle Werte Zurücksetzen und alle Felder Löschen",
             ic + "document-revert.svg", {}, {}, false, {});
-        row("centerProbeAct", "Ladungsträger Zentrieren", "Den Ladungsträger Zentrieren", {}, {},
+        row("centerProbeAct", "&Ladungsträger Zentrieren", "Den Ladungsträger Zentrieren", {}, {},
             QKeySequence(Qt::CTRL | Qt::Key_M), false, {});
         row("stopAct", "Animation stoppen",
             "Die Animation stoppen und Ladung an den Anfang zurücksetzen",
@@ -303,7 +303,7 @@ private Q_SLOTS:
         row("playPauseAct", "Animation starten und pausieren",
             "Animation starten oder unterwegs anhalten", ic + "media-playback-start.svg",
             ic + "media-playback-pause.svg", {}, true, {});
-        row("exitAct", "Beenden", "vemo beenden", ic + "application-exit.svg", {},
+        row("exitAct", "&Beenden", "vemo beenden", ic + "application-exit.svg", {},
             QKeySequence(Qt::CTRL | Qt::Key_Q), false, {});
         row("downAct", "Eine Stufe nach unten", "Eine Stufe nach unten verschieben",
             ic + "go-down.svg", {}, {}, false, {});

@@ -86,12 +86,12 @@ private Q_SLOTS:
             row("plate", false, QPointF(100, 205), "scene:plate", "Eine Metallplatte",
                 "A metal plate");
             row("probe charge", false, QPointF(-59.5, -59.5), "scene:probe", "Die Probeladung",
-                "The probe charge");
+                "The test charge");
             row("axis", false, QPointF(60, 0), "scene:axes", "Die Achsen", "The axes");
             row("flight path", true, QPointF(-48, -60), "scene:flightPath",
                 "Die berechnete Flugbahn", "The calculated flight path");
             row("probe over its path", true, QPointF(-59.5, -59.5), "scene:probe",
-                "Die Probeladung", "The probe charge");
+                "Die Probeladung", "The test charge");
             row("empty ground", false, QPointF(-200, 300), "", "", "");
             // The point is found below: the right handle, the arrow's middle.
             row("handle", false, QPointF(), "scene:handle", "Ein Anfasser", "A handle",

@@ -257,14 +257,14 @@ private Q_SLOTS:
         // One step per change, named after it.
         QCOMPARE(stack()->count(), 1);
         QCOMPARE(stack()->undoText(), text);
-        QCOMPARE(win().act("undoAct")->text(), "Rückgängig: " + text);
+        QCOMPARE(win().act("undoAct")->text(), "&Rückgängig: " + text);
         QVERIFY(win().act("undoAct")->isEnabled());
 
         undoByKey();
         QCOMPARE(win().arrangementBytes(), before);
         QCOMPARE(stack()->index(), 0);
         QVERIFY(!win().act("undoAct")->isEnabled());
-        QCOMPARE(win().act("redoAct")->text(), "Wiederholen: " + text);
+        QCOMPARE(win().act("redoAct")->text(), "&Wiederholen: " + text);
         // The item concerned is selected again (-1: a step of no field item
         // leaves the selection alone).
         if (selectedAfterUndo >= 0)

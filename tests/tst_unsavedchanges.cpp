@@ -16,6 +16,7 @@
 #include "view/graphicsview.h"
 
 #include <QAction>
+#include <QDir>
 #include <QDockWidget>
 #include <QFile>
 #include <QMenu>
@@ -469,12 +470,52 @@ private Q_SLOTS:
 
         // Liste leeren empties menu and settings.
         QAction *clear = act("clearRecentAct");
-        QCOMPARE(clear->text(), QStringLiteral("Liste leeren"));
+        QCOMPARE(clear->text(), QStringLiteral("&Liste leeren"));
         QCOMPARE(recent->actions().last(), clear);
         clear->trigger();
         QVERIFY(recentEntries().isEmpty());
         QVERIFY(loadRecentFiles().isEmpty());
         QVERIFY(!clear->isEnabled());
+    }
+
+    // One file is listed once however its name was written; a relative
+    // name from the settings is no entry; a long name does not widen the
+    // menu, and its whole path is the tip.
+    void recentFilesOnePerFile()
+    {
+        const QString file = path(QStringLiteral("bahn.vmo"));
+        QVERIFY(writeArrangementWithSteps(file, 100));
+        QVERIFY(QDir().mkdir(path(QStringLiteral("unter"))));
+        QVERIFY(QFile::link(file, path(QStringLiteral("verweis.vmo"))));
+        const QString cwd = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(path(QStringLiteral("unter"))));
+        QVERIFY(w()->openFileNamed(QStringLiteral("../bahn.vmo")));
+        QVERIFY(w()->openFileNamed(path(QStringLiteral("unter/../bahn.vmo"))));
+        QVERIFY(w()->openFileNamed(path(QStringLiteral("verweis.vmo"))));
+        QVERIFY(w()->openFileNamed(path(QStringLiteral("./bahn.vmo"))));
+        QCOMPARE(recentEntries(), QStringList{file});
+
+        // A hand-edited list: a relative name, the same file twice.
+        QVERIFY(QFile::copy(file, path(QStringLiteral("unter/relativ.vmo"))));
+        storeRecentFiles({QStringLiteral("relativ.vmo"), file,
+            path(QStringLiteral("unter/../bahn.vmo")), path(QStringLiteral("verweis.vmo"))});
+        QCOMPARE(loadRecentFiles(), QStringList{file});
+        QCOMPARE(recentEntries(), QStringList{file});
+        QVERIFY(QDir::setCurrent(cwd));
+
+        const QString longName
+            = path(QStringLiteral("%1 & Ende.vmo").arg(QString(150, QLatin1Char('x'))));
+        QVERIFY(writeArrangementWithSteps(longName, 100));
+        QVERIFY(w()->openFileNamed(longName));
+        QCOMPARE(recentEntries(), (QStringList{longName, file}));
+        auto *menu = m_window->findChild<RecentFilesMenu *>(QStringLiteral("recentMenu"));
+        QAction *entry = menu->fileActions().first();
+        QVERIFY(menu->toolTipsVisible());
+        QCOMPARE(entry->toolTip(), QDir::toNativeSeparators(longName));
+        QVERIFY2(entry->text().size() < 60, qPrintable(entry->text()));
+        QVERIFY2(entry->text().endsWith(QStringLiteral(" && Ende.vmo")), qPrintable(entry->text()));
+        QVERIFY(entry->text().startsWith(QStringLiteral("&1 xxx")));
+        QVERIFY(menu->sizeHint().width() < menu->fontMetrics().averageCharWidth() * 70);
     }
 
     void startArguments_data()

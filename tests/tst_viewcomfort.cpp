@@ -131,6 +131,32 @@ private Q_SLOTS:
         QCOMPARE(view()->zoom(), 1.0);
     }
 
+    // The status bar names the zoom after every way of zooming, and keeps it
+    // beside the messages.
+    void zoomShownInTheStatusBar()
+    {
+        auto *label = win().w()->statusBar()->findChild<QLabel *>(QStringLiteral("zoomLabel"));
+        QVERIFY(label);
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text(), QStringLiteral("100 %"));
+        keys(QKeySequence(Qt::CTRL | Qt::Key_Equal));
+        QCOMPARE(label->text(), QStringLiteral("125 %"));
+        keys(QKeySequence(Qt::CTRL | Qt::Key_Minus), 3);
+        QCOMPARE(label->text(), QStringLiteral("64 %"));
+        keys(QKeySequence(Qt::CTRL | Qt::Key_Minus), 40);
+        QCOMPARE(label->text(), QStringLiteral("5 %"));
+        win().wheel(QPointF(0, 0), Qt::ControlModifier);
+        QCOMPARE(label->text(), QStringLiteral("6 %"));
+        keys(QKeySequence(Qt::CTRL | Qt::Key_0));
+        QCOMPARE(label->text(), QStringLiteral("100 %"));
+        openExample(QStringLiteral("braunsche-roehre.vmo"));
+        keys(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+        QVERIFY(view()->zoom() != 1.0);
+        QCOMPARE(label->text(), QStringLiteral("%1 %").arg(qRound(view()->zoom() * 100)));
+        win().w()->statusBar()->showMessage(QStringLiteral("Eine Meldung"));
+        QVERIFY(label->isVisible());
+    }
+
     void ctrlWheelZoomsAboutTheMousePoint()
     {
         // An empty place of the scene: it stays under the mouse.
@@ -295,15 +321,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("simulation");
         QTest::newRow("probe") << "probeDock"
-                               << "Probleladung" << false;
+                               << "&Probleladung" << false;
         QTest::newRow("settings") << "editSettingsDock"
-                                  << "Allgemeines (Bearbeitung)" << false;
+                                  << "&Allgemeines (Bearbeitung)" << false;
         QTest::newRow("field") << "fieldDock"
-                               << "Feldeinstellungen" << false;
+                               << "&Feldeinstellungen" << false;
         QTest::newRow("animation") << "simulSettingsDock"
-                                   << "Allgemeines (Simulation)" << true;
+                                   << "Allgemeines (&Simulation)" << true;
         QTest::newRow("data") << "dataDock"
-                              << "Daten" << true;
+                              << "&Daten" << true;
     }
     void closedDocksComeBackThroughTheMenu()
     {

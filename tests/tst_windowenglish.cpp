@@ -110,6 +110,48 @@ QStringList clashingAccelerators(const QString &where, const QList<QAction *> &a
     return clashes;
 }
 
+// Every entry of the menu and its submenus that has no accelerator, and
+// every accelerator taken twice within one menu. A menu that fills itself as
+// it opens is filled first.
+QStringList acceleratorFaults(QMenu *menu)
+{
+    Q_EMIT menu->aboutToShow();
+    const QList<QAction *> entries = menu->actions();
+    QStringList faults = clashingAccelerators(menu->title(), entries);
+    for (QAction *action : entries) {
+        if (action->isSeparator())
+            continue;
+        if (accelerator(action->text()).isNull())
+            faults << menu->title() + QStringLiteral(": no accelerator in ") + action->text();
+        if (QMenu *sub = action->menu()) {
+            const QStringList inner = acceleratorFaults(sub);
+            // The submenu's clashes were counted by clashingAccelerators.
+            for (const QString &fault : inner) {
+                if (fault.contains(QStringLiteral(": no accelerator in ")))
+                    faults << fault;
+            }
+        }
+    }
+    return faults;
+}
+
+// The buttons of a message box that give no accelerator or share one.
+QStringList buttonAcceleratorFaults(const ShownBox &box)
+{
+    QStringList faults;
+    QMap<QChar, QString> taken;
+    for (const QString &text : box.buttons) {
+        const QChar key = accelerator(text);
+        if (key.isNull())
+            faults << QStringLiteral("no accelerator in ") + text;
+        else if (taken.contains(key))
+            faults << taken.value(key) + QStringLiteral(" / ") + text;
+        else
+            taken.insert(key, text);
+    }
+    return faults;
+}
+
 struct ProgramRun
 {
     int status = -1;
@@ -228,16 +270,16 @@ private Q_SLOTS:
             { "Speichern &unter...", "Speichern unter... (Strg+Umschalt+S)",
                 "Die Anordnung unter einem neuen Namen speichern" });
         bothLanguages("resetAllAct",
-            { "Reset all", "Reset all", "Reset all values and delete all fields" },
-            { "Alles Zurücksetzen", "Alles Zurücksetzen",
+            { "&Reset all", "Reset all", "Reset all values and delete all fields" },
+            { "&Alles Zurücksetzen", "Alles Zurücksetzen",
                 "Alle Werte Zurücksetzen und alle Felder Löschen" });
         bothLanguages("exportPictureAct",
-            { "Picture...", "Picture",
+            { "P&icture...", "Picture",
                 "Save the arrangement with its flight path as a PNG, SVG or PDF file" },
-            { "Bild...", "Bild",
+            { "&Bild...", "Bild",
                 "Die Anordnung mit der Flugbahn als PNG-, SVG- oder PDF-Datei speichern" });
-        bothLanguages("exitAct", { "Quit", "Quit (Ctrl+Q)", "Quit vemo" },
-            { "Beenden", "Beenden (Strg+Q)", "vemo beenden" });
+        bothLanguages("exitAct", { "&Quit", "Quit (Ctrl+Q)", "Quit vemo" },
+            { "&Beenden", "Beenden (Strg+Q)", "vemo beenden" });
         bothLanguages("sceneModeAct1",
             { "Add electric field", "Add electric field", "Add an electric field" },
             { "Elektrisches Feld hizufügen", "Elektrisches Feld hizufügen",
@@ -256,16 +298,16 @@ private Q_SLOTS:
                 "Start the animation or pause it on its way" },
             { "Animation starten und pausieren", "Animation starten und pausieren (Leertaste)",
                 "Animation starten oder unterwegs anhalten" });
-        bothLanguages("undoAct", { "Undo", "Undo (Ctrl+Z)", "Undo the last step" },
-            { "Rückgängig", "Rückgängig (Strg+Z)", "Den letzten Schritt rückgängig machen" });
+        bothLanguages("undoAct", { "&Undo", "Undo (Ctrl+Z)", "Undo the last step" },
+            { "&Rückgängig", "Rückgängig (Strg+Z)", "Den letzten Schritt rückgängig machen" });
         bothLanguages("zoomResetAct",
-            { "Actual size", "Actual size (Ctrl+0)", "Show the view at actual size (100%)" },
-            { "Originalgröße", "Originalgröße (Strg+0)",
+            { "&Actual size", "Actual size (Ctrl+0)", "Show the view at actual size (100%)" },
+            { "&Originalgröße", "Originalgröße (Strg+0)",
                 "Die Ansicht in Originalgröße (100 %) zeigen" });
         bothLanguages("followProbeAct",
-            { "Follow charge", "Follow charge",
+            { "Follow c&harge", "Follow charge",
                 "The view follows the charge during the animation" },
-            { "Ladung verfolgen", "Ladung verfolgen",
+            { "La&dung verfolgen", "Ladung verfolgen",
                 "Die Ansicht folgt der Ladung während der Animation" });
         bothLanguages("measureAct",
             { "Measure", "Measure", "Measure the distance and the angle between two points" },
@@ -274,11 +316,11 @@ private Q_SLOTS:
             { "&What's This?", "What's This? (Shift+F1)", "Click a field to learn what it means" },
             { "&Was ist das?", "Was ist das? (Umschalt+F1)",
                 "Ein Feld anklicken, um zu erfahren, was es bedeutet" });
-        bothLanguages("probeDockToggleAct", { "Probe charge", "Probe charge", "" },
-            { "Probleladung", "Probleladung", "" });
+        bothLanguages("probeDockToggleAct", { "&Test charge", "Test charge", "" },
+            { "&Probleladung", "Probleladung", "" });
         bothLanguages("simulSettingsDockToggleAct",
-            { "General (simulation)", "General (simulation)", "" },
-            { "Allgemeines (Simulation)", "Allgemeines (Simulation)", "" });
+            { "General (&simulation)", "General (simulation)", "" },
+            { "Allgemeines (&Simulation)", "Allgemeines (Simulation)", "" });
     }
     void actions()
     {
@@ -302,11 +344,11 @@ private Q_SLOTS:
         bothLanguages("editMenu", { "&Edit" }, { "&Bearbeiten" });
         bothLanguages("viewMenu", { "&View" }, { "&Ansicht" });
         bothLanguages("helpMenu", { "&Help" }, { "&Hilfe" });
-        bothLanguages("recentMenu", { "Recent files" }, { "Zuletzt geöffnet" });
+        bothLanguages("recentMenu", { "Recent &files" }, { "&Zuletzt geöffnet" });
         bothLanguages("exportMenu", { "&Export" }, { "&Exportieren" });
-        bothLanguages("windowsMenu", { "Windows" }, { "Fenster" });
+        bothLanguages("windowsMenu", { "&Windows" }, { "&Fenster" });
         bothLanguages("fieldDock", { "Field settings" }, { "Feldeinstellungen" });
-        bothLanguages("probeDock", { "Probe charge" }, { "Probleladung" });
+        bothLanguages("probeDock", { "Test charge" }, { "Probleladung" });
         bothLanguages("editSettingsDock", { "General" }, { "Allgemeines" });
         bothLanguages("simulSettingsDock", { "General" }, { "Allgemeines" });
         bothLanguages("dataDock", { "Data" }, { "Daten" });
@@ -315,6 +357,7 @@ private Q_SLOTS:
         bothLanguages("editToolBar", { "Edit" }, { "Edit" });
         bothLanguages("orderToolBar", { "Field stacking order" }, { "Feldanordnungsreihenfolge" });
         bothLanguages("fieldDockHint", { "Please select a field" }, { "Bitte ein Feld auswählen" });
+        bothLanguages("zoomLabel", { "100%" }, { "100 %" });
         bothLanguages("clearComparisonPathsButton", { "Clear comparison paths" },
             { "Vergleichsbahnen löschen" });
     }
@@ -378,6 +421,72 @@ private Q_SLOTS:
             QVERIFY2(!accelerator(action->text()).isNull(), qPrintable(action->text()));
     }
 
+    // Every entry of every menu, submenus included, has an accelerator of
+    // its own within its menu.
+    void acceleratorsEverywhere_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "en";
+        QTest::newRow("de") << "de";
+    }
+    void acceleratorsEverywhere()
+    {
+        QFETCH(QString, language);
+        QStringList faults;
+        const QList<QAction *> top = windowOf(language)->menuBar()->actions();
+        for (QAction *action : top) {
+            QVERIFY(action->menu());
+            faults << acceleratorFaults(action->menu());
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The buttons of the questions about unsaved changes and about a
+    // restart after choosing a language, as they appear.
+    void questionAccelerators_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("save");
+        QTest::addColumn<QStringList>("restart");
+        QTest::newRow("en") << int(Language::English)
+                            << QStringList { "&Save", "&Discard", "&Cancel" }
+                            << QStringList { "Restart &now", "&Later" };
+        QTest::newRow("de") << int(Language::German)
+                            << QStringList { "&Speichern", "&Verwerfen", "&Abbrechen" }
+                            << QStringList { "Jetzt &neu starten", "&Später" };
+    }
+    void questionAccelerators()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, save);
+        QFETCH(QStringList, restart);
+        std::unique_ptr<vemo> window = windowSpeaking(Language(language));
+
+        window->simulScene()->setSteps(window->simulScene()->steps() + 7);
+        ShownBox saveBox;
+        answerNextBox(&saveBox, QMessageBox::RejectRole);
+        window->findChild<QAction *>(QStringLiteral("resetAllAct"))->trigger();
+        QCOMPARE(saveBox.buttons.value(QMessageBox::AcceptRole), save.at(0));
+        QCOMPARE(saveBox.buttons.value(QMessageBox::DestructiveRole), save.at(1));
+        QCOMPARE(saveBox.buttons.value(QMessageBox::RejectRole), save.at(2));
+        QStringList faults = buttonAcceleratorFaults(saveBox);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+
+        // The other language than the one shown asks about a restart;
+        // "later" starts nothing.
+        const char *other = Language(language) == Language::German ? "englishLanguageAct"
+                                                                   : "germanLanguageAct";
+        ShownBox restartBox;
+        answerNextBox(&restartBox, QMessageBox::RejectRole);
+        window->findChild<QAction *>(QLatin1String(other))->trigger();
+        Languages::rememberLanguage(std::nullopt);
+        QCOMPARE(restartBox.buttons.value(QMessageBox::AcceptRole), restart.at(0));
+        QCOMPARE(restartBox.buttons.value(QMessageBox::RejectRole), restart.at(1));
+        faults = buttonAcceleratorFaults(restartBox);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY(window->isVisible());
+    }
+
     // A broken file, opened through Datei > Öffnen: the open dialog's title
     // and filter, then the failure message as it appears, answered by a click.
     void openFailure_data()
@@ -431,14 +540,14 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("unchanged");
         QTest::newRow("en") << int(Language::English)
                             << QStringList { "Question",
-                                   "The arrangement has been changed. Save the changes?", "Save",
-                                   "Discard", "Cancel" }
+                                   "The arrangement has been changed. Save the changes?", "&Save",
+                                   "&Discard", "&Cancel" }
                             << QStringList { "Question", "Really reset everything?", "&Yes",
                                    "&No" };
         QTest::newRow("de") << int(Language::German)
                             << QStringList { "Frage",
                                    "Die Anordnung wurde geändert. Änderungen speichern?",
-                                   "Speichern", "Verwerfen", "Abbrechen" }
+                                   "&Speichern", "&Verwerfen", "&Abbrechen" }
                             << QStringList { "Frage", "Wirklich Zurücksetzen?", "&Ja", "&Nein" };
     }
     void resetQuestions()
@@ -479,10 +588,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("language");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("en") << int(Language::English)
-                            << QStringList { "zyklotron.vmo[*] - vemo", "Undo: Open file",
+                            << QStringList { "zyklotron.vmo[*] - vemo", "&Undo: Open file",
                                    "Undo: Open file (Ctrl+Z)", "zyklotron.vmo, 2026-12-20" };
         QTest::newRow("de") << int(Language::German)
-                            << QStringList { "zyklotron.vmo[*] - vemo", "Rückgängig: Datei öffnen",
+                            << QStringList { "zyklotron.vmo[*] - vemo", "&Rückgängig: Datei öffnen",
                                    "Rückgängig: Datei öffnen (Strg+Z)",
                                    "zyklotron.vmo, 20.12.2026" };
     }

@@ -541,7 +541,8 @@ QString arrangementToText(const ArrangementRecords &records)
         return QStringLiteral("x: %1 px, y: %2 px").arg(text(pt.x()), text(pt.y()));
     };
     auto elementText = [&](const Element &e, const QVariant &v) {
-        const QString unit = QString::fromUtf8(e.unit);
+        // Units follow the language where it names them differently (C for As).
+        const QString unit = VemoCli::tr(e.unit);
         switch (e.type) {
         case ElementType::Kind:
         case ElementType::Integer:

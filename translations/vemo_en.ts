@@ -52,14 +52,14 @@
     </message>
     <message>
         <source>&quot;Reale&quot; Simulationsdauer:</source>
-        <translation>&quot;Real&quot; simulation time:</translation>
+        <translation>Flight time:</translation>
     </message>
 </context>
 <context>
     <name>ApparatusRows</name>
     <message>
         <source>eigene Werte</source>
-        <translation>own values</translation>
+        <translation>custom</translation>
     </message>
     <message>
         <source>Helmholtz-Spulen…</source>
@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Datensatz der Probeladung ist zu kurz</source>
-        <translation>probe charge record is too short</translation>
+        <translation>test charge record is too short</translation>
     </message>
     <message>
         <source>Datei ist zu groß (mehr als %1 MB)</source>
@@ -165,15 +165,15 @@
     </message>
     <message>
         <source>Startgeschwindigkeit x</source>
-        <translation>start velocity x</translation>
+        <translation>initial velocity x</translation>
     </message>
     <message>
         <source>Startgeschwindigkeit y</source>
-        <translation>start velocity y</translation>
+        <translation>initial velocity y</translation>
     </message>
     <message>
         <source>Probeladung platzieren</source>
-        <translation>Place probe charge</translation>
+        <translation>Place test charge</translation>
     </message>
     <message>
         <source>Schrittlänge</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Probeladung ändern</source>
-        <translation>Change probe charge</translation>
+        <translation>Change test charge</translation>
     </message>
     <message>
         <source>Anordnung ändern</source>
@@ -323,7 +323,7 @@
     <name>ComparisonPaths</name>
     <message>
         <source>m = %1 kg, q = %2 As</source>
-        <translation>m = %1 kg, q = %2 As</translation>
+        <translation>m = %1 kg, q = %2 C</translation>
     </message>
     <message>
         <source>%1, %2 m/s</source>
@@ -350,7 +350,7 @@
     </message>
     <message>
         <source>t in %1s</source>
-        <translation>t in %1s</translation>
+        <translation>t / %1s</translation>
     </message>
     <message>
         <source>Diagramm als PNG exportieren...</source>
@@ -386,7 +386,7 @@
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation>%1 in %2</translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Diagramm</source>
@@ -761,7 +761,7 @@
     </message>
     <message>
         <source>Setzt die Frequenz auf die Zyklotronfrequenz |q|·B/(2π·m) der Probeladung im Magnetfeld an ihrem Startpunkt</source>
-        <translation>Sets the frequency to the cyclotron frequency |q|·B/(2π·m) of the probe charge in the magnetic field at its starting point</translation>
+        <translation>Sets the frequency to the cyclotron frequency |q|·B/(2π·m) of the test charge in the magnetic field at its starting point</translation>
     </message>
     <message>
         <source>Feldkonstanten</source>
@@ -792,10 +792,6 @@
         <translation>Language</translation>
     </message>
     <message>
-        <source>Wie das System</source>
-        <translation>Same as the system</translation>
-    </message>
-    <message>
         <source>Die Sprache des Systems verwenden (Deutsch für ein deutsches System, sonst Englisch)</source>
         <translation>Use the system&apos;s language (German on a German system, English otherwise)</translation>
     </message>
@@ -816,16 +812,24 @@
         <translation>Restart vemo now?</translation>
     </message>
     <message>
-        <source>Jetzt neu starten</source>
-        <translation>Restart now</translation>
-    </message>
-    <message>
-        <source>Später</source>
-        <translation>Later</translation>
-    </message>
-    <message>
         <source>vemo konnte nicht neu gestartet werden; bitte von Hand starten.</source>
         <translation>vemo could not be restarted; please start it by hand.</translation>
+    </message>
+    <message>
+        <source>Sp&amp;rache</source>
+        <translation>La&amp;nguage</translation>
+    </message>
+    <message>
+        <source>&amp;Wie das System</source>
+        <translation>&amp;Same as the system</translation>
+    </message>
+    <message>
+        <source>Jetzt &amp;neu starten</source>
+        <translation>Restart &amp;now</translation>
+    </message>
+    <message>
+        <source>&amp;Später</source>
+        <translation>&amp;Later</translation>
     </message>
 </context>
 <context>
@@ -887,6 +891,11 @@
         <source>kinetische Energie</source>
         <translation>kinetic energy</translation>
     </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <comment>the magnitude |v|</comment>
+        <translation>speed</translation>
+    </message>
 </context>
 <context>
     <name>ProbeChargeWidget</name>
@@ -904,11 +913,11 @@
     </message>
     <message>
         <source>Startgeschwindigkeit x:</source>
-        <translation>Start velocity x:</translation>
+        <translation>Initial velocity x:</translation>
     </message>
     <message>
         <source>Startgeschwindigkeit y:</source>
-        <translation>Start velocity y:</translation>
+        <translation>Initial velocity y:</translation>
     </message>
     <message>
         <source>Beschleunigungsspannung:</source>
@@ -929,6 +938,10 @@
     <message>
         <source>Teilchen:</source>
         <translation>Particle:</translation>
+    </message>
+    <message>
+        <source> As</source>
+        <translation> C</translation>
     </message>
 </context>
 <context>
@@ -1097,11 +1110,11 @@ Options:
     </message>
     <message>
         <source>Startgeschwindigkeit x:</source>
-        <translation>Start velocity x:</translation>
+        <translation>Initial velocity x:</translation>
     </message>
     <message>
         <source>Startgeschwindigkeit y:</source>
-        <translation>Start velocity y:</translation>
+        <translation>Initial velocity y:</translation>
     </message>
     <message>
         <source>Schrittlänge:</source>
@@ -1245,7 +1258,7 @@ Options:
     </message>
     <message>
         <source>Probeladung</source>
-        <translation>Probe charge</translation>
+        <translation>Test charge</translation>
     </message>
     <message>
         <source>Felder: %1</source>
@@ -1355,7 +1368,7 @@ Options:
     <message>
         <source>Simulierte Flugzeit: %1 s
 </source>
-        <translation>Simulated flight time: %1 s
+        <translation>Flight time: %1 s
 </translation>
     </message>
     <message>
@@ -1427,6 +1440,10 @@ Options:
 </source>
         <translation>Visible area: x from %1 to %2 px, y from %3 to %4 px
 </translation>
+    </message>
+    <message>
+        <source> As</source>
+        <translation> C</translation>
     </message>
     <message>
         <source>vemo-cli: „%1“ gilt nur zusammen mit „--csv“
@@ -1525,7 +1542,7 @@ a picture.
 
 Commands:
   info FILE.vmo [--json]
-      Shows the settings, the probe charge and every field (in ascending
+      Shows the settings, the test charge and every field (in ascending
       z order). With --json as one JSON object.
   run FILE.vmo [--csv OUTPUT.csv] [--every N] [--csv-form plain|spreadsheet]
       [--method einfach|genau]
@@ -1611,7 +1628,7 @@ Exit status:
     </message>
     <message>
         <source>Die simulierte Flugzeit der Ladung in Sekunden, also wie lange der Flug in Wirklichkeit dauern würde.</source>
-        <translation>The simulated flight time of the charge in seconds, that is, how long the flight would take in reality.</translation>
+        <translation>The flight time of the charge in seconds, that is, how long the flight would take in reality.</translation>
     </message>
     <message>
         <source>Die waagerechte Lage der Ladung in Pixeln und in Metern, im Augenblick der Animation.</source>
@@ -1691,11 +1708,11 @@ Exit status:
     </message>
     <message>
         <source>Die waagerechte Lage in Pixeln: beim Feld und bei der Platte die der Ecke, bei der Probeladung ihr Startpunkt.</source>
-        <translation>The horizontal position in pixels: for a field or a plate that of its corner, for the probe charge its starting point.</translation>
+        <translation>The horizontal position in pixels: for a field or a plate that of its corner, for the test charge its starting point.</translation>
     </message>
     <message>
         <source>Die senkrechte Lage in Pixeln: beim Feld und bei der Platte die der Ecke, bei der Probeladung ihr Startpunkt.</source>
-        <translation>The vertical position in pixels: for a field or a plate that of its corner, for the probe charge its starting point.</translation>
+        <translation>The vertical position in pixels: for a field or a plate that of its corner, for the test charge its starting point.</translation>
     </message>
     <message>
         <source>Die Länge l des Feldes in Pixeln, in Richtung seiner Breite.</source>
@@ -1723,7 +1740,7 @@ Exit status:
     </message>
     <message>
         <source>Setzt die Frequenz auf die Zyklotronfrequenz |q|·B/(2π·m) der Probeladung im Magnetfeld an ihrem Startpunkt, so dass das Feld im Takt der Umläufe umpolt.</source>
-        <translation>Sets the frequency to the cyclotron frequency |q|·B/(2π·m) of the probe charge in the magnetic field at its starting point, so that the field reverses in step with the revolutions.</translation>
+        <translation>Sets the frequency to the cyclotron frequency |q|·B/(2π·m) of the test charge in the magnetic field at its starting point, so that the field reverses in step with the revolutions.</translation>
     </message>
     <message>
         <source>Die magnetische Flussdichte B in Tesla; die Kraft auf die Ladung ist F = q·v·B.</source>
@@ -1759,19 +1776,19 @@ Exit status:
     </message>
     <message>
         <source>Der waagerechte Anteil der Startgeschwindigkeit in m/s.</source>
-        <translation>The horizontal component of the start velocity in m/s.</translation>
+        <translation>The horizontal component of the initial velocity in m/s.</translation>
     </message>
     <message>
         <source>Der senkrechte Anteil der Startgeschwindigkeit in m/s.</source>
-        <translation>The vertical component of the start velocity in m/s.</translation>
+        <translation>The vertical component of the initial velocity in m/s.</translation>
     </message>
     <message>
         <source>Die Spannung in Volt, die die Ladung vor dem Start durchlaufen hat; vemo setzt daraus den Betrag der Startgeschwindigkeit, die Richtung bleibt.</source>
-        <translation>The voltage in volts through which the charge was accelerated before the start; vemo sets the magnitude of the start velocity from it and keeps its direction.</translation>
+        <translation>The voltage in volts through which the charge was accelerated before the start; vemo sets the magnitude of the initial velocity from it and keeps its direction.</translation>
     </message>
     <message>
         <source>Die Ladung q in As (Coulomb); ein Elektron hat −1,6e−19 As.</source>
-        <translation>The charge q in As (coulombs); an electron has −1.6e−19 As.</translation>
+        <translation>The charge q in C (coulombs); an electron has −1.6e−19 C.</translation>
     </message>
     <message>
         <source>Die Ruhemasse m in kg; ein Elektron hat 9,109e−31 kg.</source>
@@ -1779,7 +1796,7 @@ Exit status:
     </message>
     <message>
         <source>Setzt Masse und Ladung eines bekannten Teilchens, zum Beispiel Elektron, Proton oder Ion; „eigene Werte“ lässt sie frei.</source>
-        <translation>Sets the mass and charge of a known particle, for example an electron, a proton or an ion; “own values” leaves them free.</translation>
+        <translation>Sets the mass and charge of a known particle, for example an electron, a proton or an ion; “custom” leaves them free.</translation>
     </message>
     <message>
         <source>Ein Bereich mit homogenem elektrischem Feld. Die Pfeile zeigen die Richtung von E; die Kraft auf die Ladung ist F = q·E, auf eine negative Ladung also gegen die Pfeile. Mit einer Frequenz polt das Feld um. Ein Klick wählt es aus, das Dock „Feldeinstellungen“ zeigt dann seine Werte.</source>
@@ -1795,11 +1812,11 @@ Exit status:
     </message>
     <message>
         <source>Die Probeladung, das geladene Teilchen, dessen Flug vemo berechnet. Startort, Startgeschwindigkeit, Ladung und Masse stehen im Dock „Probleladung“; „Probeladung platzieren“ setzt sie an einen anderen Ort.</source>
-        <translation>The probe charge, the charged particle whose flight vemo calculates. Its starting point, start velocity, charge and mass are in the dock “Probe charge”; “Place probe charge” puts it somewhere else.</translation>
+        <translation>The test charge, the charged particle whose flight vemo calculates. Its starting point, initial velocity, charge and mass are in the dock “Test charge”; “Place test charge” puts it somewhere else.</translation>
     </message>
     <message>
         <source>Die berechnete Flugbahn der Probeladung vom Start bis zum Ende der Rechnung; in der Animation fliegt die Ladung sie entlang.</source>
-        <translation>The calculated flight path of the probe charge from the start to the end of the calculation; in the animation the charge flies along it.</translation>
+        <translation>The calculated flight path of the test charge from the start to the end of the calculation; in the animation the charge flies along it.</translation>
     </message>
     <message>
         <source>Eine mit „Bahn behalten“ behaltene Flugbahn einer früheren Rechnung, blass gezeichnet zum Vergleich mit der neuen.</source>
@@ -1842,7 +1859,7 @@ Exit status:
     </message>
     <message>
         <source>Die Masse der Probeladung darf nicht 0 sein!</source>
-        <translation>The mass of the probe charge must not be 0!</translation>
+        <translation>The mass of the test charge must not be 0!</translation>
     </message>
     <message>
         <source>Die Schrittweite darf nicht 0 sein!</source>
@@ -1851,14 +1868,6 @@ Exit status:
     <message>
         <source>Die Geschwindigkeit hat sich im Magnetfeld um %1 % geändert, obwohl es keine Arbeit verrichtet: das Rechenverfahren „genau“ rechnet hier richtig.</source>
         <translation>The speed changed by %1% in the magnetic field, although the field does no work: the calculation method “exact” gets this right.</translation>
-    </message>
-    <message>
-        <source>Speichern</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Verwerfen</source>
-        <translation>Discard</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -1917,20 +1926,12 @@ Exit status:
         <translation>Calculate the flight path</translation>
     </message>
     <message>
-        <source>Alles Zurücksetzen</source>
-        <translation>Reset all</translation>
-    </message>
-    <message>
         <source>Alle Werte Zurücksetzen und alle Felder Löschen</source>
         <translation>Reset all values and delete all fields</translation>
     </message>
     <message>
-        <source>Ladungsträger Zentrieren</source>
-        <translation>Center probe charge</translation>
-    </message>
-    <message>
         <source>Den Ladungsträger Zentrieren</source>
-        <translation>Center the view on the probe charge</translation>
+        <translation>Center the view on the test charge</translation>
     </message>
     <message>
         <source>Animation stoppen</source>
@@ -1947,10 +1948,6 @@ Exit status:
     <message>
         <source>Animation starten oder unterwegs anhalten</source>
         <translation>Start the animation or pause it on its way</translation>
-    </message>
-    <message>
-        <source>Beenden</source>
-        <translation>Quit</translation>
     </message>
     <message>
         <source>vemo beenden</source>
@@ -2014,11 +2011,11 @@ Exit status:
     </message>
     <message>
         <source>Probeladung platzieren</source>
-        <translation>Place probe charge</translation>
+        <translation>Place test charge</translation>
     </message>
     <message>
         <source>Die Probeladung neu platzieren</source>
-        <translation>Put the probe charge in a new place</translation>
+        <translation>Put the test charge in a new place</translation>
     </message>
     <message>
         <source>&amp;Bearbeitungsmodus</source>
@@ -2045,32 +2042,16 @@ Exit status:
         <translation>Save the arrangement under a new name</translation>
     </message>
     <message>
-        <source>Bild...</source>
-        <translation>Picture...</translation>
-    </message>
-    <message>
         <source>Die Anordnung mit der Flugbahn als PNG-, SVG- oder PDF-Datei speichern</source>
         <translation>Save the arrangement with its flight path as a PNG, SVG or PDF file</translation>
-    </message>
-    <message>
-        <source>Bahndaten (CSV)...</source>
-        <translation>Path data (CSV)...</translation>
     </message>
     <message>
         <source>Die berechneten Punkte der Flugbahn als Tabelle speichern</source>
         <translation>Save the calculated points of the flight path as a table</translation>
     </message>
     <message>
-        <source>Drucken...</source>
-        <translation>Print...</translation>
-    </message>
-    <message>
         <source>Die Anordnung mit der Flugbahn drucken</source>
         <translation>Print the arrangement with its flight path</translation>
-    </message>
-    <message>
-        <source>Liste leeren</source>
-        <translation>Clear list</translation>
     </message>
     <message>
         <source>Die Liste der zuletzt geöffneten Dateien leeren</source>
@@ -2079,10 +2060,6 @@ Exit status:
     <message>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>Zuletzt geöffnet</source>
-        <translation>Recent files</translation>
     </message>
     <message>
         <source>&amp;Exportieren</source>
@@ -2117,64 +2094,32 @@ Exit status:
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Rückgängig</source>
-        <translation>Undo</translation>
-    </message>
-    <message>
         <source>Den letzten Schritt rückgängig machen</source>
         <translation>Undo the last step</translation>
-    </message>
-    <message>
-        <source>Wiederholen</source>
-        <translation>Redo</translation>
     </message>
     <message>
         <source>Den rückgängig gemachten Schritt wiederholen</source>
         <translation>Redo the step that was undone</translation>
     </message>
     <message>
-        <source>Vergrößern</source>
-        <translation>Zoom in</translation>
-    </message>
-    <message>
         <source>Die Ansicht vergrößern</source>
         <translation>Zoom into the view</translation>
-    </message>
-    <message>
-        <source>Verkleinern</source>
-        <translation>Zoom out</translation>
     </message>
     <message>
         <source>Die Ansicht verkleinern</source>
         <translation>Zoom out of the view</translation>
     </message>
     <message>
-        <source>Originalgröße</source>
-        <translation>Actual size</translation>
-    </message>
-    <message>
         <source>Die Ansicht in Originalgröße (100 %) zeigen</source>
         <translation>Show the view at actual size (100%)</translation>
     </message>
     <message>
-        <source>Alles zeigen</source>
-        <translation>Show all</translation>
-    </message>
-    <message>
         <source>Alle Felder, die Probeladung und die Flugbahn zeigen</source>
-        <translation>Show all fields, the probe charge and the flight path</translation>
-    </message>
-    <message>
-        <source>Ladung verfolgen</source>
-        <translation>Follow charge</translation>
+        <translation>Show all fields, the test charge and the flight path</translation>
     </message>
     <message>
         <source>Die Ansicht folgt der Ladung während der Animation</source>
         <translation>The view follows the charge during the animation</translation>
-    </message>
-    <message>
-        <source>Präsentationsmodus</source>
-        <translation>Presentation mode</translation>
     </message>
     <message>
         <source>Alles, was die Klasse lesen soll, groß für einen Beamer</source>
@@ -2185,24 +2130,12 @@ Exit status:
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <source>Fenster</source>
-        <translation>Windows</translation>
-    </message>
-    <message>
         <source>Probleladung</source>
-        <translation>Probe charge</translation>
-    </message>
-    <message>
-        <source>Allgemeines (Bearbeitung)</source>
-        <translation>General (editing)</translation>
+        <translation>Test charge</translation>
     </message>
     <message>
         <source>Feldeinstellungen</source>
         <translation>Field settings</translation>
-    </message>
-    <message>
-        <source>Allgemeines (Simulation)</source>
-        <translation>General (simulation)</translation>
     </message>
     <message>
         <source>Daten</source>
@@ -2211,14 +2144,6 @@ Exit status:
     <message>
         <source>Leertaste</source>
         <translation>Space</translation>
-    </message>
-    <message>
-        <source>Rückgängig: %1</source>
-        <translation>Undo: %1</translation>
-    </message>
-    <message>
-        <source>Wiederholen: %1</source>
-        <translation>Redo: %1</translation>
     </message>
     <message>
         <source>Allgemeines</source>
@@ -2429,6 +2354,118 @@ Exit status:
         <translation>With &amp;caption (file, date, values, scale bar)</translation>
     </message>
     <message>
+        <source>&amp;Verwerfen</source>
+        <translation>&amp;Discard</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Vergrößerung der Ansicht</source>
+        <translation>Zoom of the view</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>&amp;Alles Zurücksetzen</source>
+        <translation>&amp;Reset all</translation>
+    </message>
+    <message>
+        <source>&amp;Ladungsträger Zentrieren</source>
+        <translation>&amp;Center test charge</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Bild...</source>
+        <translation>P&amp;icture...</translation>
+    </message>
+    <message>
+        <source>Bahndaten (&amp;CSV)...</source>
+        <translation>Path data (&amp;CSV)...</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>&amp;Liste leeren</source>
+        <translation>&amp;Clear list</translation>
+    </message>
+    <message>
+        <source>&amp;Zuletzt geöffnet</source>
+        <translation>Recent &amp;files</translation>
+    </message>
+    <message>
+        <source>&amp;Rückgängig</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Wiederholen</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>Ver&amp;größern</source>
+        <translation>Zoom &amp;in</translation>
+    </message>
+    <message>
+        <source>Ver&amp;kleinern</source>
+        <translation>Zoom &amp;out</translation>
+    </message>
+    <message>
+        <source>&amp;Originalgröße</source>
+        <translation>&amp;Actual size</translation>
+    </message>
+    <message>
+        <source>&amp;Alles zeigen</source>
+        <translation>Show a&amp;ll</translation>
+    </message>
+    <message>
+        <source>La&amp;dung verfolgen</source>
+        <translation>Follow c&amp;harge</translation>
+    </message>
+    <message>
+        <source>&amp;Präsentationsmodus</source>
+        <translation>&amp;Presentation mode</translation>
+    </message>
+    <message>
+        <source>&amp;Fenster</source>
+        <translation>&amp;Windows</translation>
+    </message>
+    <message>
+        <source>&amp;Probleladung</source>
+        <translation>&amp;Test charge</translation>
+    </message>
+    <message>
+        <source>&amp;Allgemeines (Bearbeitung)</source>
+        <translation>&amp;General (editing)</translation>
+    </message>
+    <message>
+        <source>&amp;Feldeinstellungen</source>
+        <translation>&amp;Field settings</translation>
+    </message>
+    <message>
+        <source>Allgemeines (&amp;Simulation)</source>
+        <translation>General (&amp;simulation)</translation>
+    </message>
+    <message>
+        <source>&amp;Daten</source>
+        <translation>&amp;Data</translation>
+    </message>
+    <message>
+        <source>&amp;Rückgängig: %1</source>
+        <translation>&amp;Undo: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Wiederholen: %1</source>
+        <translation>&amp;Redo: %1</translation>
+    </message>
+    <message>
         <source>&amp;Elektrisches Feld</source>
         <translation>&amp;Electric field</translation>
     </message>
@@ -2473,7 +2510,7 @@ Exit status:
         <translation>Show the next tab of the window group</translation>
     </message>
     <message>
-        <source>Vorheri&amp;ger Reiter</source>
+        <source>Vorh&amp;eriger Reiter</source>
         <translation>Previous ta&amp;b</translation>
     </message>
     <message>
@@ -2498,11 +2535,11 @@ Exit status:
     </message>
     <message>
         <source>Die Startgeschwindigkeit liegt nicht unter der Lichtgeschwindigkeit: gerechnet wird mit der größten Geschwindigkeit unter c in derselben Richtung.</source>
-        <translation>The start speed is not below the speed of light: the calculation uses the largest speed below c in the same direction.</translation>
+        <translation>The initial speed is not below the speed of light: the calculation uses the largest speed below c in the same direction.</translation>
     </message>
     <message>
         <source>Die Startgeschwindigkeit liegt nicht unter der Lichtgeschwindigkeit: die Masse wird mit der größten Geschwindigkeit unter c gerechnet, die Geschwindigkeit selbst nicht begrenzt.</source>
-        <translation>The start speed is not below the speed of light: the mass is calculated with the largest speed below c; the speed itself is not limited.</translation>
+        <translation>The initial speed is not below the speed of light: the mass is calculated with the largest speed below c; the speed itself is not limited.</translation>
     </message>
 </context>
 </TS>

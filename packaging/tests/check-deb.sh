@@ -6,7 +6,8 @@
 #
 # The package is left in OUT_DIR as vemo_<version>_<arch>.deb.
 # Environment: CPACK (default cpack); VEMO_BINARIES, the programs the build
-# installs (default "vemo").
+# installs (default "vemo"); VEMO_MAINTAINER, the Maintainer the build was
+# configured with (default: any "Name <address>").
 # Exit 0 when all checks pass, 1 when one fails, 77 when a tool is missing.
 set -eu
 
@@ -16,7 +17,7 @@ out=$2
 cpack=${CPACK:-cpack}
 binaries=${VEMO_BINARIES:-vemo}
 
-for tool in "$cpack" dpkg-deb dpkg-shlibdeps file; do
+for tool in "$cpack" dpkg-deb dpkg-shlibdeps file lintian; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "SKIP: $tool is missing (scripts/install-deps --package installs it)"
         exit 77
@@ -43,7 +44,12 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = vemo ] || fail "Package is '$(field Package)', not vemo"
-[ "$(field Maintainer)" = "vemo developers" ] || fail "Maintainer is '$(field Maintainer)'"
+maintainer=$(field Maintainer)
+if [ -n "${VEMO_MAINTAINER:-}" ]; then
+    [ "$maintainer" = "$VEMO_MAINTAINER" ] || fail "Maintainer is '$maintainer', not '$VEMO_MAINTAINER'"
+fi
+echo "$maintainer" | grep -qE '^[^<>]+ <[^<>@ ]+@[^<>@ ]+>$' ||
+    fail "Maintainer '$maintainer' is no contact of the form Name <address>"
 case $(field Section) in science | education) ;; *) fail "Section is '$(field Section)'" ;; esac
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] ||
     fail "Architecture is '$(field Architecture)'"
@@ -61,6 +67,9 @@ for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt
     qt6-qpa-plugins qt6-translations-l10n; do
     echo "$depends" | grep -qx "$p" || fail "Depends lacks $p"
 done
+# Each package once, whatever versions are asked for.
+twice=$(field Depends | tr ',' '\n' | sed 's/(.*)//; s/[[:space:]]//g' | grep -v '^$' | sort | uniq -d)
+[ -z "$twice" ] || fail "Depends names these more than once: $(echo $twice)"
 # Build tools and headers are no run-time needs.
 for p in $depends; do
     case $p in *-dev | cmake | g++* | qt6-base-dev*) fail "Depends names the build package $p" ;; esac
@@ -69,8 +78,9 @@ done
 listing=$(dpkg-deb -c "$deb")
 paths=$(echo "$listing" | awk '{ print $NF }' | sed 's|^\./|/|')
 for b in $binaries; do
-    want="/usr/bin/$b"
-    echo "$paths" | grep -qx "$want" || fail "the package lacks $want"
+    for want in "/usr/bin/$b" "/usr/share/man/man1/$b.1.gz"; do
+        echo "$paths" | grep -qx "$want" || fail "the package lacks $want"
+    done
 done
 for want in \
     /usr/share/applications/vemo.desktop \
@@ -78,9 +88,16 @@ for want in \
     /usr/share/icons/hicolor/scalable/apps/vemo.svg \
     /usr/share/icons/hicolor/scalable/mimetypes/application-x-vemo.svg \
     /usr/share/mime/packages/vemo.xml \
-    /usr/share/doc/vemo/LICENSE; do
+    /usr/share/doc/vemo/LICENSE \
+    /usr/share/doc/vemo/copyright \
+    /usr/share/doc/vemo/changelog.gz \
+    /usr/share/icons/hicolor/48x48/apps/vemo.png; do
     echo "$paths" | grep -qx "$want" || fail "the package lacks $want"
 done
+# Overrides shipped in the package would silence lintian behind this check.
+if echo "$paths" | grep -q '^/usr/share/lintian/'; then
+    fail "the package brings lintian overrides"
+fi
 outside=$(echo "$paths" | grep -v -e '^/$' -e '^/usr/' -e '^/usr$' || true)
 [ -z "$outside" ] || fail "the package puts files outside /usr: $outside"
 foreign=$(echo "$listing" | awk '$2 != "root/root"' || true)
@@ -95,6 +112,17 @@ for b in $binaries; do
         file -b "$tmp/usr/bin/$b" | grep -q ', stripped' || fail "/usr/bin/$b is not stripped"
     fi
 done
+
+# Debian's own judgement of the package: no error and no warning. Tags
+# suppressed here, each with its reason, are the only exceptions:
+#   (none)
+suppressed=""
+lintian_out=$(lintian --tag-display-limit 0 ${suppressed:+--suppress-tags "$suppressed"} \
+    "$deb" 2>&1) && lintian_status=0 || lintian_status=$?
+echo "$lintian_out" | grep -v 'running with root privileges' || true
+if [ $lintian_status -ne 0 ] || echo "$lintian_out" | grep -qE '^[EW]: '; then
+    fail "lintian reports errors or warnings"
+fi
 
 if [ $failures -ne 0 ]; then
     echo "$failures check(s) failed"

@@ -18,7 +18,7 @@ build=$2
 cmake=${CMAKE:-cmake}
 binaries=${VEMO_BINARIES:-vemo}
 
-for tool in "$cmake" desktop-file-validate appstreamcli update-mime-database; do
+for tool in "$cmake" desktop-file-validate appstreamcli update-mime-database file; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "SKIP: $tool is missing (scripts/install-deps --package installs it)"
         exit 77
@@ -43,10 +43,21 @@ fi
 expected=$(mktemp)
 actual=$(mktemp)
 trap 'rm -rf "$stage" "$expected" "$actual"' EXIT
+icon_sizes="16 22 24 32 48 64 128 256"
 {
-    for b in $binaries; do echo "bin/$b"; done
+    for b in $binaries; do
+        echo "bin/$b"
+        echo "share/man/man1/$b.1.gz"
+        [ "$b" = vemo-cli ] && echo share/bash-completion/completions/vemo-cli
+    done
     echo share/applications/vemo.desktop
     echo share/doc/vemo/LICENSE
+    echo share/doc/vemo/copyright
+    echo share/doc/vemo/changelog.gz
+    for size in $icon_sizes; do
+        echo "share/icons/hicolor/${size}x$size/apps/vemo.png"
+        echo "share/icons/hicolor/${size}x$size/mimetypes/application-x-vemo.png"
+    done
     echo share/icons/hicolor/scalable/apps/vemo.svg
     echo share/icons/hicolor/scalable/mimetypes/application-x-vemo.svg
     echo share/metainfo/io.github.vemo.vemo.metainfo.xml
@@ -65,6 +76,25 @@ fi
 
 for b in $binaries; do
     [ -x "$root/bin/$b" ] || fail "bin/$b is not executable"
+    # The manual page is made from the program's own help.
+    page=$root/share/man/man1/$b.1.gz
+    if [ -f "$page" ]; then
+        name=$(gzip -dc "$page" | sed -n '/^\.SH NAME/{n;p;}' | tr -d '\\')
+        case $name in
+            "$b - "?*) ;;
+            *) fail "share/man/man1/$b.1.gz names '$name', not $b" ;;
+        esac
+        gzip -dc "$page" | grep -qi -- 'lang' || fail "share/man/man1/$b.1.gz does not hold the help"
+    fi
+done
+# Each rendering of the icon has the size its folder names.
+for size in $icon_sizes; do
+    for png in "$root/share/icons/hicolor/${size}x$size/apps/vemo.png" \
+        "$root/share/icons/hicolor/${size}x$size/mimetypes/application-x-vemo.png"; do
+        [ -f "$png" ] || continue
+        file -b "$png" | grep -q "^PNG image data, $size x $size," ||
+            fail "${png#"$root"/} is not a $size x $size PNG picture: $(file -b "$png")"
+    done
 done
 for pair in \
     "src/resources/icons/vemo.svg share/icons/hicolor/scalable/apps/vemo.svg" \
@@ -95,6 +125,10 @@ if [ -f "$desktop" ]; then
     [ -n "$icon" ] && [ -f "$root/share/icons/hicolor/scalable/apps/$icon.svg" ] ||
         fail "Icon=$icon names no installed icon"
     grep -q '^Comment\[de\]=' "$desktop" || fail "vemo.desktop has no German comment"
+    # One main category, so that menus list vemo once.
+    mains=$(sed -n 's/^Categories=//p' "$desktop" | tr ';' '\n' | grep -cxE \
+        'AudioVideo|Audio|Video|Development|Education|Game|Graphics|Network|Office|Science|Settings|System|Utility' || true)
+    [ "$mains" -eq 1 ] || fail "vemo.desktop names $mains main categories, not one"
     grep -q '^GenericName\[de\]=' "$desktop" || fail "vemo.desktop has no German name"
     # A double-click on an arrangement file hands it to vemo: the entry
     # takes one file and names the installed type.
@@ -112,6 +146,11 @@ if [ -f "$metainfo" ]; then
         fail "the metainfo id does not match its file name"
     grep -q '<launchable type="desktop-id">vemo.desktop</launchable>' "$metainfo" ||
         fail "the metainfo does not launch vemo.desktop"
+    for b in $binaries; do
+        grep -q "<binary>$b</binary>" "$metainfo" || fail "the metainfo does not provide $b"
+    done
+    grep -q '<url type="homepage">https\?://' "$metainfo" || fail "the metainfo names no home page"
+    grep -q '<screenshot type="default">' "$metainfo" || fail "the metainfo shows no screenshot"
     if grep -q '@[A-Z_]*@' "$metainfo"; then
         fail "the metainfo holds an unreplaced @VARIABLE@"
     fi

@@ -20,18 +20,39 @@ struct DialogText
 };
 
 // The buttons of the window's own questions are named here, in the window's
-// words, whatever the toolkit's translation calls them.
-void nameButtons(QMessageBox *box)
+// words, whatever the toolkit's translation calls them. They are buttons of
+// the box's own, not renamed standard ones, which the toolkit would name
+// again on a change of language. Returns the standard button answered.
+QMessageBox::StandardButton askWithNamedButtons(QMessageBox *box,
+    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
-    const QList<QPair<QMessageBox::StandardButton, const char *>> names {
-        { QMessageBox::Save, QT_TRANSLATE_NOOP("vemo", "Speichern") },
-        { QMessageBox::Discard, QT_TRANSLATE_NOOP("vemo", "Verwerfen") },
-        { QMessageBox::Cancel, QT_TRANSLATE_NOOP("vemo", "Abbrechen") },
+    const struct
+    {
+        QMessageBox::StandardButton standard;
+        QMessageBox::ButtonRole role;
+        const char *text;
+    } names[] = {
+        { QMessageBox::Save, QMessageBox::AcceptRole, QT_TRANSLATE_NOOP("vemo", "&Speichern") },
+        { QMessageBox::Discard, QMessageBox::DestructiveRole,
+            QT_TRANSLATE_NOOP("vemo", "&Verwerfen") },
+        { QMessageBox::Cancel, QMessageBox::RejectRole, QT_TRANSLATE_NOOP("vemo", "&Abbrechen") },
     };
+    QMap<QAbstractButton *, QMessageBox::StandardButton> named;
     for (const auto &name : names) {
-        if (QAbstractButton *button = box->button(name.first))
-            button->setText(DialogText::tr(name.second));
+        if (!buttons.testFlag(name.standard))
+            continue;
+        QPushButton *button = box->addButton(DialogText::tr(name.text), name.role);
+        named.insert(button, name.standard);
+        if (name.standard == defaultButton)
+            box->setDefaultButton(button);
+        buttons &= ~name.standard;
     }
+    box->setStandardButtons(box->standardButtons() | buttons);
+    if (buttons.testFlag(defaultButton))
+        box->setDefaultButton(defaultButton);
+    if (box->exec() == -1 || !box->clickedButton())
+        return QMessageBox::Cancel;
+    return named.value(box->clickedButton(), box->standardButton(box->clickedButton()));
 }
 
 } // namespace
@@ -100,12 +121,8 @@ Dialogs Dialogs::toolkit()
     d.question
         = [](QWidget *parent, const QString &title, const QString &text,
               QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
-              QMessageBox box(QMessageBox::Question, title, text, buttons, parent);
-              box.setDefaultButton(defaultButton);
-              nameButtons(&box);
-              if (box.exec() == -1)
-                  return QMessageBox::Cancel;
-              return box.standardButton(box.clickedButton());
+              QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+              return askWithNamedButtons(&box, buttons, defaultButton);
           };
     d.critical = [](QWidget *parent, const QString &title, const QString &text) {
         QMessageBox::critical(parent, title, text, QMessageBox::Ok);

@@ -9,27 +9,47 @@ namespace {
 
 const char *const kRecentFilesKey = "recentFiles";
 const char *const kMissingProperty = "vemoMissingFile";
+// A longer file name is shortened in its middle; the tip shows it whole.
+constexpr int kShownNameChars = 40;
 
 } // namespace
 
-QStringList recentFilesWith(QStringList list, const QString &name)
+QString recentFileKey(const QString &name)
 {
-    list.removeAll(name);
-    list.prepend(name);
-    while (list.size() > kRecentFilesKept)
-        list.removeLast();
-    return list;
+    const QFileInfo info(name);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+QStringList recentFilesWith(const QStringList &list, const QString &name)
+{
+    QStringList out{recentFileKey(name)};
+    for (const QString &entry : list) {
+        if (out.size() >= kRecentFilesKept)
+            break;
+        const QString key = recentFileKey(entry);
+        if (!out.contains(key))
+            out << key;
+    }
+    return out;
 }
 
 QStringList loadRecentFiles()
 {
-    // A hand-edited settings file may hold anything: keep only names,
-    // once each, and not more than the menu shows.
+    // A hand-edited settings file may hold anything: keep only absolute
+    // names (a relative one would mean a different file in every folder the
+    // program is started from), each file once, and not more than the menu
+    // shows.
     QStringList files;
     const QStringList stored = userSettings().value(QLatin1String(kRecentFilesKey)).toStringList();
     for (const QString &name : stored) {
-        if (!name.isEmpty() && !files.contains(name) && files.size() < kRecentFilesKept)
-            files << name;
+        if (files.size() >= kRecentFilesKept)
+            break;
+        if (name.isEmpty() || !QDir::isAbsolutePath(name))
+            continue;
+        const QString key = recentFileKey(name);
+        if (!files.contains(key))
+            files << key;
     }
     return files;
 }
@@ -42,7 +62,9 @@ void storeRecentFiles(const QStringList &files)
 
 RecentFilesMenu::RecentFilesMenu(const QString &title, QWidget *parent)
     : QMenu(title, parent)
-{ }
+{
+    setToolTipsVisible(true);
+}
 
 void RecentFilesMenu::showFiles(const QStringList &files, QAction *clearAction)
 {
@@ -56,9 +78,12 @@ void RecentFilesMenu::showFiles(const QStringList &files, QAction *clearAction)
     clear();
     for (int i = 0; i < files.size(); ++i) {
         const QString &name = files.at(i);
-        // The number is the mnemonic; the full path is in the tip.
-        auto *action = new QAction(
-            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(name).fileName()), this);
+        // The number is the mnemonic; the full path is in the tip. An "&" of
+        // the name is shown as itself, not as a second mnemonic.
+        QString shown = fontMetrics().elidedText(QFileInfo(name).fileName(), Qt::ElideMiddle,
+            fontMetrics().averageCharWidth() * kShownNameChars);
+        shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+        auto *action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown), this);
         action->setObjectName(QStringLiteral("recentFile%1").arg(i));
         action->setData(name);
         action->setStatusTip(QDir::toNativeSeparators(name));

@@ -8,12 +8,17 @@
 // organisation and application "vemo", on Linux ~/.config/vemo/vemo.conf).
 constexpr int kRecentFilesKept = 8;
 
+// The name a file is listed under: absolute and clean, and for a file that
+// exists its canonical path, so that one file has one entry however it was
+// reached (a relative name, "..", a symbolic link).
+QString recentFileKey(const QString &name);
 // The list after 'name' was opened or saved: it moves to the front, once.
-QStringList recentFilesWith(QStringList list, const QString &name);
+QStringList recentFilesWith(const QStringList &list, const QString &name);
 QStringList loadRecentFiles();
 void storeRecentFiles(const QStringList &files);
 
-// The submenu. Entries of files that are missing are drawn greyed out but
+// The submenu. Long file names are shortened in the middle, the full path is
+// the entry's tool tip. Entries of files that are missing are drawn greyed out but
 // can still be chosen, so that choosing one can say why it goes away.
 class RecentFilesMenu : public QMenu
 {

@@ -15,6 +15,7 @@
 #include <QDockWidget>
 #include <QGraphicsRectItem>
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStatusBar>
@@ -150,6 +151,16 @@ void vemo::createScene()
 void vemo::createStatusBar()
 {
     statusBar()->showMessage(tr("Willkommen zu vemo"));
+
+    // Messages come and go on the left; the zoom stays in view.
+    zoomLabel = new QLabel;
+    zoomLabel->setObjectName(QStringLiteral("zoomLabel"));
+    zoomLabel->setToolTip(tr("Vergrößerung der Ansicht"));
+    statusBar()->addPermanentWidget(zoomLabel);
+    const auto showZoom
+        = [this](double factor) { zoomLabel->setText(tr("%1 %").arg(qRound(factor * 100))); };
+    connect(view, &GraphicsView::zoomChanged, zoomLabel, showZoom);
+    showZoom(view->zoom());
 }
 
 void placeAndShowMainWindow(QWidget *window)

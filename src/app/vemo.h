@@ -10,6 +10,7 @@ class QAction;
 class QDate;
 class QActionGroup;
 class QDockWidget;
+class QLabel;
 class QMenu;
 class QToolBar;
 class ArrangementChanges;
@@ -192,6 +193,8 @@ private:
     QAction *showAllAct = nullptr;
     QAction *followProbeAct = nullptr;
     QAction *presentationModeAct = nullptr;
+    // The zoom factor, always at the right of the status bar.
+    QLabel *zoomLabel = nullptr;
     QMenu *editMenu = nullptr;
     QMenu *insertMenu = nullptr;
     QAction *insertEFieldAct = nullptr;

@@ -74,13 +74,13 @@ void vemo::createActions()
     calculateAct = makeAction(this, "calculateAct", tr("Berechnen"), tr("Flugbahn berechnen"));
     connect(calculateAct, &QAction::triggered, this, &vemo::startCalculation);
 
-    resetAllAct = makeAction(this, "resetAllAct", tr("Alles Zurücksetzen"),
+    resetAllAct = makeAction(this, "resetAllAct", tr("&Alles Zurücksetzen"),
         tr("Alle Werte Zurücksetzen und alle Felder Löschen"),
         QIcon(QStringLiteral(":icons/document-revert.svg")));
     connect(resetAllAct, &QAction::triggered, this, &vemo::resetAllActionSlot);
 
     centerProbeAct = makeAction(
-        this, "centerProbeAct", tr("Ladungsträger Zentrieren"), tr("Den Ladungsträger Zentrieren"));
+        this, "centerProbeAct", tr("&Ladungsträger Zentrieren"), tr("Den Ladungsträger Zentrieren"));
     centerProbeAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     connect(centerProbeAct, &QAction::triggered, view, &GraphicsView::centerOnProbe);
 
@@ -103,7 +103,7 @@ void vemo::createActions()
             clearAnyFocus();
     });
 
-    exitAct = makeAction(this, "exitAct", tr("Beenden"), tr("vemo beenden"),
+    exitAct = makeAction(this, "exitAct", tr("&Beenden"), tr("vemo beenden"),
         QIcon(QStringLiteral(":icons/application-exit.svg")));
     exitAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     // Closing the window asks about unsaved changes; the program ends with
@@ -201,20 +201,20 @@ void vemo::createFileActions()
     saveAsAct->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(saveAsAct, &QAction::triggered, this, &vemo::saveFileAs);
 
-    exportPictureAct = makeAction(this, "exportPictureAct", tr("Bild..."),
+    exportPictureAct = makeAction(this, "exportPictureAct", tr("&Bild..."),
         tr("Die Anordnung mit der Flugbahn als PNG-, SVG- oder PDF-Datei speichern"));
     connect(exportPictureAct, &QAction::triggered, this, &vemo::exportPicture);
 
-    exportFlightTableAct = makeAction(this, "exportFlightTableAct", tr("Bahndaten (CSV)..."),
+    exportFlightTableAct = makeAction(this, "exportFlightTableAct", tr("Bahndaten (&CSV)..."),
         tr("Die berechneten Punkte der Flugbahn als Tabelle speichern"));
     connect(exportFlightTableAct, &QAction::triggered, this, &vemo::exportFlightTable);
 
     printAct = makeAction(
-        this, "printAct", tr("Drucken..."), tr("Die Anordnung mit der Flugbahn drucken"));
+        this, "printAct", tr("&Drucken..."), tr("Die Anordnung mit der Flugbahn drucken"));
     printAct->setShortcut(QKeySequence::Print);
     connect(printAct, &QAction::triggered, this, &vemo::printArrangement);
 
-    clearRecentAct = makeAction(this, "clearRecentAct", tr("Liste leeren"),
+    clearRecentAct = makeAction(this, "clearRecentAct", tr("&Liste leeren"),
         tr("Die Liste der zuletzt geöffneten Dateien leeren"));
     connect(clearRecentAct, &QAction::triggered, this, &vemo::clearRecentFiles);
 }
@@ -225,7 +225,7 @@ void vemo::createMenus()
     fileMenu->setObjectName(QStringLiteral("fileMenu"));
     fileMenu->addAction(resetAllAct);
     fileMenu->addAction(openAct);
-    recentMenu = new RecentFilesMenu(tr("Zuletzt geöffnet"), fileMenu);
+    recentMenu = new RecentFilesMenu(tr("&Zuletzt geöffnet"), fileMenu);
     recentMenu->setObjectName(QStringLiteral("recentMenu"));
     fileMenu->addMenu(recentMenu);
     recentMenu->showFiles(loadRecentFiles(), clearRecentAct);

@@ -72,11 +72,11 @@ void vemo::createComfortActions()
     m_history = new ArrangementHistory(scene, this);
     m_history->setObjectName(QStringLiteral("history"));
 
-    undoAct = makeComfortAction(this, "undoAct", tr("Rückgängig"),
+    undoAct = makeComfortAction(this, "undoAct", tr("&Rückgängig"),
         tr("Den letzten Schritt rückgängig machen"), { QKeySequence::Undo });
     undoAct->setIcon(QIcon(QStringLiteral(":icons/edit-undo.svg")));
     connect(undoAct, &QAction::triggered, m_history, &ArrangementHistory::undo);
-    redoAct = makeComfortAction(this, "redoAct", tr("Wiederholen"),
+    redoAct = makeComfortAction(this, "redoAct", tr("&Wiederholen"),
         tr("Den rückgängig gemachten Schritt wiederholen"),
         { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y) });
     redoAct->setIcon(QIcon(QStringLiteral(":icons/edit-redo.svg")));
@@ -86,26 +86,26 @@ void vemo::createComfortActions()
     connect(m_history->stack(), &QUndoStack::undoTextChanged, this, &vemo::updateUndoActions);
     connect(m_history->stack(), &QUndoStack::redoTextChanged, this, &vemo::updateUndoActions);
 
-    zoomInAct = makeComfortAction(this, "zoomInAct", tr("Vergrößern"), tr("Die Ansicht vergrößern"),
+    zoomInAct = makeComfortAction(this, "zoomInAct", tr("Ver&größern"), tr("Die Ansicht vergrößern"),
         { QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal) });
     connect(zoomInAct, &QAction::triggered, view, &GraphicsView::zoomIn);
-    zoomOutAct = makeComfortAction(this, "zoomOutAct", tr("Verkleinern"),
+    zoomOutAct = makeComfortAction(this, "zoomOutAct", tr("Ver&kleinern"),
         tr("Die Ansicht verkleinern"), { QKeySequence(Qt::CTRL | Qt::Key_Minus) });
     connect(zoomOutAct, &QAction::triggered, view, &GraphicsView::zoomOut);
-    zoomResetAct = makeComfortAction(this, "zoomResetAct", tr("Originalgröße"),
+    zoomResetAct = makeComfortAction(this, "zoomResetAct", tr("&Originalgröße"),
         tr("Die Ansicht in Originalgröße (100 %) zeigen"), { QKeySequence(Qt::CTRL | Qt::Key_0) });
     connect(zoomResetAct, &QAction::triggered, view, &GraphicsView::resetZoom);
-    showAllAct = makeComfortAction(this, "showAllAct", tr("Alles zeigen"),
+    showAllAct = makeComfortAction(this, "showAllAct", tr("&Alles zeigen"),
         tr("Alle Felder, die Probeladung und die Flugbahn zeigen"),
         { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F) });
     connect(showAllAct, &QAction::triggered, view, &GraphicsView::showAll);
 
-    followProbeAct = makeComfortAction(this, "followProbeAct", tr("Ladung verfolgen"),
+    followProbeAct = makeComfortAction(this, "followProbeAct", tr("La&dung verfolgen"),
         tr("Die Ansicht folgt der Ladung während der Animation"));
     followProbeAct->setCheckable(true);
     connect(scene->timeLine(), &QTimeLine::valueChanged, this, &vemo::followProbeStep);
 
-    presentationModeAct = makeComfortAction(this, "presentationModeAct", tr("Präsentationsmodus"),
+    presentationModeAct = makeComfortAction(this, "presentationModeAct", tr("&Präsentationsmodus"),
         tr("Alles, was die Klasse lesen soll, groß für einen Beamer"));
     presentationModeAct->setCheckable(true);
     connect(presentationModeAct, &QAction::toggled, this, &vemo::setPresentationMode);
@@ -138,7 +138,7 @@ void vemo::createComfortMenus()
     viewMenu->addAction(followProbeAct);
     viewMenu->addAction(presentationModeAct);
     viewMenu->addSeparator();
-    windowsMenu = viewMenu->addMenu(tr("Fenster"));
+    windowsMenu = viewMenu->addMenu(tr("&Fenster"));
     windowsMenu->setObjectName(QStringLiteral("windowsMenu"));
     windowsMenu->menuAction()->setObjectName(QStringLiteral("windowsMenuAct"));
 
@@ -148,11 +148,11 @@ void vemo::createComfortMenus()
         QDockWidget *dock;
         QString text;
     } entries[] = {
-        { probeDock, tr("Probleladung") },
-        { editSettingsDock, tr("Allgemeines (Bearbeitung)") },
-        { fieldDock, tr("Feldeinstellungen") },
-        { simulSettingsDock, tr("Allgemeines (Simulation)") },
-        { dataDock, tr("Daten") },
+        { probeDock, tr("&Probleladung") },
+        { editSettingsDock, tr("&Allgemeines (Bearbeitung)") },
+        { fieldDock, tr("&Feldeinstellungen") },
+        { simulSettingsDock, tr("Allgemeines (&Simulation)") },
+        { dataDock, tr("&Daten") },
     };
     for (const auto &entry : entries) {
         QDockWidget *dock = entry.dock;
@@ -205,10 +205,10 @@ void vemo::updateUndoActions()
     const QString undoText = stack->undoText();
     const QString redoText = stack->redoText();
     undoAct->setEnabled(m_history->canUndo());
-    undoAct->setText(undoText.isEmpty() ? tr("Rückgängig") : tr("Rückgängig: %1").arg(undoText));
+    undoAct->setText(undoText.isEmpty() ? tr("&Rückgängig") : tr("&Rückgängig: %1").arg(undoText));
     undoAct->setToolTip(toolTipWithKeys(undoAct->text(), shortcutsText(undoAct->shortcuts())));
     redoAct->setEnabled(m_history->canRedo());
-    redoAct->setText(redoText.isEmpty() ? tr("Wiederholen") : tr("Wiederholen: %1").arg(redoText));
+    redoAct->setText(redoText.isEmpty() ? tr("&Wiederholen") : tr("&Wiederholen: %1").arg(redoText));
     redoAct->setToolTip(toolTipWithKeys(redoAct->text(), shortcutsText(redoAct->shortcuts())));
 }
 

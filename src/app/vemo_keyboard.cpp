@@ -80,7 +80,7 @@ void vemo::createKeyboardActions()
         tr("Den nächsten Reiter der Fenstergruppe zeigen"),
         { QKeySequence(int(Qt::CTRL) | Qt::Key_Tab) });
     connect(nextDockTabAct, &QAction::triggered, this, [this] { switchDockTab(1); });
-    previousDockTabAct = makeKeyAction(this, "previousDockTabAct", tr("Vorheri&ger Reiter"),
+    previousDockTabAct = makeKeyAction(this, "previousDockTabAct", tr("Vorh&eriger Reiter"),
         tr("Den vorherigen Reiter der Fenstergruppe zeigen"),
         { QKeySequence(ctrlShift | Qt::Key_Backtab), QKeySequence(ctrlShift | Qt::Key_Tab) });
     connect(previousDockTabAct, &QAction::triggered, this, [this] { switchDockTab(-1); });

@@ -41,7 +41,7 @@ std::optional<Languages::Language> languageOfChoice(int choice)
 void vemo::createLanguageMenu()
 {
     viewMenu->addSeparator();
-    languageMenu = viewMenu->addMenu(LanguageMenuText::tr("Sprache"));
+    languageMenu = viewMenu->addMenu(LanguageMenuText::tr("Sp&rache"));
     languageMenu->setObjectName(QStringLiteral("languageMenu"));
     languageMenu->menuAction()->setObjectName(QStringLiteral("languageMenuAct"));
     auto *group = new QActionGroup(this);
@@ -54,15 +54,15 @@ void vemo::createLanguageMenu()
         QString text;
         QString tip;
     } entries[] = {
-        { SystemChoice, "systemLanguageAct", LanguageMenuText::tr("Wie das System"),
+        { SystemChoice, "systemLanguageAct", LanguageMenuText::tr("&Wie das System"),
             LanguageMenuText::tr(
                 "Die Sprache des Systems verwenden (Deutsch für ein deutsches System, sonst "
                 "Englisch)") },
         // Each language in its own name, so that it can be found whatever
         // language is shown now.
-        { GermanChoice, "germanLanguageAct", QStringLiteral("Deutsch"),
+        { GermanChoice, "germanLanguageAct", QStringLiteral("&Deutsch"),
             LanguageMenuText::tr("Die Texte auf Deutsch zeigen") },
-        { EnglishChoice, "englishLanguageAct", QStringLiteral("English"),
+        { EnglishChoice, "englishLanguageAct", QStringLiteral("&English"),
             LanguageMenuText::tr("Die Texte auf Englisch zeigen") },
     };
     for (const auto &entry : entries) {
@@ -90,9 +90,9 @@ void vemo::chooseLanguage(int choice)
     box.setObjectName(QStringLiteral("languageRestartBox"));
     box.setInformativeText(LanguageMenuText::tr("Soll vemo jetzt neu gestartet werden?"));
     QPushButton *restart
-        = box.addButton(LanguageMenuText::tr("Jetzt neu starten"), QMessageBox::AcceptRole);
+        = box.addButton(LanguageMenuText::tr("Jetzt &neu starten"), QMessageBox::AcceptRole);
     restart->setObjectName(QStringLiteral("restartNowButton"));
-    QPushButton *later = box.addButton(LanguageMenuText::tr("Später"), QMessageBox::RejectRole);
+    QPushButton *later = box.addButton(LanguageMenuText::tr("&Später"), QMessageBox::RejectRole);
     later->setObjectName(QStringLiteral("restartLaterButton"));
     box.setDefaultButton(later);
     box.exec();

@@ -56,8 +56,11 @@ QString choiceText(Quantity q)
         QT_TRANSLATE_NOOP("PlotData", "Geschwindigkeit"),
         QT_TRANSLATE_NOOP("PlotData", "Geschwindigkeit"),
         QT_TRANSLATE_NOOP("PlotData", "kinetische Energie") };
-    return QStringLiteral("%1 (%2)").arg(
-        symbol(q), QCoreApplication::translate("PlotData", names[int(q)]));
+    // |v| is a speed where other languages tell it from the velocity.
+    const QString name = q == Quantity::Speed
+        ? QCoreApplication::translate("PlotData", "Geschwindigkeit", "the magnitude |v|")
+        : QCoreApplication::translate("PlotData", names[int(q)]);
+    return QStringLiteral("%1 (%2)").arg(symbol(q), name);
 }
 
 double value(const Flight &flight, Quantity q, qsizetype i)

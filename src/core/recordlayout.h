@@ -164,7 +164,8 @@ inline constexpr Element kSceneElements[] = {
 
 inline constexpr Element kProbeElements[] = {
     { Probe::Masse, ElementType::Number, "masse", QT_TRANSLATE_NOOP("VemoCli", "Masse:"), " kg" },
-    { Probe::Charge, ElementType::Number, "charge", QT_TRANSLATE_NOOP("VemoCli", "Ladung:"), " As" },
+    { Probe::Charge, ElementType::Number, "charge", QT_TRANSLATE_NOOP("VemoCli", "Ladung:"),
+      QT_TRANSLATE_NOOP("VemoCli", " As") },
     { Probe::StartSpeedX, ElementType::Number, "startSpeedX",
       QT_TRANSLATE_NOOP("VemoCli", "Startgeschwindigkeit x:"), " m/s" },
     { Probe::StartSpeedY, ElementType::Number, "startSpeedY",

@@ -291,11 +291,19 @@ void GraphicsView::setZoom(double factor, QPoint anchor)
 {
     const double z = clampedZoom(factor);
     const QPointF fixed = mapToScene(anchor);
-    setTransform(QTransform::fromScale(z, z));
+    applyZoom(z);
     Q_EMIT viewChanged();
     const QPoint moved = mapFromScene(fixed) - anchor;
     horizontalScrollBar()->setValue(horizontalScrollBar()->value() + moved.x());
     verticalScrollBar()->setValue(verticalScrollBar()->value() + moved.y());
+}
+
+void GraphicsView::applyZoom(double factor)
+{
+    const double before = zoom();
+    setTransform(QTransform::fromScale(factor, factor));
+    if (factor != before)
+        Q_EMIT zoomChanged(factor);
 }
 
 void GraphicsView::setZoom(double factor)
@@ -385,7 +393,7 @@ void GraphicsView::fitRect(const QRectF &rect)
         return;
     const double z
         = std::min((area.width() - 1) / shown.width(), (area.height() - 1) / shown.height());
-    setTransform(QTransform::fromScale(clampedZoom(z), clampedZoom(z)));
+    applyZoom(clampedZoom(z));
     widenSceneRect(shown);
     centerOn(shown.center());
     Q_EMIT viewChanged();

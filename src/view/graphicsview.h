@@ -63,6 +63,8 @@ public:
     QString whatsThisAt(QPoint pos) const;
 
 Q_SIGNALS:
+    // Whenever the zoom factor changes, by a command, the wheel or a fit.
+    void zoomChanged(double factor);
     // The view shows another part of the scene (zoom, size).
     void viewChanged();
 
@@ -95,6 +97,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void applyZoom(double factor);
     // Keeps a fitted part reachable by scrolling where its margin reaches
     // beyond the scene's own rectangle.
     void widenSceneRect(const QRectF &shown);

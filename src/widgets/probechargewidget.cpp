@@ -26,7 +26,8 @@ ProbeChargeWidget::ProbeChargeWidget(
     DecimalSpinBox *y = FieldEditorRows::lengthBox(kProbePosition);
     ExpDoubleSpinBox *speedX = expBox(kStartSpeed, QStringLiteral(" m/s"));
     ExpDoubleSpinBox *speedY = expBox(kStartSpeed, QStringLiteral(" m/s"));
-    ExpDoubleSpinBox *charge = expBox(kCharge, QStringLiteral(" As"));
+    ExpDoubleSpinBox *charge = expBox(kCharge, tr(" As"));
+    charge->setObjectName(QStringLiteral("chargeField"));
     ExpDoubleSpinBox *masse = expBox(kMasse, QStringLiteral(" kg"));
 
     auto *geometry = new QGroupBox(tr("Geometrie"));

@@ -16,5 +16,13 @@ set_tests_properties(packaging_install PROPERTIES
     ENVIRONMENT "CMAKE=${CMAKE_COMMAND};VEMO_BINARIES=${VEMO_INSTALLED_BINARIES};LANGUAGE=de"
     SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL TRUE)
 set_tests_properties(packaging_deb PROPERTIES
-    ENVIRONMENT "CPACK=${CMAKE_CPACK_COMMAND};VEMO_BINARIES=${VEMO_INSTALLED_BINARIES}"
+    ENVIRONMENT "CPACK=${CMAKE_CPACK_COMMAND};VEMO_BINARIES=${VEMO_INSTALLED_BINARIES};VEMO_MAINTAINER=${VEMO_MAINTAINER}"
     SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL TRUE)
+
+# The bash completion of vemo-cli against its --help.
+find_program(VEMO_BASH bash)
+if(TARGET vemo-cli AND VEMO_BASH)
+    add_test(NAME packaging_completion
+             COMMAND ${VEMO_BASH} ${CMAKE_SOURCE_DIR}/packaging/tests/check-completion.sh
+                     $<TARGET_FILE:vemo-cli> ${CMAKE_SOURCE_DIR}/packaging/vemo-cli.bash-completion)
+endif()
