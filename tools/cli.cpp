@@ -3,6 +3,7 @@
 #include "app/language.h"
 #include "clitexts.h"
 #include "core/filereasons.h"
+#include "core/flightrun.h"
 #include "core/nativenames.h"
 #include "core/safewrite.h"
 #include "scene/arrangementscene.h"
@@ -264,25 +265,53 @@ bool openInput(const QString &path, QFile *file)
     return false;
 }
 
-bool loadArrangement(const QString &path, SimulScene *scene, ArrangementRecords *records)
+namespace {
+
+// Reads an arrangement file as the window's Open does; on failure reports
+// the file and the reason.
+bool readArrangementFile(const QString &path, ArrangementRecords *read)
 {
     QFile file;
     if (!openInput(path, &file))
         return false;
-    ArrangementRecords read;
     QString reason;
-    if (!readArrangement(&file, &read, &reason)) {
+    if (!readArrangement(&file, read, &reason)) {
         complain(path,
             reason.isEmpty() ? VemoCli::tr("Die Datei konnte leider nicht geöffnet werden")
                              : reason);
         return false;
     }
+    return true;
+}
+
+void complainOutOfRange(const QString &path)
+{
+    complain(path, VemoCli::tr("Werte außerhalb des Bereichs wurden angepasst"));
+}
+
+} // namespace
+
+bool loadArrangement(const QString &path, SimulScene *scene)
+{
+    ArrangementRecords read;
+    if (!readArrangementFile(path, &read))
+        return false;
     // The window's rule for values that its controls cannot show, so that
     // both compute the same flight.
     if (openArrangement(scene, read))
-        complain(path, VemoCli::tr("Werte außerhalb des Bereichs wurden angepasst"));
-    if (records)
-        *records = read;
+        complainOutOfRange(path);
+    return true;
+}
+
+bool loadRecords(const QString &path, ArrangementRecords *opened)
+{
+    ArrangementRecords read;
+    if (!readArrangementFile(path, &read))
+        return false;
+    bool outOfRange = false;
+    *opened = FlightRun::openedRecords(read, &outOfRange);
+    if (outOfRange)
+        complainOutOfRange(path);
     return true;
 }
 

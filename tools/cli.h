@@ -51,7 +51,10 @@ bool openInput(const QString &path, QFile *file);
 // Opens and reads an arrangement file as the window's Open does and applies
 // it to the fresh scene; on failure reports the file and the reason and
 // returns false.
-bool loadArrangement(const QString &path, SimulScene *scene, ArrangementRecords *records = nullptr);
+bool loadArrangement(const QString &path, SimulScene *scene);
+// The same without a scene: the records as a scene holds them once opened
+// (FlightRun::openedRecords), for the commands that need no picture.
+bool loadRecords(const QString &path, ArrangementRecords *opened);
 
 // The calculation that entering simulation mode performs, after the window's
 // checks; false (reported) when vemo refuses it.

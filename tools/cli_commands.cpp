@@ -3,11 +3,11 @@
 #include "clitexts.h"
 #include "core/evaluationtext.h"
 #include "core/exactstep.h"
+#include "core/flightevaluation.h"
+#include "core/flightrun.h"
 #include "core/flighttable.h"
 #include "core/numbertext.h"
-#include "probe/graphicsellipseitem.h"
-#include "scene/flightreport.h"
-#include "scene/simulscene.h"
+#include "core/pathgeometry.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -30,12 +30,39 @@ QString shown(double value)
     return formatGeneral(value, 6, locale);
 }
 
-// The recorded points as CSV: every stride-th point and always the last.
-QByteArray flightCsv(
-    const GraphicsEllipseItem *probe, double meterPerPx, int stride, FlightTableForm form)
+// One flight computed from opened records, with what its summary reads.
+struct Flight
 {
-    return flightTableCsv(probe->pathPositions(), probe->pathSpeedsX(), probe->pathSpeedsY(),
-        probe->pathTimes(), meterPerPx, stride, form);
+    FlightRun::Inputs in;
+    Integration::FieldSnapshot fields;
+    Integration::PathEnd end = Integration::PathEnd::MaxSteps;
+    QList<QPointF> positions;
+    QList<double> speedsX;
+    QList<double> speedsY;
+    QList<double> times;
+    Integration::PathTally tally;
+    int durationMs = 0; // of the animation, as the window sets it
+};
+
+void computeFlight(const ArrangementRecords &opened, Flight *flight)
+{
+    flight->in = FlightRun::inputsOf(opened);
+    flight->fields = FlightRun::fieldSnapshotOf(opened);
+    flight->end = FlightRun::runFlight(flight->in, flight->fields,
+        { flight->positions, flight->speedsX, flight->speedsY, flight->times, &flight->tally });
+    // A duration that cannot be told leaves the one the file holds.
+    const int duration
+        = FlightRun::animationDurationMs(PathGeometry::polylineLength(flight->positions),
+            opened.scene.at(Record::Scene::PxPerSec).toDouble());
+    flight->durationMs
+        = duration > 0 ? duration : opened.scene.at(Record::Scene::TimeLineDuration).toInt();
+}
+
+// The recorded points as CSV: every stride-th point and always the last.
+QByteArray flightCsv(const Flight &flight, int stride, FlightTableForm form)
+{
+    return flightTableCsv(flight.positions, flight.speedsX, flight.speedsY, flight.times,
+        flight.in.path.meterPerPx, stride, form);
 }
 
 QString onlyWithCsv(const QString &option)
@@ -44,12 +71,15 @@ QString onlyWithCsv(const QString &option)
 }
 
 // The evaluation of the flight, the lines the window's data dock shows.
-QString evaluationSummary(SimulScene &scene)
+QString evaluationSummary(const Flight &flight)
 {
     QLocale locale;
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    const FlightEvaluation::Result result = evaluateLastFlight(&scene);
-    const FlightEvaluation::Texts t = FlightEvaluation::texts(result, scene.meterPerPx(), locale);
+    const double mpp = flight.in.path.meterPerPx;
+    const FlightEvaluation::Result result
+        = FlightEvaluation::evaluate(flight.positions, flight.speedsX, flight.speedsY, flight.times,
+            mpp, flight.in.restMass, flight.in.path.charge, flight.fields, &flight.tally);
+    const FlightEvaluation::Texts t = FlightEvaluation::texts(result, mpp, locale);
     if (result.points == 0)
         return QString();
     QString out = VemoCli::tr("Weglänge: %1\n").arg(t.pathLength);
@@ -63,37 +93,37 @@ QString evaluationSummary(SimulScene &scene)
     return out;
 }
 
-QString flightSummary(const QString &path, SimulScene &scene)
+QString flightSummary(const QString &path, const Flight &flight)
 {
-    const GraphicsEllipseItem *probe = scene.probeItem();
-    const qsizetype n = probe->pathPositions().size();
+    const qsizetype n = flight.positions.size();
+    const Exact::Method method = flight.in.method;
     QString out = VemoCli::tr("Anordnung: %1\n").arg(path);
     out += VemoCli::tr("Berechnete Punkte: %1\n").arg(n);
-    out += VemoCli::tr("Ende der Flugbahn: %1\n").arg(stopReasonText(probe->stopReason()));
-    const QString limited = stepLimitNote(&scene);
+    out += VemoCli::tr("Ende der Flugbahn: %1\n").arg(FlightRun::endText(flight.end));
+    const QString limited = FlightRun::stepLimitNote(
+        flight.end, flight.times, FlightRun::alternatingStepLimit(flight.fields));
     if (!limited.isEmpty())
         out += limited + QLatin1Char('\n');
-    out += VemoCli::tr("Rechenverfahren: %1\n").arg(Exact::methodLabel(probe->lastMethod()));
-    if (n > 0 && probe->pathTimes().size() == n && probe->pathSpeedsX().size() == n
-        && probe->pathSpeedsY().size() == n) {
-        const double mpp = scene.meterPerPx();
-        const QPointF end = probe->pathPositions().last();
-        const double vx = probe->pathSpeedsX().last();
-        const double vy = probe->pathSpeedsY().last();
-        out += VemoCli::tr("Simulierte Flugzeit: %1 s\n").arg(shown(probe->pathTimes().last()));
+    out += VemoCli::tr("Rechenverfahren: %1\n").arg(Exact::methodLabel(method));
+    if (n > 0 && flight.times.size() == n && flight.speedsX.size() == n
+        && flight.speedsY.size() == n) {
+        const double mpp = flight.in.path.meterPerPx;
+        const QPointF end = flight.positions.last();
+        const double vx = flight.speedsX.last();
+        const double vy = flight.speedsY.last();
+        out += VemoCli::tr("Simulierte Flugzeit: %1 s\n").arg(shown(flight.times.last()));
         out += VemoCli::tr("Endposition: x: %1 px = %2 m, y: %3 px = %4 m\n")
                    .arg(shown(end.x()), shown(end.x() * mpp), shown(end.y()), shown(end.y() * mpp));
         out += VemoCli::tr("Endgeschwindigkeit: x: %1 m/s, y: %2 m/s, Betrag gesamt: %3 m/s\n")
                    .arg(shown(vx), shown(vy), shown(std::sqrt(vx * vx + vy * vy)));
-        if (probe->lastMethod() == Exact::Method::Exact
-            && probe->stopReason() == GraphicsEllipseItem::StopReason::Stopper) {
+        if (method == Exact::Method::Exact && flight.end == Integration::PathEnd::Stopper) {
             out += VemoCli::tr(
                 "Auftreffpunkt auf der Metallplatte (letzter Punkt): x: %1 px, y: %2 px\n")
                        .arg(shown(end.x()), shown(end.y()));
         }
-        const double change = Exact::relativeEnergyChange(
-            probe->masse(0), probe->pathSpeedsX(), probe->pathSpeedsY());
-        const double v0 = std::hypot(probe->pathSpeedsX().first(), probe->pathSpeedsY().first());
+        const double change
+            = Exact::relativeEnergyChange(flight.in.restMass, flight.speedsX, flight.speedsY);
+        const double v0 = std::hypot(flight.speedsX.first(), flight.speedsY.first());
         if (std::isnan(change) && v0 >= Exact::c) {
             // The kinetic energy at c and beyond is not finite.
             out += VemoCli::tr("Änderung der kinetischen Energie: nicht bestimmbar (Start nicht "
@@ -111,8 +141,8 @@ QString flightSummary(const QString &path, SimulScene &scene)
                        .arg(shownChange > 0 ? QLatin1Char('+') + percent : percent);
         }
     }
-    out += VemoCli::tr("Dauer der Animation: %1 ms\n").arg(scene.timeLineDuration());
-    out += evaluationSummary(scene);
+    out += VemoCli::tr("Dauer der Animation: %1 ms\n").arg(flight.durationMs);
+    out += evaluationSummary(flight);
     return out;
 }
 
@@ -165,10 +195,9 @@ bool sameFile(const QString &a, const QString &b)
 int infoCommand(const CommandLine &line)
 {
     const QString path = line.positional.at(0);
-    SimulScene scene;
-    if (!loadArrangement(path, &scene))
+    ArrangementRecords records;
+    if (!loadRecords(path, &records))
         return CliFileError;
-    const ArrangementRecords records = recordsOfScene(&scene);
     if (line.has(QStringLiteral("json")))
         printOut(QString::fromUtf8(arrangementToJson(records)));
     else
@@ -203,27 +232,38 @@ int runCommand(const CommandLine &line)
             return CliRefused;
         }
     }
-    std::optional<Exact::Method> method;
     Exact::Method named = Exact::Method::Simple;
     if (line.has(QStringLiteral("method"))
         && !Exact::methodFromKey(line.options.value(QStringLiteral("method")), &named)) {
         printErr(VemoCli::tr("vemo-cli: „--method“ braucht „einfach“ oder „genau“\n"));
         return CliRefused;
     }
-    if (line.has(QStringLiteral("method")))
-        method = named;
-    SimulScene scene;
-    if (!loadArrangement(path, &scene))
+    ArrangementRecords records;
+    if (!loadRecords(path, &records))
         return CliFileError;
-    if (method)
-        scene.setIntegrationMethod(*method);
-    if (!calculate(path, &scene))
+    if (line.has(QStringLiteral("method")))
+        records.settings = settingsRecord(named);
+    Flight flight;
+    flight.in = FlightRun::inputsOf(records);
+    const Integration::PathInputs &in = flight.in.path;
+    const QString refusal = FlightRun::refusal(
+        in.meterPerPx, Integration::relativisticMass(flight.in.restMass, 0), in.adaptiveStepLength);
+    if (!refusal.isEmpty()) {
+        complain(path, refusal);
         return CliRefused;
+    }
+    computeFlight(records, &flight);
+    // Said as the window's status bar says it, beside whatever the command
+    // writes.
+    const QString notice
+        = FlightRun::speedLimitNotice(in.startSpeedX, in.startSpeedY, flight.in.method);
+    if (!notice.isEmpty())
+        complain(path, notice);
 
-    const QString summary = flightSummary(path, scene);
+    const QString summary = flightSummary(path, flight);
     if (line.has(QStringLiteral("csv"))) {
         const QString csvPath = line.options.value(QStringLiteral("csv"));
-        if (!writeOutput(csvPath, flightCsv(scene.probeItem(), scene.meterPerPx(), stride, form)))
+        if (!writeOutput(csvPath, flightCsv(flight, stride, form)))
             return CliFileError;
         // The table owns standard output when it goes there.
         if (csvPath == QLatin1String("-")) {

@@ -1,6 +1,7 @@
 #include "app/calculationcheck.h"
 #include "core/controlranges.h"
 #include "core/exactstep.h"
+#include "core/flightrun.h"
 #include "core/integration.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/flightreport.h"
@@ -14,14 +15,8 @@
 
 QString calculationRefusal(const SimulScene *scene)
 {
-    if (scene->meterPerPx() == 0)
-        return QCoreApplication::translate("vemo", "Die Weglänge pro Pixel darf nicht 0 sein!");
     const GraphicsEllipseItem *probe = scene->probeItem();
-    if (probe->masse(0) == 0)
-        return QCoreApplication::translate("vemo", "Die Masse der Probeladung darf nicht 0 sein!");
-    if (probe->adaptiveStepLength() == 0)
-        return QCoreApplication::translate("vemo", "Die Schrittweite darf nicht 0 sein!");
-    return QString();
+    return FlightRun::refusal(scene->meterPerPx(), probe->masse(0), probe->adaptiveStepLength());
 }
 
 double magneticSpeedChange(const SimulScene *scene)
@@ -51,21 +46,14 @@ QString methodHint(const SimulScene *scene)
 bool startSpeedLimited(const SimulScene *scene)
 {
     const GraphicsEllipseItem *probe = scene->probeItem();
-    return std::hypot(probe->startSpeedX(), probe->startSpeedY()) >= Integration::kSpeedOfLight;
+    return FlightRun::startSpeedLimited(probe->startSpeedX(), probe->startSpeedY());
 }
 
 QString speedLimitNotice(const SimulScene *scene)
 {
-    if (!startSpeedLimited(scene))
-        return QString();
-    if (scene->probeItem()->lastMethod() == Exact::Method::Exact)
-        return QCoreApplication::translate("vemo",
-            "Die Startgeschwindigkeit liegt nicht unter der Lichtgeschwindigkeit: gerechnet wird "
-            "mit der größten Geschwindigkeit unter c in derselben Richtung.");
-    return QCoreApplication::translate("vemo",
-        "Die Startgeschwindigkeit liegt nicht unter der Lichtgeschwindigkeit: die Masse wird mit "
-        "der größten Geschwindigkeit unter c gerechnet, die Geschwindigkeit selbst nicht "
-        "begrenzt.");
+    const GraphicsEllipseItem *probe = scene->probeItem();
+    return FlightRun::speedLimitNotice(
+        probe->startSpeedX(), probe->startSpeedY(), probe->lastMethod());
 }
 
 QString calculationNotice(const SimulScene *scene)

@@ -12,6 +12,10 @@
 #include <QVariant>
 
 class ProbeChargeWidget;
+class SimulScene;
+namespace FlightRun {
+struct Inputs;
+}
 struct ControlRange;
 
 // The probe charge: the one charged particle of the arrangement. Holds the
@@ -61,6 +65,12 @@ public:
 
     ProbeChargeWidget *probeChargeWidget() const;
 
+    // Runs the calculation (FlightRun::runFlight) into the four lists and
+    // the flight path: over the regions of 'fields', or, with 'direct' and
+    // the described method, asking the scene's items at every step.
+    void calculateFlight(const FlightRun::Inputs &in, const Integration::FieldSnapshot &fields);
+    void calculateFlightAskingItems(const FlightRun::Inputs &in, const SimulScene *direct);
+
     QList<QVariant> toData();
     // Applies a record; its values are kept as they are, whatever the editor
     // would show of them.
@@ -73,6 +83,8 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
 
 public Q_SLOTS:
+    // The calculation from startPoint over the current items and settings of
+    // the probe's scene (SimulScene::calculateFlightFrom); nothing outside one.
     void calculateProbePath(QPointF startPoint = QPointF(0, 0));
     void setMasse(double theValue);
     void setCharge(double theValue);
@@ -103,6 +115,8 @@ Q_SIGNALS:
     void ScenePosYChangedMeter(QString newY);
 
 private:
+    // The end of a run just recorded into the lists, and the path drawn from them.
+    void takeFlightEnd(Integration::PathEnd end);
     // A value handed to the probe from outside ends as its editor's control
     // shows it (settledValue); not while a record is applied.
     double settled(double value, double &shown, const ControlRange &range) const;

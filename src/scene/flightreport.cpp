@@ -1,11 +1,10 @@
 #include "scene/flightreport.h"
+#include "core/flightrun.h"
 #include "core/integration.h"
-#include "core/numbertext.h"
 #include "fields/homoefielditem.h"
 #include "scene/simulscene.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 namespace {
 
@@ -20,13 +19,13 @@ QString stopReasonText(GraphicsEllipseItem::StopReason reason)
 {
     switch (reason) {
     case GraphicsEllipseItem::StopReason::MaxSteps:
-        return FlightReport::tr("maximale Schrittanzahl erreicht");
+        return FlightRun::endText(Integration::PathEnd::MaxSteps);
     case GraphicsEllipseItem::StopReason::Stopper:
-        return FlightReport::tr("von einer Metallplatte absorbiert");
+        return FlightRun::endText(Integration::PathEnd::Stopper);
     case GraphicsEllipseItem::StopReason::OutOfRange:
-        return FlightReport::tr("Koordinatenbereich verlassen");
+        return FlightRun::endText(Integration::PathEnd::OutOfRange);
     case GraphicsEllipseItem::StopReason::NotFinite:
-        return FlightReport::tr("keine endliche Zahl");
+        return FlightRun::endText(Integration::PathEnd::NotFinite);
     case GraphicsEllipseItem::StopReason::None:
         break;
     }
@@ -46,14 +45,7 @@ QString stepLimitNote(const SimulScene *scene)
                 Integration::alternatingStepLimit(
                     static_cast<const HomoEFieldItem *>(item)->frequency()));
     }
-    // The last step was as long as the limit allows (not shorter for another
-    // reason, nor longer because the charge was outside the region).
-    const double lastStep = times.at(times.size() - 1) - times.at(times.size() - 2);
-    if (!(limit > 0) || !(lastStep <= limit * (1 + 1e-9)) || !(lastStep >= limit * (1 - 1e-9)))
-        return QString();
-    return FlightReport::tr("Die Schritte wurden in einem Wechselfeld auf ein Fünfzigstel der "
-                            "Periode begrenzt (%1 s je Schritt).")
-        .arg(formatGeneral(limit, 3, QLocale()));
+    return FlightRun::stepLimitNote(Integration::PathEnd::MaxSteps, times, limit);
 }
 
 FlightEvaluation::Result evaluateLastFlight(SimulScene *scene)

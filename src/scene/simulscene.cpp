@@ -1,4 +1,5 @@
 #include "scene/simulscene.h"
+#include "core/flightrun.h"
 #include "fields/fielditem.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/tiledpathitem.h"
@@ -183,15 +184,7 @@ void SimulScene::setMeterPerPx(double theValue)
 
 int animationDurationMs(double pathLengthPx, double pxPerSec)
 {
-    // Defined for every input: a speed of 0 or a non-finite quotient would be
-    // undefined when converted to int; such a duration is refused as 0 (the
-    // time line keeps its previous duration), huge ones saturate.
-    const double ms = pathLengthPx / pxPerSec * 1000.0;
-    if (!std::isfinite(ms) || ms <= 0)
-        return 0;
-    if (ms >= double(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    return int(ms);
+    return FlightRun::animationDurationMs(pathLengthPx, pxPerSec);
 }
 
 void SimulScene::setPxPerSec(double theValue)

@@ -33,7 +33,8 @@ class FieldSnapshot;
 }
 
 // Duration in ms of an animation that covers a path of the given length at
-// pxPerSec pixels per second; 0 when no positive finite duration results.
+// pxPerSec pixels per second; 0 when no positive finite duration results
+// (FlightRun::animationDurationMs, which vemo-cli uses without a scene).
 int animationDurationMs(double pathLengthPx, double pxPerSec);
 
 // The one scene: holds the arrangement (probe and field items), the
@@ -112,6 +113,13 @@ public:
     // Rebuilds the three item lists that the integration reads from the
     // scene's items, in items() order.
     void collectFieldItems();
+    // The probe's flight from 'start' with the settings and the probe's
+    // values as their records hold them and the regions of the current items
+    // (collected once): what startCalculation computes, without the drawing.
+    // The regions come from the items rather than their records, since a
+    // turned region resized later keeps its old turning point, which its
+    // record does not hold.
+    void calculateFlightFrom(QPointF start);
     // The arrows of alternating regions show the sign of E(t) at time t in
     // s (NaN: as drawn, the sign of E itself).
     void showFieldSignsAt(double t);

@@ -1,3 +1,6 @@
+#include "core/arrangementfile.h"
+#include "core/exactstep.h"
+#include "core/flightrun.h"
 #include "core/integration.h"
 #include "core/numbertext.h"
 #include "fields/fielditem.h"
@@ -37,15 +40,31 @@ void SimulScene::collectFieldItems()
     }
 }
 
+void SimulScene::calculateFlightFrom(QPointF start)
+{
+    // The lists are taken afresh, so that a field item deleted since the
+    // last calculation run is never read.
+    collectFieldItems();
+    FlightRun::Inputs in
+        = FlightRun::inputsOf(toData(), m_probeItem->toData(), settingsRecord(m_integrationMethod));
+    in.path.start = start;
+    // Nothing can change the arrangement while the run blocks the event
+    // loop, so the items are read once. The direct form asks the items for
+    // static fields only; alternating ones always go through the snapshot,
+    // which knows the time, and so does the method "genau".
+    if (in.method == Exact::Method::Exact || m_useFieldSnapshot || hasAlternatingFields())
+        m_probeItem->calculateFlight(in, fieldSnapshot());
+    else
+        m_probeItem->calculateFlightAskingItems(in, this);
+}
+
 void SimulScene::startCalculation()
 {
     Q_EMIT calculationAboutToStart();
     stopTimer();
     clearFlightPath();
 
-    collectFieldItems();
-
-    m_probeItem->calculateProbePath(m_probeItem->pos());
+    calculateFlightFrom(m_probeItem->pos());
     // Drawn from the computed points, thinned for the zoom it is painted at.
     static_cast<TiledPathItem *>(m_flightPathItem)
         ->setComputedPath(m_probeItem->pathPositions(), m_probeItem->flightPath());
