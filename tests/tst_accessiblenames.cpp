@@ -8,6 +8,7 @@
 #include "testsupport.h"
 
 #include "fields/fielditem.h"
+#include "widgets/dockform.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -78,8 +79,8 @@ class TestAccessibleNames : public QObject
                  SimulScene::InsertHomoBField, SimulScene::InsertStopper })
             list << m_window->scene()->insertFieldAt(kind, QPointF(0, 0))->editorWidget();
         for (QDockWidget *dock : m_window->w()->findChildren<QDockWidget *>()) {
-            if (!list.contains(dock->widget()))
-                list << dock->widget();
+            if (!list.contains(dockForm(dock)))
+                list << dockForm(dock);
         }
         return list;
     }

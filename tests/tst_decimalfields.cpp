@@ -16,6 +16,7 @@
 #include "scene/arrangementscene.h"
 #include "scene/simulscene.h"
 #include "widgets/decimalspinbox.h"
+#include "widgets/dockform.h"
 #include "widgets/expdoublespinbox.h"
 #include "widgets/helmholtzdialog.h"
 #include "widgets/whatsthis.h"
@@ -94,7 +95,7 @@ struct Fixture
     QWidget *dock(const char *name) const
     {
         auto *d = window->findChild<QDockWidget *>(QLatin1String(name));
-        return d ? d->widget() : nullptr;
+        return dockForm(d);
     }
 
     std::unique_ptr<vemo> window;

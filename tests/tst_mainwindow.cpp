@@ -10,6 +10,7 @@
 #include "scenemouse.h"
 #include "testsupport.h"
 #include "view/graphicsview.h"
+#include "widgets/dockform.h"
 #include "widgets/expdoublespinbox.h"
 #include "widgets/probechargewidget.h"
 
@@ -138,7 +139,7 @@ class TestMainWindow : public QObject
             addField(new HomoBFieldItem(QRectF(100, 0, 60, 60)), 10 + 2e-10),
             addField(new StopperItem(QPointF(0, 100), QPointF(80, 100)), 10 + 3e-10) };
     }
-    QWidget *fieldDockContent() const { return dock("fieldDock")->widget(); }
+    QWidget *fieldDockContent() const { return dockForm(dock("fieldDock")); }
     bool fieldDockShowsHint() const
     {
         auto *label = qobject_cast<QLabel *>(fieldDockContent());
@@ -963,7 +964,7 @@ private Q_SLOTS:
 
     void probeDockShowsProbeEditor()
     {
-        QCOMPARE(dock("probeDock")->widget(), static_cast<QWidget *>(scene()->probeChargeWidget()));
+        QCOMPARE(dockForm(dock("probeDock")), static_cast<QWidget *>(scene()->probeChargeWidget()));
     }
 
     void settingsFields_data()
@@ -1166,7 +1167,7 @@ private Q_SLOTS:
         f[1]->setSelected(false);
         QCOMPARE(fieldDockContent(), first);
         QVERIFY(first->isVisible());
-        QCOMPARE(first->parentWidget(), static_cast<QWidget *>(dock("fieldDock")));
+        QVERIFY(dock("fieldDock")->isAncestorOf(first));
     }
 
     void fieldDockIgnoresNonFieldSelection()

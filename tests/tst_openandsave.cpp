@@ -11,6 +11,7 @@
 #include "probe/graphicsellipseitem.h"
 #include "scene/arrangementscene.h"
 #include "scene/simulscene.h"
+#include "widgets/dockform.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -119,7 +120,7 @@ class TestOpenAndSave : public QObject
             scene->clearSelection();
             item->setSelected(true);
             QCoreApplication::processEvents();
-            QCOMPARE(dock->widget(), item->editorWidget());
+            QCOMPARE(dockForm(dock), item->editorWidget());
         }
         scene->clearSelection();
         QCoreApplication::processEvents();

@@ -4,6 +4,7 @@
 #include "fields/stopperitem.h"
 #include "scene/undocommands.h"
 #include "testsupport.h"
+#include "widgets/dockform.h"
 #include "widgets/expdoublespinbox.h"
 
 #include <QComboBox>
@@ -197,11 +198,11 @@ class TestUndo : public QObject
         case ProbeMass:
             w.dock("probeDock")->raise();
             typeInto(
-                childWithSuffix<ExpDoubleSpinBox>(w.dock("probeDock")->widget(), " kg"), "2e-30");
+                childWithSuffix<ExpDoubleSpinBox>(dockForm(w.dock("probeDock")), " kg"), "2e-30");
             return "Masse ändern";
         case ParticlePreset: {
             w.dock("probeDock")->raise();
-            auto *box = w.dock("probeDock")->widget()->findChild<QComboBox *>("particleField");
+            auto *box = dockForm(w.dock("probeDock"))->findChild<QComboBox *>("particleField");
             box->setFocus();
             // The first particle: the probe starts with values of its own.
             QTest::keyClick(box, Qt::Key_Home);

@@ -5,6 +5,7 @@
 #include "fields/stopperitem.h"
 #include "scene/simulscene.h"
 #include "testsupport.h"
+#include "widgets/dockform.h"
 #include "widgets/helmholtzdialog.h"
 #include "widgets/whatsthis.h"
 
@@ -143,7 +144,7 @@ void TestWhatsThis::everyDockFieldHasTheHandbooksText()
     int walked = 0;
     auto walkDocks = [&] {
         for (QDockWidget *dock : window.findChildren<QDockWidget *>()) {
-            QWidget *content = dock->widget();
+            QWidget *content = dockForm(dock);
             if (!content)
                 continue;
             for (QWidget *field : WhatsThis::fieldsOf(content)) {
@@ -162,8 +163,7 @@ void TestWhatsThis::everyDockFieldHasTheHandbooksText()
     for (QGraphicsItem *item : items) {
         scene->clearSelection();
         item->setSelected(true);
-        QVERIFY(window.findChild<QDockWidget *>(QStringLiteral("fieldDock"))
-                    ->widget()
+        QVERIFY(dockForm(window.findChild<QDockWidget *>(QStringLiteral("fieldDock")))
                     ->findChild<QAbstractSpinBox *>());
         walkDocks();
     }

@@ -7,6 +7,7 @@
 #include "view/graphicsview.h"
 #include "view/measuretool.h"
 #include "widgets/diagramwidget.h"
+#include "widgets/dockform.h"
 #include "widgets/evaluationgroup.h"
 #include "widgets/fieldeditorrows.h"
 
@@ -30,7 +31,7 @@ namespace {
 // the top.
 void addToDockForm(QDockWidget *dock, QWidget *group)
 {
-    QWidget *form = dock ? dock->widget() : nullptr;
+    QWidget *form = dockForm(dock);
     auto *column = form ? qobject_cast<QVBoxLayout *>(form->layout()) : nullptr;
     if (!column)
         return;
@@ -133,7 +134,7 @@ void installMeasuringTools(vemo *window)
     diagrams->warn = [](QWidget *parent, const QString &title, const QString &text) {
         Dialogs::current().warning(parent, title, text);
     };
-    diagramDock->setWidget(diagrams);
+    setDockForm(diagramDock, diagrams);
     QObject::connect(
         diagramDock, &QDockWidget::visibilityChanged, diagrams, &DiagramWidget::setOnScreen);
 

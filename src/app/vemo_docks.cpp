@@ -3,6 +3,7 @@
 #include "scene/simulscene.h"
 #include "widgets/animationsettingswidget.h"
 #include "widgets/calculationsettingswidget.h"
+#include "widgets/dockform.h"
 #include "widgets/probechargewidget.h"
 #include "widgets/probedatawidget.h"
 #include "widgets/whatsthis.h"
@@ -31,7 +32,7 @@ void vemo::createDockWindows()
 
     // Calculation settings.
     editSettingsDock = makeDock(tr("Allgemeines"), "editSettingsDock", sides, this);
-    editSettingsDock->setWidget(new CalculationSettingsWidget(scene));
+    setDockForm(editSettingsDock, new CalculationSettingsWidget(scene));
 
     // Animation settings. The duration goes through the window, which also
     // stops the animation on every change.
@@ -47,23 +48,23 @@ void vemo::createDockWindows()
     });
     connect(
         this, &vemo::timeLineDurationChangedSec, animation, &AnimationSettingsWidget::setDuration);
-    simulSettingsDock->setWidget(animation);
+    setDockForm(simulSettingsDock, animation);
 
     // Live data.
     dataDock = makeDock(tr("Daten"), "dataDock", sides, this);
-    dataDock->setWidget(new ProbeDataWidget(scene));
+    setDockForm(dataDock, new ProbeDataWidget(scene));
 
     // The editor of the selected field.
     fieldDock = makeDock(tr("Feldeinstellungen"), "fieldDock", sides, this);
     m_fieldDockContent = new QWidget;
     m_fieldDockShowsEditor = false;
-    fieldDock->setWidget(m_fieldDockContent);
+    setDockForm(fieldDock, m_fieldDockContent);
     connect(scene, &QGraphicsScene::selectionChanged, this, &vemo::updateDockFieldWidget);
     updateDockFieldWidget();
 
     // The probe's own editor, never replaced.
     probeDock = makeDock(tr("Probleladung"), "probeDock", Qt::AllDockWidgetAreas, this);
-    probeDock->setWidget(scene->probeChargeWidget());
+    setDockForm(probeDock, scene->probeChargeWidget());
 
     setDockOptions(QMainWindow::VerticalTabs);
 }
@@ -79,8 +80,8 @@ void vemo::takeFieldEditorOutOfDock()
     m_fieldDockShowsEditor = false;
     if (!editor)
         return; // its item has already deleted it
-    if (fieldDock->widget() == editor)
-        fieldDock->setWidget(nullptr);
+    if (dockForm(fieldDock) == editor)
+        takeDockForm(fieldDock);
     editor->hide();
     editor->setParent(nullptr);
 }
@@ -102,8 +103,8 @@ void vemo::updateDockFieldWidget()
     } else if (m_fieldDockContent) {
         QWidget *old = m_fieldDockContent;
         m_fieldDockContent = nullptr;
-        if (fieldDock->widget() == old)
-            fieldDock->setWidget(nullptr);
+        if (dockForm(fieldDock) == old)
+            takeDockForm(fieldDock);
         delete old;
     }
 
@@ -118,6 +119,6 @@ void vemo::updateDockFieldWidget()
         m_fieldDockShowsEditor = false;
     }
     m_fieldDockContent = content;
-    fieldDock->setWidget(content);
+    setDockForm(fieldDock, content);
     WhatsThis::apply(content);
 }

@@ -1,5 +1,6 @@
 #include "app/helpwindow.h"
 #include "app/vemo.h"
+#include "widgets/dockform.h"
 #include "widgets/whatsthis.h"
 
 #include <QAction>
@@ -36,6 +37,6 @@ void vemo::showHandbook()
 void vemo::explainDockFields()
 {
     for (QDockWidget *dock : findChildren<QDockWidget *>())
-        if (dock->widget())
-            WhatsThis::apply(dock->widget());
+        if (QWidget *form = dockForm(dock))
+            WhatsThis::apply(form);
 }

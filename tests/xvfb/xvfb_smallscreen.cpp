@@ -1,12 +1,14 @@
 #include "app/vemo.h"
 #include "testsupport.h"
+#include "widgets/dockform.h"
 
 #include <QDockWidget>
 #include <QScreen>
 #include <QWindow>
 
 // A 1024x768 projector under a window manager: the window starts maximized
-// and both window modes fit the screen, however often they change.
+// and both window modes fit the screen, however often they change, also
+// with the large texts of projector mode.
 class TestXvfbSmallScreen : public QObject
 {
     Q_OBJECT
@@ -45,6 +47,36 @@ class TestXvfbSmallScreen : public QObject
         }
     }
 
+    // Both modes in turn, by their keys, three times over.
+    void switchModes()
+    {
+        for (int round = 1; round <= 3; ++round) {
+            shortcut(Qt::Key_R);
+            QVERIFY(act("simulModeAct")->isChecked());
+            fitsTheScreen("simulation mode");
+            if (QTest::currentTestFailed())
+                return;
+            shortcut(Qt::Key_E);
+            QVERIFY(act("editModeAct")->isChecked());
+            fitsTheScreen("edit mode");
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    // Every dock's form keeps the large projector text, however little room
+    // the screen leaves it.
+    void textsAreLarge()
+    {
+        const int normal = QFontInfo(m_window->font()).pixelSize();
+        for (QDockWidget *dock : m_window->findChildren<QDockWidget *>()) {
+            QWidget *form = dockForm(dock);
+            QVERIFY2(form, qPrintable(dock->objectName()));
+            QVERIFY2(QFontInfo(form->font()).pixelSize() >= normal * 3 / 2,
+                qPrintable(dock->objectName()));
+        }
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -62,14 +94,25 @@ private Q_SLOTS:
     void bothModesFit()
     {
         fitsTheScreen("start");
-        for (int round = 1; round <= 3; ++round) {
-            shortcut(Qt::Key_R);
-            QVERIFY(act("simulModeAct")->isChecked());
-            fitsTheScreen("simulation mode");
-            shortcut(Qt::Key_E);
-            QVERIFY(act("editModeAct")->isChecked());
-            fitsTheScreen("edit mode");
-        }
+        switchModes();
+    }
+
+    void bothModesFitInProjectorMode()
+    {
+        QVERIFY(act("editModeAct")->isChecked());
+        act("presentationModeAct")->trigger();
+        QVERIFY(act("presentationModeAct")->isChecked());
+        QTest::qWait(200);
+        fitsTheScreen("edit mode, projector mode switched on");
+        textsAreLarge();
+        switchModes();
+        if (QTest::currentTestFailed())
+            return;
+        textsAreLarge();
+        act("presentationModeAct")->trigger();
+        QTest::qWait(200);
+        fitsTheScreen("projector mode switched off");
+        switchModes();
     }
 };
 
