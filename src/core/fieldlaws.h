@@ -83,6 +83,20 @@ inline int fullTurnAngle(int angle)
     return turn < 0 ? turn + 360 : turn;
 }
 
+// A region's own turn: about the centre of its bounding rectangle, by the
+// angle's direction, so that 360 degrees is exactly no turn and 400 exactly
+// 40. The item and the snapshot built from its record both use it.
+inline QTransform turnAboutCentre(const QRectF &bounds, int angle)
+{
+    const double w = bounds.width();
+    const double h = bounds.height();
+    QTransform transform;
+    transform.translate(w / 2, h / 2);
+    transform.rotate(fullTurnAngle(angle), Qt::ZAxis);
+    transform.translate(-w / 2, -h / 2);
+    return transform;
+}
+
 // Taken from the angle's direction, so that 400 degrees acts exactly as 40
 // and 450 exactly as 90.
 inline ElectricDirection electricDirection(int rotation)

@@ -220,13 +220,7 @@ QTransform sceneTransformOf(const QList<QVariant> &field)
     // A region that was never turned has no transform of its own.
     if (angle == 0)
         return QTransform::fromTranslate(pos.x(), pos.y());
-    const QRectF bounds = boundingRectOf(field);
-    const double w = bounds.width();
-    const double h = bounds.height();
-    QTransform transform;
-    transform.translate(w / 2, h / 2);
-    transform.rotate(Integration::fullTurnAngle(angle), Qt::ZAxis);
-    transform.translate(-w / 2, -h / 2);
+    QTransform transform = Integration::turnAboutCentre(boundingRectOf(field), angle);
     if (!pos.isNull())
         transform *= QTransform::fromTranslate(pos.x(), pos.y());
     return transform;

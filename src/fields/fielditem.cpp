@@ -1,4 +1,5 @@
 #include "fields/fielditem.h"
+#include "core/fieldlaws.h"
 #include "fields/scenepos.h"
 #include "fields/shownvalue.h"
 #include "scene/simulscene.h"
@@ -144,16 +145,7 @@ void FieldItem::setRotation(int angle)
     m_shownAngle = onBox;
     // The turning point is the centre of the bounding rectangle at the time
     // of the turn; a later change of the rectangle keeps it.
-    const QRectF bounds = boundingRect();
-    const double w = bounds.width();
-    const double h = bounds.height();
-    QTransform transform;
-    transform.translate(w / 2, h / 2);
-    // Turned by the angle's direction: 360 degrees is exactly no turn and 400
-    // exactly 40, whatever angle a file or the wheel brought.
-    transform.rotate(Integration::fullTurnAngle(angle), Qt::ZAxis);
-    transform.translate(-w / 2, -h / 2);
-    setTransform(transform, false);
+    setTransform(Integration::turnAboutCentre(boundingRect(), angle), false);
     m_angle = angle;
     Q_EMIT rotationChanged(angle);
     Q_EMIT rotationChanged();
