@@ -278,6 +278,7 @@ void TestDiagrams::dockInSimulationMode()
     QCOMPARE(dock->windowTitle(), QStringLiteral("Diagramme"));
     QVERIFY(!dock->isVisible());
     window.findChild<QAction *>(QStringLiteral("simulModeAct"))->trigger();
+    QVERIFY(waitForCalculation(window.simulScene()));
     QVERIFY(window.dockWidgetArea(dock) == Qt::LeftDockWidgetArea);
     QVERIFY(window.tabifiedDockWidgets(data).contains(dock));
     auto *diagram = dock->findChild<DiagramWidget *>();
@@ -286,6 +287,7 @@ void TestDiagrams::dockInSimulationMode()
     QVERIFY(!dock->isVisible());
     // Back in simulation mode it is where it was, in the same tab group.
     window.findChild<QAction *>(QStringLiteral("simulModeAct"))->trigger();
+    QVERIFY(waitForCalculation(window.simulScene()));
     QVERIFY(dock->isVisible());
     QVERIFY(window.tabifiedDockWidgets(data).contains(dock));
 }
@@ -302,6 +304,7 @@ void TestDiagrams::markerWaitsBehindAnotherTab()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.findChild<QAction *>(QStringLiteral("simulModeAct"))->trigger();
+    QVERIFY(waitForCalculation(window.simulScene()));
     auto *dock = window.findChild<QDockWidget *>(QStringLiteral("diagramDock"));
     auto *data = window.findChild<QDockWidget *>(QStringLiteral("dataDock"));
     data->raise();
@@ -355,6 +358,7 @@ void TestDiagrams::constantIsFlat()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.findChild<QAction *>(QStringLiteral("simulModeAct"))->trigger();
+    QVERIFY(waitForCalculation(window.simulScene()));
     auto *dock = window.findChild<QDockWidget *>(QStringLiteral("diagramDock"));
     dock->raise();
     auto *diagram = dock->findChild<DiagramWidget *>();
@@ -419,6 +423,7 @@ void TestDiagrams::dockLeavesWithRefusedCalculation()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.findChild<QAction *>(QStringLiteral("simulModeAct"))->trigger();
+    QVERIFY(waitForCalculation(window.simulScene()));
     Dialogs::current() = saved;
     QCOMPARE(messages.size(), 1);
     QCOMPARE(window.windowMode(), vemo::EditMode);

@@ -633,6 +633,7 @@ private Q_SLOTS:
         window->simulScene()->setIntegrationMethod(Exact::Method::Simple);
         window->simulScene()->setSteps(40000);
         window->findChild<QAction *>(QStringLiteral("simulModeAct"))->trigger();
+        QVERIFY(waitForCalculation(window->simulScene()));
         const QString hint = window->statusBar()->currentMessage();
         QVERIFY2(QRegularExpression(pattern).match(hint).hasMatch(), qPrintable(hint));
     }

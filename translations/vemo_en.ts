@@ -2541,5 +2541,17 @@ Exit status:
         <source>Die Startgeschwindigkeit liegt nicht unter der Lichtgeschwindigkeit: die Masse wird mit der größten Geschwindigkeit unter c gerechnet, die Geschwindigkeit selbst nicht begrenzt.</source>
         <translation>The initial speed is not below the speed of light: the mass is calculated with the largest speed below c; the speed itself is not limited.</translation>
     </message>
+    <message>
+        <source>%v von %m Schritten</source>
+        <translation>%v of %m steps</translation>
+    </message>
+    <message>
+        <source>Fortschritt der Berechnung</source>
+        <translation>Progress of the calculation</translation>
+    </message>
+    <message>
+        <source>Die Berechnung abbrechen und zum Bearbeitungsmodus zurückkehren (Esc)</source>
+        <translation>Stop the calculation and return to edit mode (Esc)</translation>
+    </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include <QPainterPath>
 #include <QPointF>
 
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <type_traits>
@@ -105,8 +106,37 @@ struct PathTally
     double maxCross = 0;
 };
 
-// The four recorded lists, owned elsewhere, and where the tally of a run
-// goes (none: not gathered).
+// How far a run on another thread has come, and whether it is to stop:
+// written and read without order, since a late figure only shows a little
+// less progress and a late stop costs one stride more.
+struct RunProgress
+{
+    std::atomic<qint64> steps { 0 }; // steps done, published every kProgressStride steps
+    std::atomic<bool> cancelled { false };
+};
+
+// Steps between two looks at a run's progress: rare enough to cost nothing
+// per step, frequent enough (well under a millisecond) to stop at once.
+constexpr int kProgressStride = 1 << 14;
+
+// Publishes the steps done and tells whether the run goes on.
+inline bool carryOn(RunProgress *progress, int steps)
+{
+    if (!progress)
+        return true;
+    progress->steps.store(steps, std::memory_order_relaxed);
+    return !progress->cancelled.load(std::memory_order_relaxed);
+}
+
+// The end of the stride of steps that begins at 'from', before 'steps'.
+inline int strideEnd(int from, int steps)
+{
+    return steps - from > kProgressStride ? from + kProgressStride : steps;
+}
+
+// The four recorded lists, owned elsewhere, where the tally of a run goes
+// (none: not gathered), and where it tells its progress (none: it runs to
+// its end).
 struct PathLists
 {
     QList<QPointF> &positions;
@@ -114,6 +144,7 @@ struct PathLists
     QList<double> &speedsY;
     QList<double> &times;
     PathTally *tally = nullptr;
+    RunProgress *progress = nullptr;
 };
 
 // Empties the lists for a run of at most 'steps' points: their memory is kept
@@ -195,57 +226,64 @@ PathEnd integratePath(const PathInputs &in, Mass &&mass, Forces &&forces, Hit &&
     const double stepLength = in.adaptiveStepLength * in.meterPerPx;
     const double mpp = in.meterPerPx;
     PathEnd end = PathEnd::MaxSteps;
-    for (int i = 1; i < in.steps; ++i) {
-        const double v = std::sqrt(vx * vx + vy * vy);
-        const double m = mass(v);
-        double fx = 0;
-        double fy = 0;
-        double stepLimit = 0;
-        if constexpr (std::is_invocable_v<Forces &, QPointF, double, double, double, double,
-                          double &, double &, double &>)
-            forces(p, t, vx, vy, v, fx, fy, stepLimit);
-        else if constexpr (std::is_invocable_v<Forces &, QPointF, double, double, double, double &,
-                               double &, double &>)
-            forces(p, t, vx, vy, fx, fy, stepLimit);
-        else if constexpr (std::is_invocable_v<Forces &, QPointF, double, double, double, double &,
-                               double &>)
-            forces(p, vx, vy, v, fx, fy);
-        else
-            forces(p, vx, vy, fx, fy);
-        const double f = std::sqrt(fx * fx + fy * fy);
-        if (in.adaptiveStepControl && (f != 0 || v != 0))
-            dt = adaptiveTimeStep(stepLength, f, m, v);
-        // The limit shortens this step only; a fixed step comes back after it.
-        const double h = stepLimit > 0 && !(dt <= stepLimit) ? stepLimit : dt;
+    // In strides, so the run tells its progress between them at no cost per
+    // step; a stride left early has ended the run.
+    for (int i = 1; i < in.steps;) {
+        const int stride = strideEnd(i, in.steps);
+        for (; i < stride; ++i) {
+            const double v = std::sqrt(vx * vx + vy * vy);
+            const double m = mass(v);
+            double fx = 0;
+            double fy = 0;
+            double stepLimit = 0;
+            if constexpr (std::is_invocable_v<Forces &, QPointF, double, double, double, double,
+                              double &, double &, double &>)
+                forces(p, t, vx, vy, v, fx, fy, stepLimit);
+            else if constexpr (std::is_invocable_v<Forces &, QPointF, double, double, double,
+                                   double &, double &, double &>)
+                forces(p, t, vx, vy, fx, fy, stepLimit);
+            else if constexpr (std::is_invocable_v<Forces &, QPointF, double, double, double,
+                                   double &, double &>)
+                forces(p, vx, vy, v, fx, fy);
+            else
+                forces(p, vx, vy, fx, fy);
+            const double f = std::sqrt(fx * fx + fy * fy);
+            if (in.adaptiveStepControl && (f != 0 || v != 0))
+                dt = adaptiveTimeStep(stepLength, f, m, v);
+            // The limit shortens this step only; a fixed step comes back after it.
+            const double h = stepLimit > 0 && !(dt <= stepLimit) ? stepLimit : dt;
 
-        const StepResult r = advance(p, vx, vy, fx, fy, m, h, mpp);
-        if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.vx)
-            || !std::isfinite(r.vy)) {
-            end = PathEnd::NotFinite;
-            break;
-        }
-        if (leavesRange(r.x, r.y)) {
-            end = PathEnd::OutOfRange;
-            break;
-        }
-        const QPointF next(r.x, r.y);
-        if (hit(p, next)) {
-            end = PathEnd::Stopper;
-            break;
-        }
+            const StepResult r = advance(p, vx, vy, fx, fy, m, h, mpp);
+            if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.vx)
+                || !std::isfinite(r.vy)) {
+                end = PathEnd::NotFinite;
+                break;
+            }
+            if (leavesRange(r.x, r.y)) {
+                end = PathEnd::OutOfRange;
+                break;
+            }
+            const QPointF next(r.x, r.y);
+            if (hit(p, next)) {
+                end = PathEnd::Stopper;
+                break;
+            }
 
-        const double dx = next.x() - p.x();
-        const double dy = next.y() - p.y();
-        length += std::sqrt(dx * dx + dy * dy);
-        const double cross = std::abs(in.startSpeedX * (next.y() - in.start.y())
-            - in.startSpeedY * (next.x() - in.start.x()));
-        if (cross > maxCross)
-            maxCross = cross;
-        p = next;
-        vx = r.vx;
-        vy = r.vy;
-        t = t + h;
-        writer.append(p, vx, vy, t);
+            const double dx = next.x() - p.x();
+            const double dy = next.y() - p.y();
+            length += std::sqrt(dx * dx + dy * dy);
+            const double cross = std::abs(in.startSpeedX * (next.y() - in.start.y())
+                - in.startSpeedY * (next.x() - in.start.x()));
+            if (cross > maxCross)
+                maxCross = cross;
+            p = next;
+            vx = r.vx;
+            vy = r.vy;
+            t = t + h;
+            writer.append(p, vx, vy, t);
+        }
+        if (i < stride || !carryOn(out.progress, i))
+            break;
     }
     writer.finish(length, maxCross);
     return end;
