@@ -4,14 +4,15 @@
 #include <QFile>
 #include <QString>
 
-// Whole files as bytes, for tests that compare what was written.
-inline QByteArray readAll(const QString &path)
+// Whole files for tests: read (a marker for a missing file, so that it never
+// equals real content) and written in one go.
+inline QByteArray fileContent(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
 }
 
-inline bool writeBytes(const QString &path, const QByteArray &bytes)
+inline bool writeFileContent(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
