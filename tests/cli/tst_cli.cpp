@@ -92,6 +92,16 @@ class TestCli : public QObject
 
     QString temp(const QString &name) const { return m_dir.filePath(name); }
 
+    // A scene loaded from an example and calculated as entering simulation
+    // mode does.
+    void calculated(const QString &name, SimulScene *scene)
+    {
+        QVERIFY2(loadInto(example(name), scene), qPrintable(name));
+        QVERIFY(calculationRefusal(scene).isEmpty());
+        scene->startCalculation();
+        QVERIFY2(scene->probeItem()->pathPositions().size() > 1, "no flight was computed");
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -660,7 +670,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, reason);
         SimulScene scene;
-        calculateFile(example(name), &scene);
+        calculated(name, &scene);
         if (QTest::currentTestFailed())
             return;
         const GraphicsEllipseItem *probe = scene.probeItem();
@@ -710,7 +720,7 @@ private Q_SLOTS:
         QFETCH(QString, form);
         const bool spreadsheet = form == QLatin1String("spreadsheet");
         SimulScene scene;
-        calculateFile(example(name), &scene);
+        calculated(name, &scene);
         if (QTest::currentTestFailed())
             return;
         const GraphicsEllipseItem *probe = scene.probeItem();
@@ -802,7 +812,7 @@ private Q_SLOTS:
         QFETCH(QString, size);
         QFETCH(QSize, expected);
         SimulScene scene;
-        calculateFile(example(name), &scene);
+        calculated(name, &scene);
         if (QTest::currentTestFailed())
             return;
 
