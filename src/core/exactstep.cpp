@@ -638,123 +638,115 @@ PathResult integratePath(const PathInputs &in, const std::vector<Region> &region
     double stepLimit = 0;
     const auto fieldsFor
         = [&](double h) { return stepLimit > 0 ? fieldsOf(regions, inside, t + 0.5 * h) : f; };
-    // In strides, as the described method runs (Integration::strideEnd).
-    for (int i = 1; i < in.steps;) {
-        const int stride = Integration::strideEnd(i, in.steps);
-        for (; i < stride; ++i) {
-            // Inside the quiet box the regions holding the point stay the same.
-            const bool startsQuiet = quiet.holds(s.p);
-            if (!startsQuiet) {
-                mapStart();
-                for (size_t r = 0; r < regions.size(); ++r)
-                    inside[r]
-                        = Integration::inRegion(localStart[r], regions[r].width, regions[r].height);
-                stepLimit = stepLimitOf(regions, inside);
-                f = fieldsOf(regions, inside, t);
-                quiet = quietBoxAround(s.p, regions, plates);
-            }
-            if (stepLimit > 0)
-                f = fieldsOf(regions, inside, t);
-
-            const double v = norm(vx, vy);
-            // The Lorentz force q (E + v x B), by components.
-            const double fx = pt.charge * (f.ex + vy * f.bz);
-            const double fy = pt.charge * (f.ey - vx * f.bz);
-            const double force = norm(fx, fy);
-            if (in.adaptiveStepControl && (force != 0 || v != 0))
-                dt = Integration::adaptiveTimeStep(stepLength, force, g * pt.restMass, v);
-
-            double h = stepLimit > 0 && !(dt <= stepLimit) ? stepLimit : dt;
-            if (f.ex == 0 && f.ey == 0 && f.bz == 0 && stepLimit == 0) {
-                // No field: a straight step (Motion's free one, term for term);
-                // within the quiet box nothing else is to be done.
-                const QPointF q(s.p.x() + vx * h / pt.meterPerPx, s.p.y() + vy * h / pt.meterPerPx);
-                const double reach = v * h / pt.meterPerPx * (1 + 1e-9) + 1e-12;
-                if (quiet.holds(s.p, reach) && std::isfinite(q.x()) && std::isfinite(q.y())
-                    && !Integration::leavesRange(q.x(), q.y())) {
-                    s.p = q;
-                    t = t + h;
-                    writer.append(q, vx, vy, t);
-                    continue;
-                }
-            }
-            const Motion motion(s, fieldsFor(h), pt, keep, g);
-            double end = motion.parameterAt(h);
-            State next = motion.stateAt(end);
-            if (!finiteState(next)) {
-                result.end = PathEnd::NotFinite;
-                break;
-            }
-            // A step whose path stays within the quiet box meets no edge and no
-            // plate.
-            Violation violation;
-            const double reach = motion.reach(h);
-            if (!quiet.holds(s.p, reach)) {
-                if (startsQuiet)
-                    mapStart();
-                violation
-                    = check(motion, end, reach, regions, localStart, inside, plates, s.p, next.p);
-            }
-            QPointF loPoint = s.p;
-            if (violation.any) {
-                // The step ends where its path first meets an edge or a plate:
-                // lo is a duration whose path meets nothing, hi one whose does.
-                double lo = 0;
-                double hi = h;
-                for (int k = 0; k < kMaxBisections && distance(loPoint, next.p) > kResolution;
-                     ++k) {
-                    const double mid = 0.5 * (lo + hi);
-                    if (!(mid > lo && mid < hi))
-                        break;
-                    // Alternating fields are taken at the middle of the shorter
-                    // step; static ones are the same motion.
-                    const Motion shorter
-                        = stepLimit > 0 ? Motion(s, fieldsFor(mid), pt, keep, g) : motion;
-                    const double midEnd = shorter.parameterAt(mid);
-                    const State trial = shorter.stateAt(midEnd);
-                    const Violation v = check(shorter, midEnd, shorter.reach(mid), regions,
-                        localStart, inside, plates, s.p, trial.p);
-                    if (v.any) {
-                        hi = mid;
-                        next = trial;
-                        violation = v;
-                    } else {
-                        lo = mid;
-                        loPoint = trial.p;
-                    }
-                }
-                h = hi;
-                if (violation.plate < 0)
-                    ++result.edgeSteps;
-            }
-            if (Integration::leavesRange(next.p.x(), next.p.y())) {
-                result.end = PathEnd::OutOfRange;
-                break;
-            }
-            const double gNext = gammaOf(next.ux, next.uy);
-            const QPointF vNext(next.ux / gNext, next.uy / gNext); // velocityOf(next)
-            if (violation.plate >= 0) {
-                // The path first touches the plate between the last point that
-                // does not reach it and the end: on that tiny chord.
-                const QPointF hit = plateHitPoint(plates[size_t(violation.plate)], loPoint, next.p);
-                if (hit != s.p)
-                    writer.append(hit, vNext.x(), vNext.y(), t + h);
-                result.end = PathEnd::Stopper;
-                break;
-            }
-            // Only an electric field changes |u|; a magnetic one keeps the
-            // magnitude it had since.
-            if (motion.kind() == Motion::Kind::Electric || motion.kind() == Motion::Kind::Crossed)
-                keep = norm(next.ux, next.uy);
-            s = next;
-            g = gNext;
-            vx = vNext.x();
-            vy = vNext.y();
-            t = t + h;
-            writer.append(s.p, vNext.x(), vNext.y(), t);
+    for (int i = 1; i < in.steps; ++i) {
+        // Inside the quiet box the regions holding the point stay the same.
+        const bool startsQuiet = quiet.holds(s.p);
+        if (!startsQuiet) {
+            mapStart();
+            for (size_t r = 0; r < regions.size(); ++r)
+                inside[r]
+                    = Integration::inRegion(localStart[r], regions[r].width, regions[r].height);
+            stepLimit = stepLimitOf(regions, inside);
+            f = fieldsOf(regions, inside, t);
+            quiet = quietBoxAround(s.p, regions, plates);
         }
-        if (i < stride || !Integration::carryOn(out.progress, i))
+        if (stepLimit > 0)
+            f = fieldsOf(regions, inside, t);
+
+        const double v = norm(vx, vy);
+        // The Lorentz force q (E + v x B), by components.
+        const double fx = pt.charge * (f.ex + vy * f.bz);
+        const double fy = pt.charge * (f.ey - vx * f.bz);
+        const double force = norm(fx, fy);
+        if (in.adaptiveStepControl && (force != 0 || v != 0))
+            dt = Integration::adaptiveTimeStep(stepLength, force, g * pt.restMass, v);
+
+        double h = stepLimit > 0 && !(dt <= stepLimit) ? stepLimit : dt;
+        if (f.ex == 0 && f.ey == 0 && f.bz == 0 && stepLimit == 0) {
+            // No field: a straight step (Motion's free one, term for term);
+            // within the quiet box nothing else is to be done.
+            const QPointF q(s.p.x() + vx * h / pt.meterPerPx, s.p.y() + vy * h / pt.meterPerPx);
+            const double reach = v * h / pt.meterPerPx * (1 + 1e-9) + 1e-12;
+            if (quiet.holds(s.p, reach) && std::isfinite(q.x()) && std::isfinite(q.y())
+                && !Integration::leavesRange(q.x(), q.y())) {
+                s.p = q;
+                t = t + h;
+                writer.append(q, vx, vy, t);
+                continue;
+            }
+        }
+        const Motion motion(s, fieldsFor(h), pt, keep, g);
+        double end = motion.parameterAt(h);
+        State next = motion.stateAt(end);
+        if (!finiteState(next)) {
+            result.end = PathEnd::NotFinite;
             break;
+        }
+        // A step whose path stays within the quiet box meets no edge and no
+        // plate.
+        Violation violation;
+        const double reach = motion.reach(h);
+        if (!quiet.holds(s.p, reach)) {
+            if (startsQuiet)
+                mapStart();
+            violation = check(motion, end, reach, regions, localStart, inside, plates, s.p, next.p);
+        }
+        QPointF loPoint = s.p;
+        if (violation.any) {
+            // The step ends where its path first meets an edge or a plate:
+            // lo is a duration whose path meets nothing, hi one whose does.
+            double lo = 0;
+            double hi = h;
+            for (int k = 0; k < kMaxBisections && distance(loPoint, next.p) > kResolution; ++k) {
+                const double mid = 0.5 * (lo + hi);
+                if (!(mid > lo && mid < hi))
+                    break;
+                // Alternating fields are taken at the middle of the shorter
+                // step; static ones are the same motion.
+                const Motion shorter
+                    = stepLimit > 0 ? Motion(s, fieldsFor(mid), pt, keep, g) : motion;
+                const double midEnd = shorter.parameterAt(mid);
+                const State trial = shorter.stateAt(midEnd);
+                const Violation v = check(shorter, midEnd, shorter.reach(mid), regions, localStart,
+                    inside, plates, s.p, trial.p);
+                if (v.any) {
+                    hi = mid;
+                    next = trial;
+                    violation = v;
+                } else {
+                    lo = mid;
+                    loPoint = trial.p;
+                }
+            }
+            h = hi;
+            if (violation.plate < 0)
+                ++result.edgeSteps;
+        }
+        if (Integration::leavesRange(next.p.x(), next.p.y())) {
+            result.end = PathEnd::OutOfRange;
+            break;
+        }
+        const double gNext = gammaOf(next.ux, next.uy);
+        const QPointF vNext(next.ux / gNext, next.uy / gNext); // velocityOf(next)
+        if (violation.plate >= 0) {
+            // The path first touches the plate between the last point that
+            // does not reach it and the end: on that tiny chord.
+            const QPointF hit = plateHitPoint(plates[size_t(violation.plate)], loPoint, next.p);
+            if (hit != s.p)
+                writer.append(hit, vNext.x(), vNext.y(), t + h);
+            result.end = PathEnd::Stopper;
+            break;
+        }
+        // Only an electric field changes |u|; a magnetic one keeps the
+        // magnitude it had since.
+        if (motion.kind() == Motion::Kind::Electric || motion.kind() == Motion::Kind::Crossed)
+            keep = norm(next.ux, next.uy);
+        s = next;
+        g = gNext;
+        vx = vNext.x();
+        vy = vNext.y();
+        t = t + h;
+        writer.append(s.p, vNext.x(), vNext.y(), t);
     }
     writer.finish();
     return result;

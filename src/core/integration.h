@@ -111,28 +111,19 @@ struct PathTally
 // less progress and a late stop costs one stride more.
 struct RunProgress
 {
-    std::atomic<qint64> steps { 0 }; // steps done, published every kProgressStride steps
+    std::atomic<qint64> steps { 0 }; // points recorded, published every kProgressStride
     std::atomic<bool> cancelled { false };
 };
 
-// Steps between two looks at a run's progress: rare enough to cost nothing
+// Points between two looks at a run's progress: rare enough to cost nothing
 // per step, frequent enough (well under a millisecond) to stop at once.
-constexpr int kProgressStride = 1 << 14;
+constexpr qsizetype kProgressStride = qsizetype(1) << 14;
 
-// Publishes the steps done and tells whether the run goes on.
-inline bool carryOn(RunProgress *progress, int steps)
+// Thrown out of a run whose progress says it is to stop: the loops stay as
+// they are, without a test per step; the lists it leaves are of no use.
+struct RunCancelled
 {
-    if (!progress)
-        return true;
-    progress->steps.store(steps, std::memory_order_relaxed);
-    return !progress->cancelled.load(std::memory_order_relaxed);
-}
-
-// The end of the stride of steps that begins at 'from', before 'steps'.
-inline int strideEnd(int from, int steps)
-{
-    return steps - from > kProgressStride ? from + kProgressStride : steps;
-}
+};
 
 // The four recorded lists, owned elsewhere, where the tally of a run goes
 // (none: not gathered), and where it tells its progress (none: it runs to
@@ -162,7 +153,9 @@ void adviseHugePages(const void *data, std::size_t bytes);
 // Appends the recorded entries of a run without a call per entry: the
 // entries are written straight into the lists' reserved room, which is never
 // filled beforehand, and the lists get their sizes when room runs out and
-// from finish().
+// from finish(). With a progress, the test for room that every entry makes
+// anyway also stops every kProgressStride entries, to publish the count and
+// to throw RunCancelled when the run is to stop.
 class PathWriter
 {
 public:
@@ -183,12 +176,18 @@ public:
 
 private:
     void grow();
+    // Publishes the count and sets where the next look comes; throws
+    // RunCancelled when the run is to stop.
+    void lookAtProgress();
     void setSizes();
 
     PathLists m_lists;
     qsizetype m_maxPoints;
     qsizetype m_used = 0;
+    // Where append next calls grow(): the end of the room, or before it the
+    // next look at the progress.
     qsizetype m_room = 0;
+    qsizetype m_capacity = 0; // the room the lists have
     QPointF *m_positions = nullptr;
     double *m_speedsX = nullptr;
     double *m_speedsY = nullptr;
@@ -226,64 +225,57 @@ PathEnd integratePath(const PathInputs &in, Mass &&mass, Forces &&forces, Hit &&
     const double stepLength = in.adaptiveStepLength * in.meterPerPx;
     const double mpp = in.meterPerPx;
     PathEnd end = PathEnd::MaxSteps;
-    // In strides, so the run tells its progress between them at no cost per
-    // step; a stride left early has ended the run.
-    for (int i = 1; i < in.steps;) {
-        const int stride = strideEnd(i, in.steps);
-        for (; i < stride; ++i) {
-            const double v = std::sqrt(vx * vx + vy * vy);
-            const double m = mass(v);
-            double fx = 0;
-            double fy = 0;
-            double stepLimit = 0;
-            if constexpr (std::is_invocable_v<Forces &, QPointF, double, double, double, double,
-                              double &, double &, double &>)
-                forces(p, t, vx, vy, v, fx, fy, stepLimit);
-            else if constexpr (std::is_invocable_v<Forces &, QPointF, double, double, double,
-                                   double &, double &, double &>)
-                forces(p, t, vx, vy, fx, fy, stepLimit);
-            else if constexpr (std::is_invocable_v<Forces &, QPointF, double, double, double,
-                                   double &, double &>)
-                forces(p, vx, vy, v, fx, fy);
-            else
-                forces(p, vx, vy, fx, fy);
-            const double f = std::sqrt(fx * fx + fy * fy);
-            if (in.adaptiveStepControl && (f != 0 || v != 0))
-                dt = adaptiveTimeStep(stepLength, f, m, v);
-            // The limit shortens this step only; a fixed step comes back after it.
-            const double h = stepLimit > 0 && !(dt <= stepLimit) ? stepLimit : dt;
+    for (int i = 1; i < in.steps; ++i) {
+        const double v = std::sqrt(vx * vx + vy * vy);
+        const double m = mass(v);
+        double fx = 0;
+        double fy = 0;
+        double stepLimit = 0;
+        if constexpr (std::is_invocable_v<Forces &, QPointF, double, double, double, double,
+                          double &, double &, double &>)
+            forces(p, t, vx, vy, v, fx, fy, stepLimit);
+        else if constexpr (std::is_invocable_v<Forces &, QPointF, double, double, double, double &,
+                               double &, double &>)
+            forces(p, t, vx, vy, fx, fy, stepLimit);
+        else if constexpr (std::is_invocable_v<Forces &, QPointF, double, double, double, double &,
+                               double &>)
+            forces(p, vx, vy, v, fx, fy);
+        else
+            forces(p, vx, vy, fx, fy);
+        const double f = std::sqrt(fx * fx + fy * fy);
+        if (in.adaptiveStepControl && (f != 0 || v != 0))
+            dt = adaptiveTimeStep(stepLength, f, m, v);
+        // The limit shortens this step only; a fixed step comes back after it.
+        const double h = stepLimit > 0 && !(dt <= stepLimit) ? stepLimit : dt;
 
-            const StepResult r = advance(p, vx, vy, fx, fy, m, h, mpp);
-            if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.vx)
-                || !std::isfinite(r.vy)) {
-                end = PathEnd::NotFinite;
-                break;
-            }
-            if (leavesRange(r.x, r.y)) {
-                end = PathEnd::OutOfRange;
-                break;
-            }
-            const QPointF next(r.x, r.y);
-            if (hit(p, next)) {
-                end = PathEnd::Stopper;
-                break;
-            }
-
-            const double dx = next.x() - p.x();
-            const double dy = next.y() - p.y();
-            length += std::sqrt(dx * dx + dy * dy);
-            const double cross = std::abs(in.startSpeedX * (next.y() - in.start.y())
-                - in.startSpeedY * (next.x() - in.start.x()));
-            if (cross > maxCross)
-                maxCross = cross;
-            p = next;
-            vx = r.vx;
-            vy = r.vy;
-            t = t + h;
-            writer.append(p, vx, vy, t);
-        }
-        if (i < stride || !carryOn(out.progress, i))
+        const StepResult r = advance(p, vx, vy, fx, fy, m, h, mpp);
+        if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.vx)
+            || !std::isfinite(r.vy)) {
+            end = PathEnd::NotFinite;
             break;
+        }
+        if (leavesRange(r.x, r.y)) {
+            end = PathEnd::OutOfRange;
+            break;
+        }
+        const QPointF next(r.x, r.y);
+        if (hit(p, next)) {
+            end = PathEnd::Stopper;
+            break;
+        }
+
+        const double dx = next.x() - p.x();
+        const double dy = next.y() - p.y();
+        length += std::sqrt(dx * dx + dy * dy);
+        const double cross = std::abs(in.startSpeedX * (next.y() - in.start.y())
+            - in.startSpeedY * (next.x() - in.start.x()));
+        if (cross > maxCross)
+            maxCross = cross;
+        p = next;
+        vx = r.vx;
+        vy = r.vy;
+        t = t + h;
+        writer.append(p, vx, vy, t);
     }
     writer.finish(length, maxCross);
     return end;
