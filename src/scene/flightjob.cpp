@@ -49,11 +49,11 @@ Tail finishFlight(const Request &request, const Flight &flight, bool withDrawnPa
             later([&] { tail.length = PathGeometry::polylineLength(flight.positions); }));
     }
     parts.push_back(later([&] {
-        // The view paints at this level now; revealing the whole path after
-        // the run zooms in by a few steps at most, coarser ones are cheap.
+        // The view paints at this level now, and revealing the whole path
+        // after the run seldom zooms; coarser levels are cheap to make from
+        // these, a deeper one is decided as it is first painted.
         const int level = request.paintLevel;
-        tail.levels
-            = TiledPathItem::prepare(flight.positions, level - 2, { level, level + 1, level + 2 });
+        tail.levels = TiledPathItem::prepare(flight.positions, level - 2, { level });
     }));
     tail.curves.resize(request.plotted.size());
     const PlotData::Flight plotted { flight.positions, flight.speedsX, flight.speedsY, flight.times,
