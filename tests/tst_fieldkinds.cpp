@@ -255,6 +255,93 @@ private Q_SLOTS:
         }
     }
 
+    // A step that changes one element names it as the record layout does.
+    void stepNamesFromTheLayout_data()
+    {
+        QTest::addColumn<QString>("record"); // "scene", "probe" or a field kind
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("expected");
+        const auto row = [](const char *name, const char *record, int slot, const char *text) {
+            QTest::newRow(name) << QString::fromLatin1(record) << slot << QString::fromUtf8(text);
+        };
+        row("time per step", "scene", 0, "Zeit pro Schritt ändern");
+        row("steps", "scene", 1, "Maximale Schrittanzahl ändern");
+        row("metres per pixel", "scene", 2, "Längenmaßstab ändern");
+        row("speed", "scene", 3, "Simulationsgeschwindigkeit ändern");
+        row("duration", "scene", 4, "Dauer der Animation ändern");
+        row("path shown", "scene", 5, "Flugbahn anzeigen ändern");
+        row("method", "scene", 6, "Rechenverfahren ändern");
+        row("mass", "probe", 0, "Masse ändern");
+        row("charge", "probe", 1, "Ladung ändern");
+        row("start speed x", "probe", 2, "Startgeschwindigkeit x ändern");
+        row("start speed y", "probe", 3, "Startgeschwindigkeit y ändern");
+        row("probe placed", "probe", 4, "Probeladung platzieren");
+        row("step length", "probe", 5, "Schrittlänge ändern");
+        row("adaptive", "probe", 6, "Automatische Schrittlänge ändern");
+        row("electric move", "65537", 1, "Elektrisches Feld verschieben");
+        row("electric size", "65537", 2, "Elektrisches Feld: Größe ändern");
+        row("electric stacking", "65537", 3, "Stapelreihenfolge ändern");
+        row("electric turn", "65537", 4, "Elektrisches Feld drehen");
+        row("electric strength", "65537", 5, "Elektrisches Feld: Feldstärke ändern");
+        row("electric frequency", "65537", 6, "Elektrisches Feld: Frequenz ändern");
+        row("electric phase", "65537", 7, "Elektrisches Feld: Phase ändern");
+        row("magnetic move", "65538", 1, "Magnetfeld verschieben");
+        row("magnetic size", "65538", 2, "Magnetfeld: Größe ändern");
+        row("magnetic direction", "65538", 4, "Magnetfeld: Richtung ändern");
+        row("magnetic flux", "65538", 5, "Magnetfeld: Flussdichte ändern");
+        row("plate move", "65539", 1, "Metallplatte verschieben");
+        row("plate size", "65539", 2, "Metallplatte: Größe ändern");
+        row("plate stacking", "65539", 3, "Stapelreihenfolge ändern");
+        row("plate turn", "65539", 4, "Metallplatte drehen");
+    }
+    void stepNamesFromTheLayout()
+    {
+        QFETCH(QString, record);
+        QFETCH(int, slot);
+        QFETCH(QString, expected);
+        SimulScene scene;
+        ArrangementHistory history(&scene);
+        ArrangementChange change;
+        // Each element's value changed to another of its type.
+        const auto changed = [slot](QList<QVariant> r) {
+            const QVariant v = r.at(slot);
+            switch (v.typeId()) {
+            case QMetaType::Bool:
+                r[slot] = !v.toBool();
+                break;
+            case QMetaType::Int:
+                r[slot] = v.toInt() + 1;
+                break;
+            case QMetaType::QPointF:
+                r[slot] = v.toPointF() + QPointF(1, 0);
+                break;
+            case QMetaType::QRectF:
+                r[slot] = v.toRectF().adjusted(0, 0, 1, 0);
+                break;
+            default:
+                r[slot] = v.toDouble() + 1;
+            }
+            return r;
+        };
+        const ArrangementState state = history.currentState();
+        if (record == QLatin1String("scene")) {
+            change.sceneBefore = state.scene;
+            change.sceneAfter = changed(state.scene);
+        } else if (record == QLatin1String("probe")) {
+            change.probeBefore = state.probe;
+            change.probeAfter = changed(state.probe);
+        } else {
+            const std::unique_ptr<FieldItem> item(newFieldItemOfKind(record.toInt()));
+            QList<QVariant> before = item->toData();
+            // An alternating region's record holds its frequency and phase.
+            before.resize(Record::knownCount(*rowOf(record.toInt()).kind->layout), 0.5);
+            change.itemIds = { 1 };
+            change.itemsBefore.insert(1, before);
+            change.itemsAfter.insert(1, changed(before));
+        }
+        QCOMPARE(arrangementChangeText(change), expected);
+    }
+
     // The names at the start and inside a step's text, in both languages.
     void namesAreTheKinds_data()
     {
