@@ -207,23 +207,21 @@ private slots:
             QByteArray bytes;
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::WriteOnly);
-            return writeArrangementRecords(&buffer, r) && writeBytes(path, bytes);
+            return writeArrangementRecords(&buffer, r) && writeFileContent(path, bytes);
         };
         ArrangementRecords withoutMass = records;
         withoutMass.probe[Record::Probe::Masse] = 0.0;
         QVERIFY(write(withoutMass, temp("ohne-masse.vmo")));
         records.scene[Record::Scene::MeterPerPx] = 0.0;
         QVERIFY(write(records, temp("angepasst.vmo")));
-        QVERIFY(writeBytes(temp("keine.vmo"), "keine Anordnung"));
-        QVERIFY(writeBytes(temp("ohne-szene.json"), "{}\n"));
+        QVERIFY(writeFileContent(temp("keine.vmo"), "keine Anordnung"));
+        QVERIFY(writeFileContent(temp("ohne-szene.json"), "{}\n"));
         // The cyclotron's first field, a magnetic one, of a kind that is none.
-        QFile cyclotron(QStringLiteral(VEMO_EXAMPLE_SOURCES_DIR "/zyklotron.json"));
-        QVERIFY(cyclotron.open(QIODevice::ReadOnly));
-        QByteArray source = cyclotron.readAll();
+        QByteArray source = fileContent(QStringLiteral(VEMO_EXAMPLE_SOURCES_DIR "/zyklotron.json"));
         const qsizetype at = source.indexOf("65538");
         QVERIFY(at > 0);
         source.replace(at, 5, "65540");
-        QVERIFY(writeBytes(temp("unbekannte-art.json"), source));
+        QVERIFY(writeFileContent(temp("unbekannte-art.json"), source));
         // Relative names below are the temporary folder's.
         QVERIFY(QDir::setCurrent(m_dir.path()));
     }
@@ -311,7 +309,7 @@ private slots:
                     + arguments);
             QCOMPARE(r.status, 0);
             QVERIFY(outputFile.isEmpty() || QFile::exists(outputFile));
-            data[english] = outputFile.isEmpty() ? r.out : readAll(outputFile);
+            data[english] = outputFile.isEmpty() ? r.out : fileContent(outputFile);
             messages[english] = r.err + (outputFile.isEmpty() ? QByteArray() : r.out);
         }
         QVERIFY(!data[0].isEmpty());

@@ -6,8 +6,6 @@
 
 #include "testsupport.h"
 
-#include "app/language.h"
-#include "app/vemo.h"
 #include "core/controlranges.h"
 #include "core/fieldkinds.h"
 #include "fields/fielditem.h"
@@ -22,6 +20,7 @@
 
 #include <QGraphicsRectItem>
 #include <QSpinBox>
+#include <QTranslator>
 #include <QUndoStack>
 #include <QWheelEvent>
 
@@ -103,8 +102,6 @@ class TestFieldKinds : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { initVemoResources(); }
-
     // Every row of the item table belongs to a row of the core's and back.
     void tablesMatch()
     {
@@ -376,12 +373,15 @@ private Q_SLOTS:
         history.commit();
         QCOMPARE(history.stack()->undoText(), german + QStringLiteral(" löschen"));
 
-        QVERIFY(Languages::installLanguage(qApp, Languages::Language::English));
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/i18n/vemo_en.qm")));
+        QCoreApplication::installTranslator(&translator);
         const QString englishName = FieldKinds::name(row);
         const QString englishNameInText = FieldKinds::nameInText(row);
-        QVERIFY(Languages::installLanguage(qApp, Languages::Language::German));
+        QCoreApplication::removeTranslator(&translator);
         QCOMPARE(englishName, english);
         QCOMPARE(englishNameInText, englishInText);
+        QCOMPARE(FieldKinds::name(row), german);
     }
 };
 
