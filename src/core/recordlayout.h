@@ -2,9 +2,10 @@
 
 // The layout of every record of an arrangement file, described once: one
 // slot enum per record kind (the element's index in the record) and one
-// table per kind of {slot, element type, JSON name, label, unit}. The items'
-// toData/fromData, the reader's layout check, the JSON form and the info
-// text of vemo-cli all work from these.
+// table per kind of {slot, element type, JSON name, label, unit, step name}.
+// The items' toData/fromData, the reader's layout check, the JSON form, the
+// info text of vemo-cli and the undo history's step names all work from
+// these; what else is known of each field kind is in fieldkinds.h.
 //
 // To add a value to a record: append a slot before Count in its enum, append
 // its row to the table (static_asserts keep the two in step), write and read
