@@ -136,7 +136,7 @@ private Q_SLOTS:
         gaps.start();
         clock.start();
         action(window, "simulModeAct")->trigger();
-        QVERIFY(finished.wait(180000));
+        QVERIFY(!finished.isEmpty() || finished.wait(180000));
         // The path is painted too.
         QTest::qWait(300);
         const double runMs = clock.nsecsElapsed() / 1e6;
