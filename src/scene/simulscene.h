@@ -137,7 +137,10 @@ public:
     // request: the arrangement stays as it is and may change meanwhile
     // without changing what is computed. The result is applied when it
     // arrives (calculationAboutToStart, the results, calculationFinished);
-    // a new start or cancelCalculation drops the running one unseen.
+    // a new start or cancelCalculation drops the running one unseen. It
+    // always reads the snapshot: the direct form (setUseFieldSnapshot(false))
+    // asks the items and so stays with startCalculation, whose points the
+    // snapshot's equal bit for bit.
     void beginCalculation();
     void cancelCalculation();
     bool calculationRunning() const;
