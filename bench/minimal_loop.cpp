@@ -113,8 +113,8 @@ void Record::reserve(qsizetype points)
         a->reserve(points);
 }
 
-void describedPath(
-    const Integration::PathInputs &in, double restMass, const Arrangement &a, Record &out)
+void describedPath(const Integration::PathInputs &in, double restMass, const Arrangement &a,
+    Record &out, bool drawn)
 {
     double *X = out.x.data(), *Y = out.y.data(), *VX = out.vx.data(), *VY = out.vy.data(),
            *T = out.t.data();
@@ -200,10 +200,11 @@ void describedPath(
         ++n;
     }
     out.n = n;
-    thin(out);
+    if (drawn)
+        thin(out);
 }
 
-void exactPath(const Exact::PathInputs &in, const Arrangement &a, Record &out)
+void exactPath(const Exact::PathInputs &in, const Arrangement &a, Record &out, bool drawn)
 {
     double *X = out.x.data(), *Y = out.y.data(), *VX = out.vx.data(), *VY = out.vy.data(),
            *T = out.t.data();
@@ -252,7 +253,8 @@ void exactPath(const Exact::PathInputs &in, const Arrangement &a, Record &out)
         ++n;
     }
     out.n = n;
-    thin(out);
+    if (drawn)
+        thin(out);
 }
 
 } // namespace Floor

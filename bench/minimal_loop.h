@@ -86,14 +86,15 @@ struct Record
 // The described method: the mass from a tenth of c on, both force
 // components at the old point, the adaptive step, the Euler velocity and
 // constant-acceleration position, the range, non-number and plate stops,
-// then the drawn path, thinned by geometry to half a pixel.
-void describedPath(
-    const Integration::PathInputs &in, double restMass, const Arrangement &a, Record &out);
+// then (when 'drawn', as the window does) the drawn path, thinned by
+// geometry to half a pixel.
+void describedPath(const Integration::PathInputs &in, double restMass, const Arrangement &a,
+    Record &out, bool drawn = true);
 
 // The method "genau" at its floor: the fields of the regions holding the
 // point, gamma from the momentum, the adaptive step, the closed-form step,
 // the non-number and range stops. It does not shorten steps at region edges
 // (a handful of steps per run), so its points differ there.
-void exactPath(const Exact::PathInputs &in, const Arrangement &a, Record &out);
+void exactPath(const Exact::PathInputs &in, const Arrangement &a, Record &out, bool drawn = true);
 
 } // namespace Floor

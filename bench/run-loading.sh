@@ -18,6 +18,7 @@ if [ -z "${VEMO_LOADING_ON_XVFB:-}" ]; then
 fi
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
+. "$here/timing.sh"
 # Neither the recent-files list nor the window's place of the user is touched.
 export XDG_CONFIG_HOME="$out/config" LC_ALL=C LANGUAGE=en
 sizes="0 1000 3000 10000"
@@ -53,13 +54,6 @@ for n in $sizes; do
     fi
 done
 
-elapsed_ms() {
-    local t0 t1
-    t0=$EPOCHREALTIME
-    "$@" >/dev/null 2>&1
-    t1=$EPOCHREALTIME
-    awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.1f\n", (b - a) * 1000 }'
-}
 
 for r in $(seq 1 "$reps"); do
     for n in $sizes; do
@@ -73,12 +67,6 @@ for r in $(seq 1 "$reps"); do
     done
 done
 
-# median (lowest-highest) of a file of numbers, one a line
-stats() {
-    sort -n "$1" | awk '{ v[NR] = $1 } END {
-        m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-        printf "%.1f %.1f %.1f\n", m, v[1], v[NR] }'
-}
 
 echo "== loading: vemo-cli info and the window until the arrangement is shown, whole processes"
 echo "   $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg), pinned to core $core, $reps repetitions in turns, window on Xvfb (xcb)"
