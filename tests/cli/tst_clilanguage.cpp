@@ -201,15 +201,15 @@ private slots:
             QByteArray bytes;
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::WriteOnly);
-            return writeArrangementRecords(&buffer, r) && writeBytes(path, bytes);
+            return writeArrangementRecords(&buffer, r) && writeFileContent(path, bytes);
         };
         ArrangementRecords withoutMass = records;
         withoutMass.probe[Record::Probe::Masse] = 0.0;
         QVERIFY(write(withoutMass, temp("ohne-masse.vmo")));
         records.scene[Record::Scene::MeterPerPx] = 0.0;
         QVERIFY(write(records, temp("angepasst.vmo")));
-        QVERIFY(writeBytes(temp("keine.vmo"), "keine Anordnung"));
-        QVERIFY(writeBytes(temp("ohne-szene.json"), "{}\n"));
+        QVERIFY(writeFileContent(temp("keine.vmo"), "keine Anordnung"));
+        QVERIFY(writeFileContent(temp("ohne-szene.json"), "{}\n"));
         // Relative names below are the temporary folder's.
         QVERIFY(QDir::setCurrent(m_dir.path()));
     }
@@ -297,7 +297,7 @@ private slots:
                     + arguments);
             QCOMPARE(r.status, 0);
             QVERIFY(outputFile.isEmpty() || QFile::exists(outputFile));
-            data[english] = outputFile.isEmpty() ? r.out : readAll(outputFile);
+            data[english] = outputFile.isEmpty() ? r.out : fileContent(outputFile);
             messages[english] = r.err + (outputFile.isEmpty() ? QByteArray() : r.out);
         }
         QVERIFY(!data[0].isEmpty());
