@@ -1,11 +1,12 @@
 // The minimal loop as a plain process of its own: reads the plain numbers
 // that bench_floor_dump wrote for an arrangement file, runs the flight once
 // with the reference floor (minimal_loop.*) into freshly reserved arrays,
-// then what vemo-cli's run reads off the points besides (the path length,
+// with what vemo-cli's run reads off the points besides (the path length,
 // which sets the animation's duration, and the largest distance from the
-// start line) in one pass, and prints the number of points, the end point
-// and those two. vemo-cli draws no path, so neither does this.
-// bench/run-process.sh times the two whole processes side by side.
+// start line; summed in the loop as the program does), and prints the
+// number of points, the end point and those two. vemo-cli draws no path,
+// so neither does this. bench/run-process.sh times the two whole processes
+// side by side.
 //   bench_floor_process FILE.floor
 
 #include "minimal_loop.h"
@@ -132,15 +133,18 @@ int main(int argc, char **argv)
         Floor::describedPath(in, restMass, plain, record, false);
     }
     const size_t last = size_t(record.n - 1);
-    double length = 0;
-    double maxCross = 0;
-    for (size_t i = 1; i <= last; ++i) {
-        const double dx = record.x[i] - record.x[i - 1];
-        const double dy = record.y[i] - record.y[i - 1];
-        length += std::sqrt(dx * dx + dy * dy);
-        maxCross = std::max(maxCross,
-            std::abs(in.startSpeedX * (record.y[i] - in.start.y())
-                - in.startSpeedY * (record.x[i] - in.start.x())));
+    // The method "genau" keeps no tally (as the program's): one pass then.
+    double length = record.length;
+    double maxCross = record.maxCross;
+    if (method == 1) {
+        for (size_t i = 1; i <= last; ++i) {
+            const double dx = record.x[i] - record.x[i - 1];
+            const double dy = record.y[i] - record.y[i - 1];
+            length += std::sqrt(dx * dx + dy * dy);
+            maxCross = std::max(maxCross,
+                std::abs(in.startSpeedX * (record.y[i] - in.start.y())
+                    - in.startSpeedY * (record.x[i] - in.start.x())));
+        }
     }
     const double v0 = std::hypot(in.startSpeedX, in.startSpeedY);
     std::printf("points: %lld\nend: x: %g px, y: %g px\nlength: %g px, deflection: %g px\n",

@@ -130,6 +130,7 @@ void describedPath(const Integration::PathInputs &in, double restMass, const Arr
     const double s = in.adaptiveStepLength * mpp;
     const double q = in.charge;
     const double pi = Integration::pi;
+    double length = 0, maxCross = 0;
     for (int i = 1; i < in.steps; ++i) {
         const double v = std::sqrt(vx * vx + vy * vy);
         double m = restMass;
@@ -187,6 +188,12 @@ void describedPath(const Integration::PathInputs &in, double restMass, const Arr
         if (!std::isfinite(nx) || !std::isfinite(ny) || !std::isfinite(nvx) || !std::isfinite(nvy)
             || leaves(nx, ny) || plateHit(a, x, y, nx, ny))
             break;
+        const double sx = nx - x, sy = ny - y;
+        length += std::sqrt(sx * sx + sy * sy);
+        const double cross = std::abs(
+            in.startSpeedX * (ny - in.start.y()) - in.startSpeedY * (nx - in.start.x()));
+        if (cross > maxCross)
+            maxCross = cross;
         x = nx;
         y = ny;
         vx = nvx;
@@ -200,6 +207,8 @@ void describedPath(const Integration::PathInputs &in, double restMass, const Arr
         ++n;
     }
     out.n = n;
+    out.length = length;
+    out.maxCross = maxCross;
     if (drawn)
         thin(out);
 }

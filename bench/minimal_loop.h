@@ -74,11 +74,15 @@ private:
     std::unique_ptr<double[]> m_data;
 };
 
-// The recorded lists as plain arrays, written once and reused.
+// The recorded lists as plain arrays, written once and reused, with what
+// the described loop sums as it goes (the path length in px and the largest
+// |vx0 (y - y0) - vy0 (x - x0)|, which the evaluation reads).
 struct Record
 {
     Array x, y, vx, vy, t;
     qsizetype n = 0;
+    double length = 0;
+    double maxCross = 0;
     QPainterPath path;
     void reserve(qsizetype points);
 };
@@ -86,8 +90,8 @@ struct Record
 // The described method: the mass from a tenth of c on, both force
 // components at the old point, the adaptive step, the Euler velocity and
 // constant-acceleration position, the range, non-number and plate stops,
-// then (when 'drawn', as the window does) the drawn path, thinned by
-// geometry to half a pixel.
+// the sums of the path length and the deflection, then (when 'drawn', as the
+// window does) the drawn path, thinned by geometry to half a pixel.
 void describedPath(const Integration::PathInputs &in, double restMass, const Arrangement &a,
     Record &out, bool drawn = true);
 

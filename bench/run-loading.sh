@@ -6,7 +6,8 @@
 # the electric regions turned):
 #   bench/run-loading.sh [build dir] [core] [repetitions]
 # Pinned to one core with taskset, the sizes and programs in turns,
-# wall-clock medians. Prints each goal as met or not met.
+# wall-clock medians. Prints each goal as met or not met; linear means a
+# region from 3 000 to 10 000 costs at most 1.5 times one from 1 000 to 3 000.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-build}" && pwd)
@@ -80,18 +81,20 @@ done
 echo "   load average now $(cut -d' ' -f1-3 /proc/loadavg)"
 
 # Linear: a region from 3 000 to 10 000 costs at most 1.5 times what one
-# costs from 0 to 3 000 (the start of the process left out).
+# costs from 1 000 to 3 000. The step from the empty file is left out: it
+# holds what the process pays once, and on a display part of the file's
+# reading overlaps the window's first appearance.
 verdict() { awk -v x="$1" 'BEGIN { print (x ? "met" : "NOT met") }'; }
 for what in info window; do
-    eval "t0=\$${what}0 t3=\$${what}3000 t10=\$${what}10000"
-    awk -v a="$t0" -v b="$t3" -v c="$t10" -v w="$what" 'BEGIN {
-        printf "   %s: %.3f ms per region up to 3 000, %.3f ms per region from 3 000 to 10 000 (%.2fx)\n",
-            w, (b - a) / 3000, (c - b) / 7000, ((c - b) / 7000) / ((b - a) / 3000) }'
+    eval "t1=\$${what}1000 t3=\$${what}3000 t10=\$${what}10000"
+    awk -v a="$t1" -v b="$t3" -v c="$t10" -v w="$what" 'BEGIN {
+        printf "   %s: %.4f ms per region from 1 000 to 3 000, %.4f ms per region from 3 000 to 10 000 (%.2fx)\n",
+            w, (b - a) / 2000, (c - b) / 7000, ((c - b) / 7000) / ((b - a) / 2000) }'
 done
 echo "   goal: vemo-cli info of 10 000 regions <= 250 ms: $(verdict "$(awk -v x="$info10000" 'BEGIN { print (x <= 250) }')")"
 echo "   goal: the window shows 10 000 regions <= 1000 ms: $(verdict "$(awk -v x="$window10000" 'BEGIN { print (x <= 1000) }')")"
-linear=$(awk -v i0="$info0" -v i3="$info3000" -v i10="$info10000" -v w0="$window0" \
+linear=$(awk -v i1="$info1000" -v i3="$info3000" -v i10="$info10000" -v w1="$window1000" \
     -v w3="$window3000" -v w10="$window10000" 'BEGIN {
-    ok = (i10 - i3) / 7000 <= 1.5 * (i3 - i0) / 3000 && (w10 - w3) / 7000 <= 1.5 * (w3 - w0) / 3000
+    ok = (i10 - i3) / 7000 <= 1.5 * (i3 - i1) / 2000 && (w10 - w3) / 7000 <= 1.5 * (w3 - w1) / 2000
     print ok }')
 echo "   goal: loading linear in the number of regions (both): $(verdict "$linear")"

@@ -1,8 +1,8 @@
 #!/bin/bash
 # The whole `vemo-cli run` process (start, loading, calculation, evaluation,
 # summary) beside the minimal loop of the same flight run as a plain process
-# of its own (bench_floor_process: the flight, then the path length and the
-# largest deflection in one pass; no drawn path), for the arrangements in
+# of its own (bench_floor_process: the flight with its path length and
+# largest deflection, no drawn path), for the arrangements in
 # bench/arrangements/ (5 000 000 steps each):
 #   bench/run-process.sh [build dir] [core] [repetitions]
 # Both pinned to one core with taskset, run in turns (the order swapped every
