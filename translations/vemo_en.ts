@@ -184,52 +184,13 @@
         <translation>automatic step length</translation>
     </message>
     <message>
-        <source>Elektrisches Feld</source>
-        <translation>Electric field</translation>
-    </message>
-    <message>
-        <source>Magnetfeld</source>
-        <translation>Magnetic field</translation>
-    </message>
-    <message>
-        <source>Metallplatte</source>
-        <translation>Metal plate</translation>
-    </message>
-    <message>
         <source>Feld</source>
         <translation>Field</translation>
-    </message>
-    <message>
-        <source>Elektrisches Feld</source>
-        <comment>inside a step&apos;s text</comment>
-        <translation>electric field</translation>
-    </message>
-    <message>
-        <source>Magnetfeld</source>
-        <comment>inside a step&apos;s text</comment>
-        <translation>magnetic field</translation>
-    </message>
-    <message>
-        <source>Metallplatte</source>
-        <comment>inside a step&apos;s text</comment>
-        <translation>metal plate</translation>
     </message>
     <message>
         <source>Feld</source>
         <comment>inside a step&apos;s text</comment>
         <translation>field</translation>
-    </message>
-    <message>
-        <source>%1: Feldstärke ändern</source>
-        <translation>%1: change field strength</translation>
-    </message>
-    <message>
-        <source>%1: Flussdichte ändern</source>
-        <translation>%1: change flux density</translation>
-    </message>
-    <message>
-        <source>%1: Richtung ändern</source>
-        <translation>%1: change direction</translation>
     </message>
     <message>
         <source>%1: Größe ändern</source>
@@ -286,6 +247,30 @@
     <message>
         <source>%1 Felder ändern</source>
         <translation>Change %1 fields</translation>
+    </message>
+    <message>
+        <source>Feldstärke</source>
+        <translation>field strength</translation>
+    </message>
+    <message>
+        <source>Frequenz</source>
+        <translation>frequency</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>phase</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>direction</translation>
+    </message>
+    <message>
+        <source>Flussdichte</source>
+        <translation>flux density</translation>
+    </message>
+    <message>
+        <source>%1: %2 ändern</source>
+        <translation>%1: change %2</translation>
     </message>
 </context>
 <context>
@@ -472,6 +457,36 @@
     </message>
 </context>
 <context>
+    <name>FieldKinds</name>
+    <message>
+        <source>Elektrisches Feld</source>
+        <translation>Electric field</translation>
+    </message>
+    <message>
+        <source>Elektrisches Feld</source>
+        <comment>inside a text</comment>
+        <translation>electric field</translation>
+    </message>
+    <message>
+        <source>Magnetfeld</source>
+        <translation>Magnetic field</translation>
+    </message>
+    <message>
+        <source>Magnetfeld</source>
+        <comment>inside a text</comment>
+        <translation>magnetic field</translation>
+    </message>
+    <message>
+        <source>Metallplatte</source>
+        <translation>Metal plate</translation>
+    </message>
+    <message>
+        <source>Metallplatte</source>
+        <comment>inside a text</comment>
+        <translation>metal plate</translation>
+    </message>
+</context>
+<context>
     <name>FileReasons</name>
     <message>
         <source>ist ein Ordner</source>
@@ -532,6 +547,10 @@
     <message>
         <source>Ein-/Ausgabefehler des Datenträgers</source>
         <translation>input/output error of the disk</translation>
+    </message>
+    <message>
+        <source>mehrere Einträge des Ordners tragen diesen Namen</source>
+        <translation>several entries of the folder have this name</translation>
     </message>
 </context>
 <context>
@@ -1149,18 +1168,6 @@ Options:
         <translation>Flux density (B):</translation>
     </message>
     <message>
-        <source>Elektrisches Feld</source>
-        <translation>Electric field</translation>
-    </message>
-    <message>
-        <source>Magnetfeld</source>
-        <translation>Magnetic field</translation>
-    </message>
-    <message>
-        <source>Metallplatte</source>
-        <translation>Metal plate</translation>
-    </message>
-    <message>
         <source>„%1“ fehlt</source>
         <translation>“%1” is missing</translation>
     </message>
@@ -1199,10 +1206,6 @@ Options:
     <message>
         <source>„%1“ ist kein Objekt</source>
         <translation>“%1” is not an object</translation>
-    </message>
-    <message>
-        <source>„%1“ ist keine der Arten 65537, 65538 und 65539</source>
-        <translation>“%1” is none of the kinds 65537, 65538 and 65539</translation>
     </message>
     <message>
         <source>ja</source>
@@ -1594,6 +1597,10 @@ Exit status:
 </source>
         <translation>vemo-cli: “--csv-form” needs “plain” or “spreadsheet”
 </translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine der Arten %2 und %3</source>
+        <translation>“%1” is none of the kinds %2 and %3</translation>
     </message>
 </context>
 <context>
