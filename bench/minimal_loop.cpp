@@ -190,8 +190,8 @@ void describedPath(const Integration::PathInputs &in, double restMass, const Arr
             break;
         const double sx = nx - x, sy = ny - y;
         length += std::sqrt(sx * sx + sy * sy);
-        const double cross = std::abs(
-            in.startSpeedX * (ny - in.start.y()) - in.startSpeedY * (nx - in.start.x()));
+        const double cross
+            = std::abs(in.startSpeedX * (ny - in.start.y()) - in.startSpeedY * (nx - in.start.x()));
         if (cross > maxCross)
             maxCross = cross;
         x = nx;

@@ -35,8 +35,8 @@ double roundToDecimals(double value, int decimals)
     // as the value itself, without writing out the text (up to 100 digits
     // through big-number arithmetic).
     if (std::isfinite(value) && value != 0) {
-        const double gap = std::min(value - std::nextafter(value, -HUGE_VAL),
-            std::nextafter(value, HUGE_VAL) - value);
+        const double gap = std::min(
+            value - std::nextafter(value, -HUGE_VAL), std::nextafter(value, HUGE_VAL) - value);
         if (4 * std::pow(10.0, -decimals) < gap)
             return value;
     }

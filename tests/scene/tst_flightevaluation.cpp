@@ -359,8 +359,8 @@ void TestFlightEvaluation::magneticRunAnyNumberOfRegions()
         lab.bField(QRectF(0, 0, 30, 30), QPointF(1000 + 50 * i, 1000), 0.5, true);
     const Integration::FieldSnapshot fields = fieldsOf(lab);
     // The region reaches over its bounding rectangle: 102 x 102 px from its corner.
-    const QList<QPointF> once { { 39.99, 30 }, { 40, 30 }, { 90, -20 }, { 142, 82 },
-        { 142.01, 82 }, { 500, 500 } };
+    const QList<QPointF> once { { 39.99, 30 }, { 40, 30 }, { 90, -20 }, { 142, 82 }, { 142.01, 82 },
+        { 500, 500 } };
     const FlightEvaluation::MagneticRun run = FlightEvaluation::singleMagneticRun(once, fields);
     QVERIFY(run.valid);
     QCOMPARE(run.first, qsizetype(1));
