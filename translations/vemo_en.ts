@@ -463,6 +463,22 @@
         <source>–</source>
         <translation>–</translation>
     </message>
+    <message>
+        <source>Treffer auf Metallplatten:</source>
+        <translation>Hits on metal plates:</translation>
+    </message>
+    <message>
+        <source>kein Strahl</source>
+        <translation>no beam</translation>
+    </message>
+    <message>
+        <source>Feld %1: %2</source>
+        <translation>field %1: %2</translation>
+    </message>
+    <message>
+        <source>ohne Treffer: %1</source>
+        <translation>without a hit: %1</translation>
+    </message>
 </context>
 <context>
     <name>FieldItem</name>
@@ -951,6 +967,34 @@
         <source> As</source>
         <translation> C</translation>
     </message>
+    <message>
+        <source>eigene Werte</source>
+        <translation>custom</translation>
+    </message>
+    <message>
+        <source>Strahl</source>
+        <translation>Beam</translation>
+    </message>
+    <message>
+        <source>Zweites Teilchen:</source>
+        <translation>Second particle:</translation>
+    </message>
+    <message>
+        <source>Anzahl:</source>
+        <translation>Number:</translation>
+    </message>
+    <message>
+        <source>Streuung v:</source>
+        <translation>Spread v:</translation>
+    </message>
+    <message>
+        <source>Streuung Richtung:</source>
+        <translation>Spread direction:</translation>
+    </message>
+    <message>
+        <source>Anteil:</source>
+        <translation>Share:</translation>
+    </message>
 </context>
 <context>
     <name>ProbeDataWidget</name>
@@ -1072,6 +1116,22 @@ Options:
     <message>
         <source>Geometrie</source>
         <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>Treffer:</source>
+        <translation>Hits:</translation>
+    </message>
+    <message>
+        <source>Verteilung längs der Platte:</source>
+        <translation>Distribution along the plate:</translation>
+    </message>
+    <message>
+        <source>Teilchenstrahl</source>
+        <translation>Particle beam</translation>
+    </message>
+    <message>
+        <source>kein Strahl</source>
+        <translation>no beam</translation>
     </message>
 </context>
 <context>
@@ -1944,6 +2004,38 @@ Exit status:
     <message>
         <source>Die Spannung, die die Ladung beim Durchqueren des Feldes durchläuft: U = E · (d + 2 px), mit der wirksamen Höhe d + 2 px in Metern, denn das Feld wirkt bis 2 px unter seine untere Kante. Eine neue Spannung ändert die Feldstärke.</source>
         <translation>The voltage the charge crosses in the field: U = E · (d + 2 px), with the acting height d + 2 px in metres, since the field acts down to 2 px below its lower edge. A new voltage changes the field strength.</translation>
+    </message>
+    <message>
+        <source>Wie viele Teilchen der Strahl vom Start der Probeladung aus schickt, 1 bis 1000; bei 1 fliegt nur die Probeladung. Bei ungerader Zahl startet das mittlere Teilchen genau wie die Probeladung.</source>
+        <translation>How many particles the beam sends from the test charge&apos;s start, 1 to 1000; with 1 only the test charge flies. With an odd number the middle particle starts exactly as the test charge.</translation>
+    </message>
+    <message>
+        <source>Um wie viel Prozent die Startgeschwindigkeiten der Teilchen gleichmäßig nach oben und unten von der der Probeladung abweichen; die Teilchen sind vom langsamsten zum schnellsten nummeriert.</source>
+        <translation>By how many per cent the particles&apos; start speeds differ evenly upwards and downwards from the test charge&apos;s; the particles are numbered from the slowest to the fastest.</translation>
+    </message>
+    <message>
+        <source>Um wie viel Grad die Startrichtungen der Teilchen gleichmäßig nach beiden Seiten von der der Probeladung abweichen, zusammen mit der Streuung der Geschwindigkeit.</source>
+        <translation>By how many degrees the particles&apos; start directions differ evenly to both sides from the test charge&apos;s, together with the speed spread.</translation>
+    </message>
+    <message>
+        <source>Ein zweites Teilchen im Strahl, zum Beispiel das Isotop Ne-22⁺ neben Ne-20⁺ der Probeladung.</source>
+        <translation>A second particle in the beam, for example the isotope Ne-22⁺ beside the test charge&apos;s Ne-20⁺.</translation>
+    </message>
+    <message>
+        <source>Wie viel Prozent der Teilchen das zweite Teilchen sind, auf ganze Teilchen gerundet und über die ganze Streuung verteilt; 0 % ist keines.</source>
+        <translation>What percentage of the particles are the second particle, rounded to whole particles and spread over the whole spread; 0 % is none.</translation>
+    </message>
+    <message>
+        <source>Wie viele Teilchen des letzten Strahls diese Metallplatte getroffen haben; darunter, wie sie sich längs der Platte verteilen.</source>
+        <translation>How many particles of the last beam hit this metal plate; below it, how they are distributed along the plate.</translation>
+    </message>
+    <message>
+        <source>Wie viele Teilchen des Strahls jede Metallplatte getroffen haben, mit der Nummer des Felds in der Stapelreihenfolge, und wie viele keine.</source>
+        <translation>How many particles of the beam hit each metal plate, with the field&apos;s number in the stacking order, and how many hit none.</translation>
+    </message>
+    <message>
+        <source>Die Bahn eines Teilchens des Strahls, dünn gezeichnet und nach seiner Startgeschwindigkeit gefärbt (blau das langsamste, rot das schnellste; mit einem zweiten Teilchen nach dem Teilchen); in der Animation fliegen alle Teilchen mit der Probeladung.</source>
+        <translation>The path of one particle of the beam, drawn thin and coloured by its start speed (blue the slowest, red the fastest; with a second particle by the particle); in the animation all particles fly with the test charge.</translation>
     </message>
 </context>
 <context>

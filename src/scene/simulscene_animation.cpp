@@ -9,6 +9,7 @@
 #include "fields/stopperitem.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
+#include "scene/beampaths.h"
 #include "scene/tiledpathitem.h"
 
 #include <QGraphicsItemAnimation>
@@ -58,6 +59,17 @@ void SimulScene::calculateFlightFrom(QPointF start)
         m_probeItem->calculateFlightAskingItems(in, this);
 }
 
+void SimulScene::calculateBeam(const FlightRun::Inputs &in)
+{
+    const Beam::Settings &settings = m_probeItem->beamSettings();
+    if (!Beam::sendsBeam(settings) || !Beam::refusal(settings).isEmpty()) {
+        m_beamPaths->clear();
+        return;
+    }
+    // The snapshot lists the plates as m_stopperItems does.
+    m_beamPaths->compute(settings, in, fieldSnapshot(), m_stopperItems);
+}
+
 void SimulScene::startCalculation()
 {
     Q_EMIT calculationAboutToStart();
@@ -65,6 +77,12 @@ void SimulScene::startCalculation()
     clearFlightPath();
 
     calculateFlightFrom(m_probeItem->pos());
+    // The beam after the probe's own flight, from the same start and over
+    // the same items.
+    FlightRun::Inputs in
+        = FlightRun::inputsOf(toData(), m_probeItem->toData(), settingsRecord(m_integrationMethod));
+    in.path.start = m_probeItem->pos();
+    calculateBeam(in);
     // Drawn from the computed points, thinned for the zoom it is painted at.
     static_cast<TiledPathItem *>(m_flightPathItem)
         ->setComputedPath(m_probeItem->pathPositions(), m_probeItem->flightPath());
@@ -162,8 +180,11 @@ void SimulScene::handleTimeLineValueChange(qreal value)
     // The animation's own placing, from the key frames taken above.
     m_probeItem->setPos(Integration::keyFramePosition(m_keySteps, m_keyPoints, value));
     const QList<double> &times = m_probeItem->pathTimes();
-    if (!times.isEmpty())
+    if (!times.isEmpty()) {
         showFieldSignsAt(value * times.last());
+        // The beam's particles on the probe's clock.
+        m_beamPaths->showAt(value * times.last());
+    }
     if (!m_scenePosLablesActive)
         return;
 
