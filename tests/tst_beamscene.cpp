@@ -173,6 +173,10 @@ private Q_SLOTS:
                                   .arg(ended)
                                   .arg(flights.size() - ended));
 
+        // Back in edit mode the paths go, the plate keeps what it counted.
+        scene.clearFlightPath();
+        QVERIFY(scene.beamPaths()->pathItems().isEmpty());
+        QCOMPARE(hits->text(), QString::number(ended));
         // One particle alone: no beam, and the plates say so again.
         probe->setBeamParticles(1);
         scene.startCalculation();

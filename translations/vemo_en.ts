@@ -1122,16 +1122,16 @@ Options:
         <translation>Hits:</translation>
     </message>
     <message>
-        <source>Verteilung längs der Platte:</source>
-        <translation>Distribution along the plate:</translation>
-    </message>
-    <message>
         <source>Teilchenstrahl</source>
         <translation>Particle beam</translation>
     </message>
     <message>
         <source>kein Strahl</source>
         <translation>no beam</translation>
+    </message>
+    <message>
+        <source>Verteilung:</source>
+        <translation>Distribution:</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,16 @@ BeamPaths::~BeamPaths()
 
 void BeamPaths::clear()
 {
+    clearDrawing();
+    for (const QPointer<StopperItem> &plate : std::as_const(m_hitPlates)) {
+        if (plate)
+            plate->setBeamHits({}, false);
+    }
+    m_hitPlates.clear();
+}
+
+void BeamPaths::clearDrawing()
+{
     for (QGraphicsPathItem *item : std::as_const(m_paths)) {
         m_scene->removeItem(item);
         delete item;
@@ -71,11 +81,6 @@ void BeamPaths::clear()
     }
     m_paths.clear();
     m_dots.clear();
-    for (const QPointer<StopperItem> &plate : std::as_const(m_hitPlates)) {
-        if (plate)
-            plate->setBeamHits({}, false);
-    }
-    m_hitPlates.clear();
     m_flights.clear();
 }
 

@@ -30,6 +30,9 @@ public:
         const Integration::FieldSnapshot &fields, const QList<StopperItem *> &stoppers);
     // Takes every path and dot out of the scene and the hits off the plates.
     void clear();
+    // Takes the paths and dots out of the scene; the plates keep the last
+    // beam's hits, so that their editors show them in edit mode.
+    void clearDrawing();
     // Places every particle's dot where its drawn path is at time t (s):
     // between two drawn points on the line between them, after its end at
     // its end.

@@ -131,7 +131,8 @@ ProbeChargeWidget *SimulScene::probeChargeWidget() const
 void SimulScene::clearFlightPath()
 {
     static_cast<TiledPathItem *>(m_flightPathItem)->setComputedPath({}, QPainterPath());
-    m_beamPaths->clear();
+    // The plates keep the last beam's hits for their editors.
+    m_beamPaths->clearDrawing();
     // Without a flight the alternating regions are drawn as in edit mode.
     showFieldSignsAt(std::numeric_limits<double>::quiet_NaN());
 }

@@ -26,7 +26,7 @@ void HitHistogram::setHits(const QList<double> &along, double faceLength)
 
 QSize HitHistogram::sizeHint() const
 {
-    return QSize(160, 48);
+    return QSize(100, 40);
 }
 
 void HitHistogram::paintEvent(QPaintEvent *)

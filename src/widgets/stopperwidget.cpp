@@ -41,7 +41,7 @@ StopperWidget::StopperWidget(QWidget *parent, Qt::WindowFlags flags, StopperItem
     auto *histogram = new HitHistogram;
     auto *detectorGrid = new QGridLayout;
     addRow(detectorGrid, 0, tr("Treffer:"), hits);
-    addRow(detectorGrid, 1, tr("Verteilung längs der Platte:"), histogram);
+    addRow(detectorGrid, 1, tr("Verteilung:"), histogram);
     auto *detector = new QGroupBox(tr("Teilchenstrahl"));
     detector->setObjectName(QStringLiteral("plateDetectorGroup"));
     detector->setLayout(detectorGrid);
