@@ -304,7 +304,7 @@ inline constexpr Layout kStopperLayout { kStopperElements, Stopper::Count, kStop
 
 inline constexpr Layout kSettingsLayout { kSettingsElements, Settings::Count, kSettingsKind };
 
-inline constexpr Layout kBeamLayout { kBeamElements, Beam::Count, kBeamKind, nullptr };
+inline constexpr Layout kBeamLayout { kBeamElements, Beam::Count, kBeamKind };
 
 inline constexpr const Layout *kFieldLayouts[]
     = { &kEFieldLayout, &kBFieldLayout, &kStopperLayout };
