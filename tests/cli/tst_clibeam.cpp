@@ -140,6 +140,30 @@ private slots:
         QVERIFY(summary.contains(QStringLiteral("Ohne Treffer auf einer Metallplatte: 0\n")));
     }
 
+    void summaryInBothLanguages_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("beam");
+        QTest::addColumn<QString>("hits");
+        QTest::newRow("de") << "de" << "Teilchenstrahl: 21 Teilchen, Geschwindigkeit ±20 %, Richtung ±0 °"
+                            << "Treffer auf Feld 5 (Metallplatte): 1, längs der Platte von 80 px bis 80 px";
+        QTest::newRow("en") << "en" << "Particle beam: 21 particles, speed ±20 %, direction ±0 °"
+                            << "Hits on field 5 (metal plate): 1, along the plate from 80 px to 80 px";
+    }
+    void summaryInBothLanguages()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, beam);
+        QFETCH(QString, hits);
+        const CliResult r = runCliProgram(kCli, { QStringLiteral("--lang"), lang,
+            QStringLiteral("run"), example(QStringLiteral("wienfilter-strahl")) });
+        QCOMPARE(r.status, 0);
+        const QStringList lines = QString::fromUtf8(r.out).split(QLatin1Char('\n'));
+        QVERIFY2(lines.contains(beam), r.out.constData());
+        // The screen is 160 px tall: the passing particle hits its middle.
+        QVERIFY2(lines.contains(hits), r.out.constData());
+    }
+
     void isotopesLandTwoRadiiApart()
     {
         // Each ion enters the field at y = 0 along (vx, vy), runs half a
