@@ -374,6 +374,15 @@ int runCommand(const CommandLine &line)
         beam.flights
             = Beam::run(Beam::members(beam.settings, flight.in), flight.fields);
         beam.plateNumbers = Beam::plateNumbersOf(records);
+        // The animation runs until the beam's last particle ends, as in the
+        // window; a duration that cannot be told stays the file's.
+        const int probeMs
+            = FlightRun::animationDurationMs(PathGeometry::polylineLength(flight.positions),
+                records.scene.at(Record::Scene::PxPerSec).toDouble());
+        const double probeTime = flight.times.isEmpty() ? 0.0 : flight.times.last();
+        if (probeMs > 0)
+            flight.durationMs = Beam::animationDurationMs(
+                probeMs, probeTime, Beam::clockTime(beam.flights, probeTime));
     }
     // Said as the window's status bar says it, beside whatever the command
     // writes.

@@ -246,6 +246,26 @@ QList<Flight> run(const QList<Member> &members, const Integration::FieldSnapshot
     return flights;
 }
 
+double clockTime(const QList<Flight> &flights, double probeTime)
+{
+    double clock = probeTime;
+    for (const Flight &f : flights) {
+        if (!f.times.isEmpty() && f.times.last() > clock)
+            clock = f.times.last();
+    }
+    return clock;
+}
+
+int animationDurationMs(int probeMs, double probeTime, double clock)
+{
+    if (probeMs <= 0 || !(probeTime > 0) || !(clock > probeTime) || !std::isfinite(clock))
+        return probeMs;
+    const double ms = probeMs * (clock / probeTime);
+    if (!std::isfinite(ms) || ms >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    return int(ms);
+}
+
 QList<int> plateNumbersOf(const ArrangementRecords &opened)
 {
     QList<int> numbers;

@@ -121,6 +121,14 @@ void keepDrawnPoints(const QList<QPointF> &positions, const QList<double> &speed
 QList<Flight> run(const QList<Member> &members, const Integration::FieldSnapshot &fields,
     int jobs = 0, const std::atomic<bool> *cancel = nullptr);
 
+// The animation's clock with a beam: the longest of the flights' times and
+// the probe's own (s), so that every particle reaches its end.
+double clockTime(const QList<Flight> &flights, double probeTime);
+// The animation's duration for that clock: the probe's duration (ms)
+// stretched by clock / probe time, saturated at the int range; unchanged
+// when the clock is the probe's time or cannot be told.
+int animationDurationMs(int probeMs, double probeTime, double clock);
+
 // The field numbers (1-based, in the order of opened.fields, as vemo-cli's
 // info lists them) of the snapshot's stoppers (fieldSnapshotOf lists them
 // topmost first).

@@ -133,6 +133,7 @@ void SimulScene::clearFlightPath()
     static_cast<TiledPathItem *>(m_flightPathItem)->setComputedPath({}, QPainterPath());
     // The plates keep the last beam's hits for their editors.
     m_beamPaths->clearDrawing();
+    m_clockTime = 0;
     // Without a flight the alternating regions are drawn as in edit mode.
     showFieldSignsAt(std::numeric_limits<double>::quiet_NaN());
 }

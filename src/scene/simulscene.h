@@ -291,6 +291,9 @@ private:
     QGraphicsItemAnimation *m_animation = nullptr;
     // The steps (0 .. 1) of the animation's key frames, ascending.
     QList<double> m_keySteps;
+    // The animation's clock in s: the probe's flight time, or the longest
+    // of the beam's (Beam::clockTime).
+    double m_clockTime = 0;
     QList<QPointF> m_keyPoints;
     GraphicsEllipseItem *m_probeItem = nullptr;
     QGraphicsPathItem *m_flightPathItem = nullptr;

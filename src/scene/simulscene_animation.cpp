@@ -16,6 +16,7 @@
 #include <QGraphicsPathItem>
 #include <QTimeLine>
 
+#include <algorithm>
 #include <cmath>
 
 void SimulScene::collectFieldItems()
@@ -110,7 +111,11 @@ void SimulScene::startCalculation()
     const double total = times.isEmpty() ? 0.0 : times.last();
     Q_EMIT realSimulTimeChanged(formatGeneral(total, 6) + QStringLiteral(" s"));
 
-    setTimeLineDuration(animationDurationMs(m_probeItem->flightPathLength(), m_pxPerSec));
+    // With a beam the clock runs until its last particle ends, the probe's
+    // speed on screen kept.
+    m_clockTime = Beam::clockTime(m_beamPaths->flights(), total);
+    setTimeLineDuration(Beam::animationDurationMs(
+        animationDurationMs(m_probeItem->flightPathLength(), m_pxPerSec), total, m_clockTime));
     // The read-out shows the new run from its start, switched on or not: a
     // greyed read-out must not keep the previous run's speed.
     showRunStart();
@@ -175,15 +180,21 @@ void SimulScene::showFieldSignsAt(double t)
     }
 }
 
-void SimulScene::handleTimeLineValueChange(qreal value)
+void SimulScene::handleTimeLineValueChange(qreal clockValue)
 {
+    const QList<double> &times = m_probeItem->pathTimes();
+    // On a beam's longer clock the probe ends early and waits at its end.
+    const double total = times.isEmpty() ? 0.0 : times.last();
+    const qreal value = m_clockTime > total && total > 0
+        ? std::min<qreal>(1.0, clockValue * (m_clockTime / total))
+        : clockValue;
     // The animation's own placing, from the key frames taken above.
     m_probeItem->setPos(Integration::keyFramePosition(m_keySteps, m_keyPoints, value));
-    const QList<double> &times = m_probeItem->pathTimes();
     if (!times.isEmpty()) {
-        showFieldSignsAt(value * times.last());
-        // The beam's particles on the probe's clock.
-        m_beamPaths->showAt(value * times.last());
+        const double t = m_clockTime > total ? clockValue * m_clockTime : value * total;
+        showFieldSignsAt(t);
+        // The beam's particles at the same time.
+        m_beamPaths->showAt(t);
     }
     if (!m_scenePosLablesActive)
         return;

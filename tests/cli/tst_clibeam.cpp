@@ -267,10 +267,24 @@ private slots:
         else
             QVERIFY2(out.contains(line), qPrintable(out));
         if (status == 0) {
-            // The probe's own summary comes first, as without a beam.
+            // The probe's own summary comes first, as without a beam, but for
+            // the animation, which lasts until the beam's last particle ends.
             const CliResult plain
                 = runCli({ QStringLiteral("run"), example(QStringLiteral("wienfilter")) });
-            QVERIFY(r.out.startsWith(plain.out));
+            const QStringList alone = QString::fromUtf8(plain.out).split(QLatin1Char('\n'));
+            const QStringList withBeam = QString::fromUtf8(r.out).split(QLatin1Char('\n'));
+            QVERIFY(withBeam.size() >= alone.size());
+            QCOMPARE(withBeam.size() > alone.size(), !line.isEmpty());
+            const QString duration = QStringLiteral("Dauer der Animation: ");
+            for (int i = 0; i + 1 < alone.size(); ++i) {
+                if (alone.at(i).startsWith(duration)) {
+                    QVERIFY(withBeam.at(i).startsWith(duration));
+                    QVERIFY(withBeam.at(i).mid(duration.size()).chopped(3).toInt()
+                        >= alone.at(i).mid(duration.size()).chopped(3).toInt());
+                } else {
+                    QCOMPARE(withBeam.at(i), alone.at(i));
+                }
+            }
         }
     }
 

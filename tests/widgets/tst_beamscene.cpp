@@ -80,6 +80,66 @@ private Q_SLOTS:
         QVERIFY(scene.beamPaths()->pathItems().isEmpty());
     }
 
+    void everyParticleReachesItsEnd()
+    {
+        // Two particles slower than the probe in a magnetic field: the clock
+        // runs until the slowest has flown its steps, the probe waits at its
+        // end, and the duration grows by the same factor.
+        SimulScene scene;
+        auto *field = new HomoBFieldItem(QRectF(0, 0, 4000, 4000));
+        scene.connectFieldItem(field);
+        scene.addItem(field);
+        field->setPos(-2000, -2000);
+        field->setFluxDensity(1e-4);
+        GraphicsEllipseItem *probe = scene.probeItem();
+        probe->setStartSpeedX(1e7);
+        probe->setAdaptiveStepLength(0.5);
+        scene.setMeterPerPx(0.001);
+        scene.setSteps(3000);
+        Beam::Settings beam;
+        beam.particles = 3;
+        beam.speedSpread = 50;
+        probe->setBeamSettings(beam);
+
+        // The same flight alone gives the probe's own duration.
+        SimulScene alone;
+        auto *same = new HomoBFieldItem(QRectF(0, 0, 4000, 4000));
+        alone.connectFieldItem(same);
+        alone.addItem(same);
+        same->setPos(-2000, -2000);
+        same->setFluxDensity(1e-4);
+        alone.probeItem()->setStartSpeedX(1e7);
+        alone.probeItem()->setAdaptiveStepLength(0.5);
+        alone.setMeterPerPx(0.001);
+        alone.setSteps(3000);
+        alone.startCalculation();
+        const double probeTime = alone.probeItem()->pathTimes().last();
+
+        scene.startCalculation();
+        const QList<Beam::Flight> &flights = scene.beamPaths()->flights();
+        // With steps of equal length the slowest particle flies longest.
+        const double slowest = flights.first().times.last();
+        QVERIFY(slowest > 1.5 * probeTime);
+        QCOMPARE(probe->pathTimes().last(), probeTime);
+        const double stretch = slowest / probeTime;
+        QVERIFY(std::abs(scene.timeLineDuration() - alone.timeLineDuration() * stretch) <= 1.0);
+        // At the end every particle stands at its end, the probe at its own.
+        scene.timeLine()->setCurrentTime(scene.timeLineDuration());
+        for (int i = 0; i < flights.size(); ++i) {
+            const QPointF d = scene.beamPaths()->dotPosition(i) - flights.at(i).endPosition();
+            QVERIFY2(std::hypot(d.x(), d.y()) < 1e-9, qPrintable(QString::number(i)));
+        }
+        QCOMPARE(probe->pos(), probe->pathPositions().last());
+        // Three quarters on (the slowest flies twice as long) the probe has
+        // arrived; the slowest is three quarters through its time.
+        scene.timeLine()->setCurrentTime(scene.timeLineDuration() * 3 / 4);
+        const double t = scene.timeLine()->currentValue() * slowest;
+        QCOMPARE(probe->pos(), probe->pathPositions().last());
+        const QPointF d = scene.beamPaths()->dotPosition(0)
+            - positionAtTime(flights.first().positions, flights.first().times, t);
+        QVERIFY(std::hypot(d.x(), d.y()) < 1e-9);
+    }
+
     void coloursTellSpeedOrParticle()
     {
         Beam::Member slow, middle, fast;
