@@ -364,6 +364,33 @@ QList<QVariant> readField(JsonReader &in, const QJsonValue &value, const QString
     return record;
 }
 
+// The beam's record from its object: every value given and within the
+// probe editor's bounds.
+QList<QVariant> readBeam(JsonReader &in, const QJsonObject &root)
+{
+    const QJsonObject o = in.object(root, "beam");
+    const QString where = QStringLiteral("beam");
+    const Layout &layout = Record::kBeamLayout;
+    in.refuseKeysOtherThan(o, where, [&layout](const QString &key) {
+        for (int i = Record::Beam::Particles; i < layout.count; ++i) {
+            if (key == QLatin1String(layout.elements[i].jsonName))
+                return true;
+        }
+        return false;
+    });
+    QList<QVariant> record { kBeamKind, kBeamVersion };
+    readElements(in, o, where, layout, Record::Beam::Particles, layout.count, record);
+    if (in.error.isEmpty() && !isValidBeamRecord(record))
+        in.fail(where,
+            VemoCli::tr("„%1“ hält Werte außerhalb der Grenzen (1 bis %2 Teilchen, Streuung der "
+                        "Geschwindigkeit 0 bis %3 %, der Richtung 0 bis %4 °, Anteil 0 bis 100 %)")
+                .arg(QStringLiteral("%1"))
+                .arg(kMaxBeamParticles)
+                .arg(kMaxSpeedSpread)
+                .arg(kMaxAngleSpread));
+    return record;
+}
+
 // The shortest text that reads back as the same double, in the default
 // locale without group separators; plain decimals for everyday magnitudes,
 // exponent notation for the very small and very large.
@@ -397,14 +424,25 @@ QByteArray arrangementToJson(const ArrangementRecords &records)
         fieldLines << fieldJson(field);
 
     const QString inner = QStringLiteral(",\n    ");
+    // A form without a beam is the one before the beam had a key.
+    const int format = records.beam.isEmpty() ? kArrangementJsonFormatWithoutBeam
+                                              : kArrangementJsonFormat;
     QString json = QStringLiteral("{\n  \"format\": %1,\n  \"scene\": {\n    ")
-                       .arg(kArrangementJsonFormat)
+                       .arg(format)
         + sceneLines.join(inner)
         + QStringLiteral("\n  },\n  \"probe\": {\n    ") + probeLines.join(inner)
         + QStringLiteral("\n  },\n  \"fields\": [");
     if (!fieldLines.isEmpty())
         json += QStringLiteral("\n    ") + fieldLines.join(inner) + QStringLiteral("\n  ");
-    json += QStringLiteral("]\n}\n");
+    json += QStringLiteral("]");
+    if (!records.beam.isEmpty()) {
+        // Kind and version are the record's own, not the form's.
+        const QStringList beamLines
+            = recordMembers(Record::kBeamLayout, records.beam).mid(Record::Beam::Particles);
+        json += QStringLiteral(",\n  \"beam\": {\n    ") + beamLines.join(inner)
+            + QStringLiteral("\n  }");
+    }
+    json += QStringLiteral("\n}\n");
     return json.toUtf8();
 }
 
@@ -503,7 +541,7 @@ bool arrangementFromJson(const QByteArray &json, ArrangementRecords *records, QS
     }
     const QJsonObject root = document.object();
     JsonReader in;
-    in.refuseUnknownKeys(root, QString(), { "format", "scene", "probe", "fields" });
+    in.refuseUnknownKeys(root, QString(), { "format", "scene", "probe", "fields", "beam" });
     // Without the key: the form before it had a version, read as ever.
     const QJsonValue format = root.value(QLatin1String("format"));
     if (!format.isUndefined()) {
@@ -539,6 +577,9 @@ bool arrangementFromJson(const QByteArray &json, ArrangementRecords *records, QS
     const QJsonArray fieldArray = fields.toArray();
     for (int i = 0; i < fieldArray.size() && in.error.isEmpty(); ++i)
         read.fields << readField(in, fieldArray.at(i), QStringLiteral("fields[%1]").arg(i));
+
+    if (in.error.isEmpty() && root.contains(QLatin1String("beam")))
+        read.beam = readBeam(in, root);
 
     if (!in.error.isEmpty()) {
         *reason = in.error;
@@ -609,6 +650,10 @@ QString arrangementToText(const ArrangementRecords &records)
                    .arg(FieldKinds::name(kind))
                    .arg(f.value(Record::Field::Kind).toInt());
         out += recordText(5, *kind.layout, f);
+    }
+    if (!records.beam.isEmpty()) {
+        out += VemoCli::tr("Teilchenstrahl") + QLatin1Char('\n');
+        out += recordText(2, Record::kBeamLayout, records.beam);
     }
     return out;
 }

@@ -10,8 +10,12 @@
 // as exactNumber() writes them. Both directions keep the records' order.
 // The form carries its version as "format" (docs/json-form.md): 2 since a
 // field's extension may end after any of its elements; a text without the
-// key is of the first form and read as ever.
-constexpr int kArrangementJsonFormat = 2;
+// key is of the first form and read as ever; 3 since an arrangement's beam
+// travels as "beam" (written only by an arrangement with a beam).
+constexpr int kArrangementJsonFormat = 3;
+// The form of an arrangement without a beam: written as before the beam had
+// its key, so such forms are unchanged.
+constexpr int kArrangementJsonFormatWithoutBeam = 2;
 QByteArray arrangementToJson(const ArrangementRecords &records);
 
 // Reads the JSON form back into records with the value types of the file

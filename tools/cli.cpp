@@ -32,7 +32,7 @@ const char *const kHelp = QT_TRANSLATE_NOOP("VemoCli",
     "      Zeigt die Einstellungen, die Probeladung und alle Felder (nach\n"
     "      aufsteigendem z-Wert). Mit --json als ein JSON-Objekt.\n"
     "  run DATEI.vmo [--csv AUSGABE.csv] [--every N] [--csv-form plain|spreadsheet]\n"
-    "      [--method einfach|genau]\n"
+    "      [--method einfach|genau] [--beam N] [--spread-speed P] [--spread-angle D]\n"
     "      Berechnet die Flugbahn wie beim Wechsel in den Simulationsmodus und\n"
     "      zeigt eine Zusammenfassung. --csv schreibt alle berechneten Punkte als\n"
     "      CSV-Tabelle, mit --every N nur jeden N-ten und immer den letzten;\n"
@@ -44,6 +44,15 @@ const char *const kHelp = QT_TRANSLATE_NOOP("VemoCli",
     "      Bildschirm nach unten wächst. Die Form hängt nicht von --lang ab.\n"
     "      --method rechnet diesmal mit dem genannten Rechenverfahren statt dem\n"
     "      der Anordnung.\n"
+    "      --beam N rechnet einen Teilchenstrahl aus N Teilchen (1 bis 1000) vom\n"
+    "      Start der Probeladung aus, --spread-speed P mit ±P % der\n"
+    "      Startgeschwindigkeit (0 bis 100), --spread-angle D mit ±D ° der\n"
+    "      Startrichtung (0 bis 180), gleichmäßig verteilt; sonst gilt der Strahl\n"
+    "      der Anordnung. Mit einem Strahl nennt die Zusammenfassung die Treffer\n"
+    "      jeder Metallplatte, und jede Zeile der Tabelle beginnt mit der Nummer\n"
+    "      des Teilchens (das langsamste zuerst): das Teilchen, das wie die\n"
+    "      Probeladung startet, mit allen Punkten, die anderen mit den Punkten\n"
+    "      ihrer gezeichneten Bahn.\n"
     "  render DATEI.vmo BILD.png [--size BREITExHOEHE] [--no-path] [--caption]\n"
     "      Zeichnet die Anordnung mit der berechneten Flugbahn als PNG-Bild, so\n"
     "      dass alle Felder und die ganze Flugbahn zu sehen sind (Standardgröße\n"
@@ -89,7 +98,8 @@ const QList<CommandEntry> &commands()
         { "info", 1, { QStringLiteral("json") }, {}, infoCommand },
         { "run", 1, {},
             { QStringLiteral("csv"), QStringLiteral("every"), QStringLiteral("csv-form"),
-                QStringLiteral("method") },
+                QStringLiteral("method"), QStringLiteral("beam"), QStringLiteral("spread-speed"),
+                QStringLiteral("spread-angle") },
             runCommand },
         { "render", 2, { QStringLiteral("no-path"), QStringLiteral("caption") },
             { QStringLiteral("size") }, renderCommand },

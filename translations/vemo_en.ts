@@ -124,6 +124,10 @@
         <source>Datei ist zu groß (mehr als %1 MB)</source>
         <translation>file is too large (more than %1 MB)</translation>
     </message>
+    <message>
+        <source>Datensatz des Teilchenstrahls ist ungültig</source>
+        <translation>the particle beam&apos;s record is invalid</translation>
+    </message>
 </context>
 <context>
     <name>ArrangementHistory</name>
@@ -247,6 +251,10 @@
     <message>
         <source>%1 Felder ändern</source>
         <translation>Change %1 fields</translation>
+    </message>
+    <message>
+        <source>Teilchenstrahl ändern</source>
+        <translation>Change particle beam</translation>
     </message>
     <message>
         <source>Feldstärke</source>
@@ -439,6 +447,22 @@
     <message>
         <source>–</source>
         <translation>–</translation>
+    </message>
+    <message>
+        <source>Treffer auf Metallplatten:</source>
+        <translation>Hits on metal plates:</translation>
+    </message>
+    <message>
+        <source>kein Strahl</source>
+        <translation>no beam</translation>
+    </message>
+    <message>
+        <source>Feld %1: %2</source>
+        <translation>field %1: %2</translation>
+    </message>
+    <message>
+        <source>ohne Treffer: %1</source>
+        <translation>without a hit: %1</translation>
     </message>
 </context>
 <context>
@@ -962,6 +986,34 @@
         <source> As</source>
         <translation> C</translation>
     </message>
+    <message>
+        <source>eigene Werte</source>
+        <translation>custom</translation>
+    </message>
+    <message>
+        <source>Strahl</source>
+        <translation>Beam</translation>
+    </message>
+    <message>
+        <source>Zweites Teilchen:</source>
+        <translation>Second particle:</translation>
+    </message>
+    <message>
+        <source>Anzahl:</source>
+        <translation>Number:</translation>
+    </message>
+    <message>
+        <source>Streuung v:</source>
+        <translation>Spread v:</translation>
+    </message>
+    <message>
+        <source>Streuung Richtung:</source>
+        <translation>Spread direction:</translation>
+    </message>
+    <message>
+        <source>Anteil:</source>
+        <translation>Share:</translation>
+    </message>
 </context>
 <context>
     <name>ProbeDataWidget</name>
@@ -1083,6 +1135,22 @@ Options:
     <message>
         <source>Geometrie</source>
         <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>Treffer:</source>
+        <translation>Hits:</translation>
+    </message>
+    <message>
+        <source>Teilchenstrahl</source>
+        <translation>Particle beam</translation>
+    </message>
+    <message>
+        <source>kein Strahl</source>
+        <translation>no beam</translation>
+    </message>
+    <message>
+        <source>Verteilung:</source>
+        <translation>Distribution:</translation>
     </message>
 </context>
 <context>
@@ -1485,6 +1553,44 @@ Options:
 </translation>
     </message>
     <message>
+        <source>vemo-cli: „--csv-form“ braucht „plain“ oder „spreadsheet“
+</source>
+        <translation>vemo-cli: “--csv-form” needs “plain” or “spreadsheet”
+</translation>
+    </message>
+    <message>
+        <source>Anzahl der Teilchen:</source>
+        <translation>Number of particles:</translation>
+    </message>
+    <message>
+        <source>Streuung der Geschwindigkeit:</source>
+        <translation>Speed spread:</translation>
+    </message>
+    <message>
+        <source>Streuung der Richtung:</source>
+        <translation>Direction spread:</translation>
+    </message>
+    <message>
+        <source>Masse des zweiten Teilchens:</source>
+        <translation>Mass of the second particle:</translation>
+    </message>
+    <message>
+        <source>Ladung des zweiten Teilchens:</source>
+        <translation>Charge of the second particle:</translation>
+    </message>
+    <message>
+        <source>Anteil des zweiten Teilchens:</source>
+        <translation>Share of the second particle:</translation>
+    </message>
+    <message>
+        <source>„%1“ hält Werte außerhalb der Grenzen (1 bis %2 Teilchen, Streuung der Geschwindigkeit 0 bis %3 %, der Richtung 0 bis %4 °, Anteil 0 bis 100 %)</source>
+        <translation>“%1” holds values beyond the bounds (1 to %2 particles, speed spread 0 to %3 %, direction spread 0 to %4 °, share 0 to 100 %)</translation>
+    </message>
+    <message>
+        <source>Teilchenstrahl</source>
+        <translation>Particle beam</translation>
+    </message>
+    <message>
         <source>Aufruf: vemo-cli BEFEHL ARGUMENTE [--lang de|en]
 
 vemo-cli liest Anordnungen von vemo (.vmo-Dateien), berechnet ihre Flugbahn
@@ -1495,7 +1601,7 @@ Befehle:
       Zeigt die Einstellungen, die Probeladung und alle Felder (nach
       aufsteigendem z-Wert). Mit --json als ein JSON-Objekt.
   run DATEI.vmo [--csv AUSGABE.csv] [--every N] [--csv-form plain|spreadsheet]
-      [--method einfach|genau]
+      [--method einfach|genau] [--beam N] [--spread-speed P] [--spread-angle D]
       Berechnet die Flugbahn wie beim Wechsel in den Simulationsmodus und
       zeigt eine Zusammenfassung. --csv schreibt alle berechneten Punkte als
       CSV-Tabelle, mit --every N nur jeden N-ten und immer den letzten;
@@ -1507,6 +1613,15 @@ Befehle:
       Bildschirm nach unten wächst. Die Form hängt nicht von --lang ab.
       --method rechnet diesmal mit dem genannten Rechenverfahren statt dem
       der Anordnung.
+      --beam N rechnet einen Teilchenstrahl aus N Teilchen (1 bis 1000) vom
+      Start der Probeladung aus, --spread-speed P mit ±P % der
+      Startgeschwindigkeit (0 bis 100), --spread-angle D mit ±D ° der
+      Startrichtung (0 bis 180), gleichmäßig verteilt; sonst gilt der Strahl
+      der Anordnung. Mit einem Strahl nennt die Zusammenfassung die Treffer
+      jeder Metallplatte, und jede Zeile der Tabelle beginnt mit der Nummer
+      des Teilchens (das langsamste zuerst): das Teilchen, das wie die
+      Probeladung startet, mit allen Punkten, die anderen mit den Punkten
+      ihrer gezeichneten Bahn.
   render DATEI.vmo BILD.png [--size BREITExHOEHE] [--no-path] [--caption]
       Zeichnet die Anordnung mit der berechneten Flugbahn als PNG-Bild, so
       dass alle Felder und die ganze Flugbahn zu sehen sind (Standardgröße
@@ -1548,7 +1663,7 @@ Commands:
       Shows the settings, the test charge and every field (in ascending
       z order). With --json as one JSON object.
   run FILE.vmo [--csv OUTPUT.csv] [--every N] [--csv-form plain|spreadsheet]
-      [--method einfach|genau]
+      [--method einfach|genau] [--beam N] [--spread-speed P] [--spread-angle D]
       Calculates the flight path as entering simulation mode does and shows
       a summary. --csv writes every calculated point as a CSV table, with
       --every N only every N-th and always the last one; &quot;-&quot; writes the table
@@ -1560,6 +1675,14 @@ Commands:
       depend on --lang. --method calculates this once with the named
       calculation method (einfach: simple (Euler), genau: exact) instead of
       the arrangement&apos;s.
+      --beam N calculates a particle beam of N particles (1 to 1000) from the
+      test charge&apos;s start, --spread-speed P with ±P % of the start speed
+      (0 to 100), --spread-angle D with ±D ° of the start direction (0 to
+      180), spread evenly; otherwise the arrangement&apos;s beam holds. With a
+      beam the summary gives the hits on every metal plate, and every row of
+      the table begins with the particle&apos;s number (slowest first): the
+      particle that starts as the test charge with every point, the others
+      with the points of their drawn path.
   render FILE.vmo PICTURE.png [--size WIDTHxHEIGHT] [--no-path] [--caption]
       Draws the arrangement with the calculated flight path as a PNG picture
       that shows every field and the whole flight path (default size
@@ -1593,9 +1716,41 @@ Exit status:
 </translation>
     </message>
     <message>
-        <source>vemo-cli: „--csv-form“ braucht „plain“ oder „spreadsheet“
+        <source>vemo-cli: „--beam“ braucht eine ganze Zahl von 1 bis %1
 </source>
-        <translation>vemo-cli: “--csv-form” needs “plain” or “spreadsheet”
+        <translation>vemo-cli: “--beam” needs a whole number from 1 to %1
+</translation>
+    </message>
+    <message>
+        <source>vemo-cli: „--%1“ braucht eine Zahl von 0 bis %2
+</source>
+        <translation>vemo-cli: “--%1” needs a number from 0 to %2
+</translation>
+    </message>
+    <message>
+        <source>Teilchenstrahl: %1 Teilchen, Geschwindigkeit ±%2 %, Richtung ±%3 °
+</source>
+        <translation>Particle beam: %1 particles, speed ±%2 %, direction ±%3 °
+</translation>
+    </message>
+    <message>
+        <source>Zweites Teilchen: %1 von %2, Masse: %3 kg, Ladung: %4 As
+</source>
+        <translation>Second particle: %1 of %2, mass: %3 kg, charge: %4 C
+</translation>
+    </message>
+    <message>
+        <source>Treffer auf Feld %1 (Metallplatte): %2</source>
+        <translation>Hits on field %1 (metal plate): %2</translation>
+    </message>
+    <message>
+        <source>, längs der Platte von %1 px bis %2 px</source>
+        <translation>, along the plate from %1 px to %2 px</translation>
+    </message>
+    <message>
+        <source>Ohne Treffer auf einer Metallplatte: %1
+</source>
+        <translation>Without a hit on a metal plate: %1
 </translation>
     </message>
     <message>
@@ -1856,6 +2011,38 @@ Exit status:
     <message>
         <source>Die Spannung, die die Ladung beim Durchqueren des Feldes durchläuft: U = E · (d + 2 px), mit der wirksamen Höhe d + 2 px in Metern, denn das Feld wirkt bis 2 px unter seine untere Kante. Eine neue Spannung ändert die Feldstärke.</source>
         <translation>The voltage the charge crosses in the field: U = E · (d + 2 px), with the acting height d + 2 px in metres, since the field acts down to 2 px below its lower edge. A new voltage changes the field strength.</translation>
+    </message>
+    <message>
+        <source>Wie viele Teilchen der Strahl vom Start der Probeladung aus schickt, 1 bis 1000; bei 1 fliegt nur die Probeladung. Bei ungerader Zahl startet das mittlere Teilchen genau wie die Probeladung.</source>
+        <translation>How many particles the beam sends from the test charge&apos;s start, 1 to 1000; with 1 only the test charge flies. With an odd number the middle particle starts exactly as the test charge.</translation>
+    </message>
+    <message>
+        <source>Um wie viel Prozent die Startgeschwindigkeiten der Teilchen gleichmäßig nach oben und unten von der der Probeladung abweichen; die Teilchen sind vom langsamsten zum schnellsten nummeriert.</source>
+        <translation>By how many per cent the particles&apos; start speeds differ evenly upwards and downwards from the test charge&apos;s; the particles are numbered from the slowest to the fastest.</translation>
+    </message>
+    <message>
+        <source>Um wie viel Grad die Startrichtungen der Teilchen gleichmäßig nach beiden Seiten von der der Probeladung abweichen, zusammen mit der Streuung der Geschwindigkeit.</source>
+        <translation>By how many degrees the particles&apos; start directions differ evenly to both sides from the test charge&apos;s, together with the speed spread.</translation>
+    </message>
+    <message>
+        <source>Ein zweites Teilchen im Strahl, zum Beispiel das Isotop Ne-22⁺ neben Ne-20⁺ der Probeladung.</source>
+        <translation>A second particle in the beam, for example the isotope Ne-22⁺ beside the test charge&apos;s Ne-20⁺.</translation>
+    </message>
+    <message>
+        <source>Wie viel Prozent der Teilchen das zweite Teilchen sind, auf ganze Teilchen gerundet und über die ganze Streuung verteilt; 0 % ist keines.</source>
+        <translation>What percentage of the particles are the second particle, rounded to whole particles and spread over the whole spread; 0 % is none.</translation>
+    </message>
+    <message>
+        <source>Wie viele Teilchen des letzten Strahls diese Metallplatte getroffen haben; darunter, wie sie sich längs der Platte verteilen.</source>
+        <translation>How many particles of the last beam hit this metal plate; below it, how they are distributed along the plate.</translation>
+    </message>
+    <message>
+        <source>Wie viele Teilchen des Strahls jede Metallplatte getroffen haben, mit der Nummer des Felds in der Stapelreihenfolge, und wie viele keine.</source>
+        <translation>How many particles of the beam hit each metal plate, with the field&apos;s number in the stacking order, and how many hit none.</translation>
+    </message>
+    <message>
+        <source>Die Bahn eines Teilchens des Strahls, dünn gezeichnet und nach seiner Startgeschwindigkeit gefärbt (blau das langsamste, rot das schnellste; mit einem zweiten Teilchen nach dem Teilchen); in der Animation fliegen alle Teilchen mit der Probeladung.</source>
+        <translation>The path of one particle of the beam, drawn thin and coloured by its start speed (blue the slowest, red the fastest; with a second particle by the particle); in the animation all particles fly with the test charge.</translation>
     </message>
 </context>
 <context>
@@ -2547,6 +2734,10 @@ Exit status:
     <message>
         <source>Die Startgeschwindigkeit liegt nicht unter der Lichtgeschwindigkeit: die Masse wird mit der größten Geschwindigkeit unter c gerechnet, die Geschwindigkeit selbst nicht begrenzt.</source>
         <translation>The initial speed is not below the speed of light: the mass is calculated with the largest speed below c; the speed itself is not limited.</translation>
+    </message>
+    <message>
+        <source>Die Masse des zweiten Teilchens im Strahl darf nicht 0 sein!</source>
+        <translation>The mass of the beam&apos;s second particle must not be 0!</translation>
     </message>
 </context>
 </TS>

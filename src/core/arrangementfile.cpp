@@ -374,6 +374,33 @@ Exact::Method methodOfSettings(const QList<QVariant> &record)
     return method == int(Exact::Method::Exact) ? Exact::Method::Exact : Exact::Method::Simple;
 }
 
+bool isBeamRecordKind(const QList<QVariant> &record)
+{
+    return record.size() >= Record::Beam::Count
+        && record.at(Record::Beam::Kind) == QVariant(kBeamKind);
+}
+
+bool isValidBeamRecord(const QList<QVariant> &record)
+{
+    using B = Record::Beam;
+    if (record.size() != B::Count || !isBeamRecordKind(record))
+        return false;
+    for (int i = B::Version; i < B::Count; ++i) {
+        const QMetaType::Type wanted = Record::streamType(Record::kBeamElements[i].type);
+        if (record.at(i).typeId() != wanted)
+            return false;
+    }
+    const auto within = [&](int slot, double high) {
+        const double v = record.at(slot).toDouble();
+        return v >= 0 && v <= high; // false for NaN
+    };
+    const int particles = record.at(B::Particles).toInt();
+    return record.at(B::Version).toInt() >= 1 && particles >= 1 && particles <= kMaxBeamParticles
+        && within(B::SpeedSpread, kMaxSpeedSpread) && within(B::AngleSpread, kMaxAngleSpread)
+        && within(B::SecondShare, 100) && std::isfinite(record.at(B::SecondMasse).toDouble())
+        && std::isfinite(record.at(B::SecondCharge).toDouble());
+}
+
 int fieldRecordKind(const QList<QVariant> &record)
 {
     if (record.isEmpty())
@@ -409,6 +436,10 @@ bool checkArrangementRecords(const ArrangementRecords &records, QString *reason)
     }
     if (!records.settings.isEmpty() && !isSettingsRecord(records.settings)) {
         setReason(reason, ArrangementFile::tr("Datensatz hat nicht die richtige Länge"));
+        return false;
+    }
+    if (!records.beam.isEmpty() && !isValidBeamRecord(records.beam)) {
+        setReason(reason, ArrangementFile::tr("Datensatz des Teilchenstrahls ist ungültig"));
         return false;
     }
     for (const QList<QVariant> &field : records.fields) {
@@ -489,6 +520,19 @@ bool readArrangement(QIODevice *device, ArrangementRecords *records, QString *re
             read.settings = record.mid(0, Record::Settings::Count);
             continue;
         }
+        // The beam's record: its values are whole numbers and doubles (or
+        // text of them) within the editor's bounds, else the file is refused;
+        // the last one counts, elements a later version appended are not kept.
+        if (isBeamRecordKind(record)) {
+            record = record.mid(0, Record::Beam::Count);
+            convertStrings(&record, Record::kBeamLayout);
+            if (!isValidBeamRecord(record)) {
+                setReason(reason, ArrangementFile::tr("Datensatz des Teilchenstrahls ist ungültig"));
+                return false;
+            }
+            read.beam = record;
+            continue;
+        }
         const Layout *layout = layoutOfKind(fieldRecordKind(record));
         if (!layout || record.size() < layout->count)
             continue;
@@ -544,6 +588,8 @@ bool writeArrangementRecords(QIODevice *device, const ArrangementRecords &record
         ok = writeRecord(out, records.fields.at(i));
     if (ok && !records.settings.isEmpty())
         ok = writeRecord(out, records.settings);
+    if (ok && !records.beam.isEmpty())
+        ok = writeRecord(out, records.beam);
     if (!ok || out.status() != QDataStream::Ok)
         return false;
     // A file buffers what it is given and meets a full disk only when it

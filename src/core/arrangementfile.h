@@ -18,6 +18,9 @@ struct ArrangementRecords
     // The settings record (settingsRecord), written after the field records; empty when every
     // setting it holds has its default, and then the file is exactly the described one.
     QList<QVariant> settings;
+    // The beam's record (Record::Beam, kind kBeamKind), written after the settings record; empty
+    // when no beam is set, and then the file is exactly the one without it.
+    QList<QVariant> beam;
 };
 
 // Reads a whole file from the device (already open for reading). On failure returns false and,
@@ -62,6 +65,21 @@ Exact::Method methodOfSettings(const QList<QVariant> &record);
 // Whether a record read from a file is a usable settings record: the kind, a version of at least
 // 1 and the method, all whole numbers.
 bool isSettingsRecord(const QList<QVariant> &record);
+
+// The beam's record: Int kind, Int version, Int particles, Double speed spread (%), Double
+// direction spread (°), Double mass and charge of the second particle and Double its share (%).
+// Written after the settings record, only when a beam is set. Later versions only append.
+using Record::kBeamKind;
+constexpr int kBeamVersion = 1;
+// The bounds a beam record's values keep: what the probe editor lets the user enter.
+constexpr int kMaxBeamParticles = 1000;
+constexpr double kMaxSpeedSpread = 100; // %
+constexpr double kMaxAngleSpread = 180; // °
+// Whether a record is a beam record at all (its kind and length), and whether its values are
+// within bounds (the version at least 1, 1 to kMaxBeamParticles particles, the spreads and the
+// share from 0 to their bounds, the second particle's values finite).
+bool isBeamRecordKind(const QList<QVariant> &record);
+bool isValidBeamRecord(const QList<QVariant> &record);
 
 // The kind tag of a field record (element 0 compared as a variant with the
 // three kinds): 65537, 65538 or 65539, or 0 for anything else.

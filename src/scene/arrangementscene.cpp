@@ -22,6 +22,8 @@ void applyArrangement(SimulScene *scene, const ArrangementRecords &records)
     scene->probeItem()->fromData(records.probe);
     // A file without the settings record uses the described method.
     scene->setIntegrationMethod(methodOfSettings(records.settings));
+    // A file without the beam's record sends none.
+    scene->probeItem()->setBeamSettings(Beam::settingsOf(records.beam));
     for (const QList<QVariant> &record : records.fields) {
         FieldItem *item = newFieldItemOfKind(fieldRecordKind(record));
         if (!item)
@@ -69,6 +71,7 @@ ArrangementRecords recordsOfScene(SimulScene *scene)
             records.fields.append(static_cast<FieldItem *>(item)->toData());
     }
     records.settings = settingsRecord(scene->integrationMethod());
+    records.beam = Beam::record(scene->probeItem()->beamSettings());
     return records;
 }
 

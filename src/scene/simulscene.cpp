@@ -1,4 +1,5 @@
 #include "scene/simulscene.h"
+#include "scene/beampaths.h"
 #include "core/flightrun.h"
 #include "fields/fielditem.h"
 #include "probe/graphicsellipseitem.h"
@@ -37,6 +38,7 @@ template<typename T> bool storeIfChanged(T &member, T value)
 SimulScene::SimulScene(QObject *parent)
     : QGraphicsScene(parent)
 {
+    m_beamPaths = std::make_unique<BeamPaths>(this);
     createResizeHandles();
 
     m_flightPathItem = createFlightPathItem();
@@ -107,6 +109,7 @@ SimulScene::~SimulScene()
     // removing them reports to the scene's own slots.
     m_animation->setTimeLine(nullptr);
     m_timeLine = nullptr;
+    // The beam's items go with the others.
     clear();
 }
 
@@ -128,6 +131,9 @@ ProbeChargeWidget *SimulScene::probeChargeWidget() const
 void SimulScene::clearFlightPath()
 {
     static_cast<TiledPathItem *>(m_flightPathItem)->setComputedPath({}, QPainterPath());
+    // The plates keep the last beam's hits for their editors.
+    m_beamPaths->clearDrawing();
+    m_clockTime = 0;
     // Without a flight the alternating regions are drawn as in edit mode.
     showFieldSignsAt(std::numeric_limits<double>::quiet_NaN());
 }
@@ -226,6 +232,7 @@ void SimulScene::resetScene()
     // Nothing may keep pointing at the deleted items: a gesture in progress
     // ends, and the next calculation sorts the items anew.
     abandonGesture();
+    m_beamPaths->clear();
     m_eFieldItems.clear();
     m_bFieldItems.clear();
     m_stopperItems.clear();

@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 
 class QCursor;
@@ -26,10 +27,14 @@ class FieldItem;
 class GraphicsEllipseItem;
 class HomoBFieldItem;
 class HomoEFieldItem;
+class BeamPaths;
 class ProbeChargeWidget;
 class StopperItem;
 namespace Integration {
 class FieldSnapshot;
+}
+namespace FlightRun {
+struct Inputs;
 }
 
 // Duration in ms of an animation that covers a path of the given length at
@@ -126,6 +131,13 @@ public:
     const QList<HomoEFieldItem *> &eFieldItems() const { return m_eFieldItems; }
     const QList<HomoBFieldItem *> &bFieldItems() const { return m_bFieldItems; }
     const QList<StopperItem *> &stopperItems() const { return m_stopperItems; }
+    // The probe's beam, computed after its own flight (calculateBeam) and
+    // drawn, moved by the animation with the probe.
+    const BeamPaths *beamPaths() const { return m_beamPaths.get(); }
+    // The beam of the probe's settings from the probe's start over the
+    // regions of the last collected items (after calculateFlightFrom, with
+    // its inputs): one function that a worker can take over as it is.
+    void calculateBeam(const FlightRun::Inputs &in);
 
     // A new field of an insert mode's kind at its default size, centred on
     // the whole pixel nearest 'centre', on top of the others and selected;
@@ -279,6 +291,9 @@ private:
     QGraphicsItemAnimation *m_animation = nullptr;
     // The steps (0 .. 1) of the animation's key frames, ascending.
     QList<double> m_keySteps;
+    // The animation's clock in s: the probe's flight time, or the longest
+    // of the beam's (Beam::clockTime).
+    double m_clockTime = 0;
     QList<QPointF> m_keyPoints;
     GraphicsEllipseItem *m_probeItem = nullptr;
     QGraphicsPathItem *m_flightPathItem = nullptr;
@@ -316,6 +331,7 @@ private:
     QList<HomoEFieldItem *> m_eFieldItems;
     QList<HomoBFieldItem *> m_bFieldItems;
     QList<StopperItem *> m_stopperItems;
+    std::unique_ptr<BeamPaths> m_beamPaths;
     bool m_useFieldSnapshot = true;
     bool m_presentationMode = false;
     QList<QGraphicsLineItem *> m_axisLines;

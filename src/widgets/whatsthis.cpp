@@ -214,6 +214,27 @@ const QList<Entry> &entries()
             QT_TRANSLATE_NOOP("WhatsThis",
                 "Setzt Masse und Ladung eines bekannten Teilchens, zum Beispiel Elektron, Proton "
                 "oder Ion; „eigene Werte“ lässt sie frei.") },
+        { "Anzahl:",
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Wie viele Teilchen der Strahl vom Start der Probeladung aus schickt, 1 bis 1000; bei 1 fliegt nur die Probeladung. Bei ungerader Zahl startet das mittlere Teilchen genau wie die Probeladung.") },
+        { "Streuung v:",
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Um wie viel Prozent die Startgeschwindigkeiten der Teilchen gleichmäßig nach oben und unten von der der Probeladung abweichen; die Teilchen sind vom langsamsten zum schnellsten nummeriert.") },
+        { "Streuung Richtung:",
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Um wie viel Grad die Startrichtungen der Teilchen gleichmäßig nach beiden Seiten von der der Probeladung abweichen, zusammen mit der Streuung der Geschwindigkeit.") },
+        { "Zweites Teilchen:",
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Ein zweites Teilchen im Strahl, zum Beispiel das Isotop Ne-22⁺ neben Ne-20⁺ der Probeladung.") },
+        { "Anteil:",
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Wie viel Prozent der Teilchen das zweite Teilchen sind, auf ganze Teilchen gerundet und über die ganze Streuung verteilt; 0 % ist keines.") },
+        { "Treffer:",
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Wie viele Teilchen des letzten Strahls diese Metallplatte getroffen haben; darunter, wie sie sich längs der Platte verteilen.") },
+        { "Treffer auf Metallplatten:",
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Wie viele Teilchen des Strahls jede Metallplatte getroffen haben, mit der Nummer des Felds in der Stapelreihenfolge, und wie viele keine.") },
         // In der Szene (keys that no form uses)
         { "scene:electricField",
             QT_TRANSLATE_NOOP("WhatsThis",
@@ -241,6 +262,12 @@ const QList<Entry> &entries()
             QT_TRANSLATE_NOOP("WhatsThis",
                 "Die berechnete Flugbahn der Probeladung vom Start bis zum Ende der Rechnung; in "
                 "der Animation fliegt die Ladung sie entlang.") },
+        { "scene:beamPath",
+            QT_TRANSLATE_NOOP("WhatsThis",
+                "Die Bahn eines Teilchens des Strahls, dünn gezeichnet und nach seiner "
+                "Startgeschwindigkeit gefärbt (blau das langsamste, rot das schnellste; mit einem "
+                "zweiten Teilchen nach dem Teilchen); in der Animation fliegen alle Teilchen mit "
+                "der Probeladung.") },
         { "scene:keptPath",
             QT_TRANSLATE_NOOP("WhatsThis",
                 "Eine mit „Bahn behalten“ behaltene Flugbahn einer früheren Rechnung, blass "

@@ -68,6 +68,8 @@ struct Fixture
         b->setRectF(QRectF(0, 0, 120, 80));
         plate->setPos(500, 50);
         plate->setRectF(QRectF(0, 0, 90, 10));
+        // A beam, so that its fields are open and switched on.
+        probe->setBeamParticles(5);
         dialog = std::make_unique<HelmholtzDialog>();
     }
 
@@ -163,6 +165,15 @@ double quantity(Fixture &f, const QString &form, const QString &label, bool from
                                          : f.probe->startSpeedX();
             return f.probe->masse(0) * v * v / (2 * std::abs(f.probe->charge()));
         }
+        // The beam's values, in the record of their own that a save writes.
+        const QList<QVariant> &beam = records.beam;
+        const Beam::Settings &b = f.probe->beamSettings();
+        if (label == QStringLiteral("Streuung v:"))
+            return fromRecords ? beam.at(Record::Beam::SpeedSpread).toDouble() : b.speedSpread;
+        if (label == QStringLiteral("Streuung Richtung:"))
+            return fromRecords ? beam.at(Record::Beam::AngleSpread).toDouble() : b.angleSpread;
+        if (label == QStringLiteral("Anteil:"))
+            return fromRecords ? beam.at(Record::Beam::SecondShare).toDouble() : b.secondShare;
     }
     if (form == QStringLiteral("settings")) {
         if (label == QStringLiteral("Zeit pro Schritt:"))
@@ -244,6 +255,9 @@ const DecimalField kFields[] = {
     { "probe", "Ladung:", "3.25e-19", 3.25e-19 },
     { "probe", "Masse:", "1.5e-30", 1.5e-30 },
     { "probe", "Beschleunigungsspannung:", "12.5", 12.5 },
+    { "probe", "Streuung v:", "12.5", 12.5 },
+    { "probe", "Streuung Richtung:", "7.5", 7.5 },
+    { "probe", "Anteil:", "25.5", 25.5 },
     { "settings", "Zeit pro Schritt:", "2.5e-10", 2.5e-10 },
     { "settings", "Schrittlänge:", "0.25", 0.25 },
     { "settings", "Ein Pixel entspricht:", "1.5e-3", 1.5e-3 },
@@ -570,6 +584,9 @@ private Q_SLOTS:
                 QTest::addRow("%s, %s, windings", locale, keys)
                     << QString::fromLatin1(locale) << "helmholtz"
                     << "Windungszahl je Spule:" << QString::fromLatin1(keys);
+                QTest::addRow("%s, %s, beam particles", locale, keys)
+                    << QString::fromLatin1(locale) << "probe"
+                    << "Anzahl:" << QString::fromLatin1(keys);
             }
         }
     }
@@ -597,8 +614,12 @@ private Q_SLOTS:
             QCOMPARE(f.scene->steps(), before);
         else if (label == QStringLiteral("Rotation:"))
             QCOMPARE(f.e->rotation(), before);
+        else if (label == QStringLiteral("Anzahl:"))
+            QCOMPARE(f.probe->beamSettings().particles, before);
         typeAndEnter(box, QStringLiteral("35"));
         QCOMPARE(box->value(), 35);
+        if (label == QStringLiteral("Anzahl:"))
+            QCOMPARE(f.probe->beamSettings().particles, 35);
     }
 
     // Every whole-number field of the forms and of the picture-size dialog
@@ -615,8 +636,8 @@ private Q_SLOTS:
                 ++seen;
             }
         }
-        // Steps, the two rotations, the windings.
-        QCOMPARE(seen, 4);
+        // Steps, the two rotations, the windings, the beam's particles.
+        QCOMPARE(seen, 5);
         int inDialog = 0;
         bool allWhole = true;
         QTimer::singleShot(0, this, [&] {

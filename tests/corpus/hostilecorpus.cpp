@@ -310,6 +310,35 @@ void addPartialExtensions(Corpus &c)
     }
 }
 
+// The beam's record: a valid one round-trips; values beyond the editor's
+// bounds or of another type are refused with a reason, a later version's
+// extra elements skipped.
+void addBeams(Corpus &c)
+{
+    const auto beam = [](QByteArray particles, QByteArray speed, QByteArray angle,
+                          QByteArray share) {
+        return QList<QByteArray> { i32(65794), i32(1), particles, speed, angle,
+            d(3.6516643172072545e-26), d(1.602176634e-19), share };
+    };
+    const auto with = [&](const QList<QByteArray> &b) {
+        return fileOf({ sceneElements(), probeElements(), bField(50, -50, 10),
+            plate(205, -5, 10.2), b });
+    };
+    c.add(QStringLiteral("strahl"), with(beam(i32(21), d(20), d(2), d(10))), "ok");
+    QList<QByteArray> longer = beam(i32(5), d(0), d(0), d(0));
+    longer << d(1) << b(true);
+    c.add(QStringLiteral("strahl-mit-mehr-elementen"), with(longer), "accepted");
+    c.add(QStringLiteral("strahl-tausendundeins"), with(beam(i32(1001), d(0), d(0), d(0))),
+        "refused");
+    c.add(QStringLiteral("strahl-null-teilchen"), with(beam(i32(0), d(0), d(0), d(0))), "refused");
+    c.add(QStringLiteral("strahl-nan"),
+        with(beam(i32(3), d(std::numeric_limits<double>::quiet_NaN()), d(0), d(0))), "refused");
+    c.add(QStringLiteral("strahl-anteil-200"), with(beam(i32(3), d(0), d(0), d(200))), "refused");
+    c.add(QStringLiteral("strahl-punkt"), with(beam(i32(3), pt(1, 2), d(0), d(0))), "refused");
+    c.add(QStringLiteral("strahl-zahl-als-double"), with(beam(d(3), d(0), d(0), d(0))),
+        "refused");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -328,6 +357,7 @@ int main(int argc, char **argv)
     addForeignTypes(corpus);
     addSpecialNumbers(corpus);
     addSizes(corpus);
+    addBeams(corpus);
     addPartialExtensions(corpus);
     return corpus.ok() ? 0 : 1;
 }
