@@ -68,4 +68,5 @@ bool writeOutput(const QString &path, const QByteArray &bytes);
 int infoCommand(const CommandLine &line);
 int runCommand(const CommandLine &line);
 int renderCommand(const CommandLine &line);
+int seriesCommand(const CommandLine &line);
 int convertCommand(const CommandLine &line);

@@ -1000,6 +1000,61 @@
     </message>
 </context>
 <context>
+    <name>Series</name>
+    <message>
+        <source>Die Anzahl der Werte muss zwischen %1 und %2 liegen.</source>
+        <translation>The number of values must lie between %1 and %2.</translation>
+    </message>
+    <message>
+        <source>Anfangs- und Endwert müssen endliche Zahlen sein.</source>
+        <translation>The first and the last value must be finite numbers.</translation>
+    </message>
+    <message>
+        <source>Logarithmische Schritte brauchen Anfangs- und Endwert mit demselben Vorzeichen und ohne 0.</source>
+        <translation>Logarithmic steps need a first and a last value of the same sign, neither of them 0.</translation>
+    </message>
+    <message>
+        <source>Die Beschleunigungsspannung darf nicht negativ sein.</source>
+        <translation>The accelerating voltage must not be negative.</translation>
+    </message>
+    <message>
+        <source>Eine Beschleunigungsspannung beschleunigt nur eine Ladung mit positiver Masse.</source>
+        <translation>An accelerating voltage accelerates only a charge with a positive mass.</translation>
+    </message>
+    <message>
+        <source>Die Startgeschwindigkeit muss zwischen 0 und der Lichtgeschwindigkeit liegen.</source>
+        <translation>The start speed must lie between 0 and the speed of light.</translation>
+    </message>
+    <message>
+        <source>Die Probeladung hat keine Startgeschwindigkeit, deren Richtung sich ändern ließe.</source>
+        <translation>The test charge has no start speed whose direction could be changed.</translation>
+    </message>
+    <message>
+        <source>Die Masse muss größer als 0 sein.</source>
+        <translation>The mass must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>Die Anordnung hat kein Feld Nummer %1.</source>
+        <translation>The arrangement has no field number %1.</translation>
+    </message>
+    <message>
+        <source>Feld Nummer %1 ist kein elektrisches Feld.</source>
+        <translation>Field number %1 is not an electric field.</translation>
+    </message>
+    <message>
+        <source>Feld Nummer %1 ist kein Magnetfeld.</source>
+        <translation>Field number %1 is not a magnetic field.</translation>
+    </message>
+    <message>
+        <source>Feld Nummer %1 hat keine Höhe, über die eine Spannung abfiele.</source>
+        <translation>Field number %1 has no height for a voltage to fall across.</translation>
+    </message>
+    <message>
+        <source>Feld Nummer %1 ist keine Metallplatte.</source>
+        <translation>Field number %1 is not a metal plate.</translation>
+    </message>
+</context>
+<context>
     <name>SimulScene</name>
     <message>
         <source>genau</source>
@@ -1482,6 +1537,12 @@ Options:
 </translation>
     </message>
     <message>
+        <source>vemo-cli: „--csv-form“ braucht „plain“ oder „spreadsheet“
+</source>
+        <translation>vemo-cli: “--csv-form” needs “plain” or “spreadsheet”
+</translation>
+    </message>
+    <message>
         <source>Aufruf: vemo-cli BEFEHL ARGUMENTE [--lang de|en]
 
 vemo-cli liest Anordnungen von vemo (.vmo-Dateien), berechnet ihre Flugbahn
@@ -1510,6 +1571,30 @@ Befehle:
       1200x800). --no-path zeichnet sie ohne Flugbahn. --caption schreibt wie
       der Export im Fenster darunter Dateiname, Datum, Teilchen, die Werte
       jedes Felds und das Rechenverfahren und zeichnet einen Maßstab.
+  series DATEI.vmo --vary GRÖSSE --from A --to B --count N --measure MESSWERT
+      [--log] [--fit proportional|linear|power] [--linearised] [--plate N]
+      [--method einfach|genau] [--jobs N] [--csv AUSGABE.csv]
+      [--csv-form plain|spreadsheet]
+      Eine Messreihe: berechnet die Flugbahn für N Werte einer Größe von A bis
+      B (gleiche Abstände, mit --log gleiche Verhältnisse; 2 bis 1000 Werte),
+      parallel auf allen Prozessorkernen (--jobs N: auf N), und zeigt zu jedem
+      Wert den Messwert. GRÖSSE ist voltage (Beschleunigungsspannung in V, wie
+      im Editor der Probeladung: die Richtung bleibt, in Ruhe +x), speed
+      (Startgeschwindigkeit in m/s), angle (Startrichtung in Grad, im
+      Uhrzeigersinn von +x), mass (kg), charge (As), efield:N (Feldstärke in
+      V/m), plate-voltage:N (Spannung U = E · (Höhe + 2 px) in V), bfield:N
+      (Flussdichte in T) oder frequency:N (Frequenz in Hz) des Felds Nummer N,
+      wie „info“ es zählt. MESSWERT ist radius (Radius des Ausgleichskreises),
+      end-x, end-y (Endpunkt), hit-x, hit-y (Auftreffpunkt auf einer
+      Metallplatte, mit --plate N nur auf Feld N), deflection (größte
+      Ablenkung), time (Flugzeit), speed (Endgeschwindigkeit) oder energy
+      (kinetische Energie am Ende), alle in SI-Einheiten. --fit legt eine
+      Ausgleichskurve durch die Messwerte: y = a·x, y = a·x + b oder
+      y = a·x^n mit dem Exponenten n, jeweils mit dem Bestimmtheitsmaß R².
+      --linearised nimmt statt y die Potenz y^m, die zu x proportional ist
+      (etwa r² gegen U), und legt den Ausgleich durch sie. --csv schreibt
+      die Tabelle (erste Spalte der veränderte Wert, zweite der Messwert,
+      Einheiten im Kopf) in den Formen von „run“.
   convert EIN.json AUS.vmo
   convert EIN.vmo AUS.json
       Wandelt zwischen der JSON-Form von &quot;info --json&quot; und dem Dateiformat
@@ -1564,6 +1649,30 @@ Commands:
       below it, as the window&apos;s export does, the file name, the date, the
       particle, the values of every field and the calculation method, and
       draws a scale bar.
+  series FILE.vmo --vary QUANTITY --from A --to B --count N --measure VALUE
+      [--log] [--fit proportional|linear|power] [--linearised] [--plate N]
+      [--method einfach|genau] [--jobs N] [--csv OUTPUT.csv]
+      [--csv-form plain|spreadsheet]
+      A measurement series: calculates the flight path for N values of one
+      quantity from A to B (equal steps, with --log equal ratios; 2 to 1000
+      values), in parallel on every processor core (--jobs N: on N), and
+      shows the measured value for each. QUANTITY is voltage (accelerating
+      voltage in V, as in the test charge&apos;s editor: the direction is kept,
+      +x at rest), speed (start speed in m/s), angle (start direction in
+      degrees, clockwise from +x), mass (kg), charge (C), efield:N (field
+      strength in V/m), plate-voltage:N (voltage U = E · (height + 2 px) in
+      V), bfield:N (flux density in T) or frequency:N (frequency in Hz) of
+      field number N as &quot;info&quot; counts it. VALUE is radius (radius of the
+      best-fit circle), end-x, end-y (end point), hit-x, hit-y (point of
+      impact on a metal plate, with --plate N only on field N), deflection
+      (largest deflection), time (flight time), speed (final speed) or energy
+      (kinetic energy at the end), all in SI units. --fit lays a fitted
+      curve through the values: y = a·x, y = a·x + b or y = a·x^n with the
+      exponent n, each with its coefficient of determination R².
+      --linearised takes instead of y the power y^m that is proportional to
+      x (such as r² against U) and fits that. --csv writes the table (first
+      column the varied value, second the measured one, units in the header)
+      in the forms of &quot;run&quot;.
   convert IN.json OUT.vmo
   convert IN.vmo OUT.json
       Converts between the JSON form of &quot;info --json&quot; and the file format;
@@ -1590,9 +1699,207 @@ Exit status:
 </translation>
     </message>
     <message>
-        <source>vemo-cli: „--csv-form“ braucht „plain“ oder „spreadsheet“
+        <source>Beschleunigungsspannung</source>
+        <translation>accelerating voltage</translation>
+    </message>
+    <message>
+        <source>Startgeschwindigkeit</source>
+        <translation>start speed</translation>
+    </message>
+    <message>
+        <source>Startrichtung (im Uhrzeigersinn von +x)</source>
+        <translation>start direction (clockwise from +x)</translation>
+    </message>
+    <message>
+        <source>Masse</source>
+        <translation>mass</translation>
+    </message>
+    <message>
+        <source>Ladung</source>
+        <translation>charge</translation>
+    </message>
+    <message>
+        <source>Feldstärke von Feld %1</source>
+        <translation>field strength of field %1</translation>
+    </message>
+    <message>
+        <source>Spannung von Feld %1</source>
+        <translation>voltage of field %1</translation>
+    </message>
+    <message>
+        <source>Flussdichte von Feld %1</source>
+        <translation>flux density of field %1</translation>
+    </message>
+    <message>
+        <source>Frequenz von Feld %1</source>
+        <translation>frequency of field %1</translation>
+    </message>
+    <message>
+        <source>Radius des Ausgleichskreises</source>
+        <translation>radius of the best-fit circle</translation>
+    </message>
+    <message>
+        <source>x des Endpunkts</source>
+        <translation>x of the end point</translation>
+    </message>
+    <message>
+        <source>y des Endpunkts, nach unten</source>
+        <translation>y of the end point, downwards</translation>
+    </message>
+    <message>
+        <source>x des Auftreffpunkts auf einer Metallplatte</source>
+        <translation>x of the point of impact on a metal plate</translation>
+    </message>
+    <message>
+        <source>x des Auftreffpunkts auf Feld %1</source>
+        <translation>x of the point of impact on field %1</translation>
+    </message>
+    <message>
+        <source>y des Auftreffpunkts auf einer Metallplatte, nach unten</source>
+        <translation>y of the point of impact on a metal plate, downwards</translation>
+    </message>
+    <message>
+        <source>y des Auftreffpunkts auf Feld %1, nach unten</source>
+        <translation>y of the point of impact on field %1, downwards</translation>
+    </message>
+    <message>
+        <source>Größte Ablenkung von der Startrichtung</source>
+        <translation>largest deflection from the start direction</translation>
+    </message>
+    <message>
+        <source>Flugzeit</source>
+        <translation>flight time</translation>
+    </message>
+    <message>
+        <source>Endgeschwindigkeit</source>
+        <translation>final speed</translation>
+    </message>
+    <message>
+        <source>Kinetische Energie am Ende</source>
+        <translation>kinetic energy at the end</translation>
+    </message>
+    <message>
+        <source>–</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>Ausgleich: proportional, %1 = a·%2
 </source>
-        <translation>vemo-cli: “--csv-form” needs “plain” or “spreadsheet”
+        <translation>Fit: proportional, %1 = a·%2
+</translation>
+    </message>
+    <message>
+        <source>Ausgleich: linear, %1 = a·%2 + b
+</source>
+        <translation>Fit: linear, %1 = a·%2 + b
+</translation>
+    </message>
+    <message>
+        <source>Ausgleich: Potenzgesetz, %1 = a·%2^n
+</source>
+        <translation>Fit: power law, %1 = a·%2^n
+</translation>
+    </message>
+    <message>
+        <source>  nicht bestimmbar (zu wenige Werte oder Werte, die diese Form nicht annehmen kann)
+</source>
+        <translation>  cannot be determined (too few values, or values this form cannot take)
+</translation>
+    </message>
+    <message>
+        <source>  Exponent n = %1
+</source>
+        <translation>  exponent n = %1
+</translation>
+    </message>
+    <message>
+        <source>  Bestimmtheitsmaß R² = %1
+</source>
+        <translation>  coefficient of determination R² = %1
+</translation>
+    </message>
+    <message>
+        <source>  (R² der Geraden ln %1 gegen ln %2)
+</source>
+        <translation>  (R² of the line ln %1 against ln %2)
+</translation>
+    </message>
+    <message>
+        <source>„series“ braucht „--%1“</source>
+        <translation>“series” needs “--%1”</translation>
+    </message>
+    <message>
+        <source>„--vary“ braucht voltage, speed, angle, mass, charge, efield:N, plate-voltage:N, bfield:N oder frequency:N</source>
+        <translation>“--vary” needs voltage, speed, angle, mass, charge, efield:N, plate-voltage:N, bfield:N or frequency:N</translation>
+    </message>
+    <message>
+        <source>„--vary %1“ braucht die Nummer des Felds, wie „info“ sie zeigt: %1:N</source>
+        <translation>“--vary %1” needs the number of the field as “info” shows it: %1:N</translation>
+    </message>
+    <message>
+        <source>„--vary %1“ nimmt keine Feldnummer</source>
+        <translation>“--vary %1” takes no field number</translation>
+    </message>
+    <message>
+        <source>„--from“ braucht eine Zahl</source>
+        <translation>“--from” needs a number</translation>
+    </message>
+    <message>
+        <source>„--to“ braucht eine Zahl</source>
+        <translation>“--to” needs a number</translation>
+    </message>
+    <message>
+        <source>„--count“ braucht eine ganze Zahl von %1 bis %2</source>
+        <translation>“--count” needs a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>„--measure“ braucht radius, end-x, end-y, hit-x, hit-y, deflection, time, speed oder energy</source>
+        <translation>“--measure” needs radius, end-x, end-y, hit-x, hit-y, deflection, time, speed or energy</translation>
+    </message>
+    <message>
+        <source>„--plate“ gilt nur zusammen mit „--measure hit-x“ oder „--measure hit-y“</source>
+        <translation>“--plate” applies only together with “--measure hit-x” or “--measure hit-y”</translation>
+    </message>
+    <message>
+        <source>„--plate“ braucht die Nummer einer Metallplatte, wie „info“ sie zeigt</source>
+        <translation>“--plate” needs the number of a metal plate as “info” shows it</translation>
+    </message>
+    <message>
+        <source>„--fit“ braucht „proportional“, „linear“ oder „power“</source>
+        <translation>“--fit” needs “proportional”, “linear” or “power”</translation>
+    </message>
+    <message>
+        <source>„--jobs“ braucht eine ganze Zahl von 1 bis 1024</source>
+        <translation>“--jobs” needs a whole number from 1 to 1024</translation>
+    </message>
+    <message>
+        <source>Die Messwerte folgen keinem Potenzgesetz, das sich linearisieren ließe</source>
+        <translation>The measured values follow no power law that could be linearised</translation>
+    </message>
+    <message>
+        <source>Verändert: %1 (%2) von %3 %4 bis %5 %4, %6 Werte (%7)
+</source>
+        <translation>Varied: %1 (%2) from %3 %4 to %5 %4, %6 values (%7)
+</translation>
+    </message>
+    <message>
+        <source>logarithmisch</source>
+        <translation>logarithmic</translation>
+    </message>
+    <message>
+        <source>linear</source>
+        <translation>linear</translation>
+    </message>
+    <message>
+        <source>Gemessen: %1 (%2) in %3
+</source>
+        <translation>Measured: %1 (%2) in %3
+</translation>
+    </message>
+    <message>
+        <source>Ohne Messwert (–): %1 von %2 Flügen
+</source>
+        <translation>Without a measured value (–): %1 of %2 flights
 </translation>
     </message>
 </context>
