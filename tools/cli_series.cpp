@@ -164,7 +164,10 @@ QString seriesTable(const Series::Setup &setup, const QList<Series::Point> &poin
     return out;
 }
 
-QString fitText(const Series::FitResult &fit, const QString &x, const QString &y)
+// The fit's lines; xUnit and yUnit give a and b their units (the power
+// law's a has none that reads well).
+QString fitText(const Series::FitResult &fit, const QString &x, const QString &y,
+    const QString &xUnit, const QString &yUnit)
 {
     QString out;
     switch (fit.fit) {
@@ -182,9 +185,12 @@ QString fitText(const Series::FitResult &fit, const QString &x, const QString &y
     }
     if (!fit.valid)
         return out + VemoCli::tr("  nicht bestimmbar (zu wenige Werte oder Werte, die diese Form nicht annehmen kann)\n");
-    out += QStringLiteral("  a = %1\n").arg(shownNumber(fit.a));
+    const QString aUnit = fit.fit == Series::Fit::Power
+        ? QString()
+        : QStringLiteral(" %1/%2").arg(yUnit, xUnit);
+    out += QStringLiteral("  a = %1%2\n").arg(shownNumber(fit.a), aUnit);
     if (fit.fit == Series::Fit::Linear)
-        out += QStringLiteral("  b = %1\n").arg(shownNumber(fit.b));
+        out += QStringLiteral("  b = %1 %2\n").arg(shownNumber(fit.b), yUnit);
     if (fit.fit == Series::Fit::Power)
         out += VemoCli::tr("  Exponent n = %1\n").arg(shownNumber(fit.exponent));
     out += VemoCli::tr("  Bestimmtheitsmaß R² = %1\n").arg(shownNumber(fit.r2));
@@ -337,9 +343,12 @@ int seriesCommand(const CommandLine &line)
     if (valid < result.points.size())
         out += VemoCli::tr("Ohne Messwert (–): %1 von %2 Flügen\n").arg(result.points.size() - valid).arg(result.points.size());
     if (fitKind != Series::Fit::None) {
+        const QString yUnit = Series::unitOf(setup.measured);
         const QString fittedY = linearise ? y + powerText(power) : y;
+        const QString fittedUnit = linearise ? yUnit + powerText(power) : yUnit;
         out += QLatin1Char('\n')
-            + fitText(Series::fit(linearise ? linearPoints : result.points, fitKind), x, fittedY);
+            + fitText(Series::fit(linearise ? linearPoints : result.points, fitKind), x, fittedY,
+                shownUnit(Series::unitOf(setup.varied)), fittedUnit);
     }
 
     if (line.has(QStringLiteral("csv"))) {
