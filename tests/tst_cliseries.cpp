@@ -51,8 +51,11 @@ void TestCliSeries::csvFormsHoldTheSeries_data()
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("header");
-    QTest::newRow("plain") << "plain" << "," << "U_V,y_hit_m";
-    QTest::newRow("spreadsheet") << "spreadsheet" << ";"
+    QTest::newRow("plain") << "plain"
+                           << ","
+                           << "U_V,y_hit_m";
+    QTest::newRow("spreadsheet") << "spreadsheet"
+                                 << ";"
                                  << "U_V;y_hit_m (y down, as on screen)";
 }
 
@@ -63,9 +66,9 @@ void TestCliSeries::csvFormsHoldTheSeries()
     QFETCH(QString, header);
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("series.csv"));
-    const CliResult result = cli({ "series", kBraun, "--vary", "plate-voltage:1", "--from", "-300",
-        "--to", "300", "--count", "7", "--measure", "hit-y", "--plate", "2", "--csv", out,
-        "--csv-form", form });
+    const CliResult result = cli(
+        { "series", kBraun, "--vary", "plate-voltage:1", "--from", "-300", "--to", "300", "--count",
+            "7", "--measure", "hit-y", "--plate", "2", "--csv", out, "--csv-form", form });
     QCOMPARE(result.status, 0);
     QFile file(out);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -103,13 +106,14 @@ void TestCliSeries::tableAndFit_data()
     QTest::addColumn<QString>("fit");
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("power, German")
-        << "de" << "power"
+        << "de"
+        << "power"
         << QStringList { "Ausgleich: Potenzgesetz, r = a·U^n", "  Exponent n = 0.500105" };
     QTest::newRow("power, English")
-        << "en" << "power"
-        << QStringList { "Fit: power law, r = a·U^n", "  exponent n = 0.500105" };
-    QTest::newRow("linear, German")
-        << "de" << "linear" << QStringList { "Ausgleich: linear, r = a·U + b" };
+        << "en"
+        << "power" << QStringList { "Fit: power law, r = a·U^n", "  exponent n = 0.500105" };
+    QTest::newRow("linear, German") << "de"
+                                    << "linear" << QStringList { "Ausgleich: linear, r = a·U + b" };
 }
 
 void TestCliSeries::tableAndFit()
@@ -117,9 +121,9 @@ void TestCliSeries::tableAndFit()
     QFETCH(QString, language);
     QFETCH(QString, fit);
     QFETCH(QStringList, lines);
-    const CliResult result = cli({ "series", kFineBeam, "--vary", "voltage", "--from", "100",
-        "--to", "400", "--count", "7", "--measure", "radius", "--fit", fit, "--method", "genau",
-        "--lang", language });
+    const CliResult result
+        = cli({ "series", kFineBeam, "--vary", "voltage", "--from", "100", "--to", "400", "--count",
+            "7", "--measure", "radius", "--fit", fit, "--method", "genau", "--lang", language });
     QCOMPARE(result.status, 0);
     const QStringList out = QString::fromUtf8(result.out).split(QLatin1Char('\n'));
     for (const QString &line : lines)
@@ -161,8 +165,8 @@ void TestCliSeries::refusals_data()
         arguments[index] = QLatin1String(value);
         return arguments;
     };
-    QTest::newRow("no --vary") << (QStringList { "series", kFineBeam, "--from", "1", "--to", "2",
-        "--count", "3", "--measure", "time" })
+    QTest::newRow("no --vary") << (QStringList {
+        "series", kFineBeam, "--from", "1", "--to", "2", "--count", "3", "--measure", "time" })
                                << 2 << "„series“ braucht „--vary“";
     QTest::newRow("unknown quantity") << with(3, "pressure") << 2 << "„--vary“ braucht voltage";
     QTest::newRow("region without number")
@@ -171,19 +175,20 @@ void TestCliSeries::refusals_data()
     QTest::newRow("no such field") << with(3, "bfield:2") << 2 << "kein Feld Nummer 2";
     QTest::newRow("not electric") << with(3, "efield:1") << 2 << "ist kein elektrisches Feld";
     QTest::newRow("from not a number") << with(5, "abc") << 2 << "„--from“ braucht eine Zahl";
-    QTest::newRow("count 1") << with(9, "1") << 2 << "„--count“ braucht eine ganze Zahl von 2 bis 1000";
+    QTest::newRow("count 1") << with(9, "1") << 2
+                             << "„--count“ braucht eine ganze Zahl von 2 bis 1000";
     QTest::newRow("count 1001") << with(9, "1001") << 2 << "von 2 bis 1000";
     QTest::newRow("unknown measurement") << with(11, "colour") << 2 << "„--measure“ braucht radius";
     QTest::newRow("negative voltage") << with(5, "-1") << 2 << "nicht negativ";
     QTest::newRow("unknown fit") << (base + QStringList { "--fit", "cubic" }) << 2
                                  << "„--fit“ braucht „proportional“, „linear“ oder „power“";
     QTest::newRow("jobs 0") << (base + QStringList { "--jobs", "0" }) << 2 << "„--jobs“ braucht";
-    QTest::newRow("plate without hit") << (base + QStringList { "--plate", "1" }) << 2
-                                       << "„--plate“ gilt nur zusammen mit";
+    QTest::newRow("plate without hit")
+        << (base + QStringList { "--plate", "1" }) << 2 << "„--plate“ gilt nur zusammen mit";
     QTest::newRow("plate that is none")
         << (with(11, "hit-x") + QStringList { "--plate", "1" }) << 2 << "ist keine Metallplatte";
-    QTest::newRow("csv form without csv") << (base + QStringList { "--csv-form", "plain" }) << 2
-                                          << "gilt nur zusammen mit „--csv“";
+    QTest::newRow("csv form without csv")
+        << (base + QStringList { "--csv-form", "plain" }) << 2 << "gilt nur zusammen mit „--csv“";
     QTest::newRow("log from 0") << (with(5, "0") + QStringList { "--log" }) << 2
                                 << "Logarithmische Schritte";
     QTest::newRow("missing file") << with(1, "/nonexistent/x.vmo") << 1

@@ -38,8 +38,8 @@ namespace {
 
 ArrangementRecords openedExample(const char *name)
 {
-    QFile file(QStringLiteral(VEMO_EXAMPLES_DIR "/") + QLatin1String(name)
-        + QStringLiteral(".vmo"));
+    QFile file(
+        QStringLiteral(VEMO_EXAMPLES_DIR "/") + QLatin1String(name) + QStringLiteral(".vmo"));
     ArrangementRecords read;
     if (!file.open(QIODevice::ReadOnly) || !readArrangement(&file, &read))
         return {};
@@ -74,8 +74,8 @@ void TestCoreSeries::steppedValues_data()
     QTest::newRow("two values") << -1.0 << 1.0 << 2 << false << QList<double> { -1, 1 };
     QTest::newRow("logarithmic") << 1.0 << 1000.0 << 4 << true
                                  << QList<double> { 1, 10, 100, 1000 };
-    QTest::newRow("logarithmic, negative") << -0.01 << -100.0 << 5 << true
-                                           << QList<double> { -0.01, -0.1, -1, -10, -100 };
+    QTest::newRow("logarithmic, negative")
+        << -0.01 << -100.0 << 5 << true << QList<double> { -0.01, -0.1, -1, -10, -100 };
 }
 
 void TestCoreSeries::steppedValues()
@@ -105,14 +105,13 @@ void TestCoreSeries::fits_data()
     QTest::addColumn<double>("r2");
     using F = Series::Fit;
     // Exact lines and laws: R² 1.
-    QTest::newRow("proportional, exact")
-        << QList<double> { 1, 2, 4 } << QList<double> { 3, 6, 12 } << int(F::Proportional) << 3.0
-        << 0.0 << 0.0 << 1.0;
+    QTest::newRow("proportional, exact") << QList<double> { 1, 2, 4 } << QList<double> { 3, 6, 12 }
+                                         << int(F::Proportional) << 3.0 << 0.0 << 0.0 << 1.0;
     QTest::newRow("linear, exact") << QList<double> { 0, 1, 3 } << QList<double> { 1, 3, 7 }
                                    << int(F::Linear) << 2.0 << 1.0 << 0.0 << 1.0;
     QTest::newRow("power, square root")
-        << QList<double> { 1, 4, 9, 16 } << QList<double> { 5, 10, 15, 20 } << int(F::Power)
-        << 5.0 << 0.0 << 0.5 << 1.0;
+        << QList<double> { 1, 4, 9, 16 } << QList<double> { 5, 10, 15, 20 } << int(F::Power) << 5.0
+        << 0.0 << 0.5 << 1.0;
     QTest::newRow("power, negative values")
         << QList<double> { -1, -2, -4 } << QList<double> { -2, -0.5, -0.125 } << int(F::Power)
         << -2.0 << 0.0 << -2.0 << 1.0;
@@ -141,7 +140,8 @@ void TestCoreSeries::fits()
     data.insert(1, { 1e6, false, -1e6 });
     const Series::FitResult fit = Series::fit(data, Series::Fit(kind));
     QVERIFY(fit.valid);
-    QVERIFY2(std::abs(fit.a - a) < 1e-12 * std::max(1.0, std::abs(a)), qPrintable(QString::number(fit.a, 'g', 17)));
+    QVERIFY2(std::abs(fit.a - a) < 1e-12 * std::max(1.0, std::abs(a)),
+        qPrintable(QString::number(fit.a, 'g', 17)));
     QVERIFY(std::abs(fit.b - b) < 1e-12);
     QVERIFY(std::abs(fit.exponent - exponent) < 1e-12);
     QVERIFY2(std::abs(fit.r2 - r2) < 1e-12, qPrintable(QString::number(fit.r2, 'g', 17)));
@@ -199,7 +199,8 @@ void TestCoreSeries::recordsOfOneFlight()
     setup.varied = Series::Varied::Voltage;
     ArrangementRecords one = Series::recordsWith(opened, setup, 250);
     // (gamma - 1) m c^2 = |q| U, worked out here from gamma.
-    const double gamma = 1 + std::abs(q) * 250 / (m * Apparatus::speedOfLight * Apparatus::speedOfLight);
+    const double gamma
+        = 1 + std::abs(q) * 250 / (m * Apparatus::speedOfLight * Apparatus::speedOfLight);
     const double v = Apparatus::speedOfLight * std::sqrt(1 - 1 / (gamma * gamma));
     QVERIFY(near(one.probe.at(P::StartSpeedX).toDouble(), v, 1e-9));
     QCOMPARE(one.probe.at(P::StartSpeedY).toDouble(), 0.0);
@@ -222,7 +223,8 @@ void TestCoreSeries::recordsOfOneFlight()
     setup.varied = Series::Varied::PlateVoltage;
     setup.region = 0;
     one = Series::recordsWith(opened, setup, 600);
-    QVERIFY(near(one.fields.at(0).at(Record::EField::FieldPower).toDouble(), 600 / (60 * 0.0005), 1e-15));
+    QVERIFY(near(
+        one.fields.at(0).at(Record::EField::FieldPower).toDouble(), 600 / (60 * 0.0005), 1e-15));
     setup.varied = Series::Varied::EField;
     one = Series::recordsWith(opened, setup, 123);
     QCOMPARE(one.fields.at(0).at(Record::EField::FieldPower).toDouble(), 123.0);
@@ -249,17 +251,21 @@ void TestCoreSeries::refusals_data()
     using V = Series::Varied;
     QTest::newRow("fine") << int(V::Voltage) << -1 << 100.0 << 400.0 << 7 << false << false;
     QTest::newRow("one value") << int(V::Voltage) << -1 << 100.0 << 400.0 << 1 << false << true;
-    QTest::newRow("1001 values") << int(V::Voltage) << -1 << 100.0 << 400.0 << 1001 << false << true;
-    QTest::newRow("1000 values") << int(V::Voltage) << -1 << 100.0 << 400.0 << 1000 << false << false;
+    QTest::newRow("1001 values") << int(V::Voltage) << -1 << 100.0 << 400.0 << 1001 << false
+                                 << true;
+    QTest::newRow("1000 values") << int(V::Voltage) << -1 << 100.0 << 400.0 << 1000 << false
+                                 << false;
     QTest::newRow("log through 0") << int(V::Charge) << -1 << -1.0 << 1.0 << 3 << true << true;
     QTest::newRow("log from 0") << int(V::Voltage) << -1 << 0.0 << 1.0 << 3 << true << true;
     QTest::newRow("negative voltage") << int(V::Voltage) << -1 << -5.0 << 1.0 << 3 << false << true;
-    QTest::newRow("speed of light") << int(V::Speed) << -1 << 1.0 << 299792458.0 << 3 << false << true;
+    QTest::newRow("speed of light")
+        << int(V::Speed) << -1 << 1.0 << 299792458.0 << 3 << false << true;
     QTest::newRow("mass 0") << int(V::Mass) << -1 << 0.0 << 1.0 << 3 << false << true;
     QTest::newRow("infinite") << int(V::Mass) << -1 << 1.0 << qInf() << 3 << false << true;
     QTest::newRow("E of the field") << int(V::EField) << 0 << 1.0 << 2.0 << 3 << false << false;
     QTest::newRow("E of the plate") << int(V::EField) << 1 << 1.0 << 2.0 << 3 << false << true;
-    QTest::newRow("B of an electric field") << int(V::BField) << 0 << 1.0 << 2.0 << 3 << false << true;
+    QTest::newRow("B of an electric field")
+        << int(V::BField) << 0 << 1.0 << 2.0 << 3 << false << true;
     QTest::newRow("no such field") << int(V::Frequency) << 2 << 1.0 << 2.0 << 3 << false << true;
 }
 
@@ -310,7 +316,10 @@ void TestCoreSeries::fineBeamTubeRadius()
         const double t = q * p.x;
         const double exact = std::sqrt(t * t + 2 * t * m * c * c) / c / (q * b);
         QVERIFY2(near(p.y, exact, 1e-6),
-            qPrintable(QStringLiteral("U %1: r %2, exact %3").arg(p.x).arg(p.y, 0, 'g', 12).arg(exact, 0, 'g', 12)));
+            qPrintable(QStringLiteral("U %1: r %2, exact %3")
+                           .arg(p.x)
+                           .arg(p.y, 0, 'g', 12)
+                           .arg(exact, 0, 'g', 12)));
     }
     const Series::FitResult law = Series::fit(result.points, Series::Fit::Power);
     QVERIFY(law.valid);
@@ -361,8 +370,9 @@ void TestCoreSeries::jobsGiveTheSameSeries()
         QCOMPARE(parallel.points.at(i).x, serial.points.at(i).x);
         QCOMPARE(parallel.points.at(i).y, serial.points.at(i).y);
         // Each value's flight, measured on its own, gives the same number.
-        const Series::Point alone = Series::measure(
-            Series::recordsWith(opened, setup, serial.points.at(i).x), setup, serial.points.at(i).x);
+        const Series::Point alone
+            = Series::measure(Series::recordsWith(opened, setup, serial.points.at(i).x), setup,
+                serial.points.at(i).x);
         QCOMPARE(alone.y, serial.points.at(i).y);
     }
     // Without voltage the beam hits the screen on its axis; opposite
@@ -416,7 +426,8 @@ void TestCoreSeries::hitOnTheChosenPlate()
     // point lies before it by less than a step (0.5 px).
     for (const Series::Point &p : result.points) {
         QVERIFY(p.valid);
-        QVERIFY2(p.y / 0.0005 > 439 && p.y / 0.0005 <= 440, qPrintable(QString::number(p.y / 0.0005)));
+        QVERIFY2(
+            p.y / 0.0005 > 439 && p.y / 0.0005 <= 440, qPrintable(QString::number(p.y / 0.0005)));
     }
     // The electric field is no plate.
     setup.plate = 0;

@@ -68,8 +68,9 @@ QString measuredName(const Series::Setup &setup)
     case Series::Measured::EndY:
         return VemoCli::tr("y des Endpunkts, nach unten");
     case Series::Measured::HitX:
-        return setup.plate < 0 ? VemoCli::tr("x des Auftreffpunkts auf einer Metallplatte")
-                               : VemoCli::tr("x des Auftreffpunkts auf Feld %1").arg(setup.plate + 1);
+        return setup.plate < 0
+            ? VemoCli::tr("x des Auftreffpunkts auf einer Metallplatte")
+            : VemoCli::tr("x des Auftreffpunkts auf Feld %1").arg(setup.plate + 1);
     case Series::Measured::HitY:
         return setup.plate < 0
             ? VemoCli::tr("y des Auftreffpunkts auf einer Metallplatte, nach unten")
@@ -86,57 +87,6 @@ QString measuredName(const Series::Setup &setup)
     return QString();
 }
 
-// A power as it follows a symbol: "^2", "^(1/2)", "^-1".
-QString powerText(double power)
-{
-    if (power == std::round(power))
-        return QStringLiteral("^%1").arg(qint64(power));
-    const double k = std::round(1 / power);
-    return QStringLiteral("^(%1/%2)").arg(k < 0 ? QStringLiteral("-1") : QStringLiteral("1")).arg(qint64(std::abs(k)));
-}
-
-// The CSV header's name of a column: symbol and unit, joined as the flight
-// table joins them ("U_V", "v_m_s").
-QString csvColumn(const QString &symbol, const QString &unit)
-{
-    QString u = unit;
-    u.replace(QLatin1Char('/'), QLatin1Char('_'));
-    return symbol + QLatin1Char('_') + u;
-}
-
-bool downwards(Series::Measured m)
-{
-    return m == Series::Measured::EndY || m == Series::Measured::HitY;
-}
-
-QByteArray seriesCsv(const Series::Setup &setup, const QList<Series::Point> &points,
-    const QList<Series::Point> *linearised, double power, FlightTableForm form)
-{
-    const QLatin1Char separator(flightTableSeparator(form));
-    const QString downNote
-        = form == FlightTableForm::Spreadsheet && downwards(setup.measured)
-        ? QString::fromLatin1(kDownwardsNote)
-        : QString();
-    QStringList header { csvColumn(Series::symbolOf(setup.varied), Series::unitOf(setup.varied)),
-        csvColumn(Series::symbolOf(setup.measured), Series::unitOf(setup.measured)) + downNote };
-    if (linearised)
-        header << csvColumn(Series::symbolOf(setup.measured) + powerText(power),
-                      Series::unitOf(setup.measured) + powerText(power))
-                + downNote;
-    QByteArray csv = header.join(separator).toUtf8() + '\n';
-    for (qsizetype i = 0; i < points.size(); ++i) {
-        const Series::Point &p = points.at(i);
-        QStringList row { flightTableCell(p.x, form),
-            p.valid ? flightTableCell(p.y, form) : QString() };
-        if (linearised) {
-            const Series::Point &l = linearised->at(i);
-            row << (l.valid ? flightTableCell(l.y, form) : QString());
-        }
-        csv += row.join(separator).toUtf8() + '\n';
-    }
-    return csv;
-}
-
 QString column(const QString &text)
 {
     return text.leftJustified(16);
@@ -151,7 +101,7 @@ QString seriesTable(const Series::Setup &setup, const QList<Series::Point> &poin
         + column(QStringLiteral("%1 (%2)").arg(Series::symbolOf(setup.measured), yUnit));
     if (linearised)
         out += QStringLiteral("%1%2 (%3%2)")
-                   .arg(Series::symbolOf(setup.measured), powerText(power), yUnit);
+                   .arg(Series::symbolOf(setup.measured), Series::powerText(power), yUnit);
     out = out.trimmed() + QLatin1Char('\n');
     const QString none = VemoCli::tr("–");
     for (qsizetype i = 0; i < points.size(); ++i) {
@@ -184,10 +134,11 @@ QString fitText(const Series::FitResult &fit, const QString &x, const QString &y
         return QString();
     }
     if (!fit.valid)
-        return out + VemoCli::tr("  nicht bestimmbar (zu wenige Werte oder Werte, die diese Form nicht annehmen kann)\n");
-    const QString aUnit = fit.fit == Series::Fit::Power
-        ? QString()
-        : QStringLiteral(" %1/%2").arg(yUnit, xUnit);
+        return out
+            + VemoCli::tr("  nicht bestimmbar (zu wenige Werte oder Werte, die diese Form nicht "
+                          "annehmen kann)\n");
+    const QString aUnit
+        = fit.fit == Series::Fit::Power ? QString() : QStringLiteral(" %1/%2").arg(yUnit, xUnit);
     out += QStringLiteral("  a = %1%2\n").arg(shownNumber(fit.a), aUnit);
     if (fit.fit == Series::Fit::Linear)
         out += QStringLiteral("  b = %1 %2\n").arg(shownNumber(fit.b), yUnit);
@@ -228,7 +179,8 @@ bool number(const QString &text, double *value)
 int seriesCommand(const CommandLine &line)
 {
     const QString path = line.positional.at(0);
-    const auto option = [&line](const char *name) { return line.options.value(QLatin1String(name)); };
+    const auto option
+        = [&line](const char *name) { return line.options.value(QLatin1String(name)); };
     for (const char *required : { "vary", "from", "to", "count", "measure" }) {
         if (!line.has(QLatin1String(required)))
             return refuse(VemoCli::tr("„series“ braucht „--%1“").arg(QLatin1String(required)));
@@ -274,8 +226,7 @@ int seriesCommand(const CommandLine &line)
     if (line.has(QStringLiteral("fit")) && !Series::fitFromKey(option("fit"), &fitKind))
         return refuse(VemoCli::tr("„--fit“ braucht „proportional“, „linear“ oder „power“"));
     Exact::Method named = Exact::Method::Simple;
-    if (line.has(QStringLiteral("method")) && !Exact::methodFromKey(option("method"), &named))
-        {
+    if (line.has(QStringLiteral("method")) && !Exact::methodFromKey(option("method"), &named)) {
         printErr(VemoCli::tr("vemo-cli: „--method“ braucht „einfach“ oder „genau“\n"));
         return CliRefused;
     }
@@ -317,8 +268,9 @@ int seriesCommand(const CommandLine &line)
         const Series::FitResult law = Series::fit(result.points, Series::Fit::Power);
         power = law.valid ? Series::linearisingPower(law.exponent) : 0;
         if (power == 0) {
-            complain(path, VemoCli::tr("Die Messwerte folgen keinem Potenzgesetz, das sich "
-                                       "linearisieren ließe"));
+            complain(path,
+                VemoCli::tr("Die Messwerte folgen keinem Potenzgesetz, das sich "
+                            "linearisieren ließe"));
             return CliRefused;
         }
         linearPoints = Series::linearised(result.points, power);
@@ -335,17 +287,20 @@ int seriesCommand(const CommandLine &line)
                .arg(setup.logarithmic ? VemoCli::tr("logarithmisch") : VemoCli::tr("linear"));
     out += VemoCli::tr("Gemessen: %1 (%2) in %3\n")
                .arg(measuredName(setup), y, Series::unitOf(setup.measured));
-    out += VemoCli::tr("Rechenverfahren: %1\n").arg(Exact::methodLabel(methodOfSettings(records.settings)));
+    out += VemoCli::tr("Rechenverfahren: %1\n")
+               .arg(Exact::methodLabel(methodOfSettings(records.settings)));
     out += QLatin1Char('\n') + seriesTable(setup, result.points, shownLinear, power);
     int valid = 0;
     for (const Series::Point &p : result.points)
         valid += p.valid ? 1 : 0;
     if (valid < result.points.size())
-        out += VemoCli::tr("Ohne Messwert (–): %1 von %2 Flügen\n").arg(result.points.size() - valid).arg(result.points.size());
+        out += VemoCli::tr("Ohne Messwert (–): %1 von %2 Flügen\n")
+                   .arg(result.points.size() - valid)
+                   .arg(result.points.size());
     if (fitKind != Series::Fit::None) {
         const QString yUnit = Series::unitOf(setup.measured);
-        const QString fittedY = linearise ? y + powerText(power) : y;
-        const QString fittedUnit = linearise ? yUnit + powerText(power) : yUnit;
+        const QString fittedY = linearise ? y + Series::powerText(power) : y;
+        const QString fittedUnit = linearise ? yUnit + Series::powerText(power) : yUnit;
         out += QLatin1Char('\n')
             + fitText(Series::fit(linearise ? linearPoints : result.points, fitKind), x, fittedY,
                 shownUnit(Series::unitOf(setup.varied)), fittedUnit);
@@ -353,7 +308,7 @@ int seriesCommand(const CommandLine &line)
 
     if (line.has(QStringLiteral("csv"))) {
         const QString csvPath = option("csv");
-        if (!writeOutput(csvPath, seriesCsv(setup, result.points, shownLinear, power, form)))
+        if (!writeOutput(csvPath, Series::csvTable(setup, result.points, shownLinear, power, form)))
             return CliFileError;
         if (csvPath == QLatin1String("-")) {
             printErr(out);

@@ -2,6 +2,7 @@
 #include "core/apparatus.h"
 #include "core/flightevaluation.h"
 #include "core/flightrun.h"
+#include "core/flighttable.h"
 
 #include <QCoreApplication>
 
@@ -518,7 +519,8 @@ Point measure(const ArrangementRecords &records, const Setup &setup, double valu
 Result run(const ArrangementRecords &opened, const Setup &setup, const RunControl &control)
 {
     Result result;
-    const QList<double> values = steppedValues(setup.from, setup.to, setup.count, setup.logarithmic);
+    const QList<double> values
+        = steppedValues(setup.from, setup.to, setup.count, setup.logarithmic);
     result.points.resize(values.size());
     for (qsizetype i = 0; i < values.size(); ++i)
         result.points[i].x = values.at(i);
@@ -543,7 +545,8 @@ Result run(const ArrangementRecords &opened, const Setup &setup, const RunContro
             if (i >= count)
                 return;
             const double value = values.at(i);
-            result.points[i] = measureInto(recordsWith(opened, setup, value), setup, value, shared, lists);
+            result.points[i]
+                = measureInto(recordsWith(opened, setup, value), setup, value, shared, lists);
             const int finished = ++done;
             if (control.progress)
                 control.progress(finished, count);
@@ -718,6 +721,61 @@ QList<Point> linearised(const QList<Point> &points, double power)
         p.valid = p.valid && std::isfinite(y);
     }
     return out;
+}
+
+QString powerText(double power)
+{
+    if (power == std::round(power))
+        return QStringLiteral("^%1").arg(qint64(power));
+    const double k = std::round(1 / power);
+    return QStringLiteral("^(%1/%2)")
+        .arg(k < 0 ? QStringLiteral("-1") : QStringLiteral("1"))
+        .arg(qint64(std::abs(k)));
+}
+
+namespace {
+
+    // The CSV header's name of a column: symbol and unit, joined as the
+    // flight table joins them ("U_V", "v_m_s").
+    QString csvColumn(const QString &symbol, const QString &unit)
+    {
+        QString u = unit;
+        u.replace(QLatin1Char('/'), QLatin1Char('_'));
+        return symbol + QLatin1Char('_') + u;
+    }
+
+    bool downwards(Measured m)
+    {
+        return m == Measured::EndY || m == Measured::HitY;
+    }
+
+} // namespace
+
+QByteArray csvTable(const Setup &setup, const QList<Point> &points, const QList<Point> *linearised,
+    double power, FlightTableForm form)
+{
+    const QLatin1Char separator(flightTableSeparator(form));
+    const QString downNote = form == FlightTableForm::Spreadsheet && downwards(setup.measured)
+        ? QString::fromLatin1(kDownwardsNote)
+        : QString();
+    QStringList header { csvColumn(symbolOf(setup.varied), unitOf(setup.varied)),
+        csvColumn(symbolOf(setup.measured), unitOf(setup.measured)) + downNote };
+    if (linearised)
+        header << csvColumn(symbolOf(setup.measured) + powerText(power),
+                      unitOf(setup.measured) + powerText(power))
+                + downNote;
+    QByteArray csv = header.join(separator).toUtf8() + '\n';
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const Point &p = points.at(i);
+        QStringList row { flightTableCell(p.x, form),
+            p.valid ? flightTableCell(p.y, form) : QString() };
+        if (linearised) {
+            const Point &l = linearised->at(i);
+            row << (l.valid ? flightTableCell(l.y, form) : QString());
+        }
+        csv += row.join(separator).toUtf8() + '\n';
+    }
+    return csv;
 }
 
 } // namespace Series

@@ -6,6 +6,7 @@
 // parallel, each job keeping only its own path lists and the measurements.
 
 #include "core/arrangementfile.h"
+#include "core/flighttable.h"
 
 #include <QList>
 #include <QString>
@@ -152,5 +153,15 @@ FitResult fit(const QList<Point> &points, Fit fit);
 double linearisingPower(double exponent);
 // The points with y replaced by sign(y) |y|^m.
 QList<Point> linearised(const QList<Point> &points, double power);
+// A power as it follows a symbol: "^2", "^(1/2)", "^-1".
+QString powerText(double power);
+
+// The series as a CSV table in the form of the flight table (plain, or for
+// spreadsheets with semicolons and decimal commas): the varied and the
+// measured value, and with 'linearised' the linearised one, their symbols
+// and units in the header ("U_V,r_m,r^2_m^2"); a flight without a value
+// leaves its cell empty.
+QByteArray csvTable(const Setup &setup, const QList<Point> &points, const QList<Point> *linearised,
+    double power, FlightTableForm form);
 
 } // namespace Series
