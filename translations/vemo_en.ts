@@ -1053,6 +1053,276 @@
         <source>Feld Nummer %1 ist keine Metallplatte.</source>
         <translation>Field number %1 is not a metal plate.</translation>
     </message>
+    <message>
+        <source>Die Anordnung hat kein elektrisches Feld.</source>
+        <translation>The arrangement has no electric field.</translation>
+    </message>
+    <message>
+        <source>Die Anordnung hat kein Magnetfeld.</source>
+        <translation>The arrangement has no magnetic field.</translation>
+    </message>
+</context>
+<context>
+    <name>SeriesWidget</name>
+    <message>
+        <source>Beschleunigungsspannung U</source>
+        <translation>accelerating voltage U</translation>
+    </message>
+    <message>
+        <source>Startgeschwindigkeit v</source>
+        <translation>start speed v</translation>
+    </message>
+    <message>
+        <source>Startrichtung</source>
+        <translation>start direction</translation>
+    </message>
+    <message>
+        <source>Masse m</source>
+        <translation>mass m</translation>
+    </message>
+    <message>
+        <source>Ladung q</source>
+        <translation>charge q</translation>
+    </message>
+    <message>
+        <source>Feldstärke E eines Felds</source>
+        <translation>field strength E of a field</translation>
+    </message>
+    <message>
+        <source>Spannung U eines Felds</source>
+        <translation>voltage U of a field</translation>
+    </message>
+    <message>
+        <source>Flussdichte B eines Felds</source>
+        <translation>flux density B of a field</translation>
+    </message>
+    <message>
+        <source>Frequenz f eines Felds</source>
+        <translation>frequency f of a field</translation>
+    </message>
+    <message>
+        <source>Radius des Ausgleichskreises r</source>
+        <translation>radius r of the best-fit circle</translation>
+    </message>
+    <message>
+        <source>x des Endpunkts</source>
+        <translation>x of the end point</translation>
+    </message>
+    <message>
+        <source>y des Endpunkts</source>
+        <translation>y of the end point</translation>
+    </message>
+    <message>
+        <source>x des Auftreffpunkts</source>
+        <translation>x of the point of impact</translation>
+    </message>
+    <message>
+        <source>y des Auftreffpunkts</source>
+        <translation>y of the point of impact</translation>
+    </message>
+    <message>
+        <source>Größte Ablenkung d</source>
+        <translation>largest deflection d</translation>
+    </message>
+    <message>
+        <source>Flugzeit t</source>
+        <translation>flight time t</translation>
+    </message>
+    <message>
+        <source>Endgeschwindigkeit v</source>
+        <translation>final speed v</translation>
+    </message>
+    <message>
+        <source>Kinetische Energie am Ende</source>
+        <translation>kinetic energy at the end</translation>
+    </message>
+    <message>
+        <source> As</source>
+        <translation> C</translation>
+    </message>
+    <message>
+        <source>Messreihe</source>
+        <translation>Measurement series</translation>
+    </message>
+    <message>
+        <source>Verändert:</source>
+        <translation>Varied:</translation>
+    </message>
+    <message>
+        <source>Feld:</source>
+        <translation>Field:</translation>
+    </message>
+    <message>
+        <source>Von:</source>
+        <translation>From:</translation>
+    </message>
+    <message>
+        <source>Bis:</source>
+        <translation>To:</translation>
+    </message>
+    <message>
+        <source>Anzahl der Werte:</source>
+        <translation>Number of values:</translation>
+    </message>
+    <message>
+        <source>Logarithmische Schritte:</source>
+        <translation>Logarithmic steps:</translation>
+    </message>
+    <message>
+        <source>Messwert:</source>
+        <translation>Measured:</translation>
+    </message>
+    <message>
+        <source>Metallplatte:</source>
+        <translation>Metal plate:</translation>
+    </message>
+    <message>
+        <source>Ausgleich</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>keiner</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>proportional: y = a·x</source>
+        <translation>proportional: y = a·x</translation>
+    </message>
+    <message>
+        <source>linear: y = a·x + b</source>
+        <translation>linear: y = a·x + b</translation>
+    </message>
+    <message>
+        <source>Potenzgesetz: y = a·x^n</source>
+        <translation>power law: y = a·x^n</translation>
+    </message>
+    <message>
+        <source>Ausgleichskurve:</source>
+        <translation>Fitted curve:</translation>
+    </message>
+    <message>
+        <source>Linearisiert:</source>
+        <translation>Linearised:</translation>
+    </message>
+    <message>
+        <source>Berechnen</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Fortschritt der Messreihe</source>
+        <translation>Progress of the series</translation>
+    </message>
+    <message>
+        <source>Hinweis zur Messreihe</source>
+        <translation>Note on the series</translation>
+    </message>
+    <message>
+        <source>Ergebnis des Ausgleichs</source>
+        <translation>Result of the fit</translation>
+    </message>
+    <message>
+        <source>Tabelle der Messreihe</source>
+        <translation>Table of the series</translation>
+    </message>
+    <message>
+        <source>Alle Zellen auswählen</source>
+        <translation>Select all cells</translation>
+    </message>
+    <message>
+        <source>Diagramm der Messreihe</source>
+        <translation>Graph of the series</translation>
+    </message>
+    <message>
+        <source>CSV exportieren...</source>
+        <translation>Export CSV...</translation>
+    </message>
+    <message>
+        <source>CSV für Tabellenkalkulation...</source>
+        <translation>CSV for spreadsheets...</translation>
+    </message>
+    <message>
+        <source>Elektrisches Feld</source>
+        <translation>Electric field</translation>
+    </message>
+    <message>
+        <source>Magnetfeld</source>
+        <translation>Magnetic field</translation>
+    </message>
+    <message>
+        <source>jede</source>
+        <translation>any</translation>
+    </message>
+    <message>
+        <source>Metallplatte</source>
+        <translation>Metal plate</translation>
+    </message>
+    <message numerus="yes">
+        <source>Berechne %n Flugbahnen ...</source>
+        <translation>
+            <numerusform>Calculating %n flight path ...</numerusform>
+            <numerusform>Calculating %n flight paths ...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Abgebrochen: %1 von %2 Flugbahnen berechnet.</source>
+        <translation>Cancelled: %1 of %2 flight paths calculated.</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Flugbahnen ohne Messwert (–).</source>
+        <translation>%1 of %2 flight paths without a measured value (–).</translation>
+    </message>
+    <message>
+        <source>Die Messwerte folgen keinem Potenzgesetz, das sich linearisieren ließe.</source>
+        <translation>The measured values follow no power law that could be linearised.</translation>
+    </message>
+    <message>
+        <source>Ausgleich nicht bestimmbar (zu wenige Werte oder Werte, die diese Form nicht annehmen kann).</source>
+        <translation>The fit cannot be determined (too few values, or values this form cannot take).</translation>
+    </message>
+    <message>
+        <source>%1 = a·%2 mit a = %3 %4/%5</source>
+        <translation>%1 = a·%2 with a = %3 %4/%5</translation>
+    </message>
+    <message>
+        <source>%1 = a·%2 + b mit a = %3 %4/%5, b = %6 %4</source>
+        <translation>%1 = a·%2 + b with a = %3 %4/%5, b = %6 %4</translation>
+    </message>
+    <message>
+        <source>%1 = a·%2^n mit a = %3, Exponent n = %4</source>
+        <translation>%1 = a·%2^n with a = %3, exponent n = %4</translation>
+    </message>
+    <message>
+        <source>Bestimmtheitsmaß R² = %1</source>
+        <translation>coefficient of determination R² = %1</translation>
+    </message>
+    <message>
+        <source>(der Geraden ln %1 gegen ln %2)</source>
+        <translation>(of the line ln %1 against ln %2)</translation>
+    </message>
+    <message>
+        <source>Messreihe exportieren</source>
+        <translation>Export Series</translation>
+    </message>
+    <message>
+        <source>CSV-Tabellen für Tabellenkalkulation, Semikolon und Dezimalkomma (*.csv)</source>
+        <translation>CSV tables for spreadsheets, semicolons and decimal commas (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV-Tabellen (*.csv)</source>
+        <translation>CSV tables (*.csv)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
 </context>
 <context>
     <name>SimulScene</name>
@@ -2157,6 +2427,62 @@ Exit status:
         <source>Die Spannung, die die Ladung beim Durchqueren des Feldes durchläuft: U = E · (d + 2 px), mit der wirksamen Höhe d + 2 px in Metern, denn das Feld wirkt bis 2 px unter seine untere Kante. Eine neue Spannung ändert die Feldstärke.</source>
         <translation>The voltage the charge crosses in the field: U = E · (d + 2 px), with the acting height d + 2 px in metres, since the field acts down to 2 px below its lower edge. A new voltage changes the field strength.</translation>
     </message>
+    <message>
+        <source>Die Größe, die von Flugbahn zu Flugbahn verändert wird: die Beschleunigungsspannung (sie setzt die Startgeschwindigkeit wie im Editor der Probeladung), die Startgeschwindigkeit, die Startrichtung, Masse oder Ladung der Probeladung, oder die Feldstärke, Spannung, Flussdichte oder Frequenz eines Felds.</source>
+        <translation>The quantity that changes from flight path to flight path: the accelerating voltage (it sets the start speed as the test charge&apos;s editor does), the start speed, the start direction, the test charge&apos;s mass or charge, or a field&apos;s field strength, voltage, flux density or frequency.</translation>
+    </message>
+    <message>
+        <source>Das Feld, dessen Wert sich verändert, mit seiner Nummer in der Anordnung.</source>
+        <translation>The field whose value changes, with its number in the arrangement.</translation>
+    </message>
+    <message>
+        <source>Der erste Wert der Messreihe, in der Einheit der gewählten Größe.</source>
+        <translation>The first value of the series, in the unit of the chosen quantity.</translation>
+    </message>
+    <message>
+        <source>Der letzte Wert der Messreihe.</source>
+        <translation>The last value of the series.</translation>
+    </message>
+    <message>
+        <source>Wie viele Flugbahnen berechnet werden, 2 bis 1000, mit dem ersten und dem letzten Wert.</source>
+        <translation>How many flight paths are calculated, 2 to 1000, the first and the last value included.</translation>
+    </message>
+    <message>
+        <source>Eingeschaltet folgen die Werte in gleichen Verhältnissen aufeinander (1, 10, 100 …), sonst in gleichen Abständen.</source>
+        <translation>When on, the values follow in equal ratios (1, 10, 100 …), otherwise in equal steps.</translation>
+    </message>
+    <message>
+        <source>Was an jeder Flugbahn gemessen wird, in SI-Einheiten: der Radius des Ausgleichskreises im Magnetfeld, der Endpunkt, der Auftreffpunkt auf einer Metallplatte, die größte Ablenkung, die Flugzeit, die Endgeschwindigkeit oder die kinetische Energie am Ende.</source>
+        <translation>What is measured on each flight path, in SI units: the radius of the best-fit circle in the magnetic field, the end point, the point of impact on a metal plate, the largest deflection, the flight time, the final speed or the kinetic energy at the end.</translation>
+    </message>
+    <message>
+        <source>Die Platte, deren Auftreffpunkt zählt; „jede“ nimmt die Platte, an der die Flugbahn endet.</source>
+        <translation>The plate whose point of impact counts; “any” takes the plate the flight path ends on.</translation>
+    </message>
+    <message>
+        <source>Die Kurve, die durch die Messwerte gelegt wird: proportional, linear oder ein Potenzgesetz mit angepasstem Exponenten, mit ihren Parametern und dem Bestimmtheitsmaß R².</source>
+        <translation>The curve laid through the measured values: proportional, linear or a power law with a fitted exponent, with its parameters and the coefficient of determination R².</translation>
+    </message>
+    <message>
+        <source>Trägt statt des Messwerts die Potenz auf, die zur veränderten Größe proportional ist, etwa r² gegen U; der Ausgleich gilt dann ihr.</source>
+        <translation>Plots instead of the measured value the power of it that is proportional to the varied quantity, such as r² against U; the fit then applies to it.</translation>
+    </message>
+    <message>
+        <source>Berechnet alle Flugbahnen der Messreihe parallel auf allen Prozessorkernen; das Fenster bleibt dabei bedienbar.</source>
+        <translation>Calculates every flight path of the series in parallel on every processor core; the window stays usable meanwhile.</translation>
+    </message>
+    <message>
+        <source>Hält eine laufende Messreihe nach der Flugbahn an, die gerade berechnet wird.</source>
+        <translation>Stops a running series after the flight path being calculated.</translation>
+    </message>
+    <message>
+        <source>Schreibt die Tabelle als CSV-Datei mit Kommas und Dezimalpunkten.</source>
+        <translation>Writes the table as a CSV file with commas and decimal points.</translation>
+    </message>
+    <message>
+        <source>Schreibt die Tabelle mit Semikolons und Dezimalkommas, wie eine deutsche Tabellenkalkulation sie liest.</source>
+        <translation>Writes the table with semicolons and decimal commas, as a spreadsheet set to German reads them.</translation>
+    </message>
 </context>
 <context>
     <name>vemo</name>
@@ -2847,6 +3173,18 @@ Exit status:
     <message>
         <source>Die Startgeschwindigkeit liegt nicht unter der Lichtgeschwindigkeit: die Masse wird mit der größten Geschwindigkeit unter c gerechnet, die Geschwindigkeit selbst nicht begrenzt.</source>
         <translation>The initial speed is not below the speed of light: the mass is calculated with the largest speed below c; the speed itself is not limited.</translation>
+    </message>
+    <message>
+        <source>Messreihe</source>
+        <translation>Measurement series</translation>
+    </message>
+    <message>
+        <source>&amp;Messreihe…</source>
+        <translation>&amp;Measurement series…</translation>
+    </message>
+    <message>
+        <source>Dieselbe Anordnung für viele Werte einer Größe berechnen und einen Wert jeder Flugbahn messen</source>
+        <translation>Calculate the same arrangement for many values of one quantity and measure one value of each flight path</translation>
     </message>
 </context>
 </TS>

@@ -437,7 +437,11 @@ QString refusal(const ArrangementRecords &opened, const Setup &setup)
         break;
     }
     if (isRegionQuantity(setup.varied)) {
-        if (setup.region < 0 || setup.region >= opened.fields.size())
+        if (setup.region < 0)
+            return regionKindOf(setup.varied) == kEFieldKind
+                ? Texts::tr("Die Anordnung hat kein elektrisches Feld.")
+                : Texts::tr("Die Anordnung hat kein Magnetfeld.");
+        if (setup.region >= opened.fields.size())
             return Texts::tr("Die Anordnung hat kein Feld Nummer %1.").arg(setup.region + 1);
         const QList<QVariant> &field = opened.fields.at(setup.region);
         if (fieldRecordKind(field) != regionKindOf(setup.varied))

@@ -10,3 +10,8 @@ if(TARGET tst_cliseries AND TARGET vemo-cli)
         VEMO_EXAMPLES_DIR="${VEMO_EXAMPLES_DIR}")
     add_dependencies(tst_cliseries vemo-cli vemo-examples)
 endif()
+# tst_seriesdock opens the example files in the window.
+if(TARGET tst_seriesdock AND TARGET vemo-cli)
+    target_compile_definitions(tst_seriesdock PRIVATE VEMO_EXAMPLES_DIR="${VEMO_EXAMPLES_DIR}")
+    add_dependencies(tst_seriesdock vemo-examples)
+endif()
