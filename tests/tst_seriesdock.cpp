@@ -26,6 +26,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolBar>
 
 #include <cmath>
 #include <memory>
@@ -86,6 +87,10 @@ void TestSeriesDock::openExample(const char *name)
     QCOMPARE(m_window->windowMode(), vemo::SimulMode);
     QAction *act = m_window->findChild<QAction *>(QStringLiteral("seriesAct"));
     QVERIFY(act && act->isEnabled());
+    // In the timer tool bar of simulation mode too.
+    auto *timerBar = m_window->findChild<QToolBar *>(QStringLiteral("timerToolBar"));
+    QVERIFY(timerBar && timerBar->isVisible());
+    QVERIFY(timerBar->actions().contains(act));
     act->trigger();
     QTRY_VERIFY(m_window->findChild<QDockWidget *>(QStringLiteral("seriesDock"))->isVisible());
 }

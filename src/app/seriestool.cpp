@@ -40,8 +40,6 @@ void installSeriesTool(vemo *window)
         viewMenu->insertAction(before, act);
         viewMenu->insertSeparator(before);
     }
-    if (auto *timerBar = window->findChild<QToolBar *>(QStringLiteral("timerToolBar")))
-        timerBar->addAction(act);
 
     // Placed once, beside the diagrams, then only shown and hidden, so that
     // it keeps where the user put it.
@@ -59,6 +57,10 @@ void installSeriesTool(vemo *window)
     const auto followMode = [window, act, dock, form](vemo::WindowMode) {
         const bool simulation = window->windowMode() == vemo::SimulMode;
         act->setEnabled(simulation);
+        // The timer tool bar belongs to the window only in simulation mode.
+        auto *timerBar = window->findChild<QToolBar *>(QStringLiteral("timerToolBar"));
+        if (simulation && timerBar && !timerBar->actions().contains(act))
+            timerBar->addAction(act);
         if (!simulation) {
             // A series computes the arrangement as it was; editing it
             // meanwhile would make the table lie.

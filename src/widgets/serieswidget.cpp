@@ -185,6 +185,7 @@ SeriesWidget::SeriesWidget(SimulScene *scene)
     m_table->setAccessibleName(tr("Tabelle der Messreihe"));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->hide();
+    m_table->setHorizontalHeaderLabels({ QStringLiteral("x"), QStringLiteral("y") });
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->setMinimumHeight(120);
     // The corner button selects every cell; its text names it for screen
@@ -562,6 +563,9 @@ void SeriesWidget::showResult()
             = yMax > yMin ? 0.05 * (yMax - yMin) : std::max(std::abs(yMin) * 0.1, 1e-300);
         m_xAxis->setRange(xMin - xPad, xMax + xPad);
         m_yAxis->setRange(yMin - yPad, yMax + yPad);
+        // Round ticks, as one would draw the axes on paper.
+        m_xAxis->applyNiceNumbers();
+        m_yAxis->applyNiceNumbers();
     }
     m_xAxis->setTitleText(QStringLiteral("%1 in %2").arg(x, xUnit));
     m_yAxis->setTitleText(QStringLiteral("%1 in %2").arg(y, yUnit));
