@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "clirunner.h"
+#include "testfiles.h"
 #include "core/arrangementfile.h"
 #include "core/flightrun.h"
 #include "core/series.h"
@@ -23,6 +24,8 @@ private Q_SLOTS:
     void jobsChangeNothing();
     void refusals_data();
     void refusals();
+    void seriesInTheJsonForm_data();
+    void seriesInTheJsonForm();
 };
 
 namespace {
@@ -204,6 +207,75 @@ void TestCliSeries::refusals()
     QCOMPARE(result.status, status);
     QVERIFY(result.out.isEmpty());
     QVERIFY2(QString::fromUtf8(result.err).contains(message), result.err.constData());
+}
+
+void TestCliSeries::seriesInTheJsonForm_data()
+{
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("kept") << R"({"vary": "bfield", "region": 1, "from": 0.001, "to": 0.002, )"
+                             R"("count": 9, "log": true, "measure": "hit-y", "plate": null, )"
+                             R"("fit": "power", "linearised": false})"
+                          << QString();
+    QTest::newRow("no fit") << R"({"vary": "voltage", "region": null, "from": 100, "to": 400, )"
+                               R"("count": 7, "log": false, "measure": "radius", "plate": null, )"
+                               R"("fit": "none", "linearised": true})"
+                            << QString();
+    QTest::newRow("unknown quantity")
+        << R"({"vary": "colour", "region": null, "from": 1, "to": 2, "count": 7, "log": false, )"
+           R"("measure": "radius", "plate": null, "fit": "none", "linearised": false})"
+        << "„series.vary“ ist keine Größe";
+    QTest::newRow("field 2 of 1")
+        << R"({"vary": "bfield", "region": 2, "from": 1, "to": 2, "count": 7, "log": false, )"
+           R"("measure": "radius", "plate": null, "fit": "none", "linearised": false})"
+        << "„series.region“ ist keine Nummer eines Felds";
+    QTest::newRow("count missing")
+        << R"({"vary": "bfield", "region": 1, "from": 1, "to": 2, "log": false, )"
+           R"("measure": "radius", "plate": null, "fit": "none", "linearised": false})"
+        << "„series.count“ fehlt";
+    QTest::newRow("unknown key")
+        << R"({"vary": "bfield", "region": 1, "from": 1, "to": 2, "count": 3, "log": false, )"
+           R"("measure": "radius", "plate": null, "fit": "none", "linearised": false, "x": 1})"
+        << "„series.x“ ist unbekannt";
+}
+
+void TestCliSeries::seriesInTheJsonForm()
+{
+    QFETCH(QString, series);
+    QFETCH(QString, refusal);
+    QTemporaryDir dir;
+    // The fine-beam tube's JSON form, from vemo-cli itself: without a series
+    // it is of the form before series (2).
+    const CliResult plain = cli({ "convert", kFineBeam, dir.filePath("tube.json") });
+    QCOMPARE(plain.status, 0);
+    QFile file(dir.filePath("tube.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString json = QString::fromUtf8(file.readAll());
+    file.close();
+    QVERIFY(json.startsWith(QStringLiteral("{\n  \"format\": 2,\n")));
+    QVERIFY(json.endsWith(QStringLiteral("]\n}\n")));
+    json.chop(3);
+    json += QStringLiteral(",\n  \"series\": ") + series + QStringLiteral("\n}\n");
+    json.replace(QStringLiteral("\"format\": 2"), QStringLiteral("\"format\": 3"));
+    QVERIFY(writeFileContent(dir.filePath("s.json"), json.toUtf8()));
+    const CliResult toFile
+        = cli({ "convert", dir.filePath("s.json"), dir.filePath("s.vmo"), "--lang", "de" });
+    if (!refusal.isEmpty()) {
+        QCOMPARE(toFile.status, 1);
+        QVERIFY2(QString::fromUtf8(toFile.err).contains(refusal), toFile.err.constData());
+        return;
+    }
+    QCOMPARE(toFile.status, 0);
+    // Back to the same text, and the file holds the series record.
+    const CliResult back = cli({ "convert", dir.filePath("s.vmo"), "-" });
+    QCOMPARE(back.status, 0);
+    QCOMPARE(QString::fromUtf8(back.out), json);
+    QFile vmo(dir.filePath("s.vmo"));
+    QVERIFY(vmo.open(QIODevice::ReadOnly));
+    ArrangementRecords records;
+    QVERIFY(readArrangement(&vmo, &records));
+    QCOMPARE(records.series.size(), int(Record::SeriesSettings::Count));
+    QCOMPARE(records.series.at(Record::SeriesSettings::Kind).toInt(), 65793);
 }
 
 VEMO_TEST_MAIN(TestCliSeries)

@@ -5,6 +5,7 @@
 #include "core/flightrun.h"
 #include "core/series.h"
 
+#include <QBuffer>
 #include <QFile>
 
 #include <atomic>
@@ -32,6 +33,9 @@ private Q_SLOTS:
     void jobsGiveTheSameSeries();
     void cancelStopsBetweenFlights();
     void hitOnTheChosenPlate();
+    void settingsTravelInTheFile();
+    void hostileSeriesRecords_data();
+    void hostileSeriesRecords();
 };
 
 namespace {
@@ -432,6 +436,149 @@ void TestCoreSeries::hitOnTheChosenPlate()
     // The electric field is no plate.
     setup.plate = 0;
     QVERIFY(!Series::refusal(opened, setup).isEmpty());
+}
+
+namespace {
+
+QByteArray fileBytes(const ArrangementRecords &records)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return writeArrangementRecords(&buffer, records) ? bytes : QByteArray();
+}
+
+bool readBytes(QByteArray bytes, ArrangementRecords *records, QString *reason)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readArrangement(&buffer, records, reason);
+}
+
+Series::Setup braunSetup()
+{
+    Series::Setup setup;
+    setup.varied = Series::Varied::PlateVoltage;
+    setup.region = 0;
+    setup.from = -300.5;
+    setup.to = 1e-3;
+    setup.count = 17;
+    setup.logarithmic = true;
+    setup.measured = Series::Measured::HitY;
+    setup.plate = 1;
+    return setup;
+}
+
+} // namespace
+
+void TestCoreSeries::settingsTravelInTheFile()
+{
+    ArrangementRecords records = openedExample("braunsche-roehre");
+    QVERIFY(!records.probe.isEmpty());
+    const QByteArray without = fileBytes(records);
+    QVERIFY(!without.isEmpty());
+    records.series = Series::settingsRecord(braunSetup(), Series::Fit::Linear, true);
+    const QByteArray with = fileBytes(records);
+    // The series record follows everything a file without it holds, so a
+    // reader that skips unknown kinds reads the same arrangement.
+    QVERIFY(with.size() > without.size());
+    QCOMPARE(with.left(without.size()), without);
+    ArrangementRecords read;
+    QString reason;
+    QVERIFY2(readBytes(with, &read, &reason), qPrintable(reason));
+    QCOMPARE(read.series, records.series);
+    Series::Setup setup;
+    Series::Fit fit = Series::Fit::None;
+    bool linearised = false;
+    QVERIFY(Series::fromSettingsRecord(read.series, &setup, &fit, &linearised));
+    const Series::Setup expected = braunSetup();
+    QCOMPARE(int(setup.varied), int(expected.varied));
+    QCOMPARE(setup.region, expected.region);
+    QCOMPARE(setup.from, expected.from);
+    QCOMPARE(setup.to, expected.to);
+    QCOMPARE(setup.count, expected.count);
+    QCOMPARE(setup.logarithmic, expected.logarithmic);
+    QCOMPARE(int(setup.measured), int(expected.measured));
+    QCOMPARE(setup.plate, expected.plate);
+    QCOMPARE(int(fit), int(Series::Fit::Linear));
+    QVERIFY(linearised);
+    // Read without one, a file has none.
+    QVERIFY(readBytes(without, &read, &reason));
+    QVERIFY(read.series.isEmpty());
+
+    // A later version's series with a choice this one does not know is left
+    // out; the arrangement is read.
+    QList<QVariant> later = records.series;
+    later[Record::SeriesSettings::Version] = kSeriesVersion + 1;
+    later[Record::SeriesSettings::Varied] = kSeriesVariedCount;
+    later << QVariant(42.0);
+    QByteArray laterBytes = without;
+    {
+        QBuffer buffer(&laterBytes);
+        buffer.open(QIODevice::Append);
+        QDataStream out(&buffer);
+        out.setVersion(QDataStream::Qt_4_4);
+        out << later;
+    }
+    QVERIFY2(readBytes(laterBytes, &read, &reason), qPrintable(reason));
+    QVERIFY(read.series.isEmpty());
+    QCOMPARE(read.fields.size(), records.fields.size());
+}
+
+void TestCoreSeries::hostileSeriesRecords_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("readable");
+    using S = Record::SeriesSettings;
+    QTest::newRow("count as a double") << int(S::Steps) << QVariant(17.0) << false;
+    QTest::newRow("1001 values") << int(S::Steps) << QVariant(1001) << false;
+    QTest::newRow("one value") << int(S::Steps) << QVariant(1) << false;
+    QTest::newRow("unknown quantity") << int(S::Varied) << QVariant(9) << false;
+    QTest::newRow("negative quantity") << int(S::Varied) << QVariant(-1) << false;
+    QTest::newRow("unknown fit") << int(S::Fit) << QVariant(4) << false;
+    QTest::newRow("start not finite") << int(S::From) << QVariant(qInf()) << false;
+    QTest::newRow("end as text") << int(S::To) << QVariant(QStringLiteral("5")) << false;
+    QTest::newRow("no such field") << int(S::Region) << QVariant(2) << false;
+    QTest::newRow("no such plate") << int(S::Plate) << QVariant(5000) << false;
+    QTest::newRow("version 0") << int(S::Version) << QVariant(0) << false;
+    QTest::newRow("flag as a number") << int(S::Logarithmic) << QVariant(1) << false;
+    QTest::newRow("no region") << int(S::Region) << QVariant(-1) << true;
+    QTest::newRow("1000 values") << int(S::Steps) << QVariant(1000) << true;
+}
+
+void TestCoreSeries::hostileSeriesRecords()
+{
+    QFETCH(int, slot);
+    QFETCH(QVariant, value);
+    QFETCH(bool, readable);
+    ArrangementRecords records = openedExample("braunsche-roehre");
+    QVERIFY(!records.probe.isEmpty());
+    records.series = Series::settingsRecord(braunSetup(), Series::Fit::Power, false);
+    const QByteArray good = fileBytes(records);
+    // The bytes of the series record alone, written by hand with the
+    // forged element.
+    records.series[slot] = value;
+    ArrangementRecords none = records;
+    none.series.clear();
+    QByteArray forged = fileBytes(none);
+    QVERIFY(good.startsWith(forged));
+    {
+        QBuffer buffer(&forged);
+        buffer.open(QIODevice::Append);
+        QDataStream out(&buffer);
+        out.setVersion(QDataStream::Qt_4_4);
+        out << records.series;
+    }
+    ArrangementRecords read;
+    QString reason;
+    QCOMPARE(readBytes(forged, &read, &reason), readable);
+    if (!readable)
+        QCOMPARE(reason, QStringLiteral("Datensatz der Messreihe ist ungültig"));
+    else
+        QCOMPARE(read.series.at(slot), value);
+    // What the reader refuses, the writer does not write.
+    QCOMPARE(!fileBytes(records).isEmpty(), readable);
 }
 
 VEMO_CORE_TEST_MAIN(TestCoreSeries)

@@ -14,6 +14,7 @@
 #include "widgets/wholespinbox.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
@@ -48,6 +49,7 @@ private Q_SLOTS:
     void exportsBothForms();
     void cancelStops();
     void refusedWithReason();
+    void settingsKeptWithTheFile();
 
 private:
     void openExample(const char *name);
@@ -316,6 +318,50 @@ void TestSeriesDock::refusedWithReason()
         m_form->findChild<QPushButton *>(QStringLiteral("seriesStartButton")), Qt::LeftButton);
     QVERIFY(!m_form->running());
     QVERIFY(m_form->noteLabel()->text().startsWith(QStringLiteral("Logarithmische Schritte")));
+}
+
+void TestSeriesDock::settingsKeptWithTheFile()
+{
+    openExample("braunsche-roehre");
+    SimulScene *scene = m_window->simulScene();
+    // Choosing alone sets up no series: the file stays as it was.
+    chooseByKeys(m_form->findChild<QComboBox *>(QStringLiteral("seriesVariedField")), 6);
+    typeInto(m_form->findChild<ExpDoubleSpinBox *>(QStringLiteral("seriesFromField")), "-250");
+    typeInto(m_form->findChild<WholeSpinBox *>(QStringLiteral("seriesCountField")), "4");
+    chooseByKeys(m_form->findChild<QComboBox *>(QStringLiteral("seriesMeasuredField")), 4);
+    chooseByKeys(m_form->findChild<QComboBox *>(QStringLiteral("seriesPlateField")), 1);
+    QVERIFY(recordsOfScene(scene).series.isEmpty());
+    runSeries();
+    chooseByKeys(m_form->findChild<QComboBox *>(QStringLiteral("seriesFitField")), 2);
+    const ArrangementRecords records = recordsOfScene(scene);
+    QVERIFY(!records.series.isEmpty());
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(writeArrangementRecords(&buffer, records));
+    }
+
+    // Opened in another window, the dock shows the same series.
+    vemo other;
+    ArrangementRecords read;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QVERIFY(readArrangement(&buffer, &read));
+    openArrangement(other.simulScene(), read);
+    auto *form = other.findChild<SeriesWidget *>();
+    const Series::Setup shown = form->setup();
+    QCOMPARE(shown.varied, Series::Varied::PlateVoltage);
+    QCOMPARE(shown.region, 0);
+    QCOMPARE(shown.from, -250.0);
+    QCOMPARE(shown.count, 4);
+    QCOMPARE(shown.measured, Series::Measured::HitY);
+    QCOMPARE(shown.plate, 1);
+    QCOMPARE(form->fitChoice(), Series::Fit::Linear);
+    QCOMPARE(recordsOfScene(other.simulScene()).series, records.series);
+    // A reset of the scene takes it away with the arrangement.
+    other.simulScene()->resetScene();
+    QVERIFY(recordsOfScene(other.simulScene()).series.isEmpty());
 }
 
 VEMO_TEST_MAIN(TestSeriesDock)

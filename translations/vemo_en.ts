@@ -124,6 +124,10 @@
         <source>Datei ist zu groß (mehr als %1 MB)</source>
         <translation>file is too large (more than %1 MB)</translation>
     </message>
+    <message>
+        <source>Datensatz der Messreihe ist ungültig</source>
+        <translation>measurement series record is invalid</translation>
+    </message>
 </context>
 <context>
     <name>ArrangementHistory</name>
@@ -2171,6 +2175,30 @@ Exit status:
 </source>
         <translation>Without a measured value (–): %1 of %2 flights
 </translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Text</source>
+        <translation>“%1” is not a text</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Nummer eines Felds der Anordnung (oder null)</source>
+        <translation>“%1” is not the number of a field of the arrangement (or null)</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Größe von „series --vary“</source>
+        <translation>“%1” is not a quantity of “series --vary”</translation>
+    </message>
+    <message>
+        <source>„%1“ liegt nicht zwischen 2 und 1000</source>
+        <translation>“%1” is not between 2 and 1000</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Messwert von „series --measure“</source>
+        <translation>“%1” is not a measured value of “series --measure”</translation>
+    </message>
+    <message>
+        <source>„%1“ ist nicht „none“, „proportional“, „linear“ oder „power“</source>
+        <translation>“%1” is not “none”, “proportional”, “linear” or “power”</translation>
     </message>
 </context>
 <context>

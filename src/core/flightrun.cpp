@@ -199,6 +199,8 @@ ArrangementRecords openedRecords(const ArrangementRecords &records, bool *outOfR
         fitToControl(corner.y(), ControlRanges::kFieldPosition, 0, &out);
     }
     opened.settings = settingsRecord(methodOfSettings(fitted.settings));
+    // Indices into the fields as they were read; kept as the window keeps them.
+    opened.series = fitted.series;
     if (outOfRange)
         *outOfRange = out;
     return opened;

@@ -11,6 +11,10 @@
 #include <limits>
 #include <thread>
 
+static_assert(int(Series::Varied::Frequency) + 1 == kSeriesVariedCount
+    && int(Series::Measured::Energy) + 1 == kSeriesMeasuredCount
+    && int(Series::Fit::Power) + 1 == kSeriesFitCount);
+
 namespace Series {
 
 namespace {
@@ -725,6 +729,43 @@ QList<Point> linearised(const QList<Point> &points, double power)
         p.valid = p.valid && std::isfinite(y);
     }
     return out;
+}
+
+QList<QVariant> settingsRecord(const Setup &setup, Fit fit, bool linearised)
+{
+    using S = Record::SeriesSettings;
+    QList<QVariant> record(S::Count);
+    record[S::Kind] = kSeriesKind;
+    record[S::Version] = kSeriesVersion;
+    record[S::Varied] = int(setup.varied);
+    record[S::Region] = setup.region;
+    record[S::From] = setup.from;
+    record[S::To] = setup.to;
+    record[S::Steps] = setup.count;
+    record[S::Logarithmic] = setup.logarithmic;
+    record[S::Measured] = int(setup.measured);
+    record[S::Plate] = setup.plate;
+    record[S::Fit] = int(fit);
+    record[S::Linearised] = linearised;
+    return record;
+}
+
+bool fromSettingsRecord(const QList<QVariant> &record, Setup *setup, Fit *fit, bool *linearised)
+{
+    if (!isSeriesRecord(record))
+        return false;
+    using S = Record::SeriesSettings;
+    setup->varied = Varied(record.at(S::Varied).toInt());
+    setup->region = record.at(S::Region).toInt();
+    setup->from = record.at(S::From).toDouble();
+    setup->to = record.at(S::To).toDouble();
+    setup->count = record.at(S::Steps).toInt();
+    setup->logarithmic = record.at(S::Logarithmic).toBool();
+    setup->measured = Measured(record.at(S::Measured).toInt());
+    setup->plate = record.at(S::Plate).toInt();
+    *fit = Fit(record.at(S::Fit).toInt());
+    *linearised = record.at(S::Linearised).toBool();
+    return true;
 }
 
 QString powerText(double power)

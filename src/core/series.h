@@ -164,4 +164,10 @@ QString powerText(double power);
 QByteArray csvTable(const Setup &setup, const QList<Point> &points, const QList<Point> *linearised,
     double power, FlightTableForm form);
 
+// The series record (Record::SeriesSettings) of a setup, a fit and the
+// linearised plot, and back: false (nothing set) for a record that is not
+// one (isSeriesRecord).
+QList<QVariant> settingsRecord(const Setup &setup, Fit fit, bool linearised);
+bool fromSettingsRecord(const QList<QVariant> &record, Setup *setup, Fit *fit, bool *linearised);
+
 } // namespace Series

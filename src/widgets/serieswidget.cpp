@@ -251,8 +251,14 @@ SeriesWidget::SeriesWidget(SimulScene *scene)
     });
     connect(m_measured, choiceChanged, this, [this] { followChoices(); });
     // A new fit or plot form needs no new flights.
-    connect(m_fitBox, choiceChanged, this, [this] { showResult(); });
-    connect(m_linearised, &QCheckBox::toggled, this, [this] { showResult(); });
+    connect(m_fitBox, choiceChanged, this, [this] {
+        showResult();
+        storeSettings();
+    });
+    connect(m_linearised, &QCheckBox::toggled, this, [this] {
+        showResult();
+        storeSettings();
+    });
     connect(m_start, &QPushButton::clicked, this, &SeriesWidget::start);
     connect(m_cancel, &QPushButton::clicked, this, &SeriesWidget::cancel);
     connect(
@@ -266,12 +272,15 @@ SeriesWidget::SeriesWidget(SimulScene *scene)
             refillRegions();
             refillPlates();
         });
+        connect(scene, &SimulScene::seriesRecordChanged, this, &SeriesWidget::showSettings);
     }
     m_from->setValue(kVariedChoices[0].from);
     m_to->setValue(kVariedChoices[0].to);
     refillRegions();
     refillPlates();
     followChoices();
+    if (scene)
+        showSettings(scene->seriesRecord());
 }
 
 SeriesWidget::~SeriesWidget()
@@ -314,6 +323,47 @@ Series::Fit SeriesWidget::fitChoice() const
 bool SeriesWidget::linearisedChoice() const
 {
     return m_linearised->isChecked();
+}
+
+void SeriesWidget::storeSettings()
+{
+    // Only a series the user set up is kept (a file without one stays as
+    // it was).
+    if (!m_scene || (m_scene->seriesRecord().isEmpty() && m_result.points.isEmpty()))
+        return;
+    m_storing = true;
+    m_scene->setSeriesRecord(Series::settingsRecord(setup(), fitChoice(), linearisedChoice()));
+    m_storing = false;
+}
+
+void SeriesWidget::showSettings(const QList<QVariant> &record)
+{
+    if (m_storing)
+        return;
+    Series::Setup s;
+    Series::Fit fit = Series::Fit::Power;
+    bool linear = false;
+    if (!Series::fromSettingsRecord(record, &s, &fit, &linear))
+        return;
+    const QSignalBlocker quietFit(m_fitBox);
+    const QSignalBlocker quietLinear(m_linearised);
+    const QSignalBlocker quietVaried(m_varied);
+    m_varied->setCurrentIndex(int(s.varied));
+    refillRegions();
+    const int region = m_region->findData(s.region);
+    if (region >= 0)
+        m_region->setCurrentIndex(region);
+    m_from->setValue(s.from);
+    m_to->setValue(s.to);
+    m_count->setValue(s.count);
+    m_log->setChecked(s.logarithmic);
+    m_measured->setCurrentIndex(int(s.measured));
+    refillPlates();
+    const int plate = m_plate->findData(s.plate);
+    m_plate->setCurrentIndex(plate >= 0 ? plate : 0);
+    m_fitBox->setCurrentIndex(int(fit));
+    m_linearised->setChecked(linear);
+    followChoices();
 }
 
 void SeriesWidget::refillRegions()
@@ -383,6 +433,9 @@ void SeriesWidget::start()
         return;
     }
     m_note->setText(tr("Berechne %n Flugbahnen ...", nullptr, s.count));
+    m_storing = true;
+    m_scene->setSeriesRecord(Series::settingsRecord(s, fitChoice(), linearisedChoice()));
+    m_storing = false;
     m_progress->setRange(0, s.count);
     m_progress->setValue(0);
     m_start->setEnabled(false);

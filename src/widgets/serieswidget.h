@@ -85,6 +85,10 @@ private:
     void takeResult(const Series::Result &result, const Series::Setup &setup);
     void showResult();
     void exportChosen(FlightTableForm form);
+    // The scene keeps the settings with the arrangement once a series is set
+    // up; a file's settings are shown when it is opened.
+    void storeSettings();
+    void showSettings(const QList<QVariant> &record);
 
     QPointer<SimulScene> m_scene;
     QComboBox *m_varied = nullptr;
@@ -117,4 +121,5 @@ private:
     Series::Setup m_resultSetup;
     Series::FitResult m_fit;
     double m_power = 1;
+    bool m_storing = false;
 };
