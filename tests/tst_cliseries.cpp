@@ -1,10 +1,10 @@
 #include "testsupport.h"
 
 #include "clirunner.h"
-#include "testfiles.h"
 #include "core/arrangementfile.h"
 #include "core/flightrun.h"
 #include "core/series.h"
+#include "testfiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>

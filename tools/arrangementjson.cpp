@@ -1,10 +1,10 @@
 #include "arrangementjson.h"
 #include "clitexts.h"
-#include "core/series.h"
 #include "core/exactnumber.h"
 #include "core/exactstep.h"
 #include "core/numbertext.h"
 #include "core/recordlayout.h"
+#include "core/series.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -124,14 +124,16 @@ QString seriesJson(const QList<QVariant> &record)
     bool linearised = false;
     if (!Series::fromSettingsRecord(record, &setup, &fit, &linearised))
         return QStringLiteral("null");
-    const auto quoted = [](const QString &word) { return QLatin1Char('"') + word + QLatin1Char('"'); };
+    const auto quoted
+        = [](const QString &word) { return QLatin1Char('"') + word + QLatin1Char('"'); };
     const QStringList members { member("vary", quoted(Series::keyOf(setup.varied))),
         member("region", fieldNumberJson(setup.region)), member("from", jsonNumber(setup.from)),
         member("to", jsonNumber(setup.to)), member("count", QString::number(setup.count)),
         member("log", jsonBool(setup.logarithmic)),
         member("measure", quoted(Series::keyOf(setup.measured))),
         member("plate", fieldNumberJson(setup.plate)),
-        member("fit", quoted(fit == Series::Fit::None ? QStringLiteral("none") : Series::keyOf(fit))),
+        member(
+            "fit", quoted(fit == Series::Fit::None ? QStringLiteral("none") : Series::keyOf(fit))),
         member("linearised", jsonBool(linearised)) };
     return QLatin1Char('{') + members.join(QStringLiteral(", ")) + QLatin1Char('}');
 }
@@ -340,13 +342,15 @@ QList<QVariant> readSeries(JsonReader &in, const QJsonValue &value, int fieldCou
     Series::Setup setup;
     Series::Fit fit = Series::Fit::None;
     if (!Series::variedFromKey(word("vary"), &setup.varied))
-        in.fail(QStringLiteral("series.vary"), VemoCli::tr("„%1“ ist keine Größe von „series --vary“"));
+        in.fail(
+            QStringLiteral("series.vary"), VemoCli::tr("„%1“ ist keine Größe von „series --vary“"));
     setup.region = fieldNumber("region");
     setup.from = in.finiteNumber(o, w, "from");
     setup.to = in.finiteNumber(o, w, "to");
     setup.count = in.integer(o, w, "count");
     if (setup.count < Series::kMinCount || setup.count > Series::kMaxCount)
-        in.fail(QStringLiteral("series.count"), VemoCli::tr("„%1“ liegt nicht zwischen 2 und 1000"));
+        in.fail(
+            QStringLiteral("series.count"), VemoCli::tr("„%1“ liegt nicht zwischen 2 und 1000"));
     setup.logarithmic = in.boolean(o, w, "log");
     if (!Series::measuredFromKey(word("measure"), &setup.measured))
         in.fail(QStringLiteral("series.measure"),
@@ -465,13 +469,11 @@ QByteArray arrangementToJson(const ArrangementRecords &records)
     const QString inner = QStringLiteral(",\n    ");
     // A text without a series is of the form before series existed, byte
     // for byte as that form wrote it.
-    const int format = records.series.isEmpty() ? kArrangementJsonFormatWithoutSeries
-                                                : kArrangementJsonFormat;
-    QString json = QStringLiteral("{\n  \"format\": %1,\n  \"scene\": {\n    ")
-                       .arg(format)
-        + sceneLines.join(inner)
-        + QStringLiteral("\n  },\n  \"probe\": {\n    ") + probeLines.join(inner)
-        + QStringLiteral("\n  },\n  \"fields\": [");
+    const int format
+        = records.series.isEmpty() ? kArrangementJsonFormatWithoutSeries : kArrangementJsonFormat;
+    QString json = QStringLiteral("{\n  \"format\": %1,\n  \"scene\": {\n    ").arg(format)
+        + sceneLines.join(inner) + QStringLiteral("\n  },\n  \"probe\": {\n    ")
+        + probeLines.join(inner) + QStringLiteral("\n  },\n  \"fields\": [");
     if (!fieldLines.isEmpty())
         json += QStringLiteral("\n    ") + fieldLines.join(inner) + QStringLiteral("\n  ");
     json += QLatin1Char(']');
@@ -585,7 +587,8 @@ bool arrangementFromJson(const QByteArray &json, ArrangementRecords *records, QS
             in.fail(QStringLiteral("format"), VemoCli::tr("„%1“ ist keine ganze Zahl ab 1"));
         else if (version > kArrangementJsonFormat)
             in.fail(QStringLiteral("format"),
-                VemoCli::tr("„%1“ ist %2: eine neuere JSON-Form, als dieses vemo-cli kennt (bis %3)")
+                VemoCli::tr(
+                    "„%1“ ist %2: eine neuere JSON-Form, als dieses vemo-cli kennt (bis %3)")
                     .arg(QStringLiteral("%1"), QString::number(version),
                         QString::number(kArrangementJsonFormat)));
     }

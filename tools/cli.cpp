@@ -2,6 +2,7 @@
 #include "app/calculationcheck.h"
 #include "app/language.h"
 #include "clitexts.h"
+#include "core/exactstep.h"
 #include "core/filereasons.h"
 #include "core/flightrun.h"
 #include "core/nativenames.h"
@@ -357,6 +358,33 @@ bool calculate(const QString &path, SimulScene *scene)
     const QString notice = speedLimitNotice(scene);
     if (!notice.isEmpty())
         complain(path, notice);
+    return true;
+}
+
+bool tableFormOption(const CommandLine &line, FlightTableForm *form)
+{
+    *form = FlightTableForm::Plain;
+    if (!line.has(QStringLiteral("csv-form")))
+        return true;
+    if (!flightTableFormFromKey(line.options.value(QStringLiteral("csv-form")), form)) {
+        printErr(VemoCli::tr("vemo-cli: „--csv-form“ braucht „plain“ oder „spreadsheet“\n"));
+        return false;
+    }
+    if (!line.has(QStringLiteral("csv"))) {
+        printErr(VemoCli::tr("vemo-cli: „%1“ gilt nur zusammen mit „--csv“\n")
+                     .arg(QStringLiteral("--csv-form")));
+        return false;
+    }
+    return true;
+}
+
+bool methodOption(const CommandLine &line, Exact::Method *method, bool *given)
+{
+    *given = line.has(QStringLiteral("method"));
+    if (*given && !Exact::methodFromKey(line.options.value(QStringLiteral("method")), method)) {
+        printErr(VemoCli::tr("vemo-cli: „--method“ braucht „einfach“ oder „genau“\n"));
+        return false;
+    }
     return true;
 }
 

@@ -225,11 +225,6 @@ int seriesCommand(const CommandLine &line)
     Series::Fit fitKind = Series::Fit::None;
     if (line.has(QStringLiteral("fit")) && !Series::fitFromKey(option("fit"), &fitKind))
         return refuse(VemoCli::tr("„--fit“ braucht „proportional“, „linear“ oder „power“"));
-    Exact::Method named = Exact::Method::Simple;
-    if (line.has(QStringLiteral("method")) && !Exact::methodFromKey(option("method"), &named)) {
-        printErr(VemoCli::tr("vemo-cli: „--method“ braucht „einfach“ oder „genau“\n"));
-        return CliRefused;
-    }
     Series::RunControl control;
     if (line.has(QStringLiteral("jobs"))) {
         control.jobs = option("jobs").toInt(&ok);
@@ -237,22 +232,15 @@ int seriesCommand(const CommandLine &line)
             return refuse(VemoCli::tr("„--jobs“ braucht eine ganze Zahl von 1 bis 1024"));
     }
     FlightTableForm form = FlightTableForm::Plain;
-    if (line.has(QStringLiteral("csv-form"))) {
-        if (!flightTableFormFromKey(option("csv-form"), &form)) {
-            printErr(VemoCli::tr("vemo-cli: „--csv-form“ braucht „plain“ oder „spreadsheet“\n"));
-            return CliRefused;
-        }
-        if (!line.has(QStringLiteral("csv"))) {
-            printErr(VemoCli::tr("vemo-cli: „%1“ gilt nur zusammen mit „--csv“\n")
-                         .arg(QStringLiteral("--csv-form")));
-            return CliRefused;
-        }
-    }
+    Exact::Method named = Exact::Method::Simple;
+    bool methodGiven = false;
+    if (!tableFormOption(line, &form) || !methodOption(line, &named, &methodGiven))
+        return CliRefused;
 
     ArrangementRecords records;
     if (!loadRecords(path, &records))
         return CliFileError;
-    if (line.has(QStringLiteral("method")))
+    if (methodGiven)
         records.settings = settingsRecord(named);
     const QString refusal = Series::refusal(records, setup);
     if (!refusal.isEmpty()) {
