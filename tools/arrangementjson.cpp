@@ -2,6 +2,7 @@
 #include "clitexts.h"
 #include "core/exactnumber.h"
 #include "core/exactstep.h"
+#include "core/fieldkinds.h"
 #include "core/numbertext.h"
 #include "core/recordlayout.h"
 #include "core/series.h"
@@ -27,12 +28,25 @@ using Record::Element;
 using Record::ElementType;
 using Record::Layout;
 
-// A field record of no known kind is shown with the plate's layout, the
-// one made of the elements all kinds share and an angle.
-const Layout &layoutOfField(const QList<QVariant> &record)
+// A field record of no known kind is shown as a plate, the kind made of the
+// elements all kinds share and an angle.
+const FieldKinds::FieldKind &kindOfField(const QList<QVariant> &record)
 {
-    const Layout *layout = Record::fieldLayout(record.value(Record::Field::Kind).toInt());
-    return layout ? *layout : Record::kStopperLayout;
+    const FieldKinds::FieldKind *kind
+        = FieldKinds::fieldKind(record.value(Record::Field::Kind).toInt());
+    return kind ? *kind : *FieldKinds::fieldKind(Record::kStopperKind);
+}
+
+// "„%1“ ist keine der Arten 65537, 65538 und 65539", the kinds taken from
+// the table; %1 stays for the place.
+QString unknownKindMessage()
+{
+    QStringList numbers;
+    for (const FieldKinds::FieldKind &kind : FieldKinds::kFieldKinds)
+        numbers << QString::number(kind.layout->kind);
+    const QString last = numbers.takeLast();
+    return VemoCli::tr("„%1“ ist keine der Arten %2 und %3")
+        .arg(QStringLiteral("%1"), numbers.join(QStringLiteral(", ")), last);
 }
 
 // ---- writing ---------------------------------------------------------------
@@ -106,7 +120,7 @@ QStringList recordMembers(const Layout &layout, const QList<QVariant> &r)
 
 QString fieldJson(const QList<QVariant> &r)
 {
-    return QLatin1Char('{') + recordMembers(layoutOfField(r), r).join(QStringLiteral(", "))
+    return QLatin1Char('{') + recordMembers(*kindOfField(r).layout, r).join(QStringLiteral(", "))
         + QLatin1Char('}');
 }
 
@@ -413,8 +427,7 @@ QList<QVariant> readField(JsonReader &in, const QJsonValue &value, const QString
     const int kind = in.integer(o, where, Record::kKindJsonName);
     const Layout *known = Record::fieldLayout(kind);
     if (in.error.isEmpty() && !known)
-        in.fail(where + QStringLiteral(".type"),
-            VemoCli::tr("„%1“ ist keine der Arten 65537, 65538 und 65539"));
+        in.fail(where + QStringLiteral(".type"), unknownKindMessage());
     const Layout &layout = known ? *known : Record::kStopperLayout;
     // The elements every kind has come first, then the kind's own.
     QList<QVariant> record { kind };
@@ -683,12 +696,12 @@ QString arrangementToText(const ArrangementRecords &records)
     out += VemoCli::tr("Felder: %1").arg(records.fields.size()) + QLatin1Char('\n');
     int number = 0;
     for (const QList<QVariant> &f : records.fields) {
-        const Layout &layout = layoutOfField(f);
+        const FieldKinds::FieldKind &kind = kindOfField(f);
         out += QStringLiteral("  %1. %2 (%3)\n")
                    .arg(++number)
-                   .arg(VemoCli::tr(layout.name))
+                   .arg(FieldKinds::name(kind))
                    .arg(f.value(Record::Field::Kind).toInt());
-        out += recordText(5, layout, f);
+        out += recordText(5, *kind.layout, f);
     }
     return out;
 }

@@ -188,52 +188,13 @@
         <translation>automatic step length</translation>
     </message>
     <message>
-        <source>Elektrisches Feld</source>
-        <translation>Electric field</translation>
-    </message>
-    <message>
-        <source>Magnetfeld</source>
-        <translation>Magnetic field</translation>
-    </message>
-    <message>
-        <source>Metallplatte</source>
-        <translation>Metal plate</translation>
-    </message>
-    <message>
         <source>Feld</source>
         <translation>Field</translation>
-    </message>
-    <message>
-        <source>Elektrisches Feld</source>
-        <comment>inside a step&apos;s text</comment>
-        <translation>electric field</translation>
-    </message>
-    <message>
-        <source>Magnetfeld</source>
-        <comment>inside a step&apos;s text</comment>
-        <translation>magnetic field</translation>
-    </message>
-    <message>
-        <source>Metallplatte</source>
-        <comment>inside a step&apos;s text</comment>
-        <translation>metal plate</translation>
     </message>
     <message>
         <source>Feld</source>
         <comment>inside a step&apos;s text</comment>
         <translation>field</translation>
-    </message>
-    <message>
-        <source>%1: Feldstärke ändern</source>
-        <translation>%1: change field strength</translation>
-    </message>
-    <message>
-        <source>%1: Flussdichte ändern</source>
-        <translation>%1: change flux density</translation>
-    </message>
-    <message>
-        <source>%1: Richtung ändern</source>
-        <translation>%1: change direction</translation>
     </message>
     <message>
         <source>%1: Größe ändern</source>
@@ -290,6 +251,30 @@
     <message>
         <source>%1 Felder ändern</source>
         <translation>Change %1 fields</translation>
+    </message>
+    <message>
+        <source>Feldstärke</source>
+        <translation>field strength</translation>
+    </message>
+    <message>
+        <source>Frequenz</source>
+        <translation>frequency</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>phase</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>direction</translation>
+    </message>
+    <message>
+        <source>Flussdichte</source>
+        <translation>flux density</translation>
+    </message>
+    <message>
+        <source>%1: %2 ändern</source>
+        <translation>%1: change %2</translation>
     </message>
 </context>
 <context>
@@ -473,6 +458,36 @@
     <message>
         <source>Auswählen</source>
         <translation>Select</translation>
+    </message>
+</context>
+<context>
+    <name>FieldKinds</name>
+    <message>
+        <source>Elektrisches Feld</source>
+        <translation>Electric field</translation>
+    </message>
+    <message>
+        <source>Elektrisches Feld</source>
+        <comment>inside a text</comment>
+        <translation>electric field</translation>
+    </message>
+    <message>
+        <source>Magnetfeld</source>
+        <translation>Magnetic field</translation>
+    </message>
+    <message>
+        <source>Magnetfeld</source>
+        <comment>inside a text</comment>
+        <translation>magnetic field</translation>
+    </message>
+    <message>
+        <source>Metallplatte</source>
+        <translation>Metal plate</translation>
+    </message>
+    <message>
+        <source>Metallplatte</source>
+        <comment>inside a text</comment>
+        <translation>metal plate</translation>
     </message>
 </context>
 <context>
@@ -1478,18 +1493,6 @@ Options:
         <translation>Flux density (B):</translation>
     </message>
     <message>
-        <source>Elektrisches Feld</source>
-        <translation>Electric field</translation>
-    </message>
-    <message>
-        <source>Magnetfeld</source>
-        <translation>Magnetic field</translation>
-    </message>
-    <message>
-        <source>Metallplatte</source>
-        <translation>Metal plate</translation>
-    </message>
-    <message>
         <source>„%1“ fehlt</source>
         <translation>“%1” is missing</translation>
     </message>
@@ -1528,10 +1531,6 @@ Options:
     <message>
         <source>„%1“ ist kein Objekt</source>
         <translation>“%1” is not an object</translation>
-    </message>
-    <message>
-        <source>„%1“ ist keine der Arten 65537, 65538 und 65539</source>
-        <translation>“%1” is none of the kinds 65537, 65538 and 65539</translation>
     </message>
     <message>
         <source>ja</source>
@@ -2199,6 +2198,10 @@ Exit status:
     <message>
         <source>„%1“ ist nicht „none“, „proportional“, „linear“ oder „power“</source>
         <translation>“%1” is not “none”, “proportional”, “linear” or “power”</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine der Arten %2 und %3</source>
+        <translation>“%1” is none of the kinds %2 and %3</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include "core/controlranges.h"
+#include "core/fieldkinds.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -21,8 +22,6 @@ constexpr double kDefaultPxPerSec = 90;
 constexpr double kDefaultMasse = 9.10938188e-31;
 constexpr double kDefaultCharge = -1.6e-19;
 constexpr double kDefaultAdaptiveStepLength = 0.01;
-constexpr double kDefaultFieldPower = 10;
-constexpr double kDefaultFluxDensity = 2e-5;
 constexpr int kMinimumDurationMs = 1000;
 
 // QDoubleSpinBox keeps its value as the decimal text with 'decimals' digits
@@ -78,11 +77,11 @@ public:
         return length < range.minimum ? length : fit(length, range, range.minimum);
     }
 
-    void fitSize(QList<QVariant> &record, int index, bool height)
+    void fitSize(QList<QVariant> &record, int index, const FieldKinds::FieldKind &kind)
     {
         QRectF rect = record.at(index).toRectF();
-        const double width = fitLength(rect.width(), kFieldWidth);
-        const double h = height ? fitLength(rect.height(), kFieldHeight) : rect.height();
+        const double width = fitLength(rect.width(), kind.width);
+        const double h = kind.editsHeight ? fitLength(rect.height(), kind.height) : rect.height();
         if (!sameNumber(width, rect.width()) || !sameNumber(h, rect.height())) {
             rect.setWidth(width);
             rect.setHeight(h);
@@ -99,11 +98,10 @@ private:
 
 // A field item is turned when its stored angle is not a whole turn; its
 // position control then shows the turned corner, not pos().
-bool isTurned(const QList<QVariant> &record, int kind)
+bool isTurned(const QList<QVariant> &record, const FieldKinds::FieldKind &kind)
 {
-    const int slot
-        = kind == kEFieldKind ? int(Record::EField::Rotation) : int(Record::Stopper::Rotation);
-    return record.at(slot).toInt() % 360 != 0;
+    return kind.rotationSlot != FieldKinds::kNoRotation
+        && record.at(kind.rotationSlot).toInt() % 360 != 0;
 }
 
 } // namespace
@@ -152,19 +150,19 @@ bool fitRecordsToControls(ArrangementRecords *records)
         probe, Record::Probe::AdaptiveStepLength, kAdaptiveStepLength, kDefaultAdaptiveStepLength);
 
     for (QList<QVariant> &field : records->fields) {
-        const int kind = fieldRecordKind(field);
-        const bool turnable = kind != kBFieldKind;
-        if (!turnable || !isTurned(field, kind))
+        const FieldKinds::FieldKind *kind = FieldKinds::fieldKind(fieldRecordKind(field));
+        if (!kind)
+            continue;
+        if (!isTurned(field, *kind))
             f.fitPoint(field, Record::Field::Pos, kFieldPosition);
-        f.fitSize(field, Record::Field::Rect, kind != kStopperKind);
-        if (kind == kEFieldKind) {
-            f.fitDouble(field, Record::EField::FieldPower, kFieldPower, kDefaultFieldPower);
-            if (field.size() > Record::EField::Frequency)
-                f.fitDouble(field, Record::EField::Frequency, kFrequency, 0);
-            if (field.size() > Record::EField::Phase)
-                f.fitDouble(field, Record::EField::Phase, kPhase, 0);
-        } else if (kind == kBFieldKind)
-            f.fitDouble(field, Record::BField::FluxDensity, kFluxDensity, kDefaultFluxDensity);
+        f.fitSize(field, Record::Field::Rect, *kind);
+        // A value beyond the described elements is fitted only where the
+        // record has it.
+        for (int i = 0; i < kind->valueCount; ++i) {
+            const FieldKinds::FittedValue &value = kind->values[i];
+            if (field.size() > value.slot)
+                f.fitDouble(field, value.slot, value.range, value.newItemValue);
+        }
     }
     return f.outOfRange;
 }

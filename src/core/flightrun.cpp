@@ -1,6 +1,7 @@
 #include "core/flightrun.h"
 #include "core/controlranges.h"
 #include "core/exactstep.h"
+#include "core/fieldkinds.h"
 #include "core/fuzzy.h"
 #include "core/numbertext.h"
 
@@ -33,18 +34,15 @@ namespace {
     // A new item's rectangle: a plate is built 10 px high, the regions empty.
     QRectF newItemRect(int kind)
     {
-        return kind == kStopperKind ? QRectF(0, 0, 0, 10) : QRectF(0, 0, 0, 0);
+        const FieldKinds::FieldKind *row = FieldKinds::fieldKind(kind);
+        return QRectF(0, 0, 0, row ? row->newItemHeight : 0.0);
     }
 
     // The outer pen width that widens a region's bounding rectangle.
     double marginOf(int kind)
     {
-        return kind == kStopperKind ? 0.0 : 2.0;
-    }
-
-    bool turnable(int kind)
-    {
-        return kind == kEFieldKind || kind == kStopperKind;
+        const FieldKinds::FieldKind *row = FieldKinds::fieldKind(kind);
+        return row ? row->margin : 0.0;
     }
 
     // A field record as the item's toData writes it after its fromData.
@@ -218,7 +216,10 @@ QTransform sceneTransformOf(const QList<QVariant> &field)
 {
     const int kind = fieldRecordKind(field);
     const QPointF pos = field.value(Record::Field::Pos).toPointF();
-    const int angle = turnable(kind) ? field.value(Record::EField::Rotation).toInt() : 0;
+    const FieldKinds::FieldKind *row = FieldKinds::fieldKind(kind);
+    const int angle = row && row->rotationSlot != FieldKinds::kNoRotation
+        ? field.value(row->rotationSlot).toInt()
+        : 0;
     // A region that was never turned has no transform of its own.
     if (angle == 0)
         return QTransform::fromTranslate(pos.x(), pos.y());

@@ -2,9 +2,10 @@
 
 // The layout of every record of an arrangement file, described once: one
 // slot enum per record kind (the element's index in the record) and one
-// table per kind of {slot, element type, JSON name, label, unit}. The items'
-// toData/fromData, the reader's layout check, the JSON form and the info
-// text of vemo-cli all work from these.
+// table per kind of {slot, element type, JSON name, label, unit, step name}.
+// The items' toData/fromData, the reader's layout check, the JSON form, the
+// info text of vemo-cli and the undo history's step names all work from
+// these; what else is known of each field kind is in fieldkinds.h.
 //
 // To add a value to a record: append a slot before Count in its enum, append
 // its row to the table (static_asserts keep the two in step), write and read
@@ -39,6 +40,11 @@ struct Element
     const char *jsonName;
     const char *label; // German, context "VemoCli"; nullptr: not shown
     const char *unit; // appended to the value as it stands (" s", "°")
+    // What a change of this value alone is called in the undo history
+    // ("Zeit pro Schritt" in "Zeit pro Schritt ändern"), German, context
+    // "ArrangementHistory"; nullptr: the history names it otherwise (the
+    // geometry of a field, the probe's place) or never records it alone.
+    const char *step = nullptr;
 };
 
 struct Layout
@@ -46,7 +52,6 @@ struct Layout
     const Element *elements;
     int count;
     int kind; // the field record kind, 0 for the scene and probe records
-    const char *name; // German, context "VemoCli" (fields only)
     // Elements after the first 'count' that this program knows: a record
     // may end anywhere between count and count + extra; further ones are
     // a later version's and are skipped.
@@ -175,32 +180,43 @@ constexpr const char *kKindJsonName = "type";
 
 inline constexpr Element kSceneElements[] = {
     { Scene::TimePerStep, ElementType::Number, "timePerStep",
-      QT_TRANSLATE_NOOP("VemoCli", "Zeit pro Schritt:"), " s" },
+      QT_TRANSLATE_NOOP("VemoCli", "Zeit pro Schritt:"), " s",
+      QT_TRANSLATE_NOOP("ArrangementHistory", "Zeit pro Schritt") },
     { Scene::Steps, ElementType::Integer, "steps",
-      QT_TRANSLATE_NOOP("VemoCli", "Maximale Schrittanzahl:"), "" },
+      QT_TRANSLATE_NOOP("VemoCli", "Maximale Schrittanzahl:"), "",
+      QT_TRANSLATE_NOOP("ArrangementHistory", "Maximale Schrittanzahl") },
     { Scene::MeterPerPx, ElementType::Number, "meterPerPx",
-      QT_TRANSLATE_NOOP("VemoCli", "Ein Pixel entspricht:"), " m" },
+      QT_TRANSLATE_NOOP("VemoCli", "Ein Pixel entspricht:"), " m",
+      QT_TRANSLATE_NOOP("ArrangementHistory", "Längenmaßstab") },
     { Scene::PxPerSec, ElementType::Number, "pxPerSec",
-      QT_TRANSLATE_NOOP("VemoCli", "Simulationsgeschwindigkeit:"), " px/s" },
+      QT_TRANSLATE_NOOP("VemoCli", "Simulationsgeschwindigkeit:"), " px/s",
+      QT_TRANSLATE_NOOP("ArrangementHistory", "Simulationsgeschwindigkeit") },
     { Scene::TimeLineDuration, ElementType::Integer, "timeLineDuration",
-      QT_TRANSLATE_NOOP("VemoCli", "Dauer der Animation:"), " ms" },
+      QT_TRANSLATE_NOOP("VemoCli", "Dauer der Animation:"), " ms",
+      QT_TRANSLATE_NOOP("ArrangementHistory", "Dauer der Animation") },
     { Scene::FlightPathVisible, ElementType::Flag, "flightPathVisible",
-      QT_TRANSLATE_NOOP("VemoCli", "Flugbahn anzeigen:"), "" },
+      QT_TRANSLATE_NOOP("VemoCli", "Flugbahn anzeigen:"), "",
+      QT_TRANSLATE_NOOP("ArrangementHistory", "Flugbahn anzeigen") },
 };
 
 inline constexpr Element kProbeElements[] = {
-    { Probe::Masse, ElementType::Number, "masse", QT_TRANSLATE_NOOP("VemoCli", "Masse:"), " kg" },
+    { Probe::Masse, ElementType::Number, "masse", QT_TRANSLATE_NOOP("VemoCli", "Masse:"), " kg",
+      QT_TRANSLATE_NOOP("ArrangementHistory", "Masse") },
     { Probe::Charge, ElementType::Number, "charge", QT_TRANSLATE_NOOP("VemoCli", "Ladung:"),
-      QT_TRANSLATE_NOOP("VemoCli", " As") },
+      QT_TRANSLATE_NOOP("VemoCli", " As"), QT_TRANSLATE_NOOP("ArrangementHistory", "Ladung") },
     { Probe::StartSpeedX, ElementType::Number, "startSpeedX",
-      QT_TRANSLATE_NOOP("VemoCli", "Startgeschwindigkeit x:"), " m/s" },
+      QT_TRANSLATE_NOOP("VemoCli", "Startgeschwindigkeit x:"), " m/s",
+      QT_TRANSLATE_NOOP("ArrangementHistory", "Startgeschwindigkeit x") },
     { Probe::StartSpeedY, ElementType::Number, "startSpeedY",
-      QT_TRANSLATE_NOOP("VemoCli", "Startgeschwindigkeit y:"), " m/s" },
+      QT_TRANSLATE_NOOP("VemoCli", "Startgeschwindigkeit y:"), " m/s",
+      QT_TRANSLATE_NOOP("ArrangementHistory", "Startgeschwindigkeit y") },
     { Probe::Pos, ElementType::Point, "pos", QT_TRANSLATE_NOOP("VemoCli", "Position:"), "" },
     { Probe::AdaptiveStepLength, ElementType::Number, "adaptiveStepLength",
-      QT_TRANSLATE_NOOP("VemoCli", "Schrittlänge:"), " px" },
+      QT_TRANSLATE_NOOP("VemoCli", "Schrittlänge:"), " px",
+      QT_TRANSLATE_NOOP("ArrangementHistory", "Schrittlänge") },
     { Probe::AdaptiveStepControl, ElementType::Flag, "adaptiveStepControl",
-      QT_TRANSLATE_NOOP("VemoCli", "Automatische Schrittlänge:"), "" },
+      QT_TRANSLATE_NOOP("VemoCli", "Automatische Schrittlänge:"), "",
+      QT_TRANSLATE_NOOP("ArrangementHistory", "Automatische Schrittlänge") },
 };
 
 inline constexpr Element kEFieldElements[] = {
@@ -208,19 +224,24 @@ inline constexpr Element kEFieldElements[] = {
     { EField::Rotation, ElementType::Integer, "rotation",
       QT_TRANSLATE_NOOP("VemoCli", "Rotation:"), "°" },
     { EField::FieldPower, ElementType::Number, "fieldPower",
-      QT_TRANSLATE_NOOP("VemoCli", "Feldstärke(E):"), " V/m" },
+      QT_TRANSLATE_NOOP("VemoCli", "Feldstärke(E):"), " V/m",
+      QT_TRANSLATE_NOOP("ArrangementHistory", "Feldstärke") },
     { EField::Frequency, ElementType::Finite, "frequency",
-      QT_TRANSLATE_NOOP("VemoCli", "Frequenz(f):"), " Hz" },
+      QT_TRANSLATE_NOOP("VemoCli", "Frequenz(f):"), " Hz",
+      QT_TRANSLATE_NOOP("ArrangementHistory", "Frequenz") },
     { EField::Phase, ElementType::Finite, "phase",
-      QT_TRANSLATE_NOOP("VemoCli", "Phase(φ):"), " °" },
+      QT_TRANSLATE_NOOP("VemoCli", "Phase(φ):"), " °",
+      QT_TRANSLATE_NOOP("ArrangementHistory", "Phase") },
 };
 
 inline constexpr Element kBFieldElements[] = {
     VEMO_FIELD_COMMON(BField),
     { BField::DirectionIntoPlane, ElementType::Direction, "directionIntoPlane",
-      QT_TRANSLATE_NOOP("VemoCli", "Feldrichtung:"), "" },
+      QT_TRANSLATE_NOOP("VemoCli", "Feldrichtung:"), "",
+      QT_TRANSLATE_NOOP("ArrangementHistory", "Richtung") },
     { BField::FluxDensity, ElementType::Number, "fluxDensity",
-      QT_TRANSLATE_NOOP("VemoCli", "Flussdichte(B):"), " T" },
+      QT_TRANSLATE_NOOP("VemoCli", "Flussdichte(B):"), " T",
+      QT_TRANSLATE_NOOP("ArrangementHistory", "Flussdichte") },
 };
 
 inline constexpr Element kStopperElements[] = {
@@ -233,7 +254,8 @@ inline constexpr Element kStopperElements[] = {
 inline constexpr Element kSettingsElements[] = {
     { Settings::Kind, ElementType::Kind, kKindJsonName, nullptr, "" },
     { Settings::Version, ElementType::Integer, "version", nullptr, "" },
-    { Settings::Method, ElementType::Integer, "method", nullptr, "" },
+    { Settings::Method, ElementType::Integer, "method", nullptr, "",
+      QT_TRANSLATE_NOOP("ArrangementHistory", "Rechenverfahren") },
 };
 // Held by the JSON form as its own object "series" (arrangementjson.cpp),
 // not shown by the info text.
@@ -275,20 +297,17 @@ static_assert(
     int(EField::Z) == Field::Z && int(BField::Z) == Field::Z && int(Stopper::Z) == Field::Z,
     "every field record begins with kind, position, rectangle and stacking value");
 
-inline constexpr Layout kSceneLayout { kSceneElements, Scene::Count, 0, nullptr };
-inline constexpr Layout kProbeLayout { kProbeElements, Probe::Count, 0, nullptr };
+inline constexpr Layout kSceneLayout { kSceneElements, Scene::Count, 0 };
+inline constexpr Layout kProbeLayout { kProbeElements, Probe::Count, 0 };
+// The field layouts' names and what else is known of each kind: fieldkinds.h.
 inline constexpr Layout kEFieldLayout { kEFieldElements, EField::Count, kEFieldKind,
-    QT_TRANSLATE_NOOP("VemoCli", "Elektrisches Feld"), EField::ExtendedCount - EField::Count };
-inline constexpr Layout kBFieldLayout { kBFieldElements, BField::Count, kBFieldKind,
-    QT_TRANSLATE_NOOP("VemoCli", "Magnetfeld") };
-inline constexpr Layout kStopperLayout { kStopperElements, Stopper::Count, kStopperKind,
-    QT_TRANSLATE_NOOP("VemoCli", "Metallplatte") };
+    EField::ExtendedCount - EField::Count };
+inline constexpr Layout kBFieldLayout { kBFieldElements, BField::Count, kBFieldKind };
+inline constexpr Layout kStopperLayout { kStopperElements, Stopper::Count, kStopperKind };
 
-inline constexpr Layout kSettingsLayout { kSettingsElements, Settings::Count, kSettingsKind,
-    nullptr };
+inline constexpr Layout kSettingsLayout { kSettingsElements, Settings::Count, kSettingsKind };
 
-inline constexpr Layout kSeriesLayout { kSeriesElements, SeriesSettings::Count, kSeriesKind,
-    nullptr };
+inline constexpr Layout kSeriesLayout { kSeriesElements, SeriesSettings::Count, kSeriesKind };
 
 inline constexpr const Layout *kFieldLayouts[]
     = { &kEFieldLayout, &kBFieldLayout, &kStopperLayout };

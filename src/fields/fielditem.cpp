@@ -1,5 +1,6 @@
 #include "fields/fielditem.h"
 #include "core/fieldlaws.h"
+#include "fields/fielditemkinds.h"
 #include "fields/scenepos.h"
 #include "fields/shownvalue.h"
 #include "scene/simulscene.h"
@@ -30,6 +31,12 @@ int turnedAngle(int angle, int degrees)
     return int(std::clamp(turned, least, most));
 }
 
+// The row of the item's kind: every field item class has one.
+const FieldKinds::FieldKind &kindOf(const FieldItem *item)
+{
+    return *FieldKinds::fieldKind(item->type());
+}
+
 } // namespace
 
 FieldItem::FieldItem()
@@ -39,7 +46,21 @@ FieldItem::FieldItem()
     , m_rect(0, 0, 0, 0)
 { }
 
-FieldItem::~FieldItem() { }
+FieldItem::~FieldItem()
+{
+    delete m_editor.data();
+}
+
+QWidget *FieldItem::editorWidget()
+{
+    if (!m_editorBuilt) {
+        m_editorBuilt = true;
+        if (const FieldItemKind *kind = fieldItemKind(type()))
+            m_editor = kind->newEditor(this);
+        takeShownValues();
+    }
+    return m_editor;
+}
 
 QRectF FieldItem::rectF() const
 {
@@ -48,6 +69,11 @@ QRectF FieldItem::rectF() const
 
 void FieldItem::wheelEvent(QGraphicsSceneWheelEvent *event)
 {
+    // A kind that does not turn lets the wheel go on to what lies below.
+    if (!FieldKinds::turns(type())) {
+        event->ignore();
+        return;
+    }
     const int delta = event->delta();
     const int s = delta > 0 ? 1 : (delta < 0 ? -1 : 0);
     if (s != 0) {
@@ -90,8 +116,10 @@ void FieldItem::takeShownValues()
     using namespace ControlRanges;
     m_shownX = shownValue(scenePos().x(), kFieldPosition);
     m_shownY = shownValue(scenePos().y(), kFieldPosition);
-    m_shownWidth = shownValue(m_rect.width(), lengthShowRange(kFieldWidth));
-    m_shownHeight = shownValue(m_rect.height(), lengthShowRange(kFieldHeight));
+    const FieldKinds::FieldKind &kind = kindOf(this);
+    m_shownWidth = shownValue(m_rect.width(), lengthShowRange(kind.width));
+    if (kind.editsHeight)
+        m_shownHeight = shownValue(m_rect.height(), lengthShowRange(kind.height));
     m_shownAngle = Integration::fullTurnAngle(m_angle);
 }
 
@@ -168,17 +196,19 @@ void FieldItem::setRectF(QRectF rect)
     // A changed size ends as the editor's length box shows it (see
     // handleSceneChange); a change within the fuzzy rule is none.
     const bool fit = fitsToEditor();
+    const FieldKinds::FieldKind &kind = kindOf(this);
     if (rect.width() != m_rect.width()) {
         QRectF shown = rect;
-        shown.setWidth(settledValue(
-            rect.width(), m_shownWidth, lengthShowRange(ControlRanges::kFieldWidth), fit));
+        shown.setWidth(
+            settledValue(rect.width(), m_shownWidth, lengthShowRange(kind.width), fit));
         if (!fuzzyEqual(shown, rect))
             rect = shown;
     }
-    if (editsHeight() && rect.height() != m_rect.height()) {
+    // A kind whose editor shows no height keeps any height it is given.
+    if (kind.editsHeight && rect.height() != m_rect.height()) {
         QRectF shown = rect;
-        shown.setHeight(settledValue(
-            rect.height(), m_shownHeight, lengthShowRange(ControlRanges::kFieldHeight), fit));
+        shown.setHeight(
+            settledValue(rect.height(), m_shownHeight, lengthShowRange(kind.height), fit));
         if (!fuzzyEqual(shown, rect))
             rect = shown;
     }
@@ -218,11 +248,7 @@ void FieldItem::setRectFHeight(double newHeight)
 
 bool isFieldItem(const QGraphicsItem *item)
 {
-    if (!item)
-        return false;
-    const int t = item->type();
-    return t == QGraphicsItem::UserType + 1 || t == QGraphicsItem::UserType + 2
-        || t == QGraphicsItem::UserType + 3;
+    return item && fieldItemKind(item->type());
 }
 
 QRectF exposedDeviceArea(const QPainter *painter, const QStyleOptionGraphicsItem *option)

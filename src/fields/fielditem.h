@@ -38,11 +38,13 @@ public:
     QRectF boundingRect() const override = 0;
     void paint(
         QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override = 0;
-    // The item's editor, built when first asked for (when the field dock
-    // shows it), so that an arrangement of thousands of items costs no forms
-    // until one is looked at. The item owns it: the editor is destroyed
-    // together with the item, wherever it is shown.
-    virtual QWidget *editorWidget() = 0;
+    // The item's editor (its kind's, fields/fielditemkinds.h), built when
+    // first asked for (when the field dock shows it), so that an arrangement
+    // of thousands of items costs no forms until one is looked at. The item
+    // owns it: the editor is destroyed together with the item, wherever it is
+    // shown; an editor its holder destroyed first (the window at the end of
+    // the run) is not built again.
+    QWidget *editorWidget();
     virtual QList<QVariant> toData() = 0;
     virtual void fromData(QList<QVariant> record) = 0;
 
@@ -65,9 +67,7 @@ public:
 protected:
     // Whether the item's editor exists. While it does, a value handed to the
     // item from outside ends as the editor's control shows it (settledValue).
-    virtual bool hasEditor() const = 0;
-    // Whether the editor has a height row (the plate's has none).
-    virtual bool editsHeight() const { return true; }
+    bool hasEditor() const { return !m_editor.isNull(); }
     // Values handed to the item now are fitted to its editor: it has one,
     // and no record is being applied.
     bool fitsToEditor() const { return hasEditor() && !m_applyingRecord; }
@@ -102,6 +102,9 @@ Q_SIGNALS:
     void zValueChanged();
 
 private:
+    // Guarded: the window that shows the editor may have destroyed it first.
+    QPointer<QWidget> m_editor;
+    bool m_editorBuilt = false;
     QPointF m_lastScenePos;
     int m_angle = 0;
     QRectF m_rect;
@@ -113,21 +116,8 @@ private:
     int m_shownAngle = 0;
 };
 
-// The editor held in 'editor', built for 'item' on the first call; 'built'
-// remembers that, so that an editor its holder destroyed (the window at the
-// end of the run) is not built again.
-template<typename Editor, typename Item>
-Editor *editorFor(QPointer<Editor> &editor, bool &built, Item *item)
-{
-    if (!built) {
-        built = true;
-        editor = new Editor(nullptr, Qt::WindowFlags(), item);
-        item->takeShownValues();
-    }
-    return editor;
-}
-
-// True exactly for the three field kinds (type 65537, 65538, 65539).
+// True exactly for the items of the field kinds (fields/fielditemkinds.h:
+// type 65537, 65538, 65539).
 bool isFieldItem(const QGraphicsItem *item);
 
 // Drawing for a whole room (the scene's presentation mode): lines this many

@@ -1,8 +1,6 @@
 #include "fields/homobfielditem.h"
 #include "fields/shownvalue.h"
-#include "widgets/homobfieldwidget.h"
 
-#include <QGraphicsSceneWheelEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -87,11 +85,6 @@ HomoBFieldItem::HomoBFieldItem(QRectF rect)
     setFluxDensity(2e-5);
 }
 
-HomoBFieldItem::~HomoBFieldItem()
-{
-    delete m_editor.data();
-}
-
 QRectF HomoBFieldItem::rectF() const
 {
     return FieldItem::rectF();
@@ -137,11 +130,6 @@ void HomoBFieldItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *op
     }
 }
 
-QWidget *HomoBFieldItem::editorWidget()
-{
-    return editorFor(m_editor, m_editorBuilt, this);
-}
-
 void HomoBFieldItem::takeShownValues()
 {
     FieldItem::takeShownValues();
@@ -151,12 +139,6 @@ void HomoBFieldItem::takeShownValues()
 bool HomoBFieldItem::isInField(QPointF p) const
 {
     return isInFieldOf(boundingRect(), p);
-}
-
-void HomoBFieldItem::wheelEvent(QGraphicsSceneWheelEvent *event)
-{
-    // A magnetic region is not turned: the wheel goes on to what lies below.
-    event->ignore();
 }
 
 void HomoBFieldItem::setOuterPenWidth(double theValue)
@@ -187,9 +169,4 @@ void HomoBFieldItem::setFluxDensity(double theValue)
         = settledValue(theValue, m_shownFluxDensity, ControlRanges::kFluxDensity, fitsToEditor());
     m_fluxDensity = theValue;
     Q_EMIT fluxDensityChanged(theValue);
-}
-
-bool HomoBFieldItem::hasEditor() const
-{
-    return !m_editor.isNull();
 }

@@ -2,10 +2,6 @@
 
 #include "fields/fielditem.h"
 
-#include <QPointer>
-
-class HomoBFieldWidget;
-
 // Side in pixels of the symbol drawn for the field's sense: a cross into the
 // plane, a ringed dot out of it.
 int bFieldSymbolSize(bool intoPlane);
@@ -26,12 +22,10 @@ public:
     enum { Type = QGraphicsItem::UserType + 2 };
 
     explicit HomoBFieldItem(QRectF rect);
-    ~HomoBFieldItem() override;
 
     QRectF rectF() const override;
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
-    QWidget *editorWidget() override;
     QList<QVariant> toData() override;
     void fromData(QList<QVariant> record) override;
     bool isInField(QPointF p) const;
@@ -42,10 +36,6 @@ public:
     bool isDirectionIntoPlane() const { return m_directionIntoPlane; }
     int fieldLineDistance() const { return m_fieldLineDistance; }
     double outerPenWidth() const { return m_outerPenWidth; }
-
-protected:
-    void wheelEvent(QGraphicsSceneWheelEvent *event) override;
-    bool hasEditor() const override;
 
 public Q_SLOTS:
     void setOuterPenWidth(double theValue);
@@ -61,10 +51,6 @@ private:
     int m_fieldLineDistance = 15;
     double m_outerPenWidth = 2;
     bool m_directionIntoPlane = true;
-    // Owned by the item, deleted with it; guarded because the window that
-    // shows the editor may have destroyed it first at the end of the run.
-    QPointer<HomoBFieldWidget> m_editor;
-    bool m_editorBuilt = false;
     double m_shownFluxDensity = 0;
     double m_fluxDensity = 0;
 };

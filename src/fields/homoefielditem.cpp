@@ -1,7 +1,6 @@
 #include "fields/homoefielditem.h"
 #include "core/fieldlaws.h"
 #include "fields/shownvalue.h"
-#include "widgets/homoefieldwidget.h"
 #include <QFont>
 #include <QLocale>
 
@@ -64,11 +63,6 @@ HomoEFieldItem::HomoEFieldItem(QRectF rect)
     setOuterPenWidth(2);
 }
 
-HomoEFieldItem::~HomoEFieldItem()
-{
-    delete m_editor.data();
-}
-
 QRectF HomoEFieldItem::boundingRect() const
 {
     return marginRect(rectF(), m_outerPenWidth);
@@ -109,11 +103,6 @@ void HomoEFieldItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *op
         const QRectF corner = r.adjusted(3, 2, -3, -2);
         painter->drawText(corner, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, mark);
     }
-}
-
-QWidget *HomoEFieldItem::editorWidget()
-{
-    return editorFor(m_editor, m_editorBuilt, this);
 }
 
 void HomoEFieldItem::takeShownValues()
@@ -185,9 +174,4 @@ void HomoEFieldItem::setOuterPenWidth(double theValue)
 {
     if (theValue != m_outerPenWidth)
         m_outerPenWidth = theValue;
-}
-
-bool HomoEFieldItem::hasEditor() const
-{
-    return !m_editor.isNull();
 }

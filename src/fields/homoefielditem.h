@@ -3,10 +3,7 @@
 #include "fields/fielditem.h"
 
 #include <QLine>
-#include <QPointer>
 #include <QPolygonF>
-
-class HomoEFieldWidget;
 
 // One drawn field line: the line in whole pixels and its arrowhead, whose tip
 // touches the line's lower end.
@@ -30,11 +27,9 @@ public:
     enum { Type = QGraphicsItem::UserType + 1 };
 
     explicit HomoEFieldItem(QRectF rect);
-    ~HomoEFieldItem() override;
 
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
-    QWidget *editorWidget() override;
     QList<QVariant> toData() override;
     void fromData(QList<QVariant> record) override;
     int type() const override { return Type; }
@@ -69,16 +64,9 @@ Q_SIGNALS:
     void frequencyChanged(double frequency);
     void phaseChanged(double phase);
 
-protected:
-    bool hasEditor() const override;
-
 private:
     int m_fieldLineDistance = 14;
     double m_outerPenWidth = 2;
-    // Owned by the item, deleted with it; guarded because the window that
-    // shows the editor may have destroyed it first at the end of the run.
-    QPointer<HomoEFieldWidget> m_editor;
-    bool m_editorBuilt = false;
     double m_fieldPower = 0;
     double m_frequency = 0;
     double m_phase = 0;

@@ -1,5 +1,4 @@
 #include "fields/stopperitem.h"
-#include "widgets/stopperwidget.h"
 
 #include <QPainter>
 
@@ -8,11 +7,6 @@ StopperItem::StopperItem(QPointF start, QPointF end)
     setRectFromPoints(start, end);
     setOuterPenWidth(0);
     setFlags(ItemIsMovable | ItemIsSelectable | ItemIsFocusable);
-}
-
-StopperItem::~StopperItem()
-{
-    delete m_editor.data();
 }
 
 QRectF StopperItem::boundingRect() const
@@ -37,11 +31,6 @@ void StopperItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
     painter->drawRect(rectF());
 }
 
-QWidget *StopperItem::editorWidget()
-{
-    return editorFor(m_editor, m_editorBuilt, this);
-}
-
 void StopperItem::setRectFromPoints(QPointF start, QPointF end)
 {
     setRectF(QRectF(start.x(), start.y(), end.x() - start.x(), end.y() - start.y() + 10));
@@ -50,9 +39,4 @@ void StopperItem::setRectFromPoints(QPointF start, QPointF end)
 void StopperItem::setOuterPenWidth(double theValue)
 {
     m_outerPenWidth = theValue;
-}
-
-bool StopperItem::hasEditor() const
-{
-    return !m_editor.isNull();
 }

@@ -1,31 +1,17 @@
 #include "scene/arrangementscene.h"
 #include "core/controlranges.h"
 #include "fields/fielditem.h"
-#include "fields/homobfielditem.h"
-#include "fields/homoefielditem.h"
-#include "fields/stopperitem.h"
+#include "fields/fielditemkinds.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
 
 #include <QPointF>
 #include <QRectF>
 
-static_assert(HomoEFieldItem::Type == kEFieldKind, "record kind of the electric field");
-static_assert(HomoBFieldItem::Type == kBFieldKind, "record kind of the magnetic field");
-static_assert(StopperItem::Type == kStopperKind, "record kind of the plate");
-
 FieldItem *newFieldItemOfKind(int kind)
 {
-    switch (kind) {
-    case HomoEFieldItem::Type:
-        return new HomoEFieldItem(QRectF(0, 0, 0, 0));
-    case HomoBFieldItem::Type:
-        return new HomoBFieldItem(QRectF(0, 0, 0, 0));
-    case StopperItem::Type:
-        return new StopperItem(QPointF(0, 0), QPointF(0, 0));
-    default:
-        return nullptr;
-    }
+    const FieldItemKind *row = fieldItemKind(kind);
+    return row ? row->newItem() : nullptr;
 }
 
 void applyArrangement(SimulScene *scene, const ArrangementRecords &records)

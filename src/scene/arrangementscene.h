@@ -9,8 +9,9 @@ class SimulScene;
 // The scene side of the arrangement file: turning checked records into
 // items and a scene's items into records.
 
-// A new field item of a record kind (65537, 65538, 65539) with default
-// values, not yet in a scene; null for any other kind.
+// A new field item of a record kind (the factory of its row in
+// fields/fielditemkinds.h) with default values, not yet in a scene; null for
+// any other kind.
 FieldItem *newFieldItemOfKind(int kind);
 
 // Applies checked records to a scene (scene record, probe record, then each field item: create,

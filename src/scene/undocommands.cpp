@@ -1,5 +1,6 @@
 #include "scene/undocommands.h"
 #include "core/arrangementfile.h"
+#include "core/fieldkinds.h"
 #include "fields/fielditem.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/arrangementscene.h"
@@ -93,94 +94,109 @@ int recordKind(const QList<QVariant> &record)
 }
 
 // The name of a field kind at the start of a step's text ("Magnetfeld:
-// Flussdichte ändern") or inside it ("Magnetfeld löschen"); German writes
-// both alike, other languages may not capitalise the second.
+// Flussdichte ändern") or inside it ("Magnetfeld löschen"), from its row of
+// core/fieldkinds.h.
 QString kindName(int kind)
 {
-    switch (kind) {
-    case kEFieldKind:
-        return ArrangementHistory::tr("Elektrisches Feld");
-    case kBFieldKind:
-        return ArrangementHistory::tr("Magnetfeld");
-    case kStopperKind:
-        return ArrangementHistory::tr("Metallplatte");
-    default:
-        return ArrangementHistory::tr("Feld");
-    }
+    const FieldKinds::FieldKind *row = FieldKinds::fieldKind(kind);
+    return row ? FieldKinds::name(*row) : ArrangementHistory::tr("Feld");
 }
 
 QString kindNameInText(int kind)
 {
-    switch (kind) {
-    case kEFieldKind:
-        return ArrangementHistory::tr("Elektrisches Feld", "inside a step's text");
-    case kBFieldKind:
-        return ArrangementHistory::tr("Magnetfeld", "inside a step's text");
-    case kStopperKind:
-        return ArrangementHistory::tr("Metallplatte", "inside a step's text");
-    default:
-        return ArrangementHistory::tr("Feld", "inside a step's text");
-    }
+    const FieldKinds::FieldKind *row = FieldKinds::fieldKind(kind);
+    return row ? FieldKinds::nameInText(*row) : ArrangementHistory::tr("Feld", "inside a step's text");
 }
 
-// What changed in one field item that is there before and after.
+// The name a record layout gives a change of its element at 'slot' in a
+// step's text; empty where it has none.
+QString stepName(const Record::Layout &layout, int slot)
+{
+    if (slot < 0 || slot >= Record::knownCount(layout) || !layout.elements[slot].step)
+        return {};
+    return ArrangementHistory::tr(layout.elements[slot].step);
+}
+
+// The slots at which two records of one field item differ. An element that
+// one side leaves out (a static region has no frequency and phase) holds a
+// new item's value there, so typing a frequency changes the frequency only.
+QList<int> changedSlots(int kind, const QList<QVariant> &before, const QList<QVariant> &after)
+{
+    const FieldKinds::FieldKind *row = FieldKinds::fieldKind(kind);
+    if (!row || before.isEmpty() || after.isEmpty())
+        return changedIndices(before, after);
+    const auto valueAt = [row](const QList<QVariant> &record, int slot) {
+        if (slot < record.size())
+            return record.at(slot);
+        for (int i = 0; i < row->valueCount; ++i) {
+            if (row->values[i].slot == slot)
+                return QVariant(row->values[i].newItemValue);
+        }
+        return QVariant();
+    };
+    QList<int> changed;
+    for (int i : changedIndices(before, after)) {
+        const QVariant b = valueAt(before, i), a = valueAt(after, i);
+        if (!b.isValid() || !a.isValid() || !sameElement(b, a))
+            changed.append(i);
+    }
+    return changed;
+}
+
+// What changed in one field item that is there before and after. A value of
+// the kind's own names the step (the last one in the record when several
+// changed), before the size, the angle, the place and the stacking value.
 QString itemChangeText(int kind, const QList<int> &indices)
 {
     const QString name = kindName(kind);
     const QString inText = kindNameInText(kind);
-    const bool rect = indices.contains(2);
-    const bool turned = kind != kBFieldKind && indices.contains(4);
-    const bool value = kind == kBFieldKind ? (indices.contains(4) || indices.contains(5))
-                                           : (kind == kEFieldKind && indices.contains(5));
-    if (value) {
-        if (kind == kEFieldKind)
-            return ArrangementHistory::tr("%1: Feldstärke ändern").arg(name);
-        if (indices.contains(5))
-            return ArrangementHistory::tr("%1: Flussdichte ändern").arg(name);
-        return ArrangementHistory::tr("%1: Richtung ändern").arg(name);
+    const FieldKinds::FieldKind *row = FieldKinds::fieldKind(kind);
+    if (row) {
+        for (int slot = Record::knownCount(*row->layout) - 1; slot >= Record::Field::CommonCount;
+             --slot) {
+            const QString value = stepName(*row->layout, slot);
+            if (indices.contains(slot) && !value.isEmpty())
+                return ArrangementHistory::tr("%1: %2 ändern").arg(name, value);
+        }
     }
-    if (rect)
+    if (indices.contains(Record::Field::Rect))
         return ArrangementHistory::tr("%1: Größe ändern").arg(name);
-    if (turned)
+    if (row && row->rotationSlot != FieldKinds::kNoRotation && indices.contains(row->rotationSlot))
         return ArrangementHistory::tr("%1 drehen").arg(inText);
-    if (indices.contains(1))
+    if (indices.contains(Record::Field::Pos))
         return ArrangementHistory::tr("%1 verschieben").arg(inText);
-    return ArrangementHistory::tr("Stapelreihenfolge ändern");
+    if (indices.contains(Record::Field::Z))
+        return ArrangementHistory::tr("Stapelreihenfolge ändern");
+    return ArrangementHistory::tr("%1 ändern").arg(inText);
+}
+
+// The scene's step record (sceneRecord below) is the scene's file record
+// followed by the settings record's values from its method on.
+QString settingName(int index)
+{
+    if (index < Record::Scene::Count)
+        return stepName(Record::kSceneLayout, index);
+    return stepName(Record::kSettingsLayout, index - Record::Scene::Count + Record::Settings::Method);
 }
 
 QString settingText(const QList<int> &indices)
 {
-    static const char *const names[]
-        = { QT_TRANSLATE_NOOP("ArrangementHistory", "Zeit pro Schritt"),
-              QT_TRANSLATE_NOOP("ArrangementHistory", "Maximale Schrittanzahl"),
-              QT_TRANSLATE_NOOP("ArrangementHistory", "Längenmaßstab"),
-              QT_TRANSLATE_NOOP("ArrangementHistory", "Simulationsgeschwindigkeit"),
-              QT_TRANSLATE_NOOP("ArrangementHistory", "Dauer der Animation"),
-              QT_TRANSLATE_NOOP("ArrangementHistory", "Flugbahn anzeigen"),
-              QT_TRANSLATE_NOOP("ArrangementHistory", "Rechenverfahren") };
     // A new speed also sets the duration: the speed is what the user changed.
-    if (indices.contains(3))
-        return ArrangementHistory::tr("%1 ändern").arg(ArrangementHistory::tr(names[3]));
-    if (indices.size() == 1 && indices.first() >= 0 && indices.first() < 7)
-        return ArrangementHistory::tr("%1 ändern")
-            .arg(ArrangementHistory::tr(names[indices.first()]));
+    if (indices.contains(Record::Scene::PxPerSec))
+        return ArrangementHistory::tr("%1 ändern").arg(settingName(Record::Scene::PxPerSec));
+    if (indices.size() == 1 && !settingName(indices.first()).isEmpty())
+        return ArrangementHistory::tr("%1 ändern").arg(settingName(indices.first()));
     return ArrangementHistory::tr("Einstellungen ändern");
 }
 
 QString probeText(const QList<int> &indices)
 {
-    static const char *const names[] = { QT_TRANSLATE_NOOP("ArrangementHistory", "Masse"),
-        QT_TRANSLATE_NOOP("ArrangementHistory", "Ladung"),
-        QT_TRANSLATE_NOOP("ArrangementHistory", "Startgeschwindigkeit x"),
-        QT_TRANSLATE_NOOP("ArrangementHistory", "Startgeschwindigkeit y"),
-        QT_TRANSLATE_NOOP("ArrangementHistory", "Probeladung platzieren"),
-        QT_TRANSLATE_NOOP("ArrangementHistory", "Schrittlänge"),
-        QT_TRANSLATE_NOOP("ArrangementHistory", "Automatische Schrittlänge") };
-    if (indices.size() == 1 && indices.first() == 4)
-        return ArrangementHistory::tr(names[4]);
-    if (indices.size() == 1 && indices.first() >= 0 && indices.first() < 7)
-        return ArrangementHistory::tr("%1 ändern")
-            .arg(ArrangementHistory::tr(names[indices.first()]));
+    if (indices == QList<int> { Record::Probe::Pos })
+        return ArrangementHistory::tr("Probeladung platzieren");
+    const QString name = indices.size() == 1 ? stepName(Record::kProbeLayout, indices.first())
+                                             : QString();
+    if (!name.isEmpty())
+        return ArrangementHistory::tr("%1 ändern").arg(name);
     return ArrangementHistory::tr("Probeladung ändern");
 }
 
@@ -348,7 +364,7 @@ QString arrangementChangeText(const ArrangementChange &change)
             removed += before && !after;
             kind = recordKind(after ? change.itemsAfter.value(id) : change.itemsBefore.value(id));
             for (int i :
-                changedIndices(change.itemsBefore.value(id), change.itemsAfter.value(id))) {
+                changedSlots(kind, change.itemsBefore.value(id), change.itemsAfter.value(id))) {
                 if (!indices.contains(i))
                     indices.append(i);
             }
@@ -362,11 +378,11 @@ QString arrangementChangeText(const ArrangementChange &change)
                           : ArrangementHistory::tr("%1 Felder hinzufügen").arg(n);
         if (added || removed)
             return ArrangementHistory::tr("Anordnung ändern");
-        if (indices == QList<int> { 3 })
+        if (indices == QList<int> { Record::Field::Z })
             return ArrangementHistory::tr("Stapelreihenfolge ändern");
         if (n == 1)
             return itemChangeText(kind, indices);
-        if (indices == QList<int> { 1 })
+        if (indices == QList<int> { Record::Field::Pos })
             return ArrangementHistory::tr("%1 Felder verschieben").arg(n);
         return ArrangementHistory::tr("%1 Felder ändern").arg(n);
     }

@@ -1,7 +1,7 @@
 #include "view/graphicsview.h"
+#include "core/fieldkinds.h"
 #include "core/numbertext.h"
 #include "fields/fielditem.h"
-#include "fields/homobfielditem.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/comparisonpaths.h"
 #include "scene/simulscene.h"
@@ -333,11 +333,12 @@ void GraphicsView::wheelEvent(QWheelEvent *event)
         return;
     }
     // Control with the wheel turns a field item under the mouse in edit
-    // mode (a magnetic region passes the wheel on); anywhere else it zooms.
+    // mode (a kind that does not turn, the magnetic region, passes the wheel
+    // on); anywhere else it zooms.
     if (isInteractive()) {
         const QList<QGraphicsItem *> under = items(event->position().toPoint());
         for (QGraphicsItem *item : under) {
-            if (isFieldItem(item) && item->type() != HomoBFieldItem::Type) {
+            if (FieldKinds::turns(item->type())) {
                 QGraphicsView::wheelEvent(event);
                 return;
             }

@@ -1,5 +1,6 @@
 #include "widgets/homobfieldwidget.h"
 #include "core/controlranges.h"
+#include "core/fieldkinds.h"
 #include "fields/homobfielditem.h"
 #include "widgets/apparatusrows.h"
 #include "widgets/decimalspinbox.h"
@@ -25,8 +26,10 @@ HomoBFieldWidget::HomoBFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoB
     DecimalSpinBox *x = lengthBox(ControlRanges::kFieldPosition);
     DecimalSpinBox *y = lengthBox(ControlRanges::kFieldPosition);
     y->setStatusTip(tr("Position des Feldes in y-Richtung"));
-    DecimalSpinBox *width = lengthBox(ControlRanges::kFieldWidth);
-    DecimalSpinBox *height = lengthBox(ControlRanges::kFieldHeight);
+    // The size boxes take what the kind allows.
+    const FieldKinds::FieldKind &kind = *FieldKinds::fieldKind(HomoBFieldItem::Type);
+    DecimalSpinBox *width = lengthBox(kind.width);
+    DecimalSpinBox *height = lengthBox(kind.height);
 
     auto *geometryGrid = new QGridLayout;
     addRow(geometryGrid, 0, tr("x:"), x);

@@ -1,5 +1,6 @@
 #include "widgets/homoefieldwidget.h"
 #include "core/controlranges.h"
+#include "core/fieldkinds.h"
 #include "fields/homoefielditem.h"
 #include "scene/simulscene.h"
 #include "widgets/apparatusrows.h"
@@ -27,8 +28,10 @@ HomoEFieldWidget::HomoEFieldWidget(QWidget *parent, Qt::WindowFlags flags, HomoE
     QSpinBox *rotation = rotationBox();
     DecimalSpinBox *x = lengthBox(ControlRanges::kFieldPosition);
     DecimalSpinBox *y = lengthBox(ControlRanges::kFieldPosition);
-    DecimalSpinBox *width = lengthBox(ControlRanges::kFieldWidth);
-    DecimalSpinBox *height = lengthBox(ControlRanges::kFieldHeight);
+    // The size boxes take what the kind allows.
+    const FieldKinds::FieldKind &kind = *FieldKinds::fieldKind(HomoEFieldItem::Type);
+    DecimalSpinBox *width = lengthBox(kind.width);
+    DecimalSpinBox *height = lengthBox(kind.height);
 
     auto *geometryGrid = new QGridLayout;
     addRow(geometryGrid, 0, tr("Rotation:"), rotation);

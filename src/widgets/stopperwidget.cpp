@@ -1,5 +1,6 @@
 #include "widgets/stopperwidget.h"
 #include "core/controlranges.h"
+#include "core/fieldkinds.h"
 #include "fields/stopperitem.h"
 #include "widgets/decimalspinbox.h"
 #include "widgets/fieldeditorrows.h"
@@ -21,7 +22,9 @@ StopperWidget::StopperWidget(QWidget *parent, Qt::WindowFlags flags, StopperItem
     QSpinBox *rotation = rotationBox();
     DecimalSpinBox *x = lengthBox(ControlRanges::kFieldPosition);
     DecimalSpinBox *y = lengthBox(ControlRanges::kFieldPosition);
-    DecimalSpinBox *width = lengthBox(ControlRanges::kFieldWidth);
+    // The size boxes take what the kind allows.
+    const FieldKinds::FieldKind &kind = *FieldKinds::fieldKind(StopperItem::Type);
+    DecimalSpinBox *width = lengthBox(kind.width);
 
     auto *geometryGrid = new QGridLayout;
     addRow(geometryGrid, 0, tr("Rotation:"), rotation);

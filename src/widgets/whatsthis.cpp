@@ -1,7 +1,5 @@
 #include "widgets/whatsthis.h"
-#include "fields/homobfielditem.h"
-#include "fields/homoefielditem.h"
-#include "fields/stopperitem.h"
+#include "fields/fielditemkinds.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -312,12 +310,8 @@ QString sceneItemText(const QGraphicsItem *item)
         return {};
     QByteArray key = item->data(kSceneItemKey).toByteArray();
     // The kinds of field item and the handles' mark.
-    if (item->type() == HomoEFieldItem::Type)
-        key = "scene:electricField";
-    else if (item->type() == HomoBFieldItem::Type)
-        key = "scene:magneticField";
-    else if (item->type() == StopperItem::Type)
-        key = "scene:plate";
+    if (const FieldItemKind *kind = fieldItemKind(item->type()))
+        key = kind->whatsThisKey;
     else if (item->data(0).typeId() == QMetaType::Int && item->data(0).toInt() == 0)
         key = "scene:handle";
     if (key.isEmpty())

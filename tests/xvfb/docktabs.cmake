@@ -24,8 +24,8 @@ if(VEMO_XVFB_EXECUTABLE AND VEMO_OPENBOX_EXECUTABLE AND VEMO_XPROP_EXECUTABLE)
         string(REPLACE "=" ";" parts ${case})
         list(GET parts 0 name)
         list(GET parts 1 size)
-        add_executable(${name} ${VEMO_XVFB_DIR}/${name}.cpp ${CMAKE_CURRENT_SOURCE_DIR}/testsupport.h)
-        target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+        add_executable(${name} ${VEMO_XVFB_DIR}/${name}.cpp ${VEMO_TEST_SUPPORT_DIR}/testsupport.h)
+        target_include_directories(${name} PRIVATE ${VEMO_TEST_SUPPORT_DIR})
         target_link_libraries(${name} PRIVATE vemolib Qt6::Test)
         add_test(NAME ${name}
                  COMMAND sh ${VEMO_XVFB_DIR}/with-xvfb.sh ${size}

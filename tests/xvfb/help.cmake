@@ -6,8 +6,8 @@ if(VEMO_XVFB_EXECUTABLE)
     list(APPEND VEMO_HELP_ENV QT_QPA_PLATFORM=xcb
          LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp:print_suppressions=0)
     add_executable(xvfb_help ${CMAKE_CURRENT_LIST_DIR}/xvfb_help.cpp
-                             ${CMAKE_CURRENT_SOURCE_DIR}/testsupport.h)
-    target_include_directories(xvfb_help PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+                             ${VEMO_TEST_SUPPORT_DIR}/testsupport.h)
+    target_include_directories(xvfb_help PRIVATE ${VEMO_TEST_SUPPORT_DIR})
     target_link_libraries(xvfb_help PRIVATE vemolib Qt6::Test)
     add_test(NAME xvfb_help COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/with-xvfb.sh 1280x1024
                                     $<TARGET_FILE:xvfb_help>)

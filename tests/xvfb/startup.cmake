@@ -13,8 +13,8 @@ if(VEMO_XVFB_EXECUTABLE)
          LSAN_OPTIONS=suppressions=${VEMO_XVFB_DIR}/lsan.supp:print_suppressions=0)
 
     add_executable(xvfb_startup ${VEMO_XVFB_DIR}/xvfb_startup.cpp
-                                ${CMAKE_CURRENT_SOURCE_DIR}/testsupport.h)
-    target_include_directories(xvfb_startup PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+                                ${VEMO_TEST_SUPPORT_DIR}/testsupport.h)
+    target_include_directories(xvfb_startup PRIVATE ${VEMO_TEST_SUPPORT_DIR})
     target_link_libraries(xvfb_startup PRIVATE vemolib Qt6::Test)
 
     # screen size, then what the real program's window must look like

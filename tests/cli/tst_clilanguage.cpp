@@ -130,6 +130,7 @@ class TestCliLanguage : public QObject
     {
         const QString adjusted = temp("angepasst.vmo");
         const QString json = temp("ohne-szene.json");
+        const QString unknownKind = temp("unbekannte-art.json");
         const QString png = temp("bild.png");
         return {
             { "help, first line", { "--help" }, 0, false,
@@ -183,6 +184,11 @@ class TestCliLanguage : public QObject
                 "vemo-cli: %1: The mass of the test charge must not be 0!" },
             { "JSON form error", { "convert", json, temp("aus.vmo") }, 1, true,
                 "vemo-cli: %1: „scene“ fehlt", "vemo-cli: %1: “scene” is missing" },
+            // The kinds listed are those of the field kinds' table.
+            { "JSON form, a field of no kind", { "convert", unknownKind, temp("aus.vmo") }, 1,
+                true,
+                "vemo-cli: %1: „fields[0].type“ ist keine der Arten 65537, 65538 und 65539",
+                "vemo-cli: %1: “fields[0].type” is none of the kinds 65537, 65538 and 65539" },
             { "render", { "render", example("zyklotron"), png, "--size", "40x30" }, 0, false,
                 "Bild: %2 (40x30 Bildpunkte)", "Picture: %2 (40x30 pixels)" },
         };
@@ -201,15 +207,21 @@ private slots:
             QByteArray bytes;
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::WriteOnly);
-            return writeArrangementRecords(&buffer, r) && writeBytes(path, bytes);
+            return writeArrangementRecords(&buffer, r) && writeFileContent(path, bytes);
         };
         ArrangementRecords withoutMass = records;
         withoutMass.probe[Record::Probe::Masse] = 0.0;
         QVERIFY(write(withoutMass, temp("ohne-masse.vmo")));
         records.scene[Record::Scene::MeterPerPx] = 0.0;
         QVERIFY(write(records, temp("angepasst.vmo")));
-        QVERIFY(writeBytes(temp("keine.vmo"), "keine Anordnung"));
-        QVERIFY(writeBytes(temp("ohne-szene.json"), "{}\n"));
+        QVERIFY(writeFileContent(temp("keine.vmo"), "keine Anordnung"));
+        QVERIFY(writeFileContent(temp("ohne-szene.json"), "{}\n"));
+        // The cyclotron's first field, a magnetic one, of a kind that is none.
+        QByteArray source = fileContent(QStringLiteral(VEMO_EXAMPLE_SOURCES_DIR "/zyklotron.json"));
+        const qsizetype at = source.indexOf("65538");
+        QVERIFY(at > 0);
+        source.replace(at, 5, "65540");
+        QVERIFY(writeFileContent(temp("unbekannte-art.json"), source));
         // Relative names below are the temporary folder's.
         QVERIFY(QDir::setCurrent(m_dir.path()));
     }
@@ -297,7 +309,7 @@ private slots:
                     + arguments);
             QCOMPARE(r.status, 0);
             QVERIFY(outputFile.isEmpty() || QFile::exists(outputFile));
-            data[english] = outputFile.isEmpty() ? r.out : readAll(outputFile);
+            data[english] = outputFile.isEmpty() ? r.out : fileContent(outputFile);
             messages[english] = r.err + (outputFile.isEmpty() ? QByteArray() : r.out);
         }
         QVERIFY(!data[0].isEmpty());

@@ -389,6 +389,9 @@ private Q_SLOTS:
             { "delete two", 2, "2 Felder löschen", "Delete 2 fields" },
             { "typed strength", 3, "Elektrisches Feld: Feldstärke ändern",
                 "Electric field: change field strength" },
+            { "typed frequency", 4, "Elektrisches Feld: Frequenz ändern",
+                "Electric field: change frequency" },
+            { "turned by the wheel", 5, "Elektrisches Feld drehen", "Rotate electric field" },
         };
         for (const auto &r : rows) {
             for (Language language : kBothLanguages) {
@@ -440,20 +443,25 @@ private Q_SLOTS:
             clickItem(b, Qt::ControlModifier);
             QTest::keyClick(w.view(), Qt::Key_Delete);
             break;
-        case 3: {
+        case 3:
+        case 4: {
             clickItem(e, {});
-            QAbstractSpinBox *power = nullptr;
+            // The strength's box, or the frequency's.
+            QAbstractSpinBox *field = nullptr;
             for (auto *box : e->editorWidget()->findChildren<ExpDoubleSpinBox *>()) {
-                if (box->suffix() == " V/m")
-                    power = box;
+                if (change == 4 ? box->objectName() == "frequencyField" : box->suffix() == " V/m")
+                    field = box;
             }
-            QVERIFY(power);
-            power->setFocus();
-            QTest::keyClick(power, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(power, "250");
-            QTest::keyClick(power, Qt::Key_Return);
+            QVERIFY(field);
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, change == 4 ? "50" : "250");
+            QTest::keyClick(field, Qt::Key_Return);
             break;
         }
+        case 5:
+            w.wheel(e->mapToScene(e->rectF().center()), Qt::ShiftModifier);
+            break;
         }
         ComfortWindow::settle();
         QCOMPARE(w.w()->undoStack()->undoText(), expected);

@@ -2,7 +2,7 @@
 // and converted as the variant would convert them; the text itself is read
 // within bounds.
 
-#include "testsupport.h"
+#include "coretestsupport.h"
 
 #include "core/arrangementfile.h"
 
@@ -135,5 +135,5 @@ private Q_SLOTS:
     }
 };
 
-VEMO_TEST_MAIN(TestStringElements)
+VEMO_CORE_TEST_MAIN(TestStringElements)
 #include "tst_stringelements.moc"

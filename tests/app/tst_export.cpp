@@ -230,7 +230,7 @@ private Q_SLOTS:
             { QStringLiteral("render"), example(QStringLiteral("zyklotron")), cliPng,
                 QStringLiteral("--size"), QStringLiteral("640x400") });
         QCOMPARE(cli.status, 0);
-        QCOMPARE(readAll(png), readAll(cliPng));
+        QCOMPARE(fileContent(png), fileContent(cliPng));
 
         // Along the computed path, the picture has the path's colour.
         const QRectF shown = shownArea(cli.out);
@@ -286,7 +286,7 @@ private Q_SLOTS:
             { QStringLiteral("render"), vmoName, cliPng, QStringLiteral("--size"),
                 QStringLiteral("640x400") });
         QCOMPARE(cli.status, 0);
-        QCOMPARE(readAll(path(QStringLiteral("bild.png"))), readAll(cliPng));
+        QCOMPARE(fileContent(path(QStringLiteral("bild.png"))), fileContent(cliPng));
 
         // The circle the electron flies: centre and radius from its points.
         SimulScene scene;
@@ -337,7 +337,7 @@ private Q_SLOTS:
         m_exportFilter = QStringLiteral("SVG-Grafik (*.svg)");
         act("exportPictureAct")->trigger();
         QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
-        const QString svg = QString::fromUtf8(readAll(path(QStringLiteral("bild.svg"))));
+        const QString svg = QString::fromUtf8(fileContent(path(QStringLiteral("bild.svg"))));
         // The groups stroked in the path's colour, and the lines in them.
         int pathSegments = 0;
         static const QRegularExpression group(
@@ -381,7 +381,7 @@ private Q_SLOTS:
         m_pictureSize = QSize(720, 360);
         act("exportPictureAct")->trigger();
         QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
-        const QByteArray bytes = readAll(path(written));
+        const QByteArray bytes = fileContent(path(written));
         if (written.endsWith(QLatin1String("svg"), Qt::CaseInsensitive)) {
             QVERIFY(bytes.startsWith("<?xml"));
             QVERIFY(bytes.contains("viewBox=\"0 0 720 360\""));
@@ -411,7 +411,7 @@ private Q_SLOTS:
         QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
         QVERIFY(m_exportDialogs.first().startsWith(
             QStringLiteral("Bahndaten exportieren | CSV-Tabelle (*.csv)")));
-        const QByteArray table = readAll(path(QStringLiteral("bahn.csv")));
+        const QByteArray table = fileContent(path(QStringLiteral("bahn.csv")));
         QVERIFY(table.startsWith("t_s,x_px,y_px,x_m,y_m,vx_m_s,vy_m_s,v_m_s\n"));
         QVERIFY(table.count('\n') > 100);
 
@@ -440,7 +440,7 @@ private Q_SLOTS:
         QCOMPARE(m_exportDialogs,
             QStringList { QStringLiteral("Bahndaten exportieren | CSV-Tabelle (*.csv);;")
                 + m_exportFilter + QStringLiteral(";;Alle Dateien (*)") });
-        const QByteArray table = readAll(path(QStringLiteral("tabelle.csv")));
+        const QByteArray table = fileContent(path(QStringLiteral("tabelle.csv")));
         QVERIFY(table.startsWith("t_s;x_px;y_px (y down, as on screen);"));
         const QList<QByteArray> second = table.split('\n').at(1).split(';');
         QCOMPARE(second.size(), 8);
@@ -470,7 +470,7 @@ private Q_SLOTS:
         QVERIFY(w()->openFileNamed(example(QStringLiteral("zyklotron"))));
         const QString old = path(QStringLiteral("alt.png"));
         const QByteArray oldBytes("vorher da");
-        QVERIFY(writeBytes(old, oldBytes));
+        QVERIFY(writeFileContent(old, oldBytes));
         m_exportName = how == "folder" ? path(QStringLiteral("fehlt/bild.png")) : old;
         {
             FileSizeLimit limit(how == "full" ? 64 : RLIM_INFINITY);
@@ -488,7 +488,7 @@ private Q_SLOTS:
         QCOMPARE(lines.last(),
             how == "folder" ? QStringLiteral("der Ordner ist nicht vorhanden")
                             : QStringLiteral("die Datei wird größer als erlaubt"));
-        QCOMPARE(readAll(old), oldBytes);
+        QCOMPARE(fileContent(old), oldBytes);
         QVERIFY(!QFile::exists(path(QStringLiteral("fehlt"))));
     }
 
@@ -656,7 +656,7 @@ private Q_SLOTS:
             act("exportPictureAct")->trigger();
             // A page has its paper's size: no picture size is asked for.
             QVERIFY(!m_suggestedSize.isValid());
-            bytes = readAll(path(QStringLiteral("blatt.pdf")));
+            bytes = fileContent(path(QStringLiteral("blatt.pdf")));
         } else {
             const QString pdf = path(QStringLiteral("druck.pdf"));
             QPageLayout offered;
@@ -671,7 +671,7 @@ private Q_SLOTS:
             QCOMPARE(offered.orientation(), wide ? QPageLayout::Landscape : QPageLayout::Portrait);
             QCOMPARE(offered.pageSize().id(),
                 points.height() > 800 || points.width() > 800 ? QPageSize::A4 : QPageSize::Letter);
-            bytes = readAll(pdf);
+            bytes = fileContent(pdf);
         }
         QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
         QVERIFY(bytes.startsWith("%PDF-"));
@@ -808,7 +808,7 @@ private Q_SLOTS:
         m_pictureCaption = true;
         act("exportPictureAct")->trigger();
         QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
-        const QString svg = QString::fromUtf8(readAll(path(QStringLiteral("bild.svg"))));
+        const QString svg = QString::fromUtf8(fileContent(path(QStringLiteral("bild.svg"))));
         QVERIFY(svg.contains(QStringLiteral("viewBox=\"0 0 720 600\"")));
         for (const QString &words :
             { printCaption(QStringLiteral("wienfilter.vmo"), QDate::currentDate()),
@@ -828,7 +828,7 @@ private Q_SLOTS:
         m_pictureCaption = true;
         act("exportPictureAct")->trigger();
         QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
-        const QByteArray captioned = readAll(path(QStringLiteral("bild.png")));
+        const QByteArray captioned = fileContent(path(QStringLiteral("bild.png")));
         QCOMPARE(QImage::fromData(captioned).size(), QSize(900, 700));
 
         const QString cliPng = path(QStringLiteral("cli.png"));
@@ -836,12 +836,12 @@ private Q_SLOTS:
             { QStringLiteral("render"), example(QStringLiteral("zyklotron")), cliPng,
                 QStringLiteral("--size"), QStringLiteral("900x700"), QStringLiteral("--caption") });
         QCOMPARE(cli.status, 0);
-        QCOMPARE(captioned, readAll(cliPng));
+        QCOMPARE(captioned, fileContent(cliPng));
         cli = runCliProgram(kCli,
             { QStringLiteral("render"), example(QStringLiteral("zyklotron")), cliPng,
                 QStringLiteral("--size"), QStringLiteral("900x700") });
         QCOMPARE(cli.status, 0);
-        QVERIFY(captioned != readAll(cliPng));
+        QVERIFY(captioned != fileContent(cliPng));
 
         // Below the picture: text in black on white.
         const QImage image = QImage::fromData(captioned);
@@ -864,7 +864,7 @@ private Q_SLOTS:
         };
         act("printAct")->trigger();
         QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
-        const QByteArray bytes = readAll(pdf);
+        const QByteArray bytes = fileContent(pdf);
         QVERIFY(bytes.startsWith("%PDF-"));
         QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 1);
         QCOMPARE(printCaption(QStringLiteral("fadenstrahlrohr.vmo"), QDate(2026, 12, 20)),
@@ -901,7 +901,7 @@ private Q_SLOTS:
                 "Drucken Fehlgeschlagen: Die Anordnung konnte leider nicht gedruckt werden.\n„%1“: "
                 "die Datei wird größer als erlaubt")
                               .arg(pdf) });
-        QCOMPARE(readAll(pdf), bytes);
+        QCOMPARE(fileContent(pdf), bytes);
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
             QStringList { QStringLiteral("druck.pdf") });
     }

@@ -6,6 +6,7 @@
 #include "coretestsupport.h"
 
 #include "core/arrangementfile.h"
+#include "core/fieldkinds.h"
 #include "core/recordlayout.h"
 
 #include <QBuffer>
@@ -97,7 +98,9 @@ private Q_SLOTS:
             QCOMPARE(names.size(), layout->count);
         }
         for (const Layout *layout : Record::kFieldLayouts) {
-            QVERIFY(layout->name);
+            // Its name is its kind's row's.
+            QVERIFY(FieldKinds::fieldKind(layout->kind));
+            QVERIFY(FieldKinds::fieldKind(layout->kind)->name);
             QCOMPARE(Record::fieldLayout(layout->kind), layout);
             QCOMPARE(layout->elements[Record::Field::Kind].type, ElementType::Kind);
             QCOMPARE(layout->elements[Record::Field::Pos].type, ElementType::Point);

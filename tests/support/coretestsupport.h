@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <QTest>
 
-// Test entry of the headless core tests (tst_core_*.cpp), which link the
+// Test entry of the headless core tests (tests/core/), which link the
 // core library only: number texts depend on the default locale, so it is
 // pinned here (en_US: decimal point '.', group separator ',') and never
 // taken from the machine. Cases that need another locale set it themselves

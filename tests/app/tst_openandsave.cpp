@@ -1,4 +1,4 @@
-#include "testfiles.h"
+#include "filecontents.h"
 #include "testsupport.h"
 
 #include "app/dialogs.h"

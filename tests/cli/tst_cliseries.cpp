@@ -4,7 +4,7 @@
 #include "core/arrangementfile.h"
 #include "core/flightrun.h"
 #include "core/series.h"
-#include "testfiles.h"
+#include "filecontents.h"
 
 #include <QFile>
 #include <QTemporaryDir>

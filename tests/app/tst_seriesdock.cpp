@@ -7,7 +7,7 @@
 #include "core/series.h"
 #include "scene/arrangementscene.h"
 #include "scene/simulscene.h"
-#include "testfiles.h"
+#include "filecontents.h"
 #include "widgets/dockform.h"
 #include "widgets/expdoublespinbox.h"
 #include "widgets/serieswidget.h"

@@ -1,5 +1,5 @@
 #include "clirunner.h"
-#include "testfiles.h"
+#include "filecontents.h"
 #include "testsupport.h"
 
 #include "core/arrangementfile.h"

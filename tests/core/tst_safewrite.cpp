@@ -1,5 +1,5 @@
+#include "coretestsupport.h"
 #include "filesizelimit.h"
-#include "testsupport.h"
 
 #include "core/safewrite.h"
 
@@ -304,5 +304,5 @@ private slots:
     }
 };
 
-VEMO_TEST_MAIN(TestSafeWrite)
+VEMO_CORE_TEST_MAIN(TestSafeWrite)
 #include "tst_safewrite.moc"

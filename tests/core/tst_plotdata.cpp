@@ -1,4 +1,4 @@
-#include "testsupport.h"
+#include "coretestsupport.h"
 
 #include "core/plotdata.h"
 
@@ -148,5 +148,5 @@ void TestPlotData::axisRange()
         qPrintable(QString::number(r.max, 'g', 17)));
 }
 
-VEMO_TEST_MAIN(TestPlotData)
+VEMO_CORE_TEST_MAIN(TestPlotData)
 #include "tst_plotdata.moc"

@@ -1,4 +1,4 @@
-#include "testsupport.h"
+#include "coretestsupport.h"
 
 #include "core/apparatus.h"
 #include "core/measurement.h"
@@ -210,5 +210,5 @@ void TestApparatus::measurement()
     QVERIFY(!std::signbit(r.angle) || r.angle < 0);
 }
 
-VEMO_TEST_MAIN(TestApparatus)
+VEMO_CORE_TEST_MAIN(TestApparatus)
 #include "tst_apparatus.moc"

@@ -454,8 +454,10 @@ private Q_SLOTS:
         QTest::newRow("mode") << "modeToolBar"
                               << "Modus" << 24
                               << QStringList { "editModeAct", "simulModeAct", "measureAct" };
+        // The measurement series joins the timer bar in simulation mode.
         QTest::newRow("timer") << "timerToolBar"
-                               << "Timer" << 24 << QStringList { "playPauseAct", "stopAct" };
+                               << "Timer" << 24
+                               << QStringList { "playPauseAct", "stopAct", "seriesAct" };
         QTest::newRow("edit") << "editToolBar"
                               << "Edit" << 24
                               << QStringList { "sceneModeAct0", "sceneModeAct1", "sceneModeAct2",

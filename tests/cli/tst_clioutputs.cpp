@@ -1,6 +1,6 @@
 #include "clirunner.h"
+#include "filecontents.h"
 #include "filesizelimit.h"
-#include "testfiles.h"
 #include "testsupport.h"
 
 #include <QDir>

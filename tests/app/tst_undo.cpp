@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QGraphicsRectItem>
 #include <QMenu>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -30,8 +31,14 @@ enum Change {
     StackUp,
     StackOnTop,
     EditorFieldPower,
+    EditorFrequency,
+    EditorPhase,
+    EditorFluxDensity,
+    EditorDirection,
+    EditorPlateRotation,
     EditorWidth,
     DockSteps,
+    DockMethod,
     PlaceProbe,
     ProbeMass,
     ParticlePreset,
@@ -182,6 +189,30 @@ class TestUndo : public QObject
             clickItem(m_e);
             typeInto(childWithSuffix<ExpDoubleSpinBox>(m_e->editorWidget(), " V/m"), "250");
             return "Elektrisches Feld: Feldstärke ändern";
+        case EditorFrequency:
+            clickItem(m_e);
+            typeInto(m_e->editorWidget()->findChild<ExpDoubleSpinBox *>("frequencyField"), "50");
+            return "Elektrisches Feld: Frequenz ändern";
+        case EditorPhase:
+            clickItem(m_e);
+            typeInto(m_e->editorWidget()->findChild<QDoubleSpinBox *>("phaseField"), "45");
+            return "Elektrisches Feld: Phase ändern";
+        case EditorFluxDensity:
+            clickItem(m_b);
+            typeInto(childWithSuffix<ExpDoubleSpinBox>(m_b->editorWidget(), " T"), "0.5");
+            return "Magnetfeld: Flussdichte ändern";
+        case EditorDirection: {
+            clickItem(m_b);
+            for (QRadioButton *button : m_b->editorWidget()->findChildren<QRadioButton *>()) {
+                if (!button->isChecked())
+                    QTest::mouseClick(button, Qt::LeftButton);
+            }
+            return "Magnetfeld: Richtung ändern";
+        }
+        case EditorPlateRotation:
+            clickItem(m_s);
+            typeInto(m_s->editorWidget()->findChild<QSpinBox *>(), "30");
+            return "Metallplatte drehen";
         case EditorWidth:
             clickItem(m_b);
             // The width is the third length box of the editor (x, y, width).
@@ -191,6 +222,13 @@ class TestUndo : public QObject
             w.dock("editSettingsDock")->raise();
             typeInto(w.child<QSpinBox>("stepsField"), "1234");
             return "Maximale Schrittanzahl ändern";
+        case DockMethod: {
+            w.dock("editSettingsDock")->raise();
+            auto *box = w.child<QComboBox>("methodField");
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_End);
+            return "Rechenverfahren ändern";
+        }
         case PlaceProbe:
             w.click(w.act("sceneModeAct4"), editBar);
             w.drag(QPointF(260, 300), QPointF(270, 310));
@@ -259,8 +297,14 @@ private Q_SLOTS:
         QTest::newRow("one step up") << StackUp << -1;
         QTest::newRow("to the top") << StackOnTop << -1;
         QTest::newRow("typed field strength") << EditorFieldPower << 1;
+        QTest::newRow("typed frequency") << EditorFrequency << 1;
+        QTest::newRow("typed phase") << EditorPhase << 1;
+        QTest::newRow("typed flux density") << EditorFluxDensity << 1;
+        QTest::newRow("clicked direction") << EditorDirection << 1;
+        QTest::newRow("typed plate angle") << EditorPlateRotation << 1;
         QTest::newRow("typed width") << EditorWidth << 1;
         QTest::newRow("typed setting") << DockSteps << -1;
+        QTest::newRow("chosen method") << DockMethod << -1;
         QTest::newRow("place probe") << PlaceProbe << -1;
         QTest::newRow("typed probe mass") << ProbeMass << -1;
         QTest::newRow("reset") << ResetAll << 3;

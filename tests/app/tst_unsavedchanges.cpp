@@ -390,7 +390,7 @@ private Q_SLOTS:
         m_saveName = file;
         typeSteps(1111);
         act("saveAct")->trigger();
-        const QByteArray old = readAll(file);
+        const QByteArray old = fileContent(file);
         typeSteps(2222);
         QTRY_VERIFY(w()->isWindowModified());
         {
@@ -404,7 +404,7 @@ private Q_SLOTS:
                 "Speichern Fehlgeschlagen: Die Datei konnte leider nicht gespeichert werden\n„%1“: "
                 "die Datei wird größer als erlaubt")
                               .arg(file) });
-        QCOMPARE(readAll(file), old);
+        QCOMPARE(fileContent(file), old);
         QVERIFY(w()->isWindowModified());
         QVERIFY(w()->isArrangementModified());
     }
