@@ -1,6 +1,7 @@
 #include "app/seriestool.h"
 #include "app/dialogs.h"
 #include "app/vemo.h"
+#include "scene/simulscene.h"
 #include "widgets/dockform.h"
 #include "widgets/serieswidget.h"
 
@@ -40,6 +41,12 @@ void installSeriesTool(vemo *window)
         viewMenu->insertAction(before, act);
         viewMenu->insertSeparator(before);
     }
+
+    // A series set up is part of the arrangement: closing asks to save it.
+    // Opening a file applies its series too and marks the window clean
+    // afterwards.
+    QObject::connect(window->simulScene(), &SimulScene::seriesRecordChanged, window,
+        [window] { window->setArrangementModified(true); });
 
     // Placed once, beside the diagrams, then only shown and hidden, so that
     // it keeps where the user put it.

@@ -5,9 +5,9 @@
 #include "core/flightrun.h"
 #include "core/numbertext.h"
 #include "core/series.h"
+#include "filecontents.h"
 #include "scene/arrangementscene.h"
 #include "scene/simulscene.h"
-#include "filecontents.h"
 #include "widgets/dockform.h"
 #include "widgets/expdoublespinbox.h"
 #include "widgets/serieswidget.h"
@@ -50,6 +50,7 @@ private Q_SLOTS:
     void cancelStops();
     void refusedWithReason();
     void settingsKeptWithTheFile();
+    void settingUpASeriesModifiesTheArrangement();
 
 private:
     void openExample(const char *name);
@@ -362,6 +363,30 @@ void TestSeriesDock::settingsKeptWithTheFile()
     // A reset of the scene takes it away with the arrangement.
     other.simulScene()->resetScene();
     QVERIFY(recordsOfScene(other.simulScene()).series.isEmpty());
+}
+
+void TestSeriesDock::settingUpASeriesModifiesTheArrangement()
+{
+    QVERIFY(m_window->openFileNamed(QStringLiteral(VEMO_EXAMPLES_DIR "/fadenstrahlrohr.vmo")));
+    m_window->findChild<QAction *>(QStringLiteral("simulModeAct"))->trigger();
+    m_window->findChild<QAction *>(QStringLiteral("seriesAct"))->trigger();
+    QVERIFY(!m_window->isWindowModified());
+    runSeries();
+    // Closing would ask to save the series.
+    QTRY_VERIFY(m_window->isWindowModified());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("reihe.vmo"));
+    QVERIFY(writeFileContent(path, [&] {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        writeArrangementRecords(&buffer, recordsOfScene(m_window->simulScene()));
+        return bytes;
+    }()));
+    // A file with a series opens clean.
+    QVERIFY(m_window->openFileNamed(path));
+    QVERIFY(!recordsOfScene(m_window->simulScene()).series.isEmpty());
+    QVERIFY(!m_window->isWindowModified());
 }
 
 VEMO_TEST_MAIN(TestSeriesDock)
