@@ -552,6 +552,10 @@
         <source>Ein-/Ausgabefehler des Datenträgers</source>
         <translation>input/output error of the disk</translation>
     </message>
+    <message>
+        <source>mehrere Einträge des Ordners tragen diesen Namen</source>
+        <translation>several entries of the folder have this name</translation>
+    </message>
 </context>
 <context>
     <name>FlightReport</name>

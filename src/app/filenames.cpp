@@ -1,4 +1,5 @@
 #include "app/filenames.h"
+#include "core/nativenames.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -46,7 +47,7 @@ QString fileNameAsLine(const QString &fileName)
 
 QString fileMessage(const QString &firstLine, const QString &fileName, const QString &reason)
 {
-    const QString name = fileNameAsLine(QDir::toNativeSeparators(fileName));
+    const QString name = fileNameAsLine(QDir::toNativeSeparators(NativeNames::shown(fileName)));
     const QString second = reason.isEmpty()
         ? QCoreApplication::translate("vemo", "„%1“").arg(name)
         : QCoreApplication::translate("vemo", "„%1“: %2").arg(name, reason);

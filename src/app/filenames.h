@@ -16,7 +16,8 @@ QString arrangementFileName(const QString &chosenName, bool fileExists);
 QString exportFileName(const QString &chosen, const QStringList &accepted, const QString &fallback);
 
 // The text of a message about a file: the first line as it stands, then a
-// line with the file's name (as the system shows it) and the reason, when
+// line with the file's name (as the system has it, NativeNames::shown, as
+// one line) and the reason, when
 // known. The message boxes show the second line as their informative text.
 QString fileMessage(const QString &firstLine, const QString &fileName, const QString &reason);
 

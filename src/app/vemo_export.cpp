@@ -2,8 +2,10 @@
 #include "app/dialogs.h"
 #include "app/filenames.h"
 #include "app/vemo.h"
+#include "core/filereasons.h"
 #include "core/flighttable.h"
 #include "core/handout.h"
+#include "core/nativenames.h"
 #include "core/safewrite.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/arrangementscene.h"
@@ -75,14 +77,16 @@ bool vemo::calculateForExport(SimulScene *copy)
 
 bool vemo::writeExport(const QString &name, const QByteArray &bytes)
 {
-    QString reason;
-    if (!bytes.isEmpty() && writeFileSafely(name, bytes, &reason)) {
-        statusBar()->showMessage(tr("Gespeichert: %1").arg(QDir::toNativeSeparators(name)), 5000);
+    // The name comes from a file dialog, which may have lost bytes of it.
+    const bool found = NativeNames::lookUpChosen(name);
+    QString reason = found ? QString() : FileReasons::severalEntries();
+    const QString shown = fileNameAsLine(QDir::toNativeSeparators(NativeNames::shown(name)));
+    if (found && !bytes.isEmpty() && writeFileSafely(name, bytes, &reason)) {
+        statusBar()->showMessage(tr("Gespeichert: %1").arg(shown), 5000);
         return true;
     }
     // The first line names the file already; the reason follows it.
-    QString text = tr("Die Datei „%1“ konnte leider nicht gespeichert werden.")
-                       .arg(fileNameAsLine(QDir::toNativeSeparators(name)));
+    QString text = tr("Die Datei „%1“ konnte leider nicht gespeichert werden.").arg(shown);
     if (!reason.isEmpty())
         text += QLatin1Char('\n') + reason;
     Dialogs::current().warning(this, tr("Exportieren Fehlgeschlagen"), text);
@@ -212,6 +216,10 @@ void vemo::printArrangement()
         printed = paintPrinterPage(&copy, &pdf, printer.pageLayout(), printer.resolution(), caption);
     }
     buffer.close();
+    if (printed && !NativeNames::lookUpChosen(target)) {
+        printed = false;
+        reason = FileReasons::severalEntries();
+    }
     if (printed)
         printed = writeFileSafely(target, bytes, &reason);
     if (!printed) {

@@ -55,7 +55,7 @@ void vemo::setCurrentFile(const QString &name)
     m_currentFile = name.isEmpty() ? QString() : QFileInfo(name).absoluteFilePath();
     setWindowFilePath(m_currentFile);
     QString shown = m_currentFile.isEmpty() ? tr("Unbenannt")
-                                            : fileNameAsLine(QFileInfo(m_currentFile).fileName());
+                                            : fileNameAsLine(QFileInfo(NativeNames::shown(m_currentFile)).fileName());
     // "[*]" is where the toolkit puts the unsaved-changes marker; one in
     // the file name itself is written doubled to stay text.
     shown.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
@@ -109,14 +109,25 @@ bool vemo::saveFileAs()
         = Dialogs::current().getSaveFileName(this, tr("Speichern unter..."), fileFilter());
     if (chosen.isEmpty())
         return false;
-    const QString name = arrangementFileName(chosen, QFileInfo::exists(chosen));
+    const QString failed = tr("Die Datei konnte leider nicht gespeichert werden");
+    if (!NativeNames::lookUpChosen(chosen)) {
+        Dialogs::current().warning(this, tr("Speichern Fehlgeschlagen"),
+            fileMessage(failed, chosen, FileReasons::severalEntries()));
+        return false;
+    }
+    const QString name = arrangementFileName(chosen, NativeNames::exists(chosen));
+    if (name != chosen && !NativeNames::lookUpChosen(name)) {
+        Dialogs::current().warning(this, tr("Speichern Fehlgeschlagen"),
+            fileMessage(failed, name, FileReasons::severalEntries()));
+        return false;
+    }
     // The dialog asked only about the name it was given; a file under the
     // extended name is not replaced without asking.
-    if (name != chosen && QFileInfo::exists(name)) {
+    if (name != chosen && NativeNames::exists(name)) {
         const QMessageBox::StandardButton answer
             = Dialogs::current().question(this, tr("Speichern unter..."),
                 tr("Die Datei „%1“ gibt es schon. Soll sie ersetzt werden?")
-                    .arg(QFileInfo(name).fileName()),
+                    .arg(fileNameAsLine(QFileInfo(NativeNames::shown(name)).fileName())),
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes)
             return false;
@@ -149,6 +160,12 @@ void vemo::openFile()
     const QString name = Dialogs::current().getOpenFileName(this, tr("Öffnen..."), fileFilter());
     if (name.isEmpty())
         return;
+    if (!NativeNames::lookUpChosen(name)) {
+        Dialogs::current().warning(this, tr("Öffnen Fehlgeschlagen"),
+            fileMessage(tr("Die Datei konnte leider nicht geöffnet werden"), name,
+                FileReasons::severalEntries()));
+        return;
+    }
     openFileNamed(name);
 }
 
@@ -203,14 +220,14 @@ void vemo::openRecentFile(QAction *action)
     if (!recentMenu->fileActions().contains(action))
         return;
     const QString name = action->data().toString();
-    if (!QFileInfo(name).isFile()) {
+    if (!NativeNames::isFile(name)) {
         QStringList files = loadRecentFiles();
         files.removeAll(name);
         storeRecentFiles(files);
         recentMenu->showFiles(files, clearRecentAct);
         Dialogs::current().warning(this, tr("Öffnen Fehlgeschlagen"),
             tr("Die Datei „%1“ gibt es nicht mehr. Sie wurde aus der Liste entfernt.")
-                .arg(QDir::toNativeSeparators(name)));
+                .arg(fileNameAsLine(QDir::toNativeSeparators(NativeNames::shown(name)))));
         return;
     }
     if (maybeSave())

@@ -40,6 +40,11 @@ QString pipeWithoutReader()
     return FileReasonTexts::tr("die Pipe hat keinen Leser");
 }
 
+QString severalEntries()
+{
+    return FileReasonTexts::tr("mehrere Einträge des Ordners tragen diesen Namen");
+}
+
 QString ofSystemError(int error, Access access)
 {
     switch (error) {

@@ -25,6 +25,9 @@ QString whyNotReadableNative(const QByteArray &nativePath);
 QString isFolder();
 QString isSocket();
 QString isNoRegularFile();
+// A chosen name whose text fits several of its folder's entries, which
+// differ only in bytes that are no valid text (NativeNames::lookUpChosen).
+QString severalEntries();
 // A pipe that nobody reads: writing would wait for ever.
 QString pipeWithoutReader();
 

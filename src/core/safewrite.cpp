@@ -1,6 +1,7 @@
 #include "core/safewrite.h"
 
 #include "core/filereasons.h"
+#include "core/nativenames.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -252,10 +253,10 @@ bool writeNativeFileSafely(const QByteArray &native, const QByteArray &bytes, QS
 
 bool writeFileSafely(const QString &path, const DeviceWriter &write, QString *reason)
 {
-    return writeNativeFileSafely(QFile::encodeName(path), write, reason);
+    return writeNativeFileSafely(NativeNames::of(path), write, reason);
 }
 
 bool writeFileSafely(const QString &path, const QByteArray &bytes, QString *reason)
 {
-    return writeNativeFileSafely(QFile::encodeName(path), bytes, reason);
+    return writeNativeFileSafely(NativeNames::of(path), bytes, reason);
 }

@@ -27,6 +27,7 @@ class QIODevice;
 // everything it meant to.
 using DeviceWriter = std::function<bool(QIODevice *)>;
 
+// A name is written by its bytes (NativeNames::of).
 bool writeFileSafely(const QString &path, const DeviceWriter &write, QString *reason = nullptr);
 bool writeFileSafely(const QString &path, const QByteArray &bytes, QString *reason = nullptr);
 // The same for a name in the system's own bytes (QFile::encodeName of a

@@ -1,4 +1,6 @@
 #include "widgets/diagramwidget.h"
+#include "core/filereasons.h"
+#include "core/nativenames.h"
 #include "core/numbertext.h"
 #include "core/safewrite.h"
 #include "probe/graphicsellipseitem.h"
@@ -258,14 +260,19 @@ void DiagramWidget::contextMenuEvent(QContextMenuEvent *event)
                           : tr("CSV-Tabellen (*.csv)")));
     if (path.isEmpty())
         return;
+    // The name comes from a file dialog, which may have lost bytes of it.
     QString reason;
-    const bool ok = isPicture
-        ? exportPicture(path, &reason)
-        : exportData(path,
-            chosen == spreadsheet ? FlightTableForm::Spreadsheet : FlightTableForm::Plain,
-            &reason);
+    bool ok = false;
+    if (!NativeNames::lookUpChosen(path))
+        reason = FileReasons::severalEntries();
+    else if (isPicture)
+        ok = exportPicture(path, &reason);
+    else
+        ok = exportData(path,
+            chosen == spreadsheet ? FlightTableForm::Spreadsheet : FlightTableForm::Plain, &reason);
     if (!ok) {
-        QString text = tr("Die Datei %1 konnte nicht geschrieben werden.").arg(path);
+        QString text
+            = tr("Die Datei %1 konnte nicht geschrieben werden.").arg(NativeNames::shown(path));
         if (!reason.isEmpty())
             text += QLatin1Char('\n') + reason;
         warn(this, tr("Fehler"), text);

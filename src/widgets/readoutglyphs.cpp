@@ -136,13 +136,6 @@ ReadoutGlyphs::ReadoutGlyphs(const QFont &font, const QString &alphabet)
         return;
 
     m_rawFont = run.rawFont();
-    for (Entry &entry : entries) {
-        // The glyph's picture may reach a pixel further than its outline
-        // (smoothing, and a pen position between pixels).
-        const QRectF ink = m_rawFont.boundingRect(entry.glyph);
-        entry.inkLeft = ink.left() - 1;
-        entry.inkRight = ink.right() + 1;
-    }
     m_entries = std::move(entries);
     m_pairs = std::move(pairs);
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
@@ -172,8 +165,6 @@ bool ReadoutGlyphs::layout(QStringView text, Line &line) const
     const std::size_t size = std::size_t(text.size());
     line.glyphs.resize(size);
     line.x64.resize(size);
-    line.inkLeft.resize(size);
-    line.inkRight.resize(size);
     const std::size_t count = m_entries.size();
     int x64 = 0;
     const Entry *entry = find(text[0].unicode());
@@ -182,8 +173,6 @@ bool ReadoutGlyphs::layout(QStringView text, Line &line) const
             return false;
         line.glyphs[std::size_t(i)] = entry->glyph;
         line.x64[std::size_t(i)] = x64;
-        line.inkLeft[std::size_t(i)] = entry->inkLeft;
-        line.inkRight[std::size_t(i)] = entry->inkRight;
         if (i + 1 == text.size())
             break;
         const Entry *next = find(text[i + 1].unicode());

@@ -26,10 +26,6 @@ public:
     {
         std::vector<quint32> glyphs;
         std::vector<int> x64;
-        // How far each glyph's ink may reach left and right of its pen
-        // position, in pixels, with a pixel to spare for smoothing.
-        std::vector<qreal> inkLeft;
-        std::vector<qreal> inkRight;
         int width64 = 0;
 
         qreal width() const { return width64 / 64.0; }
@@ -58,8 +54,6 @@ private:
         char16_t character = 0;
         quint32 glyph = 0;
         int lastAdvance64 = 0;
-        qreal inkLeft = 0;
-        qreal inkRight = 0;
     };
     const Entry *find(char16_t c) const;
 

@@ -51,68 +51,17 @@ void ReadoutLabel::showText(const QString &text)
     const int room = width() - margins.left() - margins.right();
     // The table's places are those of one device pixel per pixel; a scaled
     // screen gets the full layout.
-    const bool laidOut = devicePixelRatioF() == 1.0 && glyphs().layout(text, m_next);
-    bool grown = false;
-    if ((laidOut ? m_next.width() : prepareText(text)) > room) {
+    m_lineValid = devicePixelRatioF() == 1.0 && glyphs().layout(text, m_line);
+    if (m_lineValid)
+        m_lineText = text;
+    if ((m_lineValid ? m_line.width() : prepareText(text)) > room) {
         // Grown, never shrunk: the form is laid out again only for a value
         // wider than all before.
         const QSize natural = naturalSize(text);
-        if (natural.width() > width()) {
+        if (natural.width() > width())
             setFixedSize(natural.width(), height());
-            grown = true;
-        }
     }
-    std::optional<QRect> strip;
-    if (laidOut && m_live && !grown)
-        strip = changedStrip(m_next);
-    m_lineValid = laidOut;
-    if (laidOut) {
-        std::swap(m_line, m_next);
-        m_lineText = text;
-    }
-    if (!strip) {
-        setText(text);
-        return;
-    }
-    // The label would repaint its whole cell for the new text; the glyphs
-    // that stay where they were need no repaint.
-    const bool held = testAttribute(Qt::WA_UpdatesDisabled);
-    setAttribute(Qt::WA_UpdatesDisabled, true);
     setText(text);
-    setAttribute(Qt::WA_UpdatesDisabled, held);
-    if (!strip->isEmpty())
-        update(*strip);
-}
-
-std::optional<QRect> ReadoutLabel::changedStrip(const ReadoutGlyphs::Line &next) const
-{
-    // Only a line of the same width starts where the shown one does.
-    if (!m_lineValid || m_lineText != text() || hasSelectedText() || next.width64 != m_line.width64
-        || next.glyphs.size() != m_line.glyphs.size())
-        return std::nullopt;
-    const std::size_t count = next.glyphs.size();
-    std::size_t first = 0;
-    while (first < count && next.glyphs[first] == m_line.glyphs[first])
-        ++first;
-    if (first == count)
-        return QRect();
-    std::size_t last = count - 1;
-    while (last > first && next.glyphs[last] == m_line.glyphs[last])
-        --last;
-    // Both the old and the new glyphs of the changed run, with their ink.
-    qreal left = m_line.width() + m_glyphs->height();
-    qreal right = -m_glyphs->height();
-    for (const ReadoutGlyphs::Line *line : { &m_line, &next }) {
-        for (std::size_t i = first; i <= last; ++i) {
-            const qreal x = line->x64[i] / 64.0;
-            left = std::min(left, x + line->inkLeft[i]);
-            right = std::max(right, x + line->inkRight[i]);
-        }
-    }
-    const qreal origin = lineTopLeft(QSizeF(m_line.width(), m_glyphs->height())).x();
-    const int from = std::max(int(std::floor(origin + left)), 0);
-    const int to = std::min(int(std::ceil(origin + right)), width());
-    return to > from ? QRect(from, 0, to - from, height()) : QRect();
 }
 
 void ReadoutLabel::setLive(bool live)
@@ -191,7 +140,7 @@ void ReadoutLabel::drawBackground(QPainter &painter, const QRect &area)
             parent->render(&picture, QPoint(), QRegion(geometry()), QWidget::DrawWindowBackground);
         m_background = picture;
     }
-    // Only the painted part: a new value repaints a strip of the cell.
+    // Only the painted part, which an expose may make less than the cell.
     const qreal ratio = m_background.devicePixelRatio();
     painter.drawPixmap(area, m_background,
         QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
@@ -204,27 +153,15 @@ QPointF ReadoutLabel::lineTopLeft(const QSizeF &textSize) const
         area.y() + std::max((area.height() - textSize.height()) / 2, 0.0));
 }
 
-void ReadoutLabel::drawLine(QPainter &painter, const QRect &area)
+void ReadoutLabel::drawLine(QPainter &painter)
 {
     const QPointF topLeft = lineTopLeft(QSizeF(m_line.width(), m_glyphs->height()));
-    // Only the glyphs whose ink reaches into the painted area.
-    const qreal left = area.left() - topLeft.x();
-    const qreal right = area.right() + 1 - topLeft.x();
-    m_drawnGlyphs.clear();
     m_drawnPositions.clear();
-    for (std::size_t i = 0; i < m_line.glyphs.size(); ++i) {
-        const quint32 glyph = m_line.glyphs[i];
-        const qreal x = m_line.x64[i] / 64.0;
-        if (x + m_line.inkRight[i] < left || x + m_line.inkLeft[i] > right)
-            continue;
-        m_drawnGlyphs.push_back(glyph);
-        m_drawnPositions.emplace_back(x, m_glyphs->baseline());
-    }
-    if (m_drawnGlyphs.empty())
-        return;
+    for (const int x64 : m_line.x64)
+        m_drawnPositions.emplace_back(x64 / 64.0, m_glyphs->baseline());
     QGlyphRun run;
     run.setRawFont(m_glyphs->rawFont());
-    run.setRawData(m_drawnGlyphs.data(), m_drawnPositions.data(), int(m_drawnGlyphs.size()));
+    run.setRawData(m_line.glyphs.data(), m_drawnPositions.data(), int(m_line.glyphs.size()));
     painter.drawGlyphRun(topLeft, run);
 }
 
@@ -243,7 +180,7 @@ void ReadoutLabel::paintEvent(QPaintEvent *event)
                 color = colours.color(foregroundRole());
             painter.setPen(color);
             if (m_lineValid && m_lineText == text() && devicePixelRatioF() == 1.0) {
-                drawLine(painter, event->rect());
+                drawLine(painter);
                 return;
             }
             if (m_shown.text() != text())

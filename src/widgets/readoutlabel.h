@@ -7,7 +7,6 @@
 #include <QStaticText>
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 // A value cell of a live read-out, told a new text on every animation tick.
@@ -20,8 +19,7 @@
 // draws beneath it, so a new value repaints the cell alone and not the group
 // box and dock behind it. A value of digits, signs and units is placed glyph
 // by glyph from a table of its font (ReadoutGlyphs) instead of being shaped
-// anew, and while the animation plays only the part of the cell whose glyphs
-// changed is repainted.
+// anew.
 class ReadoutLabel : public QLabel
 {
     Q_OBJECT
@@ -54,10 +52,7 @@ private:
     const ReadoutGlyphs &glyphs();
     // Where the text's line starts in the cell.
     QPointF lineTopLeft(const QSizeF &textSize) const;
-    // The strip of the cell where the glyphs of 'next' differ from those
-    // shown (empty if none do); none if the whole cell is to be repainted.
-    std::optional<QRect> changedStrip(const ReadoutGlyphs::Line &next) const;
-    void drawLine(QPainter &painter, const QRect &area);
+    void drawLine(QPainter &painter);
     // What the parent draws beneath the label, taken when first needed.
     void drawBackground(QPainter &painter, const QRect &area);
 
@@ -65,11 +60,9 @@ private:
     std::unique_ptr<ReadoutGlyphs> m_glyphs;
     // The shown text laid out from the table, if it could be.
     ReadoutGlyphs::Line m_line;
-    ReadoutGlyphs::Line m_next;
     QString m_lineText;
     bool m_lineValid = false;
-    // Room for the glyphs of the parts drawn.
-    std::vector<quint32> m_drawnGlyphs;
+    // Room for the glyphs' places in the drawn run.
     std::vector<QPointF> m_drawnPositions;
     QPixmap m_background;
     QWidget *m_watchedParent = nullptr;

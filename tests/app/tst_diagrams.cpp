@@ -1,7 +1,9 @@
+#include "nativefiles.h"
 #include "testsupport.h"
 
 #include "app/dialogs.h"
 #include "app/vemo.h"
+#include "core/nativenames.h"
 #include "core/plotdata.h"
 #include "fields/homobfielditem.h"
 #include "fields/homoefielditem.h"
@@ -61,6 +63,23 @@ void prepare(SimulScene &scene, int steps)
     scene.probeItem()->setStartSpeedX(3e6);
     scene.probeItem()->setAdaptiveStepLength(0.001);
     scene.startCalculation();
+}
+
+// Opens the diagram's context menu and picks its entry 'entry' (from 0), as
+// a user would with the keys.
+void chooseFromContextMenu(DiagramWidget &diagram, int entry)
+{
+    QTimer::singleShot(0, &diagram, [entry] {
+        QWidget *menu = QApplication::activePopupWidget();
+        if (!menu)
+            return;
+        for (int i = 0; i <= entry; ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QContextMenuEvent event(
+        QContextMenuEvent::Mouse, QPoint(50, 50), diagram.mapToGlobal(QPoint(50, 50)));
+    QApplication::sendEvent(&diagram, &event);
 }
 
 } // namespace
@@ -238,20 +257,8 @@ void TestDiagrams::contextMenuExports()
     };
     QStringList warnings;
     diagram.warn = [&](QWidget *, const QString &, const QString &text) { warnings << text; };
-    for (int entry = 0; entry < 3; ++entry) {
-        // Picks the entry from the open menu, as a user would with the keys.
-        QTimer::singleShot(0, this, [entry] {
-            QWidget *menu = QApplication::activePopupWidget();
-            if (!menu)
-                return;
-            for (int i = 0; i <= entry; ++i)
-                QTest::keyClick(menu, Qt::Key_Down);
-            QTest::keyClick(menu, Qt::Key_Return);
-        });
-        QContextMenuEvent event(
-            QContextMenuEvent::Mouse, QPoint(50, 50), diagram.mapToGlobal(QPoint(50, 50)));
-        QApplication::sendEvent(&diagram, &event);
-    }
+    for (int entry = 0; entry < 3; ++entry)
+        chooseFromContextMenu(diagram, entry);
     QCOMPARE(asked,
         (QStringList { QStringLiteral("Diagramm exportieren|PNG-Bilder (*.png)"),
             QStringLiteral("Daten exportieren|CSV-Tabellen (*.csv)"),
@@ -263,6 +270,39 @@ void TestDiagrams::contextMenuExports()
     QFile sheet(dir.filePath(QStringLiteral("s.csv")));
     QVERIFY(sheet.open(QIODevice::ReadOnly));
     QVERIFY(sheet.readLine().startsWith("t_s;"));
+
+    // An existing file whose name is no valid text (0xFF in UTF-8), chosen
+    // in the dialog that hands over its text with U+FFFD for the lost byte,
+    // is replaced by its bytes; a text that fits two such files writes
+    // neither.
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const QList<QByteArray> files { "d\xff.png", "d\xff.csv", "s\xff.csv" };
+    const QList<QByteArray> starts { "\x89PNG", "t_s,", "t_s;" };
+    int entry = 0;
+    diagram.askFileName = [&](QWidget *, const QString &, const QString &) {
+        return QFile::decodeName(folder + '/' + files.at(entry));
+    };
+    for (entry = 0; entry < 3; ++entry) {
+        NativeNames::forgetAll();
+        QVERIFY(writeNativeFile(folder + '/' + files.at(entry), QByteArray("alt")));
+        chooseFromContextMenu(diagram, entry);
+        QCOMPARE(warnings, QStringList());
+        QVERIFY(readNativeFile(folder + '/' + files.at(entry)).startsWith(starts.at(entry)));
+    }
+    QCOMPARE(folderEntries(folder),
+        (QList<QByteArray> { "d.csv", "d.png", "d\xff.csv", "d\xff.png", "s.csv", "s\xff.csv" }));
+
+    entry = 0;
+    QVERIFY(writeNativeFile(folder + "/d\xff.png", QByteArray("alt")));
+    QVERIFY(writeNativeFile(folder + "/d\xfe.png", QByteArray("alt")));
+    NativeNames::forgetAll();
+    chooseFromContextMenu(diagram, entry);
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings.first().endsWith(
+                 QStringLiteral("\nmehrere Einträge des Ordners tragen diesen Namen")),
+        qPrintable(warnings.first()));
+    QCOMPARE(readNativeFile(folder + "/d\xff.png"), QByteArray("alt"));
+    QCOMPARE(readNativeFile(folder + "/d\xfe.png"), QByteArray("alt"));
 }
 
 void TestDiagrams::dockInSimulationMode()

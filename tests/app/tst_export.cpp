@@ -1,6 +1,7 @@
 #include "clirunner.h"
 #include "filecontents.h"
 #include "filesizelimit.h"
+#include "nativefiles.h"
 #include "recordingdevice.h"
 #include "testsupport.h"
 
@@ -9,6 +10,7 @@
 #include "app/vemo.h"
 #include "core/arrangementfile.h"
 #include "core/exactstep.h"
+#include "core/nativenames.h"
 #include "core/particles.h"
 #include "fields/fielditem.h"
 #include "fields/homobfielditem.h"
@@ -494,6 +496,59 @@ private Q_SLOTS:
 
     // An existing named pipe is written into, never replaced by a file: a
     // reader gets the table, and without one the export says so at once.
+    // An export or a print into an existing file whose name is no valid text
+    // (0xFF in UTF-8), chosen in the dialog that hands over its text with
+    // U+FFFD for the lost byte, replaces that file by its bytes; a text that
+    // fits two such files writes neither.
+    void exportOntoNameOfTheSystemsOwnBytes_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("picture") << "exportPictureAct" << QByteArray("bild\xff.png")
+                                 << QByteArray("\x89PNG");
+        QTest::newRow("table") << "exportFlightTableAct" << QByteArray("bahn\xff.csv")
+                               << QByteArray("t_s,");
+        QTest::newRow("print to a file") << "printAct" << QByteArray("druck\xff.pdf")
+                                         << QByteArray("%PDF-");
+    }
+    void exportOntoNameOfTheSystemsOwnBytes()
+    {
+        QFETCH(QString, action);
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, start);
+        NativeNames::forgetAll();
+        QVERIFY(w()->openFileNamed(example(QStringLiteral("fadenstrahlrohr"))));
+        const QByteArray folder = QFile::encodeName(m_dir->path());
+        const QByteArray raw = folder + '/' + file;
+        QVERIFY(writeNativeFile(raw, QByteArray("alt")));
+        const QString chosen = QFile::decodeName(raw);
+        m_exportName = chosen;
+        m_print = [chosen](QPrinter *printer) {
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(chosen);
+            return true;
+        };
+        act(qPrintable(action))->trigger();
+        QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
+        QCOMPARE(folderEntries(folder), QList<QByteArray> { file });
+        QVERIFY(readNativeFile(raw).startsWith(start));
+
+        QByteArray other = raw;
+        other[other.indexOf('\xff')] = '\xfe';
+        QVERIFY(writeNativeFile(raw, QByteArray("alt")));
+        QVERIFY(writeNativeFile(other, QByteArray("alt")));
+        NativeNames::forgetAll();
+        act(qPrintable(action))->trigger();
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages.first().endsWith(
+                     QStringLiteral("mehrere Einträge des Ordners tragen diesen Namen")),
+            qPrintable(m_messages.first()));
+        QCOMPARE(readNativeFile(raw), QByteArray("alt"));
+        QCOMPARE(readNativeFile(other), QByteArray("alt"));
+        QCOMPARE(folderEntries(folder).size(), 2);
+    }
+
     void exportIntoAPipe()
     {
         QVERIFY(w()->openFileNamed(example(QStringLiteral("zyklotron"))));

@@ -1,4 +1,5 @@
 #include "filesizelimit.h"
+#include "nativefiles.h"
 #include "testsupport.h"
 
 #include "app/abouttext.h"
@@ -23,7 +24,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QTimeLine>
 
@@ -450,19 +451,106 @@ private Q_SLOTS:
         QVERIFY(m_warnings.isEmpty());
         // Saved under the same bytes: that one file, and nothing beside it.
         QCOMPARE(::access(raw.constData(), F_OK), 0);
-        QStringList entries;
-        if (DIR *folder = ::opendir(QFile::encodeName(m_dir->path()).constData())) {
-            while (const dirent *entry = ::readdir(folder)) {
-                if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
-                    entries << QString::fromLatin1(QByteArray(entry->d_name).toHex());
-            }
-            ::closedir(folder);
-        }
-        QCOMPARE(entries, QStringList { QString::fromLatin1(QByteArray("a\xff" "b.vmo").toHex()) });
+        QCOMPARE(folderEntries(QFile::encodeName(m_dir->path())),
+            QList<QByteArray> { "a\xff" "b.vmo" });
         vemo again;
         QVERIFY(again.openFileNamed(name));
         QCOMPARE(again.simulScene()->steps(), 4343);
         QCOMPARE(::unlink(raw.constData()), 0);
+    }
+
+    // A file whose name is no valid text, chosen in the file dialogs: the
+    // dialog hands over its text, where U+FFFD stands for the lost byte. The
+    // file opens, its name is shown with the byte escaped, and saving (also
+    // "Speichern unter..." onto the chosen name) writes the same bytes.
+    void chosenNameOfTheSystemsOwnBytes()
+    {
+        NativeNames::forgetAll();
+        const QByteArray folder = QFile::encodeName(m_dir->path());
+        const QByteArray raw = folder + "/a\xff" "b.vmo";
+        QVERIFY(writeNativeFile(raw, arrangementBytes()));
+        const QString name = QFile::decodeName(raw);
+        QCOMPARE(name, path(QStringLiteral("a\uFFFDb.vmo")));
+        vemo window;
+        m_answer = name;
+        invoke(window, "openFile");
+        QVERIFY2(m_warnings.isEmpty(), m_warnings.isEmpty() ? "" : qPrintable(m_warnings.first().text));
+        QCOMPARE(window.simulScene()->steps(), 4242);
+        QCOMPARE(window.windowTitle(), QStringLiteral("a\\xffb.vmo[*] - vemo"));
+
+        window.simulScene()->setSteps(4343);
+        invoke(window, "saveFile");
+        QCOMPARE(m_warnings.size(), 0);
+        QCOMPARE(folderEntries(folder), QList<QByteArray> { "a\xff" "b.vmo" });
+        QVERIFY(readNativeFile(raw) != arrangementBytes());
+
+        // Chosen again in "Speichern unter...", also without the extension:
+        // the existing file is replaced, no other one is made.
+        const QByteArray bare = folder + "/c\xff";
+        QVERIFY(writeNativeFile(bare, QByteArray("alt")));
+        for (const QByteArray &target : { raw, bare }) {
+            NativeNames::forgetAll();
+            window.simulScene()->setSteps(target == raw ? 4444 : 4545);
+            m_answer = QFile::decodeName(target);
+            invoke(window, "saveFileAs");
+            QCOMPARE(m_warnings.size(), 0);
+            QCOMPARE(folderEntries(folder), (QList<QByteArray> { "a\xff" "b.vmo", "c\xff" }));
+            QCOMPARE(window.windowTitle(),
+                target == raw ? QStringLiteral("a\\xffb.vmo[*] - vemo")
+                              : QStringLiteral("c\\xff[*] - vemo"));
+        }
+        for (const QByteArray &target : { raw, bare }) {
+            NativeNames::forgetAll();
+            vemo again;
+            m_answer = QFile::decodeName(target);
+            invoke(again, "openFile");
+            QCOMPARE(m_warnings.size(), 0);
+            QCOMPARE(again.simulScene()->steps(), target == raw ? 4444 : 4545);
+        }
+
+        // A folder whose name is no valid text is found the same way.
+        const QByteArray inner = folder + "/d\xfe";
+        QCOMPARE(::mkdir(inner.constData(), 0700), 0);
+        QVERIFY(writeNativeFile(inner + "/innen.vmo", arrangementBytes()));
+        vemo third;
+        m_answer = QFile::decodeName(inner + "/innen.vmo");
+        invoke(third, "openFile");
+        QCOMPARE(m_warnings.size(), 0);
+        QCOMPARE(third.simulScene()->steps(), 4242);
+    }
+
+    // A chosen text that fits two entries (their names differ only in bytes
+    // that are no text) opens neither and replaces neither; one that fits
+    // none does not exist.
+    void chosenNameFittingSeveralEntries()
+    {
+        NativeNames::forgetAll();
+        const QByteArray folder = QFile::encodeName(m_dir->path());
+        const QByteArray first = folder + "/a\xff" "b.vmo";
+        const QByteArray second = folder + "/a\xfe" "b.vmo";
+        QVERIFY(writeNativeFile(first, arrangementBytes()));
+        QVERIFY(writeNativeFile(second, arrangementBytes()));
+        const QString name = QFile::decodeName(first);
+        QCOMPARE(QFile::decodeName(second), name);
+        vemo window;
+        window.simulScene()->setSteps(77);
+        m_answer = name;
+        invoke(window, "openFile");
+        expectOpenFailure(name, QStringLiteral("mehrere Einträge des Ordners tragen diesen Namen"));
+        QCOMPARE(window.simulScene()->steps(), 77);
+        QCOMPARE(window.currentFile(), QString());
+
+        m_warnings.clear();
+        invoke(window, "saveFileAs");
+        expectSaveFailure(name, QStringLiteral("mehrere Einträge des Ordners tragen diesen Namen"));
+        QCOMPARE(readNativeFile(first), arrangementBytes());
+        QCOMPARE(readNativeFile(second), arrangementBytes());
+        QCOMPARE(folderEntries(folder).size(), 2);
+
+        m_warnings.clear();
+        m_answer = path(QStringLiteral("x\uFFFDy.vmo"));
+        invoke(window, "openFile");
+        expectOpenFailure(m_answer, QStringLiteral("nicht vorhanden"));
     }
 
     // Saving stops a running animation at its start and keeps the window

@@ -2,13 +2,16 @@
 
 #include "filecontents.h"
 #include "filesizelimit.h"
+#include "nativefiles.h"
 #include "scenemouse.h"
 
 #include "app/dialogs.h"
 #include "app/recentfiles.h"
 #include "app/startarguments.h"
+#include "app/usersettings.h"
 #include "app/vemo.h"
 #include "core/arrangementfile.h"
+#include "core/nativenames.h"
 #include "fields/homoefielditem.h"
 #include "probe/graphicsellipseitem.h"
 #include "scene/arrangementscene.h"
@@ -516,6 +519,116 @@ private Q_SLOTS:
         QVERIFY2(entry->text().endsWith(QStringLiteral(" && Ende.vmo")), qPrintable(entry->text()));
         QVERIFY(entry->text().startsWith(QStringLiteral("&1 xxx")));
         QVERIFY(menu->sizeHint().width() < menu->fontMetrics().averageCharWidth() * 70);
+    }
+
+    // A file whose name is no valid text (0xFF in UTF-8), opened from the
+    // file dialog, is listed with the byte escaped, and its entry opens it,
+    // after a new start too: the settings keep its bytes beside its name.
+    void recentFileOfTheSystemsOwnBytes()
+    {
+        NativeNames::forgetAll();
+        const QByteArray folder = QFile::encodeName(m_dir->path());
+        const QByteArray raw = folder + "/a\xff" "b.vmo";
+        QVERIFY(writeArrangementWithSteps(path(QStringLiteral("roh.vmo")), 666));
+        QCOMPARE(::rename(QFile::encodeName(path(QStringLiteral("roh.vmo"))).constData(),
+                     raw.constData()),
+            0);
+        const QString name = QFile::decodeName(raw);
+        m_openName = name;
+        act("openAct")->trigger();
+        QCOMPARE(m_warnings, QStringList());
+        QCOMPARE(scene()->steps(), 666);
+        QCOMPARE(recentEntries(), QStringList { name });
+        auto *menu = m_window->findChild<RecentFilesMenu *>(QStringLiteral("recentMenu"));
+        QAction *entry = menu->fileActions().first();
+        QCOMPARE(entry->text(), QStringLiteral("&1 a\\xffb.vmo"));
+        QCOMPARE(entry->toolTip(), m_dir->path() + QStringLiteral("/a\\xffb.vmo"));
+        QVERIFY(!RecentFilesMenu::showsMissing(entry));
+
+        // The next start knows nothing but the settings.
+        m_window.reset();
+        NativeNames::forgetAll();
+        m_window = std::make_unique<vemo>();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w()));
+        QCOMPARE(recentEntries(), QStringList { name });
+        menu = m_window->findChild<RecentFilesMenu *>(QStringLiteral("recentMenu"));
+        QVERIFY(!RecentFilesMenu::showsMissing(menu->fileActions().first()));
+        menu->fileActions().first()->trigger();
+        QCOMPARE(m_warnings, QStringList());
+        QCOMPARE(scene()->steps(), 666);
+        QCOMPARE(w()->windowTitle(), QStringLiteral("a\\xffb.vmo[*] - vemo"));
+
+        // Saved back under the same bytes.
+        typeSteps(777);
+        act("saveAct")->trigger();
+        QCOMPARE(m_warnings, QStringList());
+        QCOMPARE(folderEntries(folder), QList<QByteArray> { "a\xff" "b.vmo" });
+        NativeNames::forgetAll();
+        vemo next;
+        QVERIFY(next.openFileNamed(NativeNames::remember(raw)));
+        QCOMPARE(next.simulScene()->steps(), 777);
+    }
+
+    // Whatever stands in the settings beside the names, only bytes that are
+    // an entry's name are taken; without them (older settings) the entry is
+    // shown missing, and choosing it takes it away with the message.
+    void recentFileBytesFromTheSettings_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("opens");
+        // %DIR% stands for the test's folder.
+        QTest::newRow("the bytes") << QVariant(QStringList { QStringLiteral("%DIR%/a%FFb.vmo") })
+                                   << true;
+        QTest::newRow("none (older settings)") << QVariant() << false;
+        QTest::newRow("a number") << QVariant(7) << false;
+        QTest::newRow("a map") << QVariant(QVariantMap { { QStringLiteral("a"), 1 } }) << false;
+        QTest::newRow("no percent code")
+            << QVariant(QStringList { QStringLiteral("%zz%%/%"), QString() }) << false;
+        QTest::newRow("relative") << QVariant(QStringList { QStringLiteral("a%FFb.vmo") }) << false;
+        QTest::newRow("a zero byte")
+            << QVariant(QStringList { QStringLiteral("%DIR%/a%FFb.vmo%00") }) << false;
+        QTest::newRow("another file's bytes")
+            << QVariant(QStringList { QStringLiteral("%DIR%/c%FFb.vmo") }) << false;
+        QTest::newRow("very many")
+            << QVariant(QStringList(100000, QStringLiteral("%DIR%/%FF"))) << false;
+    }
+    void recentFileBytesFromTheSettings()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, opens);
+        NativeNames::forgetAll();
+        const QByteArray folder = QFile::encodeName(m_dir->path());
+        for (const char *file : { "/a\xff" "b.vmo", "/c\xff" "b.vmo" }) {
+            QVERIFY(writeArrangementWithSteps(path(QStringLiteral("roh.vmo")), 666));
+            QCOMPARE(::rename(QFile::encodeName(path(QStringLiteral("roh.vmo"))).constData(),
+                         (folder + file).constData()),
+                0);
+        }
+        const QString name = QFile::decodeName(folder + "/a\xff" "b.vmo");
+        {
+            const QString dir = QString::fromLatin1(folder.toPercentEncoding("/"));
+            QSettings settings = userSettings();
+            settings.setValue(QStringLiteral("recentFiles"), QStringList { name });
+            if (stored.typeId() == QMetaType::QStringList) {
+                QStringList values = stored.toStringList();
+                values.replaceInStrings(QStringLiteral("%DIR%"), dir);
+                settings.setValue(QStringLiteral("recentFileBytes"), values);
+            } else if (stored.isValid()) {
+                settings.setValue(QStringLiteral("recentFileBytes"), stored);
+            } else {
+                settings.remove(QStringLiteral("recentFileBytes"));
+            }
+        }
+        QCOMPARE(loadRecentFiles(), QStringList { name });
+        QCOMPARE(recentEntries(), QStringList { name });
+        auto *menu = m_window->findChild<RecentFilesMenu *>(QStringLiteral("recentMenu"));
+        QAction *entry = menu->fileActions().first();
+        QCOMPARE(RecentFilesMenu::showsMissing(entry), !opens);
+        entry->trigger();
+        QCOMPARE(scene()->steps() == 666, opens);
+        QCOMPARE(m_warnings.size(), opens ? 0 : 1);
+        QCOMPARE(recentEntries().isEmpty(), !opens);
     }
 
     void startArguments_data()

@@ -1,6 +1,6 @@
-// The general number texts ("1.23e-05", "-7,5e+05") are written the quick
-// way where that gives exactly QLocale's text; these cases hold them to
-// QLocale's own texts, ties and locales with other signs and digits included.
+// The general number texts ("1.23e-05", "-7,5e+05") are QLocale's own texts
+// with a lower-case exponent; these cases hold them to exact texts and to
+// QLocale's, ties and locales with other signs and digits included.
 
 #include "coretestsupport.h"
 
@@ -31,7 +31,7 @@ class TestNumberText : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // Exact texts where the quick way and QLocale could part: ties (QLocale
+    // Exact texts where a hand-made writer and QLocale could part: ties (QLocale
     // rounds them up), zero of either sign, the switch to the exponent form,
     // numbers that are not finite.
     void generalTexts_data()

@@ -307,17 +307,16 @@ private Q_SLOTS:
         QCOMPARE(picture(label), picture(reference));
     }
 
-    // While the animation plays, a new value of the same width repaints only
-    // the strip of its changed glyphs, and the window then shows exactly what
-    // a selectable QLabel of the value shows; a value of another width or a
-    // new font repaints the whole cell.
-    void repaintsOnlyTheChangedGlyphs_data()
+    // While the animation plays, each new value repaints the cell, and the
+    // window then shows exactly what a selectable QLabel of the value shows;
+    // also after a new font.
+    void showsEachValueWhilePlaying_data()
     {
         QTest::addColumn<QString>("fontName");
         for (const QString &fontName : fontNames())
             QTest::newRow(qPrintable(fontName)) << fontName;
     }
-    void repaintsOnlyTheChangedGlyphs()
+    void showsEachValueWhilePlaying()
     {
         QFETCH(QString, fontName);
         const QStringList texts { QStringLiteral("-123 px"), QStringLiteral("-124 px"),
@@ -348,14 +347,7 @@ private Q_SLOTS:
             QCoreApplication::processEvents();
             QTRY_COMPARE(onScreen(label), onScreen(reference));
             QVERIFY2(!paints.areas.isEmpty(), qPrintable(texts.at(i)));
-            // Of the same width, the line starts where it did.
-            const QFontMetricsF metrics(label->font());
-            const bool sameWidth = texts.at(i).size() == texts.at(i - 1).size()
-                && metrics.horizontalAdvance(texts.at(i))
-                    == metrics.horizontalAdvance(texts.at(i - 1));
-            const bool strip = paints.areas.last().width() < label->width();
-            QVERIFY2(strip == sameWidth, qPrintable(texts.at(i)));
-            QCOMPARE(paints.areas.last().height(), label->height());
+            QCOMPARE(paints.areas.last(), label->rect());
         }
 
         // A new font: measured and drawn anew.
