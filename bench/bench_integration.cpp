@@ -148,11 +148,14 @@ bool sameBits(double a, double b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-// Whether the floor recorded exactly what the real calculation did.
+// Whether the floor recorded exactly what the real calculation did, its
+// sums included.
 bool sameRecord(const Floor::Record &r, const QList<QPointF> &p, const QList<double> &vx,
-    const QList<double> &vy, const QList<double> &t, const QPainterPath &path)
+    const QList<double> &vy, const QList<double> &t, const QPainterPath &path,
+    const Integration::PathTally &tally)
 {
-    if (r.n != p.size() || !(r.path == path))
+    if (r.n != p.size() || !(r.path == path) || tally.points != r.n
+        || !sameBits(r.length, tally.length) || !sameBits(r.maxCross, tally.maxCross))
         return false;
     for (qsizetype i = 0; i < r.n; ++i) {
         const size_t j = size_t(i);
@@ -233,7 +236,7 @@ void BM_Path(benchmark::State &state, Arrangement arrangement, Form form)
         if (form == Form::Minimal) {
             probe->calculateProbePath(probe->pos());
             m.sameAsReal = sameRecord(record, probe->pathPositions(), probe->pathSpeedsX(),
-                probe->pathSpeedsY(), probe->pathTimes(), probe->flightPath());
+                probe->pathSpeedsY(), probe->pathTimes(), probe->flightPath(), probe->pathTally());
         }
         break;
     }

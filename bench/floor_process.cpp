@@ -1,13 +1,18 @@
 // The minimal loop as a plain process of its own: reads the plain numbers
 // that bench_floor_dump wrote for an arrangement file, runs the flight once
-// with the reference floor (minimal_loop.*) into freshly reserved arrays and
-// prints the number of points and the end point, as vemo-cli's run does for
-// the same file. bench/run-process.sh times the two whole processes side by
-// side.
+// with the reference floor (minimal_loop.*) into freshly reserved arrays,
+// with what vemo-cli's run reads off the points besides (the path length,
+// which sets the animation's duration, and the largest distance from the
+// start line; summed in the loop as the program does), and prints the
+// number of points, the end point and those two. vemo-cli draws no path,
+// so neither does this. bench/run-process.sh times the two whole processes
+// side by side.
 //   bench_floor_process FILE.floor
 
 #include "minimal_loop.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -123,12 +128,27 @@ int main(int argc, char **argv)
         exact.particle = { restMass, in.charge, in.meterPerPx };
         exact.adaptiveStepControl = in.adaptiveStepControl;
         exact.adaptiveStepLength = in.adaptiveStepLength;
-        Floor::exactPath(exact, plain, record);
+        Floor::exactPath(exact, plain, record, false);
     } else {
-        Floor::describedPath(in, restMass, plain, record);
+        Floor::describedPath(in, restMass, plain, record, false);
     }
     const size_t last = size_t(record.n - 1);
-    std::printf("points: %lld\nend: x: %g px, y: %g px\n", static_cast<long long>(record.n),
-        record.x[last], record.y[last]);
+    // The method "genau" keeps no tally (as the program's): one pass then.
+    double length = record.length;
+    double maxCross = record.maxCross;
+    if (method == 1) {
+        for (size_t i = 1; i <= last; ++i) {
+            const double dx = record.x[i] - record.x[i - 1];
+            const double dy = record.y[i] - record.y[i - 1];
+            length += std::sqrt(dx * dx + dy * dy);
+            maxCross = std::max(maxCross,
+                std::abs(in.startSpeedX * (record.y[i] - in.start.y())
+                    - in.startSpeedY * (record.x[i] - in.start.x())));
+        }
+    }
+    const double v0 = std::hypot(in.startSpeedX, in.startSpeedY);
+    std::printf("points: %lld\nend: x: %g px, y: %g px\nlength: %g px, deflection: %g px\n",
+        static_cast<long long>(record.n), record.x[last], record.y[last], length,
+        v0 > 0 ? maxCross / v0 : 0.0);
     return 0;
 }

@@ -113,8 +113,8 @@ void Record::reserve(qsizetype points)
         a->reserve(points);
 }
 
-void describedPath(
-    const Integration::PathInputs &in, double restMass, const Arrangement &a, Record &out)
+void describedPath(const Integration::PathInputs &in, double restMass, const Arrangement &a,
+    Record &out, bool drawn)
 {
     double *X = out.x.data(), *Y = out.y.data(), *VX = out.vx.data(), *VY = out.vy.data(),
            *T = out.t.data();
@@ -130,6 +130,7 @@ void describedPath(
     const double s = in.adaptiveStepLength * mpp;
     const double q = in.charge;
     const double pi = Integration::pi;
+    double length = 0, maxCross = 0;
     for (int i = 1; i < in.steps; ++i) {
         const double v = std::sqrt(vx * vx + vy * vy);
         double m = restMass;
@@ -187,6 +188,12 @@ void describedPath(
         if (!std::isfinite(nx) || !std::isfinite(ny) || !std::isfinite(nvx) || !std::isfinite(nvy)
             || leaves(nx, ny) || plateHit(a, x, y, nx, ny))
             break;
+        const double sx = nx - x, sy = ny - y;
+        length += std::sqrt(sx * sx + sy * sy);
+        const double cross
+            = std::abs(in.startSpeedX * (ny - in.start.y()) - in.startSpeedY * (nx - in.start.x()));
+        if (cross > maxCross)
+            maxCross = cross;
         x = nx;
         y = ny;
         vx = nvx;
@@ -200,10 +207,13 @@ void describedPath(
         ++n;
     }
     out.n = n;
-    thin(out);
+    out.length = length;
+    out.maxCross = maxCross;
+    if (drawn)
+        thin(out);
 }
 
-void exactPath(const Exact::PathInputs &in, const Arrangement &a, Record &out)
+void exactPath(const Exact::PathInputs &in, const Arrangement &a, Record &out, bool drawn)
 {
     double *X = out.x.data(), *Y = out.y.data(), *VX = out.vx.data(), *VY = out.vy.data(),
            *T = out.t.data();
@@ -252,7 +262,8 @@ void exactPath(const Exact::PathInputs &in, const Arrangement &a, Record &out)
         ++n;
     }
     out.n = n;
-    thin(out);
+    if (drawn)
+        thin(out);
 }
 
 } // namespace Floor

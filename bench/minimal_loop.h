@@ -74,11 +74,15 @@ private:
     std::unique_ptr<double[]> m_data;
 };
 
-// The recorded lists as plain arrays, written once and reused.
+// The recorded lists as plain arrays, written once and reused, with what
+// the described loop sums as it goes (the path length in px and the largest
+// |vx0 (y - y0) - vy0 (x - x0)|, which the evaluation reads).
 struct Record
 {
     Array x, y, vx, vy, t;
     qsizetype n = 0;
+    double length = 0;
+    double maxCross = 0;
     QPainterPath path;
     void reserve(qsizetype points);
 };
@@ -86,14 +90,15 @@ struct Record
 // The described method: the mass from a tenth of c on, both force
 // components at the old point, the adaptive step, the Euler velocity and
 // constant-acceleration position, the range, non-number and plate stops,
-// then the drawn path, thinned by geometry to half a pixel.
-void describedPath(
-    const Integration::PathInputs &in, double restMass, const Arrangement &a, Record &out);
+// the sums of the path length and the deflection, then (when 'drawn', as the
+// window does) the drawn path, thinned by geometry to half a pixel.
+void describedPath(const Integration::PathInputs &in, double restMass, const Arrangement &a,
+    Record &out, bool drawn = true);
 
 // The method "genau" at its floor: the fields of the regions holding the
 // point, gamma from the momentum, the adaptive step, the closed-form step,
 // the non-number and range stops. It does not shorten steps at region edges
 // (a handful of steps per run), so its points differ there.
-void exactPath(const Exact::PathInputs &in, const Arrangement &a, Record &out);
+void exactPath(const Exact::PathInputs &in, const Arrangement &a, Record &out, bool drawn = true);
 
 } // namespace Floor

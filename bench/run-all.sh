@@ -27,6 +27,10 @@ taskset -c "$core" "$build/bench/bench_loading" --benchmark_repetitions=3 \
     --benchmark_report_aggregates_only=true >"$out/loading.txt" 2>&1
 grep -E "median|goal" "$out/loading.txt" | sed 's/\x1b\[[0-9;]*m//g'
 
+# Loading as the user waits for it: vemo-cli info and the window until the
+# opened arrangement is painted, whole processes.
+bash "$here/run-loading.sh" "$build" "$core" 7 2>&1 | grep -v XDG_RUNTIME_DIR
+
 echo "== animation (bench_animation under Xvfb)"
 taskset -c "$core" sh "$here/run_animation.sh" "$build" 5 2>&1 | grep -v XDG_RUNTIME_DIR |
     tee "$out/animation.txt"

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The whole `vemo-cli run` process (start, loading, calculation, evaluation,
 # summary) beside the minimal loop of the same flight run as a plain process
-# of its own (bench_floor_process), for the arrangements in
+# of its own (bench_floor_process: the flight with its path length and
+# largest deflection, no drawn path), for the arrangements in
 # bench/arrangements/ (5 000 000 steps each):
 #   bench/run-process.sh [build dir] [core] [repetitions]
 # Both pinned to one core with taskset, run in turns (the order swapped every
@@ -15,6 +16,7 @@ core=${2:-2}
 reps=${3:-7}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
+. "$here/timing.sh"
 export QT_QPA_PLATFORM=offscreen LC_ALL=C LANGUAGE=en
 arrangements="empty magnetic lab"
 cli="$build/tools/vemo-cli"
@@ -25,25 +27,21 @@ echo "   $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg), pinned t
 for a in $arrangements; do
     "$cli" convert "$here/arrangements/$a.json" "$out/$a.vmo"
     "$build/bench/bench_floor_dump" "$out/$a.vmo" >"$out/$a.floor" 2>/dev/null
-    # The same flight: as many points and the same end point.
+    # The same flight: as many points, the same end point, path length and
+    # largest deflection.
     taskset -c "$core" "$cli" run "$out/$a.vmo" --lang en >"$out/$a.run"
     taskset -c "$core" "$floor" "$out/$a.floor" >"$out/$a.min"
     points=$(sed -n 's/^Calculated points: //p' "$out/$a.run")
     end=$(sed -n 's/^End position: x: \([^ ]*\) px = [^,]*, y: \([^ ]*\) px.*/x: \1 px, y: \2 px/p' "$out/$a.run")
-    if [ "points: $points" != "$(sed -n 1p "$out/$a.min")" ] || [ "end: $end" != "$(sed -n 2p "$out/$a.min")" ]; then
+    length=$(sed -n 's/^Path length: \([^ ]*\) px.*/\1/p' "$out/$a.run")
+    deflection=$(sed -n 's/^Largest deflection from the start direction: \([^ ]*\) px.*/\1/p' "$out/$a.run")
+    if [ "points: $points" != "$(sed -n 1p "$out/$a.min")" ] || [ "end: $end" != "$(sed -n 2p "$out/$a.min")" ] \
+        || [ "length: $length px, deflection: $deflection px" != "$(sed -n 3p "$out/$a.min")" ]; then
         echo "   $a: the two processes computed different flights:"
         cat "$out/$a.run" "$out/$a.min"
         exit 1
     fi
 done
-
-elapsed_ms() {
-    local t0 t1
-    t0=$EPOCHREALTIME
-    "$@" >/dev/null 2>&1
-    t1=$EPOCHREALTIME
-    awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.1f\n", (b - a) * 1000 }'
-}
 
 for r in $(seq 1 "$reps"); do
     for a in $arrangements; do
@@ -57,12 +55,6 @@ for r in $(seq 1 "$reps"); do
     done
 done
 
-# median (lowest-highest) of a file of numbers, one a line
-stats() {
-    sort -n "$1" | awk '{ v[NR] = $1 } END {
-        m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-        printf "%.1f %.1f %.1f\n", m, v[1], v[NR] }'
-}
 
 met=yes
 printf "   %-10s %8s %22s %22s %7s\n" arrange points "minimal ms (range)" "vemo-cli run ms (range)" ratio

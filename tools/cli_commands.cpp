@@ -50,10 +50,14 @@ void computeFlight(const ArrangementRecords &opened, Flight *flight)
     flight->fields = FlightRun::fieldSnapshotOf(opened);
     flight->end = FlightRun::runFlight(flight->in, flight->fields,
         { flight->positions, flight->speedsX, flight->speedsY, flight->times, &flight->tally });
+    // The run's tally summed the same pieces in the same order as a pass
+    // over the points would (the method "genau" keeps none).
+    const double length = flight->tally.points == flight->positions.size()
+        ? flight->tally.length
+        : PathGeometry::polylineLength(flight->positions);
     // A duration that cannot be told leaves the one the file holds.
-    const int duration
-        = FlightRun::animationDurationMs(PathGeometry::polylineLength(flight->positions),
-            opened.scene.at(Record::Scene::PxPerSec).toDouble());
+    const int duration = FlightRun::animationDurationMs(
+        length, opened.scene.at(Record::Scene::PxPerSec).toDouble());
     flight->durationMs
         = duration > 0 ? duration : opened.scene.at(Record::Scene::TimeLineDuration).toInt();
 }

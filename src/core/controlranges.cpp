@@ -1,11 +1,13 @@
 #include "core/controlranges.h"
 #include "core/fieldkinds.h"
 
+#include <QByteArray>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -28,7 +30,22 @@ constexpr int kMinimumDurationMs = 1000;
 // after the point reads back.
 double roundToDecimals(double value, int decimals)
 {
-    return QString::number(value, 'f', decimals).toDouble();
+    // That text lies within half a unit of its last digit of the value; when
+    // that is far below the gaps to the neighbouring doubles, it reads back
+    // as the value itself, without writing out the text (up to 100 digits
+    // through big-number arithmetic).
+    if (std::isfinite(value) && value != 0) {
+        const double gap = std::min(
+            value - std::nextafter(value, -HUGE_VAL), std::nextafter(value, HUGE_VAL) - value);
+        if (4 * std::pow(10.0, -decimals) < gap)
+            return value;
+    }
+    const QByteArray text = QByteArray::number(value, 'f', decimals);
+    double read = 0;
+    const auto [end, error] = std::from_chars(text.cbegin(), text.cend(), read);
+    if (std::isfinite(value) && error == std::errc() && end == text.cend())
+        return read;
+    return QString::fromLatin1(text).toDouble();
 }
 
 class Fitter
@@ -118,8 +135,11 @@ double fitToControl(double value, const ControlRange &range, double fallback, bo
             *outOfRange = true;
     }
     // Rounded first, then clamped into the rounded range, as the spin box
-    // does: the bounds themselves are stored rounded.
+    // does: the bounds themselves are stored rounded. Rounding keeps the
+    // order, so a value within the range stays within the rounded range.
     const double rounded = roundToDecimals(value, range.decimals);
+    if (value >= range.minimum && value <= range.maximum)
+        return rounded;
     return std::clamp(rounded, roundToDecimals(range.minimum, range.decimals),
         roundToDecimals(range.maximum, range.decimals));
 }

@@ -183,39 +183,28 @@ namespace {
         int region = -1;
     };
 
-    template<bool Direct>
-    PointRegions magneticRegionsAt(const Integration::FieldSnapshot &fields, QPointF p)
+    // A region that is only moved, as plain numbers: its offset into item
+    // coordinates and its size, tested as regionContains tests it.
+    struct Box
     {
-        PointRegions r;
-        if constexpr (Direct) {
-            for (qsizetype i = 0; i < fields.bFields.size(); ++i) {
-                if (Integration::regionContains(fields.bFields.at(i).region, p)) {
-                    ++r.count;
-                    r.region = int(i);
-                }
-            }
-        } else {
-            r.region = regionOf(fields, p, r.count);
+        double dx = 0, dy = 0, width = 0, height = 0;
+        bool contains(QPointF p) const
+        {
+            return Integration::inRegion(QPointF(p.x() + dx, p.y() + dy), width, height);
         }
-        return r;
+    };
+
+    Box boxOf(const Integration::RegionSample &r)
+    {
+        return { r.toItem.dx(), r.toItem.dy(), r.width, r.height };
     }
 
-    template<bool Direct> bool electricAt(const Integration::FieldSnapshot &fields, QPointF p)
-    {
-        if constexpr (Direct) {
-            for (const Integration::EFieldSample &e : fields.eFields) {
-                if (e.fieldPower != 0 && Integration::regionContains(e.region, p))
-                    return true;
-            }
-            return false;
-        } else {
-            return inElectricRegion(fields, p);
-        }
-    }
-
-    template<bool Direct>
-    MagneticRun magneticRunOf(
-        const QList<QPointF> &positions, const Integration::FieldSnapshot &fields)
+    // The first..last run of points in exactly one magnetic region, walked
+    // once: magneticAt(p) gives the regions holding p, electricAt(p) whether
+    // a live electric region does.
+    template<typename Magnetic, typename Electric>
+    MagneticRun magneticRunOf(const QList<QPointF> &positions,
+        const Integration::FieldSnapshot &fields, Magnetic &&magneticAt, Electric &&electricAt)
     {
         MagneticRun run;
         int region = -1;
@@ -224,7 +213,7 @@ namespace {
         const QPointF *points = positions.constData();
         const qsizetype n = positions.size();
         for (qsizetype i = 0; i < n; ++i) {
-            const PointRegions here = magneticRegionsAt<Direct>(fields, points[i]);
+            const PointRegions here = magneticAt(points[i]);
             if (here.count == 0) {
                 if (inRun) {
                     inRun = false;
@@ -236,7 +225,7 @@ namespace {
             // region: no single circle to speak of.
             if (here.count > 1 || runEnded || (region >= 0 && here.region != region))
                 return MagneticRun();
-            if (electricAt<Direct>(fields, points[i]))
+            if (electricAt(points[i]))
                 return MagneticRun();
             if (!inRun) {
                 run.first = i;
@@ -260,9 +249,58 @@ MagneticRun singleMagneticRun(
     // No region, no run: nothing to look at point by point.
     if (fields.bFields.isEmpty())
         return MagneticRun();
-    if (fields.bFields.size() + fields.eFields.size() <= 8)
-        return magneticRunOf<true>(positions, fields);
-    return magneticRunOf<false>(positions, fields);
+    QList<const Integration::RegionSample *> live;
+    for (const Integration::EFieldSample &e : fields.eFields) {
+        if (e.fieldPower != 0)
+            live.append(&e.region);
+    }
+    // The common apparatus, one moved magnetic region and no live electric
+    // one: a plain box test per point.
+    const Integration::RegionSample &first = fields.bFields.first().region;
+    if (fields.bFields.size() == 1 && live.isEmpty()
+        && first.mapKind == Integration::MapKind::Translate) {
+        const Box box = boxOf(first);
+        return magneticRunOf(
+            positions, fields,
+            [box](QPointF p) {
+                PointRegions r;
+                if (box.contains(p)) {
+                    r.count = 1;
+                    r.region = 0;
+                }
+                return r;
+            },
+            [](QPointF) { return false; });
+    }
+    if (fields.bFields.size() + fields.eFields.size() <= 8) {
+        return magneticRunOf(
+            positions, fields,
+            [&fields](QPointF p) {
+                PointRegions r;
+                for (qsizetype i = 0; i < fields.bFields.size(); ++i) {
+                    if (Integration::regionContains(fields.bFields.at(i).region, p)) {
+                        ++r.count;
+                        r.region = int(i);
+                    }
+                }
+                return r;
+            },
+            [&live](QPointF p) {
+                for (const Integration::RegionSample *r : live) {
+                    if (Integration::regionContains(*r, p))
+                        return true;
+                }
+                return false;
+            });
+    }
+    return magneticRunOf(
+        positions, fields,
+        [&fields](QPointF p) {
+            PointRegions r;
+            r.region = regionOf(fields, p, r.count);
+            return r;
+        },
+        [&fields](QPointF p) { return inElectricRegion(fields, p); });
 }
 
 Result evaluate(const QList<QPointF> &positions, const QList<double> &speedsX,

@@ -8,7 +8,9 @@
 #include "widgets/editorcommits.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QMetaMethod>
+#include <QPair>
 #include <QPointF>
 #include <QRectF>
 #include <QSignalBlocker>
@@ -441,16 +443,31 @@ void ArrangementHistory::watchSignals(QObject *object, QObject *receiver, const 
 {
     // Every announced change of a value may belong to a step. Taken from the
     // meta-object, so new values need no wiring here.
+    // The signals of a class and the slot are looked up once: a file of
+    // thousands of items would otherwise compare their names item by item.
+    static QHash<const QMetaObject *, QList<QMetaMethod>> changeSignals;
+    static QHash<QPair<const QMetaObject *, QByteArray>, QMetaMethod> slotMethods;
     const QMetaObject *meta = object->metaObject();
     const QMetaObject *receiverMeta = receiver->metaObject();
-    const int slotIndex
-        = receiverMeta->indexOfSlot(QMetaObject::normalizedSignature(slot + 1).constData());
-    const QMetaMethod target = receiverMeta->method(slotIndex);
-    for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
-        const QMetaMethod method = meta->method(i);
-        if (method.methodType() == QMetaMethod::Signal && method.name().endsWith("Changed"))
-            connect(object, method, receiver, target);
+    const QPair<const QMetaObject *, QByteArray> slotKey(receiverMeta, QByteArray(slot));
+    auto target = slotMethods.constFind(slotKey);
+    if (target == slotMethods.constEnd()) {
+        const int slotIndex
+            = receiverMeta->indexOfSlot(QMetaObject::normalizedSignature(slot + 1).constData());
+        target = slotMethods.insert(slotKey, receiverMeta->method(slotIndex));
     }
+    auto signalsOfClass = changeSignals.constFind(meta);
+    if (signalsOfClass == changeSignals.constEnd()) {
+        QList<QMetaMethod> found;
+        for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.methodType() == QMetaMethod::Signal && method.name().endsWith("Changed"))
+                found.append(method);
+        }
+        signalsOfClass = changeSignals.insert(meta, found);
+    }
+    for (const QMetaMethod &method : *signalsOfClass)
+        connect(object, method, receiver, *target);
 }
 
 void ArrangementHistory::noteItem(FieldItem *item)

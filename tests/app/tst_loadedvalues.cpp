@@ -228,6 +228,15 @@ private Q_SLOTS:
         for (int r = 0; r < 12; ++r) {
             for (double v : values)
                 QTest::addRow("%s %.17g", names[r], v) << r << v;
+            // Every magnitude: powers of two (whose gap below is half the gap
+            // above) and their neighbours, where the last kept decimal comes
+            // near the gap between doubles.
+            for (int e = -360; e <= 700; e += 9) {
+                const double p = std::ldexp(1.0, e);
+                for (double v :
+                    { p, std::nextafter(p, 0.0), std::nextafter(p, HUGE_VAL), -1.7 * p })
+                    QTest::addRow("%s %.17g", names[r], v) << r << v;
+            }
         }
     }
 
@@ -246,7 +255,10 @@ private Q_SLOTS:
         box.setValue(value);
         bool outOfRange = false;
         const double fitted = fitToControl(value, r, 42, &outOfRange);
-        QCOMPARE(fitted, box.value());
+        // Bit for bit: QCOMPARE of doubles would let a last-digit difference pass.
+        QVERIFY2(fitted == box.value(),
+            qPrintable(
+                QStringLiteral("%1 != %2").arg(fitted, 0, 'g', 17).arg(box.value(), 0, 'g', 17)));
         QCOMPARE(std::signbit(fitted), std::signbit(box.value()));
         QCOMPARE(outOfRange, value < r.minimum || value > r.maximum);
     }

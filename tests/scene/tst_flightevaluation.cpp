@@ -52,6 +52,8 @@ private Q_SLOTS:
     void fineBeamTube();
     void fineBeamTubeExact();
     void magneticRun();
+    void magneticRunAnyNumberOfRegions_data();
+    void magneticRunAnyNumberOfRegions();
     void straightFlight();
     void vectorDirections_data();
     void vectorDirections();
@@ -336,6 +338,43 @@ void TestFlightEvaluation::magneticRun()
     // An electric field on the same points spoils the circle.
     lab.eField(QRectF(0, 0, 50, 50), QPointF(0, 20), 0, 1000);
     QVERIFY(!FlightEvaluation::singleMagneticRun(once, fieldsOf(lab)).valid);
+}
+
+// One region answers alike whether it stands alone (a plain box test), among
+// a few others (each tested) or among many (the near lists): edges inside.
+void TestFlightEvaluation::magneticRunAnyNumberOfRegions_data()
+{
+    QTest::addColumn<int>("others");
+    QTest::newRow("alone") << 0;
+    QTest::newRow("among a few") << 3;
+    QTest::newRow("among many") << 12;
+}
+
+void TestFlightEvaluation::magneticRunAnyNumberOfRegions()
+{
+    QFETCH(int, others);
+    Lab lab;
+    lab.bField(QRectF(0, 0, 100, 100), QPointF(40, -20), 0.25, false);
+    for (int i = 0; i < others; ++i)
+        lab.bField(QRectF(0, 0, 30, 30), QPointF(1000 + 50 * i, 1000), 0.5, true);
+    const Integration::FieldSnapshot fields = fieldsOf(lab);
+    // The region reaches over its bounding rectangle: 102 x 102 px from its corner.
+    const QList<QPointF> once { { 39.99, 30 }, { 40, 30 }, { 90, -20 }, { 142, 82 }, { 142.01, 82 },
+        { 500, 500 } };
+    const FlightEvaluation::MagneticRun run = FlightEvaluation::singleMagneticRun(once, fields);
+    QVERIFY(run.valid);
+    QCOMPARE(run.first, qsizetype(1));
+    QCOMPARE(run.last, qsizetype(3));
+    QCOMPARE(run.fluxDensity, 0.25);
+    const QList<QPointF> twice { { 50, 0 }, { 50, 82.01 }, { 50, 82 } };
+    QVERIFY(!FlightEvaluation::singleMagneticRun(twice, fields).valid);
+    const QList<QPointF> outside { { 39.99, -20 }, { 142, -20.01 }, { 1e6, 0 } };
+    QVERIFY(!FlightEvaluation::singleMagneticRun(outside, fields).valid);
+    if (others > 0) {
+        // A point in a second region: no single circle.
+        const QList<QPointF> second { { 50, 0 }, { 1010, 1010 } };
+        QVERIFY(!FlightEvaluation::singleMagneticRun(second, fields).valid);
+    }
 }
 
 void TestFlightEvaluation::straightFlight()
