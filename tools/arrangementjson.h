@@ -10,12 +10,12 @@
 // as exactNumber() writes them. Both directions keep the records' order.
 // The form carries its version as "format" (docs/json-form.md): 2 since a
 // field's extension may end after any of its elements; a text without the
-// key is of the first form and read as ever; 3 since an arrangement's beam
-// travels as "beam" (written only by an arrangement with a beam).
+// key is of the first form and read as ever.
+// 3 since a text may hold a particle beam ("beam") or a measurement series
+// ("series"); a text with neither is written as form 2 was, so that readers
+// of that form read it.
 constexpr int kArrangementJsonFormat = 3;
-// The form of an arrangement without a beam: written as before the beam had
-// its key, so such forms are unchanged.
-constexpr int kArrangementJsonFormatWithoutBeam = 2;
+constexpr int kArrangementJsonFormatWithoutExtras = 2;
 QByteArray arrangementToJson(const ArrangementRecords &records);
 
 // Reads the JSON form back into records with the value types of the file

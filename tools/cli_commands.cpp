@@ -338,26 +338,14 @@ int runCommand(const CommandLine &line)
         }
     }
     FlightTableForm form = FlightTableForm::Plain;
-    if (line.has(QStringLiteral("csv-form"))) {
-        if (!flightTableFormFromKey(line.options.value(QStringLiteral("csv-form")), &form)) {
-            printErr(VemoCli::tr("vemo-cli: „--csv-form“ braucht „plain“ oder „spreadsheet“\n"));
-            return CliRefused;
-        }
-        if (!line.has(QStringLiteral("csv"))) {
-            printErr(onlyWithCsv(QStringLiteral("--csv-form")));
-            return CliRefused;
-        }
-    }
     Exact::Method named = Exact::Method::Simple;
-    if (line.has(QStringLiteral("method"))
-        && !Exact::methodFromKey(line.options.value(QStringLiteral("method")), &named)) {
-        printErr(VemoCli::tr("vemo-cli: „--method“ braucht „einfach“ oder „genau“\n"));
+    bool methodGiven = false;
+    if (!tableFormOption(line, &form) || !methodOption(line, &named, &methodGiven))
         return CliRefused;
-    }
     ArrangementRecords records;
     if (!loadRecords(path, &records))
         return CliFileError;
-    if (line.has(QStringLiteral("method")))
+    if (methodGiven)
         records.settings = settingsRecord(named);
     BeamRun beam;
     if (!beamOfCommandLine(line, records, &beam.settings))

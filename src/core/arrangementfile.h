@@ -21,6 +21,9 @@ struct ArrangementRecords
     // The beam's record (Record::Beam, kind kBeamKind), written after the settings record; empty
     // when no beam is set, and then the file is exactly the one without it.
     QList<QVariant> beam;
+    // The series record (isSeriesRecord), written after the settings record; empty until the
+    // user sets up a measurement series, and then the file is as it was without one.
+    QList<QVariant> series;
 };
 
 // Reads a whole file from the device (already open for reading). On failure returns false and,
@@ -80,6 +83,22 @@ constexpr double kMaxAngleSpread = 180; // °
 // share from 0 to their bounds, the second particle's values finite).
 bool isBeamRecordKind(const QList<QVariant> &record);
 bool isValidBeamRecord(const QList<QVariant> &record);
+// The record of a measurement series' settings (Record::SeriesSettings), after the settings
+// record; a reader that knows only the described records skips it. Later versions only append
+// elements.
+using Record::kSeriesKind;
+constexpr int kSeriesVersion = 1;
+// The largest choice numbers of the series record: Series::Varied, Series::Measured and
+// Series::Fit have this many values less one.
+constexpr int kSeriesVariedCount = 9;
+constexpr int kSeriesMeasuredCount = 9;
+constexpr int kSeriesFitCount = 4;
+// Whether a record is a usable series record: the kind, a version of at least 1, each element of
+// its type (whole numbers, finite numbers, flags), the choices among the known ones, the count
+// within 2 .. 1000 and the region and plate -1 or a field's index.
+bool isSeriesRecord(const QList<QVariant> &record);
+// Whether a record read from a file claims the series kind.
+bool claimsSeriesKind(const QList<QVariant> &record);
 
 // The kind tag of a field record (element 0 compared as a variant with the
 // three kinds): 65537, 65538 or 65539, or 0 for anything else.

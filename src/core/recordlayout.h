@@ -153,6 +153,30 @@ struct Beam
     };
 };
 
+// The record of a measurement series' settings, after the settings record,
+// written only once the user set up a series (see arrangementfile.h). A
+// quantity's region and the plate are indices into the fields in ascending
+// stacking order (-1 for none); the three choices are the numbers of
+// Series::Varied, Series::Measured and Series::Fit.
+struct SeriesSettings
+{
+    enum Slot {
+        Kind,
+        Version,
+        Varied,
+        Region,
+        From,
+        To,
+        Steps,
+        Logarithmic,
+        Measured,
+        Plate,
+        Fit,
+        Linearised,
+        Count
+    };
+};
+
 // The field records' kinds: the item types of the homogeneous electric
 // field, the homogeneous magnetic field and the plate.
 constexpr int kEFieldKind = 65537;
@@ -162,6 +186,8 @@ constexpr int kStopperKind = 65539;
 constexpr int kSettingsKind = 65792;
 // The beam's record, also none of the field kinds.
 constexpr int kBeamKind = 65794;
+// The series record's kind, likewise none of the field kinds.
+constexpr int kSeriesKind = 65793;
 
 // The JSON name of the kind, the same in every field record.
 constexpr const char *kKindJsonName = "type";
@@ -271,6 +297,23 @@ inline constexpr Element kBeamElements[] = {
     { Beam::SecondShare, ElementType::Finite, "secondShare",
       QT_TRANSLATE_NOOP("VemoCli", "Anteil des zweiten Teilchens:"), " %" },
 };
+
+// Held by the JSON form as its own object "series" (arrangementjson.cpp),
+// not shown by the info text.
+inline constexpr Element kSeriesElements[] = {
+    { SeriesSettings::Kind, ElementType::Kind, kKindJsonName, nullptr, "" },
+    { SeriesSettings::Version, ElementType::Integer, "version", nullptr, "" },
+    { SeriesSettings::Varied, ElementType::Integer, "vary", nullptr, "" },
+    { SeriesSettings::Region, ElementType::Integer, "region", nullptr, "" },
+    { SeriesSettings::From, ElementType::Finite, "from", nullptr, "" },
+    { SeriesSettings::To, ElementType::Finite, "to", nullptr, "" },
+    { SeriesSettings::Steps, ElementType::Integer, "count", nullptr, "" },
+    { SeriesSettings::Logarithmic, ElementType::Flag, "log", nullptr, "" },
+    { SeriesSettings::Measured, ElementType::Integer, "measure", nullptr, "" },
+    { SeriesSettings::Plate, ElementType::Integer, "plate", nullptr, "" },
+    { SeriesSettings::Fit, ElementType::Integer, "fit", nullptr, "" },
+    { SeriesSettings::Linearised, ElementType::Flag, "linearised", nullptr, "" },
+};
 #undef VEMO_FIELD_COMMON
 // clang-format on
 
@@ -291,6 +334,8 @@ static_assert(slotsInOrder(kStopperElements) && std::size(kStopperElements) == S
 static_assert(slotsInOrder(kSettingsElements) && std::size(kSettingsElements) == Settings::Count);
 static_assert(slotsInOrder(kBeamElements) && std::size(kBeamElements) == Beam::Count);
 static_assert(
+    slotsInOrder(kSeriesElements) && std::size(kSeriesElements) == SeriesSettings::Count);
+static_assert(
     int(EField::Z) == Field::Z && int(BField::Z) == Field::Z && int(Stopper::Z) == Field::Z,
     "every field record begins with kind, position, rectangle and stacking value");
 
@@ -305,6 +350,7 @@ inline constexpr Layout kStopperLayout { kStopperElements, Stopper::Count, kStop
 inline constexpr Layout kSettingsLayout { kSettingsElements, Settings::Count, kSettingsKind };
 
 inline constexpr Layout kBeamLayout { kBeamElements, Beam::Count, kBeamKind };
+inline constexpr Layout kSeriesLayout { kSeriesElements, SeriesSettings::Count, kSeriesKind };
 
 inline constexpr const Layout *kFieldLayouts[]
     = { &kEFieldLayout, &kBFieldLayout, &kStopperLayout };

@@ -153,6 +153,7 @@ void SimulScene::applyDefaultSettings()
     setFlightPathVisible(true);
     setScenePosLablesActive(false);
     setIntegrationMethod(Exact::Method::Simple);
+    setSeriesRecord({});
 }
 
 void SimulScene::setSceneMode(SimulScene::SceneMode mode)
@@ -168,6 +169,16 @@ void SimulScene::setIntegrationMethod(Exact::Method method)
         return;
     if (storeIfChanged(m_integrationMethod, method))
         Q_EMIT integrationMethodChanged(method);
+}
+
+void SimulScene::setSeriesRecord(const QList<QVariant> &record)
+{
+    if (!record.isEmpty() && !isSeriesRecord(record))
+        return;
+    if (record == m_seriesRecord)
+        return;
+    m_seriesRecord = record;
+    Q_EMIT seriesRecordChanged(m_seriesRecord);
 }
 
 void SimulScene::setTimePerStep(double time)

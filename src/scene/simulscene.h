@@ -73,6 +73,10 @@ public:
     // How the flight path is computed: the described method ("einfach") or
     // "genau".
     Exact::Method integrationMethod() const { return m_integrationMethod; }
+    // The measurement series' settings as the file holds them (isSeriesRecord;
+    // empty until the user sets up a series). The series dock shows and sets
+    // them; the scene only keeps them with the arrangement.
+    const QList<QVariant> &seriesRecord() const { return m_seriesRecord; }
     bool isFlightPathVisible() const;
     int timeLineDuration() const;
     SceneMode sceneMode() const { return m_sceneMode; }
@@ -194,6 +198,9 @@ public Q_SLOTS:
     void setScenePosLablesActive(bool theValue);
     // Values other than 0 and 1 are refused.
     void setIntegrationMethod(Exact::Method method);
+    // Takes a series record (isSeriesRecord) or none (empty); anything else
+    // is left as it is.
+    void setSeriesRecord(const QList<QVariant> &record);
     // Ends a drawing, resize, placement or move gesture at once (Escape): a
     // field being drawn is dropped, a resized or moved field and a placed
     // probe return to where they were, and the scene returns to EditFields.
@@ -215,6 +222,7 @@ Q_SIGNALS:
     void probeSpeedChanged(QString text);
     void scenePosLablesActiveChanged(bool truefalse);
     void integrationMethodChanged(Exact::Method method);
+    void seriesRecordChanged(const QList<QVariant> &record);
     // Around every calculation run: before the previous results are
     // replaced, and once the new path, key frames and duration are set.
     // Field items came or went, or a stacking value changed; announced once
@@ -304,6 +312,7 @@ private:
     double m_meterPerPx = 0;
     double m_pxPerSec = 0;
     Exact::Method m_integrationMethod = Exact::Method::Simple;
+    QList<QVariant> m_seriesRecord;
 
     HomoEFieldItem *m_newEField = nullptr;
     HomoBFieldItem *m_newBField = nullptr;

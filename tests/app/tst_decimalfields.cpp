@@ -19,6 +19,7 @@
 #include "widgets/dockform.h"
 #include "widgets/expdoublespinbox.h"
 #include "widgets/helmholtzdialog.h"
+#include "widgets/serieswidget.h"
 #include "widgets/whatsthis.h"
 #include "widgets/wholespinbox.h"
 
@@ -85,6 +86,8 @@ struct Fixture
             return dock("simulSettingsDock");
         if (name == QStringLiteral("helmholtz"))
             return dialog.get();
+        if (name == QStringLiteral("series"))
+            return dock("seriesDock");
         FieldItem *item = name == QStringLiteral("E") ? static_cast<FieldItem *>(e)
             : name == QStringLiteral("B")             ? static_cast<FieldItem *>(b)
                                                       : static_cast<FieldItem *>(plate);
@@ -194,6 +197,14 @@ double quantity(Fixture &f, const QString &form, const QString &label, bool from
         if (label == QStringLiteral("Simulationsgeschwindigkeit:"))
             return fromRecords ? scene.at(Record::Scene::PxPerSec).toDouble() : f.scene->pxPerSec();
     }
+    if (form == QStringLiteral("series")) {
+        // The dock holds the series' setup; no record has it.
+        const auto *series = f.window->findChild<SeriesWidget *>();
+        if (label == QStringLiteral("Von:"))
+            return series->setup().from;
+        if (label == QStringLiteral("Bis:"))
+            return series->setup().to;
+    }
     if (form == QStringLiteral("helmholtz")) {
         // The dialog holds its values; B = (4/5)^(3/2) mu0 n I / R.
         const double mu0 = 4e-7 * M_PI;
@@ -281,6 +292,8 @@ const DecimalField kFields[] = {
     { "plate", "Breite:", "25.5", 25.5 },
     { "helmholtz", "Stromstärke:", "1.5", 1.5 },
     { "helmholtz", "Radius der Spulen:", "0.125", 0.125 },
+    { "series", "Von:", "2.5e-3", 2.5e-3 },
+    { "series", "Bis:", "-125.25", -125.25 },
 };
 
 // Derived fields go through their holder's own quantities and back.
@@ -311,7 +324,7 @@ private Q_SLOTS:
         Fixture f;
         int seen = 0;
         for (const char *form :
-            { "probe", "settings", "animation", "E", "B", "plate", "helmholtz" }) {
+            { "probe", "settings", "animation", "E", "B", "plate", "helmholtz", "series" }) {
             QWidget *root = f.form(QLatin1String(form));
             QVERIFY2(root, form);
             for (QDoubleSpinBox *box : root->findChildren<QDoubleSpinBox *>()) {
@@ -421,7 +434,7 @@ private Q_SLOTS:
                 qPrintable(QString::number(held, 'g', 17)));
         else
             QCOMPARE(held, value);
-        if (form != QStringLiteral("helmholtz"))
+        if (form != QStringLiteral("helmholtz") && form != QStringLiteral("series"))
             QVERIFY2(sameQuantity(quantity(f, form, label, true), held),
                 qPrintable(QString::number(quantity(f, form, label, true), 'g', 17)));
     }

@@ -339,6 +339,50 @@ void addBeams(Corpus &c)
         "refused");
 }
 
+// The measurement series' record after the fields: one as vemo writes it
+// (read and converted back to the same bytes), each element forged in turn
+// (refused with a reason), and a later version's with a choice unknown here
+// (skipped, the arrangement read).
+QList<QByteArray> series(int varied = 7, int region = 1, int count = 9, int version = 1)
+{
+    return { i32(65793), i32(version), i32(varied), i32(region), d(1e-3), d(2e-3), i32(count),
+        b(true), i32(0), i32(-1), i32(3), b(false) };
+}
+
+void addSeriesRecords(Corpus &c)
+{
+    const QList<QByteArray> e = eField(50, -50, 10);
+    const QList<QByteArray> m = bField(50, -50, 10.1);
+    c.add(QStringLiteral("messreihe"), fileOf({ sceneElements(), probeElements(), e, m, series() }),
+        "ok");
+    const struct
+    {
+        const char *name;
+        QList<QByteArray> record;
+    } forged[] = {
+        { "messreihe-1001-werte", series(7, 1, 1001) },
+        { "messreihe-ein-wert", series(7, 1, 1) },
+        { "messreihe-unbekannte-groesse", series(99) },
+        { "messreihe-feld-3-von-2", series(7, 2) },
+        { "messreihe-version-0", series(7, 1, 9, 0) },
+        { "messreihe-zu-kurz", series().mid(0, 6) },
+    };
+    for (const auto &f : forged)
+        c.add(QLatin1String(f.name), fileOf({ sceneElements(), probeElements(), e, m, f.record }),
+            "refused");
+    QList<QByteArray> doubleCount = series();
+    doubleCount[6] = d(9);
+    c.add(QStringLiteral("messreihe-anzahl-double"),
+        fileOf({ sceneElements(), probeElements(), e, m, doubleCount }), "refused");
+    QList<QByteArray> inf = series();
+    inf[4] = d(std::numeric_limits<double>::infinity());
+    c.add(QStringLiteral("messreihe-von-unendlich"),
+        fileOf({ sceneElements(), probeElements(), e, m, inf }), "refused");
+    c.add(QStringLiteral("messreihe-spaetere-version"),
+        fileOf({ sceneElements(), probeElements(), e, m, series(99, 1, 9, 2) << d(5) }),
+        "accepted");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -359,5 +403,6 @@ int main(int argc, char **argv)
     addSizes(corpus);
     addBeams(corpus);
     addPartialExtensions(corpus);
+    addSeriesRecords(corpus);
     return corpus.ok() ? 0 : 1;
 }
