@@ -54,3 +54,6 @@ bash "$here/run-process.sh" "$build" "$core" 7
 echo "== undo history (bench_undo, 10,000 items, offscreen)"
 QT_QPA_PLATFORM=offscreen taskset -c "$core" "$build/bench/bench_undo" 10000 300 2>&1 |
     grep -v -e XDG_RUNTIME_DIR -e propagateSizeHints
+
+# A measurement series on two cores: the given one and the next.
+bash "$here/run_series.sh" "$build" "$core,$((core + 1))" 7

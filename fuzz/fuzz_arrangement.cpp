@@ -8,6 +8,8 @@
 
 #include "recordcheck.h"
 
+#include "core/beam.h"
+
 #include "fields/homobfielditem.h"
 #include "fields/homoefielditem.h"
 #include "fields/stopperitem.h"
@@ -99,6 +101,23 @@ void writeSeeds(const QString &folder)
     kindAsDouble[Record::Field::Kind] = 65538.0;
     writeSeed(folder, QStringLiteral("umgewandelt.vmo"),
         rawFile({ converted, records.probe, kindAsDouble }));
+
+    // A beam of a mix, with the settings record before it.
+    Beam::Settings beam;
+    beam.particles = 21;
+    beam.speedSpread = 20;
+    beam.angleSpread = 2;
+    beam.secondMasse = 3.6516643172072545e-26;
+    beam.secondCharge = 1.602176634e-19;
+    beam.secondShare = 10;
+    ArrangementRecords withBeam = records;
+    withBeam.settings = settingsRecord(Exact::Method::Exact);
+    withBeam.beam = Beam::record(beam);
+    QBuffer beamFile;
+    beamFile.open(QIODevice::WriteOnly);
+    if (!writeArrangementRecords(&beamFile, withBeam))
+        fail("cannot write the arrangement with a beam");
+    writeSeed(folder, QStringLiteral("strahl.vmo"), beamFile.data());
 }
 
 } // namespace

@@ -41,7 +41,8 @@ inline bool sameRecord(const QList<QVariant> &a, const QList<QVariant> &b)
 inline bool sameRecords(const ArrangementRecords &a, const ArrangementRecords &b)
 {
     if (!sameRecord(a.scene, b.scene) || !sameRecord(a.probe, b.probe)
-        || !sameRecord(a.settings, b.settings) || a.fields.size() != b.fields.size())
+        || !sameRecord(a.settings, b.settings) || !sameRecord(a.beam, b.beam)
+        || a.fields.size() != b.fields.size())
         return false;
     for (int i = 0; i < a.fields.size(); ++i) {
         if (!sameRecord(a.fields.at(i), b.fields.at(i)))

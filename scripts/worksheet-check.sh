@@ -19,7 +19,12 @@
 # sheet. WHAT is either a line of "vemo-cli run" with the number to take
 # ("Endposition #4": the fourth number of that line), or "größtes SPALTE" /
 # "größter Betrag von SPALTE" of the CSV table of "vemo-cli run --csv" (e.g.
-# "größter Betrag von y_m"). Every worksheet but the index pages (README.md,
+# "größter Betrag von y_m"). A check of a measurement series reads
+#   <!-- prüfen: DATEI.vmo | Messreihe ARGUMENTS | WHAT -->
+# and runs "vemo-cli series DATEI.vmo ARGUMENTS --csv ..." instead: WHAT is
+# a line of its output ("Exponent n", "a": the number after "=") or a column
+# of its table as above. A result without a unit (an exponent) is written
+# "= VALUE ± TOLERANCE". Every worksheet but the index pages (README.md,
 # and worksheets.md in English) must hold at least one check. Needs only a
 # POSIX shell and awk.
 set -eu
@@ -81,7 +86,10 @@ for sheet in "$@"; do
             line = $0
             sub(/.*<!-- prüfen:[ ]*/, "", line); sub(/[ ]*-->.*/, "", line)
             if (line == "Lehrbuch") { file = "-"; what = "-" }
-            else { split(line, part, /[ ]*\|[ ]*/); file = part[1]; what = part[2] }
+            else {
+                n = split(line, part, /[ ]*\|[ ]*/); file = part[1]; what = part[2]
+                if (n > 2) what = what "|" part[3]
+            }
             formula = "-"; want = 1; next
         }
         want && /<!-- Lehrbuch:/ {
@@ -107,9 +115,13 @@ for sheet in "$@"; do
                 sub(/.*= */, "", text)
                 split(text, halves, / *± */)
                 if (!(2 in halves)) { print "UNLESBAR"; exit }
+                sub(/^ +/, "", halves[1]); sub(/ +$/, "", halves[1])
                 n = split(halves[1], a, / +/); unit = a[n]; value = ""
                 for (i = 1; i < n; i++) value = value a[i]
+                # A number alone has no unit.
+                if (n == 1) { value = a[1]; unit = "" }
                 m = split(halves[2], b, / +/); tunit = b[2]; tolerance = b[1]
+                if (tunit ~ /^[.;:)]*$/) tunit = ""
                 sub(/[.;:)]+$/, "", tunit)
                 if (base(unit) != base(tunit)) { print "UNLESBAR"; exit }
                 printf "%.17g %.17g %s\n", number(value) * factor(unit), number(tolerance) * factor(tunit), base(unit)
@@ -183,6 +195,22 @@ EOF
 
         [ "$file" != "-" ] || continue
         name=$(basename "$file" .vmo)
+        case $what in
+            Messreihe\ *)
+                # Each series its own run, its words the command's arguments.
+                arguments=${what%%|*}
+                arguments=${arguments#Messreihe }
+                what=${what#*|}
+                name=series$checks
+                # shellcheck disable=SC2086
+                if ! "$cli" --lang de series "$examples/$file" $arguments --csv "$work/$name.csv" \
+                    > "$work/$name.txt" 2>&1; then
+                    echo "FEHLER $sheet: vemo-cli series $file $arguments scheiterte:"
+                    cat "$work/$name.txt"
+                    failures=$((failures + 1))
+                    continue
+                fi ;;
+        esac
         if [ ! -f "$work/$name.txt" ]; then
             # The lines are looked up by their German labels, whatever
             # language the system would choose.
@@ -217,6 +245,9 @@ EOF
                     if (match(what, / #[0-9]+$/)) { label = substr(what, 1, RSTART - 1); index_ = substr(what, RSTART + 2) + 0 }
                     got = ""
                     while ((getline row < runfile) > 0) {
+                        # A series prints its fit indented, "NAME = VALUE".
+                        sub(/^ +/, "", row)
+                        if (index(row, label " = ") == 1) row = label ":" substr(row, length(label) + 3)
                         if (index(row, label ":") != 1) continue
                         rest = substr(row, length(label) + 2)
                         count = 0

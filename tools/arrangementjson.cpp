@@ -5,6 +5,7 @@
 #include "core/fieldkinds.h"
 #include "core/numbertext.h"
 #include "core/recordlayout.h"
+#include "core/series.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -121,6 +122,34 @@ QString fieldJson(const QList<QVariant> &r)
 {
     return QLatin1Char('{') + recordMembers(*kindOfField(r).layout, r).join(QStringLiteral(", "))
         + QLatin1Char('}');
+}
+
+// A field's index as info numbers it (from 1), null for none.
+QString fieldNumberJson(int index)
+{
+    return index < 0 ? QStringLiteral("null") : QString::number(index + 1);
+}
+
+// The series record as its own object, its choices by their vemo-cli words.
+QString seriesJson(const QList<QVariant> &record)
+{
+    Series::Setup setup;
+    Series::Fit fit = Series::Fit::None;
+    bool linearised = false;
+    if (!Series::fromSettingsRecord(record, &setup, &fit, &linearised))
+        return QStringLiteral("null");
+    const auto quoted
+        = [](const QString &word) { return QLatin1Char('"') + word + QLatin1Char('"'); };
+    const QStringList members { member("vary", quoted(Series::keyOf(setup.varied))),
+        member("region", fieldNumberJson(setup.region)), member("from", jsonNumber(setup.from)),
+        member("to", jsonNumber(setup.to)), member("count", QString::number(setup.count)),
+        member("log", jsonBool(setup.logarithmic)),
+        member("measure", quoted(Series::keyOf(setup.measured))),
+        member("plate", fieldNumberJson(setup.plate)),
+        member(
+            "fit", quoted(fit == Series::Fit::None ? QStringLiteral("none") : Series::keyOf(fit))),
+        member("linearised", jsonBool(linearised)) };
+    return QLatin1Char('{') + members.join(QStringLiteral(", ")) + QLatin1Char('}');
 }
 
 // ---- reading ---------------------------------------------------------------
@@ -295,6 +324,60 @@ public:
     }
 };
 
+// The series object: every key, the choices by their words, the region and
+// the plate as field numbers of the arrangement (null for none).
+QList<QVariant> readSeries(JsonReader &in, const QJsonValue &value, int fieldCount)
+{
+    const QString w = QStringLiteral("series");
+    if (!value.isObject()) {
+        in.fail(w, VemoCli::tr("„%1“ ist kein Objekt"));
+        return {};
+    }
+    const QJsonObject o = value.toObject();
+    in.refuseUnknownKeys(o, w,
+        { "vary", "region", "from", "to", "count", "log", "measure", "plate", "fit",
+            "linearised" });
+    const auto word = [&](const char *key) {
+        const QJsonValue v = in.take(o, w, key);
+        if (!v.isUndefined() && !v.isString())
+            in.fail(JsonReader::keyPath(w, key), VemoCli::tr("„%1“ ist kein Text"));
+        return v.toString();
+    };
+    const auto fieldNumber = [&](const char *key) {
+        const QJsonValue v = o.value(QLatin1String(key));
+        if (v.isNull())
+            return -1;
+        const int n = in.integer(o, w, key);
+        if (n < 1 || n > fieldCount)
+            in.fail(JsonReader::keyPath(w, key),
+                VemoCli::tr("„%1“ ist keine Nummer eines Felds der Anordnung (oder null)"));
+        return n - 1;
+    };
+    Series::Setup setup;
+    Series::Fit fit = Series::Fit::None;
+    if (!Series::variedFromKey(word("vary"), &setup.varied))
+        in.fail(
+            QStringLiteral("series.vary"), VemoCli::tr("„%1“ ist keine Größe von „series --vary“"));
+    setup.region = fieldNumber("region");
+    setup.from = in.finiteNumber(o, w, "from");
+    setup.to = in.finiteNumber(o, w, "to");
+    setup.count = in.integer(o, w, "count");
+    if (setup.count < Series::kMinCount || setup.count > Series::kMaxCount)
+        in.fail(
+            QStringLiteral("series.count"), VemoCli::tr("„%1“ liegt nicht zwischen 2 und 1000"));
+    setup.logarithmic = in.boolean(o, w, "log");
+    if (!Series::measuredFromKey(word("measure"), &setup.measured))
+        in.fail(QStringLiteral("series.measure"),
+            VemoCli::tr("„%1“ ist kein Messwert von „series --measure“"));
+    setup.plate = fieldNumber("plate");
+    const QString fitWord = word("fit");
+    if (fitWord != QLatin1String("none") && !Series::fitFromKey(fitWord, &fit))
+        in.fail(QStringLiteral("series.fit"),
+            VemoCli::tr("„%1“ ist nicht „none“, „proportional“, „linear“ oder „power“"));
+    const bool linearised = in.boolean(o, w, "linearised");
+    return in.error.isEmpty() ? Series::settingsRecord(setup, fit, linearised) : QList<QVariant>();
+}
+
 QVariant readElement(JsonReader &in, const QJsonObject &o, const QString &where, const Element &e)
 {
     switch (e.type) {
@@ -364,6 +447,33 @@ QList<QVariant> readField(JsonReader &in, const QJsonValue &value, const QString
     return record;
 }
 
+// The beam's record from its object: every value given and within the
+// probe editor's bounds.
+QList<QVariant> readBeam(JsonReader &in, const QJsonObject &root)
+{
+    const QJsonObject o = in.object(root, "beam");
+    const QString where = QStringLiteral("beam");
+    const Layout &layout = Record::kBeamLayout;
+    in.refuseKeysOtherThan(o, where, [&layout](const QString &key) {
+        for (int i = Record::Beam::Particles; i < layout.count; ++i) {
+            if (key == QLatin1String(layout.elements[i].jsonName))
+                return true;
+        }
+        return false;
+    });
+    QList<QVariant> record { kBeamKind, kBeamVersion };
+    readElements(in, o, where, layout, Record::Beam::Particles, layout.count, record);
+    if (in.error.isEmpty() && !isValidBeamRecord(record))
+        in.fail(where,
+            VemoCli::tr("„%1“ hält Werte außerhalb der Grenzen (1 bis %2 Teilchen, Streuung der "
+                        "Geschwindigkeit 0 bis %3 %, der Richtung 0 bis %4 °, Anteil 0 bis 100 %)")
+                .arg(QStringLiteral("%1"))
+                .arg(kMaxBeamParticles)
+                .arg(kMaxSpeedSpread)
+                .arg(kMaxAngleSpread));
+    return record;
+}
+
 // The shortest text that reads back as the same double, in the default
 // locale without group separators; plain decimals for everyday magnitudes,
 // exponent notation for the very small and very large.
@@ -397,14 +507,27 @@ QByteArray arrangementToJson(const ArrangementRecords &records)
         fieldLines << fieldJson(field);
 
     const QString inner = QStringLiteral(",\n    ");
-    QString json = QStringLiteral("{\n  \"format\": %1,\n  \"scene\": {\n    ")
-                       .arg(kArrangementJsonFormat)
-        + sceneLines.join(inner)
-        + QStringLiteral("\n  },\n  \"probe\": {\n    ") + probeLines.join(inner)
-        + QStringLiteral("\n  },\n  \"fields\": [");
+    // A text without a beam or a series is of the form before they existed,
+    // byte for byte as that form wrote it.
+    const int format = records.beam.isEmpty() && records.series.isEmpty()
+        ? kArrangementJsonFormatWithoutExtras
+        : kArrangementJsonFormat;
+    QString json = QStringLiteral("{\n  \"format\": %1,\n  \"scene\": {\n    ").arg(format)
+        + sceneLines.join(inner) + QStringLiteral("\n  },\n  \"probe\": {\n    ")
+        + probeLines.join(inner) + QStringLiteral("\n  },\n  \"fields\": [");
     if (!fieldLines.isEmpty())
         json += QStringLiteral("\n    ") + fieldLines.join(inner) + QStringLiteral("\n  ");
-    json += QStringLiteral("]\n}\n");
+    json += QLatin1Char(']');
+    if (!records.beam.isEmpty()) {
+        // Kind and version are the record's own, not the form's.
+        const QStringList beamLines
+            = recordMembers(Record::kBeamLayout, records.beam).mid(Record::Beam::Particles);
+        json += QStringLiteral(",\n  \"beam\": {\n    ") + beamLines.join(inner)
+            + QStringLiteral("\n  }");
+    }
+    if (!records.series.isEmpty())
+        json += QStringLiteral(",\n  \"series\": ") + seriesJson(records.series);
+    json += QStringLiteral("\n}\n");
     return json.toUtf8();
 }
 
@@ -503,7 +626,7 @@ bool arrangementFromJson(const QByteArray &json, ArrangementRecords *records, QS
     }
     const QJsonObject root = document.object();
     JsonReader in;
-    in.refuseUnknownKeys(root, QString(), { "format", "scene", "probe", "fields" });
+    in.refuseUnknownKeys(root, QString(), { "format", "scene", "probe", "fields", "beam", "series" });
     // Without the key: the form before it had a version, read as ever.
     const QJsonValue format = root.value(QLatin1String("format"));
     if (!format.isUndefined()) {
@@ -512,7 +635,8 @@ bool arrangementFromJson(const QByteArray &json, ArrangementRecords *records, QS
             in.fail(QStringLiteral("format"), VemoCli::tr("„%1“ ist keine ganze Zahl ab 1"));
         else if (version > kArrangementJsonFormat)
             in.fail(QStringLiteral("format"),
-                VemoCli::tr("„%1“ ist %2: eine neuere JSON-Form, als dieses vemo-cli kennt (bis %3)")
+                VemoCli::tr(
+                    "„%1“ ist %2: eine neuere JSON-Form, als dieses vemo-cli kennt (bis %3)")
                     .arg(QStringLiteral("%1"), QString::number(version),
                         QString::number(kArrangementJsonFormat)));
     }
@@ -539,6 +663,12 @@ bool arrangementFromJson(const QByteArray &json, ArrangementRecords *records, QS
     const QJsonArray fieldArray = fields.toArray();
     for (int i = 0; i < fieldArray.size() && in.error.isEmpty(); ++i)
         read.fields << readField(in, fieldArray.at(i), QStringLiteral("fields[%1]").arg(i));
+
+    if (in.error.isEmpty() && root.contains(QLatin1String("beam")))
+        read.beam = readBeam(in, root);
+    const QJsonValue series = root.value(QLatin1String("series"));
+    if (!series.isUndefined() && in.error.isEmpty())
+        read.series = readSeries(in, series, int(read.fields.size()));
 
     if (!in.error.isEmpty()) {
         *reason = in.error;
@@ -609,6 +739,10 @@ QString arrangementToText(const ArrangementRecords &records)
                    .arg(FieldKinds::name(kind))
                    .arg(f.value(Record::Field::Kind).toInt());
         out += recordText(5, *kind.layout, f);
+    }
+    if (!records.beam.isEmpty()) {
+        out += VemoCli::tr("Teilchenstrahl") + QLatin1Char('\n');
+        out += recordText(2, Record::kBeamLayout, records.beam);
     }
     return out;
 }

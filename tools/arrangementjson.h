@@ -11,7 +11,11 @@
 // The form carries its version as "format" (docs/json-form.md): 2 since a
 // field's extension may end after any of its elements; a text without the
 // key is of the first form and read as ever.
-constexpr int kArrangementJsonFormat = 2;
+// 3 since a text may hold a particle beam ("beam") or a measurement series
+// ("series"); a text with neither is written as form 2 was, so that readers
+// of that form read it.
+constexpr int kArrangementJsonFormat = 3;
+constexpr int kArrangementJsonFormatWithoutExtras = 2;
 QByteArray arrangementToJson(const ArrangementRecords &records);
 
 // Reads the JSON form back into records with the value types of the file

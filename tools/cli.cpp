@@ -2,6 +2,7 @@
 #include "app/calculationcheck.h"
 #include "app/language.h"
 #include "clitexts.h"
+#include "core/exactstep.h"
 #include "core/filereasons.h"
 #include "core/flightrun.h"
 #include "core/nativenames.h"
@@ -32,7 +33,7 @@ const char *const kHelp = QT_TRANSLATE_NOOP("VemoCli",
     "      Zeigt die Einstellungen, die Probeladung und alle Felder (nach\n"
     "      aufsteigendem z-Wert). Mit --json als ein JSON-Objekt.\n"
     "  run DATEI.vmo [--csv AUSGABE.csv] [--every N] [--csv-form plain|spreadsheet]\n"
-    "      [--method einfach|genau]\n"
+    "      [--method einfach|genau] [--beam N] [--spread-speed P] [--spread-angle D]\n"
     "      Berechnet die Flugbahn wie beim Wechsel in den Simulationsmodus und\n"
     "      zeigt eine Zusammenfassung. --csv schreibt alle berechneten Punkte als\n"
     "      CSV-Tabelle, mit --every N nur jeden N-ten und immer den letzten;\n"
@@ -44,12 +45,45 @@ const char *const kHelp = QT_TRANSLATE_NOOP("VemoCli",
     "      Bildschirm nach unten wächst. Die Form hängt nicht von --lang ab.\n"
     "      --method rechnet diesmal mit dem genannten Rechenverfahren statt dem\n"
     "      der Anordnung.\n"
+    "      --beam N rechnet einen Teilchenstrahl aus N Teilchen (1 bis 1000) vom\n"
+    "      Start der Probeladung aus, --spread-speed P mit ±P % der\n"
+    "      Startgeschwindigkeit (0 bis 100), --spread-angle D mit ±D ° der\n"
+    "      Startrichtung (0 bis 180), gleichmäßig verteilt; sonst gilt der Strahl\n"
+    "      der Anordnung. Mit einem Strahl nennt die Zusammenfassung die Treffer\n"
+    "      jeder Metallplatte, und jede Zeile der Tabelle beginnt mit der Nummer\n"
+    "      des Teilchens (das langsamste zuerst): das Teilchen, das wie die\n"
+    "      Probeladung startet, mit allen Punkten, die anderen mit den Punkten\n"
+    "      ihrer gezeichneten Bahn.\n"
     "  render DATEI.vmo BILD.png [--size BREITExHOEHE] [--no-path] [--caption]\n"
     "      Zeichnet die Anordnung mit der berechneten Flugbahn als PNG-Bild, so\n"
     "      dass alle Felder und die ganze Flugbahn zu sehen sind (Standardgröße\n"
     "      1200x800). --no-path zeichnet sie ohne Flugbahn. --caption schreibt wie\n"
     "      der Export im Fenster darunter Dateiname, Datum, Teilchen, die Werte\n"
     "      jedes Felds und das Rechenverfahren und zeichnet einen Maßstab.\n"
+    "  series DATEI.vmo --vary GRÖSSE --from A --to B --count N --measure MESSWERT\n"
+    "      [--log] [--fit proportional|linear|power] [--linearised] [--plate N]\n"
+    "      [--method einfach|genau] [--jobs N] [--csv AUSGABE.csv]\n"
+    "      [--csv-form plain|spreadsheet]\n"
+    "      Eine Messreihe: berechnet die Flugbahn für N Werte einer Größe von A bis\n"
+    "      B (gleiche Abstände, mit --log gleiche Verhältnisse; 2 bis 1000 Werte),\n"
+    "      parallel auf allen Prozessorkernen (--jobs N: auf N), und zeigt zu jedem\n"
+    "      Wert den Messwert. GRÖSSE ist voltage (Beschleunigungsspannung in V, wie\n"
+    "      im Editor der Probeladung: die Richtung bleibt, in Ruhe +x), speed\n"
+    "      (Startgeschwindigkeit in m/s), angle (Startrichtung in Grad, im\n"
+    "      Uhrzeigersinn von +x), mass (kg), charge (As), efield:N (Feldstärke in\n"
+    "      V/m), plate-voltage:N (Spannung U = E · (Höhe + 2 px) in V), bfield:N\n"
+    "      (Flussdichte in T) oder frequency:N (Frequenz in Hz) des Felds Nummer N,\n"
+    "      wie „info“ es zählt. MESSWERT ist radius (Radius des Ausgleichskreises),\n"
+    "      end-x, end-y (Endpunkt), hit-x, hit-y (Auftreffpunkt auf einer\n"
+    "      Metallplatte, mit --plate N nur auf Feld N), deflection (größte\n"
+    "      Ablenkung), time (Flugzeit), speed (Endgeschwindigkeit) oder energy\n"
+    "      (kinetische Energie am Ende), alle in SI-Einheiten. --fit legt eine\n"
+    "      Ausgleichskurve durch die Messwerte: y = a·x, y = a·x + b oder\n"
+    "      y = a·x^n mit dem Exponenten n, jeweils mit dem Bestimmtheitsmaß R².\n"
+    "      --linearised nimmt statt y die Potenz y^m, die zu x proportional ist\n"
+    "      (etwa r² gegen U), und legt den Ausgleich durch sie. --csv schreibt\n"
+    "      die Tabelle (erste Spalte der veränderte Wert, zweite der Messwert,\n"
+    "      Einheiten im Kopf) in den Formen von „run“.\n"
     "  convert EIN.json AUS.vmo\n"
     "  convert EIN.vmo AUS.json\n"
     "      Wandelt zwischen der JSON-Form von \"info --json\" und dem Dateiformat\n"
@@ -89,10 +123,17 @@ const QList<CommandEntry> &commands()
         { "info", 1, { QStringLiteral("json") }, {}, infoCommand },
         { "run", 1, {},
             { QStringLiteral("csv"), QStringLiteral("every"), QStringLiteral("csv-form"),
-                QStringLiteral("method") },
+                QStringLiteral("method"), QStringLiteral("beam"), QStringLiteral("spread-speed"),
+                QStringLiteral("spread-angle") },
             runCommand },
         { "render", 2, { QStringLiteral("no-path"), QStringLiteral("caption") },
             { QStringLiteral("size") }, renderCommand },
+        { "series", 1, { QStringLiteral("log"), QStringLiteral("linearised") },
+            { QStringLiteral("vary"), QStringLiteral("from"), QStringLiteral("to"),
+                QStringLiteral("count"), QStringLiteral("measure"), QStringLiteral("fit"),
+                QStringLiteral("plate"), QStringLiteral("method"), QStringLiteral("jobs"),
+                QStringLiteral("csv"), QStringLiteral("csv-form") },
+            seriesCommand },
         { "convert", 2, {}, {}, convertCommand },
     };
     return list;
@@ -327,6 +368,33 @@ bool calculate(const QString &path, SimulScene *scene)
     const QString notice = speedLimitNotice(scene);
     if (!notice.isEmpty())
         complain(path, notice);
+    return true;
+}
+
+bool tableFormOption(const CommandLine &line, FlightTableForm *form)
+{
+    *form = FlightTableForm::Plain;
+    if (!line.has(QStringLiteral("csv-form")))
+        return true;
+    if (!flightTableFormFromKey(line.options.value(QStringLiteral("csv-form")), form)) {
+        printErr(VemoCli::tr("vemo-cli: „--csv-form“ braucht „plain“ oder „spreadsheet“\n"));
+        return false;
+    }
+    if (!line.has(QStringLiteral("csv"))) {
+        printErr(VemoCli::tr("vemo-cli: „%1“ gilt nur zusammen mit „--csv“\n")
+                     .arg(QStringLiteral("--csv-form")));
+        return false;
+    }
+    return true;
+}
+
+bool methodOption(const CommandLine &line, Exact::Method *method, bool *given)
+{
+    *given = line.has(QStringLiteral("method"));
+    if (*given && !Exact::methodFromKey(line.options.value(QStringLiteral("method")), method)) {
+        printErr(VemoCli::tr("vemo-cli: „--method“ braucht „einfach“ oder „genau“\n"));
+        return false;
+    }
     return true;
 }
 

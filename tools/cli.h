@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/calculationmethod.h"
+#include "core/flighttable.h"
 #include "scene/arrangementscene.h"
 
 #include <QMap>
@@ -65,7 +67,14 @@ bool calculate(const QString &path, SimulScene *scene);
 // runCli reports when the command ends.
 bool writeOutput(const QString &path, const QByteArray &bytes);
 
+// The options that run and series share: --csv-form (only together with
+// --csv; Plain without it) and --method (the arrangement's own without it,
+// *given false). False, said on standard error, for a wrong value.
+bool tableFormOption(const CommandLine &line, FlightTableForm *form);
+bool methodOption(const CommandLine &line, Exact::Method *method, bool *given);
+
 int infoCommand(const CommandLine &line);
 int runCommand(const CommandLine &line);
 int renderCommand(const CommandLine &line);
+int seriesCommand(const CommandLine &line);
 int convertCommand(const CommandLine &line);

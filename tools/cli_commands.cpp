@@ -1,6 +1,7 @@
 #include "arrangementjson.h"
 #include "cli.h"
 #include "clitexts.h"
+#include "core/beam.h"
 #include "core/evaluationtext.h"
 #include "core/exactstep.h"
 #include "core/flightevaluation.h"
@@ -16,6 +17,7 @@
 #include <QLocale>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -150,6 +152,116 @@ QString flightSummary(const QString &path, const Flight &flight)
     return out;
 }
 
+// The beam's settings of the file with those the command line gives over
+// them; false (reported) for a value out of its range.
+bool beamOfCommandLine(const CommandLine &line, const ArrangementRecords &records,
+    Beam::Settings *beam)
+{
+    *beam = Beam::settingsOf(records.beam);
+    if (line.has(QStringLiteral("beam"))) {
+        bool ok = false;
+        const int n = line.options.value(QStringLiteral("beam")).toInt(&ok);
+        if (!ok || n < 1 || n > kMaxBeamParticles) {
+            printErr(VemoCli::tr("vemo-cli: „--beam“ braucht eine ganze Zahl von 1 bis %1\n")
+                         .arg(kMaxBeamParticles));
+            return false;
+        }
+        beam->particles = n;
+    }
+    const auto spread = [&](const char *name, double high, double *value) {
+        const QString key = QLatin1String(name);
+        if (!line.has(key))
+            return true;
+        bool ok = false;
+        const double v = QLocale::c().toDouble(line.options.value(key), &ok);
+        if (!ok || !(v >= 0 && v <= high)) {
+            printErr(VemoCli::tr("vemo-cli: „--%1“ braucht eine Zahl von 0 bis %2\n")
+                         .arg(key)
+                         .arg(high));
+            return false;
+        }
+        *value = v;
+        return true;
+    };
+    return spread("spread-speed", kMaxSpeedSpread, &beam->speedSpread)
+        && spread("spread-angle", kMaxAngleSpread, &beam->angleSpread);
+}
+
+// The beam's flights and what its summary and table read.
+struct BeamRun
+{
+    Beam::Settings settings;
+    QList<Beam::Flight> flights;
+    QList<int> plateNumbers; // of the snapshot's stoppers
+};
+
+QString beamSummary(const BeamRun &beam)
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    const auto number = [&](double v) { return formatGeneral(v, 6, locale); };
+    const Beam::Settings &s = beam.settings;
+    QString out = VemoCli::tr("Teilchenstrahl: %1 Teilchen, Geschwindigkeit ±%2 %, Richtung ±%3 °\n")
+                      .arg(s.particles)
+                      .arg(number(s.speedSpread), number(s.angleSpread));
+    const int second = Beam::secondCount(s);
+    if (second > 0) {
+        out += VemoCli::tr("Zweites Teilchen: %1 von %2, Masse: %3 kg, Ladung: %4 As\n")
+                   .arg(second)
+                   .arg(s.particles)
+                   .arg(number(s.secondMasse), number(s.secondCharge));
+    }
+    const QList<int> counts = Beam::hitCounts(beam.flights, beam.plateNumbers.size());
+    // Listed as info lists the fields: by number.
+    QList<int> order(counts.size());
+    for (int i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(),
+        [&](int a, int b) { return beam.plateNumbers.at(a) < beam.plateNumbers.at(b); });
+    int hits = 0;
+    for (int i : order) {
+        out += VemoCli::tr("Treffer auf Feld %1 (Metallplatte): %2")
+                   .arg(beam.plateNumbers.at(i))
+                   .arg(counts.at(i));
+        const QList<double> along = Beam::hitPositions(beam.flights, i);
+        if (!along.isEmpty()) {
+            const auto [lo, hi] = std::minmax_element(along.begin(), along.end());
+            out += VemoCli::tr(", längs der Platte von %1 px bis %2 px")
+                       .arg(number(*lo), number(*hi));
+        }
+        out += QLatin1Char('\n');
+        hits += counts.at(i);
+    }
+    out += VemoCli::tr("Ohne Treffer auf einer Metallplatte: %1\n").arg(beam.flights.size() - hits);
+    return out;
+}
+
+// The beam's table: each particle's rows after its number, the probe's own
+// particle with every computed point (every stride-th), the others with
+// the points of their drawn paths.
+QByteArray beamCsv(const BeamRun &beam, const Flight &probe, int stride, FlightTableForm form)
+{
+    const char separator = flightTableSeparator(form);
+    QByteArray csv;
+    for (const Beam::Flight &f : beam.flights) {
+        const QByteArray table = f.member.probe
+            ? flightCsv(probe, stride, form)
+            : flightTableCsv(f.positions, f.speedsX, f.speedsY, f.times,
+                f.member.in.path.meterPerPx, 1, form);
+        const qsizetype headerEnd = table.indexOf('\n') + 1;
+        if (csv.isEmpty())
+            csv = "particle" + QByteArray(1, separator) + table.left(headerEnd);
+        const QByteArray prefix = QByteArray::number(f.member.number) + separator;
+        for (qsizetype at = headerEnd; at < table.size();) {
+            const qsizetype end = table.indexOf('\n', at);
+            const qsizetype stop = end < 0 ? table.size() : end + 1;
+            csv += prefix + table.mid(at, stop - at);
+            at = stop;
+        }
+    }
+    return csv;
+}
+
 // Enough of the start of an input to tell its form.
 constexpr qint64 kHeadBytes = 64;
 
@@ -226,37 +338,44 @@ int runCommand(const CommandLine &line)
         }
     }
     FlightTableForm form = FlightTableForm::Plain;
-    if (line.has(QStringLiteral("csv-form"))) {
-        if (!flightTableFormFromKey(line.options.value(QStringLiteral("csv-form")), &form)) {
-            printErr(VemoCli::tr("vemo-cli: „--csv-form“ braucht „plain“ oder „spreadsheet“\n"));
-            return CliRefused;
-        }
-        if (!line.has(QStringLiteral("csv"))) {
-            printErr(onlyWithCsv(QStringLiteral("--csv-form")));
-            return CliRefused;
-        }
-    }
     Exact::Method named = Exact::Method::Simple;
-    if (line.has(QStringLiteral("method"))
-        && !Exact::methodFromKey(line.options.value(QStringLiteral("method")), &named)) {
-        printErr(VemoCli::tr("vemo-cli: „--method“ braucht „einfach“ oder „genau“\n"));
+    bool methodGiven = false;
+    if (!tableFormOption(line, &form) || !methodOption(line, &named, &methodGiven))
         return CliRefused;
-    }
     ArrangementRecords records;
     if (!loadRecords(path, &records))
         return CliFileError;
-    if (line.has(QStringLiteral("method")))
+    if (methodGiven)
         records.settings = settingsRecord(named);
+    BeamRun beam;
+    if (!beamOfCommandLine(line, records, &beam.settings))
+        return CliRefused;
     Flight flight;
     flight.in = FlightRun::inputsOf(records);
     const Integration::PathInputs &in = flight.in.path;
-    const QString refusal = FlightRun::refusal(
+    QString refusal = FlightRun::refusal(
         in.meterPerPx, Integration::relativisticMass(flight.in.restMass, 0), in.adaptiveStepLength);
+    if (refusal.isEmpty() && Beam::sendsBeam(beam.settings))
+        refusal = Beam::refusal(beam.settings);
     if (!refusal.isEmpty()) {
         complain(path, refusal);
         return CliRefused;
     }
     computeFlight(records, &flight);
+    if (Beam::sendsBeam(beam.settings)) {
+        beam.flights
+            = Beam::run(Beam::members(beam.settings, flight.in), flight.fields);
+        beam.plateNumbers = Beam::plateNumbersOf(records);
+        // The animation runs until the beam's last particle ends, as in the
+        // window; a duration that cannot be told stays the file's.
+        const int probeMs
+            = FlightRun::animationDurationMs(PathGeometry::polylineLength(flight.positions),
+                records.scene.at(Record::Scene::PxPerSec).toDouble());
+        const double probeTime = flight.times.isEmpty() ? 0.0 : flight.times.last();
+        if (probeMs > 0)
+            flight.durationMs = Beam::animationDurationMs(
+                probeMs, probeTime, Beam::clockTime(beam.flights, probeTime));
+    }
     // Said as the window's status bar says it, beside whatever the command
     // writes.
     const QString notice
@@ -264,10 +383,14 @@ int runCommand(const CommandLine &line)
     if (!notice.isEmpty())
         complain(path, notice);
 
-    const QString summary = flightSummary(path, flight);
+    QString summary = flightSummary(path, flight);
+    if (!beam.flights.isEmpty())
+        summary += beamSummary(beam);
     if (line.has(QStringLiteral("csv"))) {
         const QString csvPath = line.options.value(QStringLiteral("csv"));
-        if (!writeOutput(csvPath, flightCsv(flight, stride, form)))
+        const QByteArray table = beam.flights.isEmpty() ? flightCsv(flight, stride, form)
+                                                        : beamCsv(beam, flight, stride, form);
+        if (!writeOutput(csvPath, table))
             return CliFileError;
         // The table owns standard output when it goes there.
         if (csvPath == QLatin1String("-")) {

@@ -124,6 +124,14 @@
         <source>Datei ist zu groß (mehr als %1 MB)</source>
         <translation>file is too large (more than %1 MB)</translation>
     </message>
+    <message>
+        <source>Datensatz des Teilchenstrahls ist ungültig</source>
+        <translation>the particle beam&apos;s record is invalid</translation>
+    </message>
+    <message>
+        <source>Datensatz der Messreihe ist ungültig</source>
+        <translation>measurement series record is invalid</translation>
+    </message>
 </context>
 <context>
     <name>ArrangementHistory</name>
@@ -247,6 +255,10 @@
     <message>
         <source>%1 Felder ändern</source>
         <translation>Change %1 fields</translation>
+    </message>
+    <message>
+        <source>Teilchenstrahl ändern</source>
+        <translation>Change particle beam</translation>
     </message>
     <message>
         <source>Feldstärke</source>
@@ -439,6 +451,22 @@
     <message>
         <source>–</source>
         <translation>–</translation>
+    </message>
+    <message>
+        <source>Treffer auf Metallplatten:</source>
+        <translation>Hits on metal plates:</translation>
+    </message>
+    <message>
+        <source>kein Strahl</source>
+        <translation>no beam</translation>
+    </message>
+    <message>
+        <source>Feld %1: %2</source>
+        <translation>field %1: %2</translation>
+    </message>
+    <message>
+        <source>ohne Treffer: %1</source>
+        <translation>without a hit: %1</translation>
     </message>
 </context>
 <context>
@@ -962,6 +990,34 @@
         <source> As</source>
         <translation> C</translation>
     </message>
+    <message>
+        <source>eigene Werte</source>
+        <translation>custom</translation>
+    </message>
+    <message>
+        <source>Strahl</source>
+        <translation>Beam</translation>
+    </message>
+    <message>
+        <source>Zweites Teilchen:</source>
+        <translation>Second particle:</translation>
+    </message>
+    <message>
+        <source>Anzahl:</source>
+        <translation>Number:</translation>
+    </message>
+    <message>
+        <source>Streuung v:</source>
+        <translation>Spread v:</translation>
+    </message>
+    <message>
+        <source>Streuung Richtung:</source>
+        <translation>Spread direction:</translation>
+    </message>
+    <message>
+        <source>Anteil:</source>
+        <translation>Share:</translation>
+    </message>
 </context>
 <context>
     <name>ProbeDataWidget</name>
@@ -1016,6 +1072,331 @@
     <message>
         <source>Geschwindigkeit Betrag gesamt</source>
         <translation>Speed</translation>
+    </message>
+</context>
+<context>
+    <name>Series</name>
+    <message>
+        <source>Die Anzahl der Werte muss zwischen %1 und %2 liegen.</source>
+        <translation>The number of values must lie between %1 and %2.</translation>
+    </message>
+    <message>
+        <source>Anfangs- und Endwert müssen endliche Zahlen sein.</source>
+        <translation>The first and the last value must be finite numbers.</translation>
+    </message>
+    <message>
+        <source>Logarithmische Schritte brauchen Anfangs- und Endwert mit demselben Vorzeichen und ohne 0.</source>
+        <translation>Logarithmic steps need a first and a last value of the same sign, neither of them 0.</translation>
+    </message>
+    <message>
+        <source>Die Beschleunigungsspannung darf nicht negativ sein.</source>
+        <translation>The accelerating voltage must not be negative.</translation>
+    </message>
+    <message>
+        <source>Eine Beschleunigungsspannung beschleunigt nur eine Ladung mit positiver Masse.</source>
+        <translation>An accelerating voltage accelerates only a charge with a positive mass.</translation>
+    </message>
+    <message>
+        <source>Die Startgeschwindigkeit muss zwischen 0 und der Lichtgeschwindigkeit liegen.</source>
+        <translation>The start speed must lie between 0 and the speed of light.</translation>
+    </message>
+    <message>
+        <source>Die Probeladung hat keine Startgeschwindigkeit, deren Richtung sich ändern ließe.</source>
+        <translation>The test charge has no start speed whose direction could be changed.</translation>
+    </message>
+    <message>
+        <source>Die Masse muss größer als 0 sein.</source>
+        <translation>The mass must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>Die Anordnung hat kein Feld Nummer %1.</source>
+        <translation>The arrangement has no field number %1.</translation>
+    </message>
+    <message>
+        <source>Feld Nummer %1 ist kein elektrisches Feld.</source>
+        <translation>Field number %1 is not an electric field.</translation>
+    </message>
+    <message>
+        <source>Feld Nummer %1 ist kein Magnetfeld.</source>
+        <translation>Field number %1 is not a magnetic field.</translation>
+    </message>
+    <message>
+        <source>Feld Nummer %1 hat keine Höhe, über die eine Spannung abfiele.</source>
+        <translation>Field number %1 has no height for a voltage to fall across.</translation>
+    </message>
+    <message>
+        <source>Feld Nummer %1 ist keine Metallplatte.</source>
+        <translation>Field number %1 is not a metal plate.</translation>
+    </message>
+    <message>
+        <source>Die Anordnung hat kein elektrisches Feld.</source>
+        <translation>The arrangement has no electric field.</translation>
+    </message>
+    <message>
+        <source>Die Anordnung hat kein Magnetfeld.</source>
+        <translation>The arrangement has no magnetic field.</translation>
+    </message>
+</context>
+<context>
+    <name>SeriesWidget</name>
+    <message>
+        <source>Beschleunigungsspannung U</source>
+        <translation>accelerating voltage U</translation>
+    </message>
+    <message>
+        <source>Startgeschwindigkeit v</source>
+        <translation>start speed v</translation>
+    </message>
+    <message>
+        <source>Startrichtung</source>
+        <translation>start direction</translation>
+    </message>
+    <message>
+        <source>Masse m</source>
+        <translation>mass m</translation>
+    </message>
+    <message>
+        <source>Ladung q</source>
+        <translation>charge q</translation>
+    </message>
+    <message>
+        <source>Feldstärke E eines Felds</source>
+        <translation>field strength E of a field</translation>
+    </message>
+    <message>
+        <source>Spannung U eines Felds</source>
+        <translation>voltage U of a field</translation>
+    </message>
+    <message>
+        <source>Flussdichte B eines Felds</source>
+        <translation>flux density B of a field</translation>
+    </message>
+    <message>
+        <source>Frequenz f eines Felds</source>
+        <translation>frequency f of a field</translation>
+    </message>
+    <message>
+        <source>Radius des Ausgleichskreises r</source>
+        <translation>radius r of the best-fit circle</translation>
+    </message>
+    <message>
+        <source>x des Endpunkts</source>
+        <translation>x of the end point</translation>
+    </message>
+    <message>
+        <source>y des Endpunkts</source>
+        <translation>y of the end point</translation>
+    </message>
+    <message>
+        <source>x des Auftreffpunkts</source>
+        <translation>x of the point of impact</translation>
+    </message>
+    <message>
+        <source>y des Auftreffpunkts</source>
+        <translation>y of the point of impact</translation>
+    </message>
+    <message>
+        <source>Größte Ablenkung d</source>
+        <translation>largest deflection d</translation>
+    </message>
+    <message>
+        <source>Flugzeit t</source>
+        <translation>flight time t</translation>
+    </message>
+    <message>
+        <source>Endgeschwindigkeit v</source>
+        <translation>final speed v</translation>
+    </message>
+    <message>
+        <source>Kinetische Energie am Ende</source>
+        <translation>kinetic energy at the end</translation>
+    </message>
+    <message>
+        <source> As</source>
+        <translation> C</translation>
+    </message>
+    <message>
+        <source>Messreihe</source>
+        <translation>Measurement series</translation>
+    </message>
+    <message>
+        <source>Verändert:</source>
+        <translation>Varied:</translation>
+    </message>
+    <message>
+        <source>Feld:</source>
+        <translation>Field:</translation>
+    </message>
+    <message>
+        <source>Von:</source>
+        <translation>From:</translation>
+    </message>
+    <message>
+        <source>Bis:</source>
+        <translation>To:</translation>
+    </message>
+    <message>
+        <source>Anzahl der Werte:</source>
+        <translation>Number of values:</translation>
+    </message>
+    <message>
+        <source>Logarithmische Schritte:</source>
+        <translation>Logarithmic steps:</translation>
+    </message>
+    <message>
+        <source>Messwert:</source>
+        <translation>Measured:</translation>
+    </message>
+    <message>
+        <source>Metallplatte:</source>
+        <translation>Metal plate:</translation>
+    </message>
+    <message>
+        <source>Ausgleich</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>keiner</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>proportional: y = a·x</source>
+        <translation>proportional: y = a·x</translation>
+    </message>
+    <message>
+        <source>linear: y = a·x + b</source>
+        <translation>linear: y = a·x + b</translation>
+    </message>
+    <message>
+        <source>Potenzgesetz: y = a·x^n</source>
+        <translation>power law: y = a·x^n</translation>
+    </message>
+    <message>
+        <source>Ausgleichskurve:</source>
+        <translation>Fitted curve:</translation>
+    </message>
+    <message>
+        <source>Linearisiert:</source>
+        <translation>Linearised:</translation>
+    </message>
+    <message>
+        <source>Berechnen</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Fortschritt der Messreihe</source>
+        <translation>Progress of the series</translation>
+    </message>
+    <message>
+        <source>Hinweis zur Messreihe</source>
+        <translation>Note on the series</translation>
+    </message>
+    <message>
+        <source>Ergebnis des Ausgleichs</source>
+        <translation>Result of the fit</translation>
+    </message>
+    <message>
+        <source>Tabelle der Messreihe</source>
+        <translation>Table of the series</translation>
+    </message>
+    <message>
+        <source>Alle Zellen auswählen</source>
+        <translation>Select all cells</translation>
+    </message>
+    <message>
+        <source>Diagramm der Messreihe</source>
+        <translation>Graph of the series</translation>
+    </message>
+    <message>
+        <source>CSV exportieren...</source>
+        <translation>Export CSV...</translation>
+    </message>
+    <message>
+        <source>CSV für Tabellenkalkulation...</source>
+        <translation>CSV for spreadsheets...</translation>
+    </message>
+    <message>
+        <source>Elektrisches Feld</source>
+        <translation>Electric field</translation>
+    </message>
+    <message>
+        <source>Magnetfeld</source>
+        <translation>Magnetic field</translation>
+    </message>
+    <message>
+        <source>jede</source>
+        <translation>any</translation>
+    </message>
+    <message>
+        <source>Metallplatte</source>
+        <translation>Metal plate</translation>
+    </message>
+    <message numerus="yes">
+        <source>Berechne %n Flugbahnen ...</source>
+        <translation>
+            <numerusform>Calculating %n flight path ...</numerusform>
+            <numerusform>Calculating %n flight paths ...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Abgebrochen: %1 von %2 Flugbahnen berechnet.</source>
+        <translation>Cancelled: %1 of %2 flight paths calculated.</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Flugbahnen ohne Messwert (–).</source>
+        <translation>%1 of %2 flight paths without a measured value (–).</translation>
+    </message>
+    <message>
+        <source>Die Messwerte folgen keinem Potenzgesetz, das sich linearisieren ließe.</source>
+        <translation>The measured values follow no power law that could be linearised.</translation>
+    </message>
+    <message>
+        <source>Ausgleich nicht bestimmbar (zu wenige Werte oder Werte, die diese Form nicht annehmen kann).</source>
+        <translation>The fit cannot be determined (too few values, or values this form cannot take).</translation>
+    </message>
+    <message>
+        <source>%1 = a·%2 mit a = %3 %4/%5</source>
+        <translation>%1 = a·%2 with a = %3 %4/%5</translation>
+    </message>
+    <message>
+        <source>%1 = a·%2 + b mit a = %3 %4/%5, b = %6 %4</source>
+        <translation>%1 = a·%2 + b with a = %3 %4/%5, b = %6 %4</translation>
+    </message>
+    <message>
+        <source>%1 = a·%2^n mit a = %3, Exponent n = %4</source>
+        <translation>%1 = a·%2^n with a = %3, exponent n = %4</translation>
+    </message>
+    <message>
+        <source>Bestimmtheitsmaß R² = %1</source>
+        <translation>coefficient of determination R² = %1</translation>
+    </message>
+    <message>
+        <source>(der Geraden ln %1 gegen ln %2)</source>
+        <translation>(of the line ln %1 against ln %2)</translation>
+    </message>
+    <message>
+        <source>Messreihe exportieren</source>
+        <translation>Export Series</translation>
+    </message>
+    <message>
+        <source>CSV-Tabellen für Tabellenkalkulation, Semikolon und Dezimalkomma (*.csv)</source>
+        <translation>CSV tables for spreadsheets, semicolons and decimal commas (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV-Tabellen (*.csv)</source>
+        <translation>CSV tables (*.csv)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -1083,6 +1464,22 @@ Options:
     <message>
         <source>Geometrie</source>
         <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>Treffer:</source>
+        <translation>Hits:</translation>
+    </message>
+    <message>
+        <source>Teilchenstrahl</source>
+        <translation>Particle beam</translation>
+    </message>
+    <message>
+        <source>kein Strahl</source>
+        <translation>no beam</translation>
+    </message>
+    <message>
+        <source>Verteilung:</source>
+        <translation>Distribution:</translation>
     </message>
 </context>
 <context>
@@ -1485,6 +1882,44 @@ Options:
 </translation>
     </message>
     <message>
+        <source>vemo-cli: „--csv-form“ braucht „plain“ oder „spreadsheet“
+</source>
+        <translation>vemo-cli: “--csv-form” needs “plain” or “spreadsheet”
+</translation>
+    </message>
+    <message>
+        <source>Anzahl der Teilchen:</source>
+        <translation>Number of particles:</translation>
+    </message>
+    <message>
+        <source>Streuung der Geschwindigkeit:</source>
+        <translation>Speed spread:</translation>
+    </message>
+    <message>
+        <source>Streuung der Richtung:</source>
+        <translation>Direction spread:</translation>
+    </message>
+    <message>
+        <source>Masse des zweiten Teilchens:</source>
+        <translation>Mass of the second particle:</translation>
+    </message>
+    <message>
+        <source>Ladung des zweiten Teilchens:</source>
+        <translation>Charge of the second particle:</translation>
+    </message>
+    <message>
+        <source>Anteil des zweiten Teilchens:</source>
+        <translation>Share of the second particle:</translation>
+    </message>
+    <message>
+        <source>„%1“ hält Werte außerhalb der Grenzen (1 bis %2 Teilchen, Streuung der Geschwindigkeit 0 bis %3 %, der Richtung 0 bis %4 °, Anteil 0 bis 100 %)</source>
+        <translation>“%1” holds values beyond the bounds (1 to %2 particles, speed spread 0 to %3 %, direction spread 0 to %4 °, share 0 to 100 %)</translation>
+    </message>
+    <message>
+        <source>Teilchenstrahl</source>
+        <translation>Particle beam</translation>
+    </message>
+    <message>
         <source>Aufruf: vemo-cli BEFEHL ARGUMENTE [--lang de|en]
 
 vemo-cli liest Anordnungen von vemo (.vmo-Dateien), berechnet ihre Flugbahn
@@ -1495,7 +1930,7 @@ Befehle:
       Zeigt die Einstellungen, die Probeladung und alle Felder (nach
       aufsteigendem z-Wert). Mit --json als ein JSON-Objekt.
   run DATEI.vmo [--csv AUSGABE.csv] [--every N] [--csv-form plain|spreadsheet]
-      [--method einfach|genau]
+      [--method einfach|genau] [--beam N] [--spread-speed P] [--spread-angle D]
       Berechnet die Flugbahn wie beim Wechsel in den Simulationsmodus und
       zeigt eine Zusammenfassung. --csv schreibt alle berechneten Punkte als
       CSV-Tabelle, mit --every N nur jeden N-ten und immer den letzten;
@@ -1507,12 +1942,45 @@ Befehle:
       Bildschirm nach unten wächst. Die Form hängt nicht von --lang ab.
       --method rechnet diesmal mit dem genannten Rechenverfahren statt dem
       der Anordnung.
+      --beam N rechnet einen Teilchenstrahl aus N Teilchen (1 bis 1000) vom
+      Start der Probeladung aus, --spread-speed P mit ±P % der
+      Startgeschwindigkeit (0 bis 100), --spread-angle D mit ±D ° der
+      Startrichtung (0 bis 180), gleichmäßig verteilt; sonst gilt der Strahl
+      der Anordnung. Mit einem Strahl nennt die Zusammenfassung die Treffer
+      jeder Metallplatte, und jede Zeile der Tabelle beginnt mit der Nummer
+      des Teilchens (das langsamste zuerst): das Teilchen, das wie die
+      Probeladung startet, mit allen Punkten, die anderen mit den Punkten
+      ihrer gezeichneten Bahn.
   render DATEI.vmo BILD.png [--size BREITExHOEHE] [--no-path] [--caption]
       Zeichnet die Anordnung mit der berechneten Flugbahn als PNG-Bild, so
       dass alle Felder und die ganze Flugbahn zu sehen sind (Standardgröße
       1200x800). --no-path zeichnet sie ohne Flugbahn. --caption schreibt wie
       der Export im Fenster darunter Dateiname, Datum, Teilchen, die Werte
       jedes Felds und das Rechenverfahren und zeichnet einen Maßstab.
+  series DATEI.vmo --vary GRÖSSE --from A --to B --count N --measure MESSWERT
+      [--log] [--fit proportional|linear|power] [--linearised] [--plate N]
+      [--method einfach|genau] [--jobs N] [--csv AUSGABE.csv]
+      [--csv-form plain|spreadsheet]
+      Eine Messreihe: berechnet die Flugbahn für N Werte einer Größe von A bis
+      B (gleiche Abstände, mit --log gleiche Verhältnisse; 2 bis 1000 Werte),
+      parallel auf allen Prozessorkernen (--jobs N: auf N), und zeigt zu jedem
+      Wert den Messwert. GRÖSSE ist voltage (Beschleunigungsspannung in V, wie
+      im Editor der Probeladung: die Richtung bleibt, in Ruhe +x), speed
+      (Startgeschwindigkeit in m/s), angle (Startrichtung in Grad, im
+      Uhrzeigersinn von +x), mass (kg), charge (As), efield:N (Feldstärke in
+      V/m), plate-voltage:N (Spannung U = E · (Höhe + 2 px) in V), bfield:N
+      (Flussdichte in T) oder frequency:N (Frequenz in Hz) des Felds Nummer N,
+      wie „info“ es zählt. MESSWERT ist radius (Radius des Ausgleichskreises),
+      end-x, end-y (Endpunkt), hit-x, hit-y (Auftreffpunkt auf einer
+      Metallplatte, mit --plate N nur auf Feld N), deflection (größte
+      Ablenkung), time (Flugzeit), speed (Endgeschwindigkeit) oder energy
+      (kinetische Energie am Ende), alle in SI-Einheiten. --fit legt eine
+      Ausgleichskurve durch die Messwerte: y = a·x, y = a·x + b oder
+      y = a·x^n mit dem Exponenten n, jeweils mit dem Bestimmtheitsmaß R².
+      --linearised nimmt statt y die Potenz y^m, die zu x proportional ist
+      (etwa r² gegen U), und legt den Ausgleich durch sie. --csv schreibt
+      die Tabelle (erste Spalte der veränderte Wert, zweite der Messwert,
+      Einheiten im Kopf) in den Formen von „run“.
   convert EIN.json AUS.vmo
   convert EIN.vmo AUS.json
       Wandelt zwischen der JSON-Form von &quot;info --json&quot; und dem Dateiformat
@@ -1548,7 +2016,7 @@ Commands:
       Shows the settings, the test charge and every field (in ascending
       z order). With --json as one JSON object.
   run FILE.vmo [--csv OUTPUT.csv] [--every N] [--csv-form plain|spreadsheet]
-      [--method einfach|genau]
+      [--method einfach|genau] [--beam N] [--spread-speed P] [--spread-angle D]
       Calculates the flight path as entering simulation mode does and shows
       a summary. --csv writes every calculated point as a CSV table, with
       --every N only every N-th and always the last one; &quot;-&quot; writes the table
@@ -1560,6 +2028,14 @@ Commands:
       depend on --lang. --method calculates this once with the named
       calculation method (einfach: simple (Euler), genau: exact) instead of
       the arrangement&apos;s.
+      --beam N calculates a particle beam of N particles (1 to 1000) from the
+      test charge&apos;s start, --spread-speed P with ±P % of the start speed
+      (0 to 100), --spread-angle D with ±D ° of the start direction (0 to
+      180), spread evenly; otherwise the arrangement&apos;s beam holds. With a
+      beam the summary gives the hits on every metal plate, and every row of
+      the table begins with the particle&apos;s number (slowest first): the
+      particle that starts as the test charge with every point, the others
+      with the points of their drawn path.
   render FILE.vmo PICTURE.png [--size WIDTHxHEIGHT] [--no-path] [--caption]
       Draws the arrangement with the calculated flight path as a PNG picture
       that shows every field and the whole flight path (default size
@@ -1567,6 +2043,30 @@ Commands:
       below it, as the window&apos;s export does, the file name, the date, the
       particle, the values of every field and the calculation method, and
       draws a scale bar.
+  series FILE.vmo --vary QUANTITY --from A --to B --count N --measure VALUE
+      [--log] [--fit proportional|linear|power] [--linearised] [--plate N]
+      [--method einfach|genau] [--jobs N] [--csv OUTPUT.csv]
+      [--csv-form plain|spreadsheet]
+      A measurement series: calculates the flight path for N values of one
+      quantity from A to B (equal steps, with --log equal ratios; 2 to 1000
+      values), in parallel on every processor core (--jobs N: on N), and
+      shows the measured value for each. QUANTITY is voltage (accelerating
+      voltage in V, as in the test charge&apos;s editor: the direction is kept,
+      +x at rest), speed (start speed in m/s), angle (start direction in
+      degrees, clockwise from +x), mass (kg), charge (C), efield:N (field
+      strength in V/m), plate-voltage:N (voltage U = E · (height + 2 px) in
+      V), bfield:N (flux density in T) or frequency:N (frequency in Hz) of
+      field number N as &quot;info&quot; counts it. VALUE is radius (radius of the
+      best-fit circle), end-x, end-y (end point), hit-x, hit-y (point of
+      impact on a metal plate, with --plate N only on field N), deflection
+      (largest deflection), time (flight time), speed (final speed) or energy
+      (kinetic energy at the end), all in SI units. --fit lays a fitted
+      curve through the values: y = a·x, y = a·x + b or y = a·x^n with the
+      exponent n, each with its coefficient of determination R².
+      --linearised takes instead of y the power y^m that is proportional to
+      x (such as r² against U) and fits that. --csv writes the table (first
+      column the varied value, second the measured one, units in the header)
+      in the forms of &quot;run&quot;.
   convert IN.json OUT.vmo
   convert IN.vmo OUT.json
       Converts between the JSON form of &quot;info --json&quot; and the file format;
@@ -1593,10 +2093,270 @@ Exit status:
 </translation>
     </message>
     <message>
-        <source>vemo-cli: „--csv-form“ braucht „plain“ oder „spreadsheet“
+        <source>vemo-cli: „--beam“ braucht eine ganze Zahl von 1 bis %1
 </source>
-        <translation>vemo-cli: “--csv-form” needs “plain” or “spreadsheet”
+        <translation>vemo-cli: “--beam” needs a whole number from 1 to %1
 </translation>
+    </message>
+    <message>
+        <source>vemo-cli: „--%1“ braucht eine Zahl von 0 bis %2
+</source>
+        <translation>vemo-cli: “--%1” needs a number from 0 to %2
+</translation>
+    </message>
+    <message>
+        <source>Teilchenstrahl: %1 Teilchen, Geschwindigkeit ±%2 %, Richtung ±%3 °
+</source>
+        <translation>Particle beam: %1 particles, speed ±%2 %, direction ±%3 °
+</translation>
+    </message>
+    <message>
+        <source>Zweites Teilchen: %1 von %2, Masse: %3 kg, Ladung: %4 As
+</source>
+        <translation>Second particle: %1 of %2, mass: %3 kg, charge: %4 C
+</translation>
+    </message>
+    <message>
+        <source>Treffer auf Feld %1 (Metallplatte): %2</source>
+        <translation>Hits on field %1 (metal plate): %2</translation>
+    </message>
+    <message>
+        <source>, längs der Platte von %1 px bis %2 px</source>
+        <translation>, along the plate from %1 px to %2 px</translation>
+    </message>
+    <message>
+        <source>Ohne Treffer auf einer Metallplatte: %1
+</source>
+        <translation>Without a hit on a metal plate: %1
+</translation>
+    </message>
+    <message>
+        <source>Beschleunigungsspannung</source>
+        <translation>accelerating voltage</translation>
+    </message>
+    <message>
+        <source>Startgeschwindigkeit</source>
+        <translation>start speed</translation>
+    </message>
+    <message>
+        <source>Startrichtung (im Uhrzeigersinn von +x)</source>
+        <translation>start direction (clockwise from +x)</translation>
+    </message>
+    <message>
+        <source>Masse</source>
+        <translation>mass</translation>
+    </message>
+    <message>
+        <source>Ladung</source>
+        <translation>charge</translation>
+    </message>
+    <message>
+        <source>Feldstärke von Feld %1</source>
+        <translation>field strength of field %1</translation>
+    </message>
+    <message>
+        <source>Spannung von Feld %1</source>
+        <translation>voltage of field %1</translation>
+    </message>
+    <message>
+        <source>Flussdichte von Feld %1</source>
+        <translation>flux density of field %1</translation>
+    </message>
+    <message>
+        <source>Frequenz von Feld %1</source>
+        <translation>frequency of field %1</translation>
+    </message>
+    <message>
+        <source>Radius des Ausgleichskreises</source>
+        <translation>radius of the best-fit circle</translation>
+    </message>
+    <message>
+        <source>x des Endpunkts</source>
+        <translation>x of the end point</translation>
+    </message>
+    <message>
+        <source>y des Endpunkts, nach unten</source>
+        <translation>y of the end point, downwards</translation>
+    </message>
+    <message>
+        <source>x des Auftreffpunkts auf einer Metallplatte</source>
+        <translation>x of the point of impact on a metal plate</translation>
+    </message>
+    <message>
+        <source>x des Auftreffpunkts auf Feld %1</source>
+        <translation>x of the point of impact on field %1</translation>
+    </message>
+    <message>
+        <source>y des Auftreffpunkts auf einer Metallplatte, nach unten</source>
+        <translation>y of the point of impact on a metal plate, downwards</translation>
+    </message>
+    <message>
+        <source>y des Auftreffpunkts auf Feld %1, nach unten</source>
+        <translation>y of the point of impact on field %1, downwards</translation>
+    </message>
+    <message>
+        <source>Größte Ablenkung von der Startrichtung</source>
+        <translation>largest deflection from the start direction</translation>
+    </message>
+    <message>
+        <source>Flugzeit</source>
+        <translation>flight time</translation>
+    </message>
+    <message>
+        <source>Endgeschwindigkeit</source>
+        <translation>final speed</translation>
+    </message>
+    <message>
+        <source>Kinetische Energie am Ende</source>
+        <translation>kinetic energy at the end</translation>
+    </message>
+    <message>
+        <source>–</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>Ausgleich: proportional, %1 = a·%2
+</source>
+        <translation>Fit: proportional, %1 = a·%2
+</translation>
+    </message>
+    <message>
+        <source>Ausgleich: linear, %1 = a·%2 + b
+</source>
+        <translation>Fit: linear, %1 = a·%2 + b
+</translation>
+    </message>
+    <message>
+        <source>Ausgleich: Potenzgesetz, %1 = a·%2^n
+</source>
+        <translation>Fit: power law, %1 = a·%2^n
+</translation>
+    </message>
+    <message>
+        <source>  nicht bestimmbar (zu wenige Werte oder Werte, die diese Form nicht annehmen kann)
+</source>
+        <translation>  cannot be determined (too few values, or values this form cannot take)
+</translation>
+    </message>
+    <message>
+        <source>  Exponent n = %1
+</source>
+        <translation>  exponent n = %1
+</translation>
+    </message>
+    <message>
+        <source>  Bestimmtheitsmaß R² = %1
+</source>
+        <translation>  coefficient of determination R² = %1
+</translation>
+    </message>
+    <message>
+        <source>  (R² der Geraden ln %1 gegen ln %2)
+</source>
+        <translation>  (R² of the line ln %1 against ln %2)
+</translation>
+    </message>
+    <message>
+        <source>„series“ braucht „--%1“</source>
+        <translation>“series” needs “--%1”</translation>
+    </message>
+    <message>
+        <source>„--vary“ braucht voltage, speed, angle, mass, charge, efield:N, plate-voltage:N, bfield:N oder frequency:N</source>
+        <translation>“--vary” needs voltage, speed, angle, mass, charge, efield:N, plate-voltage:N, bfield:N or frequency:N</translation>
+    </message>
+    <message>
+        <source>„--vary %1“ braucht die Nummer des Felds, wie „info“ sie zeigt: %1:N</source>
+        <translation>“--vary %1” needs the number of the field as “info” shows it: %1:N</translation>
+    </message>
+    <message>
+        <source>„--vary %1“ nimmt keine Feldnummer</source>
+        <translation>“--vary %1” takes no field number</translation>
+    </message>
+    <message>
+        <source>„--from“ braucht eine Zahl</source>
+        <translation>“--from” needs a number</translation>
+    </message>
+    <message>
+        <source>„--to“ braucht eine Zahl</source>
+        <translation>“--to” needs a number</translation>
+    </message>
+    <message>
+        <source>„--count“ braucht eine ganze Zahl von %1 bis %2</source>
+        <translation>“--count” needs a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>„--measure“ braucht radius, end-x, end-y, hit-x, hit-y, deflection, time, speed oder energy</source>
+        <translation>“--measure” needs radius, end-x, end-y, hit-x, hit-y, deflection, time, speed or energy</translation>
+    </message>
+    <message>
+        <source>„--plate“ gilt nur zusammen mit „--measure hit-x“ oder „--measure hit-y“</source>
+        <translation>“--plate” applies only together with “--measure hit-x” or “--measure hit-y”</translation>
+    </message>
+    <message>
+        <source>„--plate“ braucht die Nummer einer Metallplatte, wie „info“ sie zeigt</source>
+        <translation>“--plate” needs the number of a metal plate as “info” shows it</translation>
+    </message>
+    <message>
+        <source>„--fit“ braucht „proportional“, „linear“ oder „power“</source>
+        <translation>“--fit” needs “proportional”, “linear” or “power”</translation>
+    </message>
+    <message>
+        <source>„--jobs“ braucht eine ganze Zahl von 1 bis 1024</source>
+        <translation>“--jobs” needs a whole number from 1 to 1024</translation>
+    </message>
+    <message>
+        <source>Die Messwerte folgen keinem Potenzgesetz, das sich linearisieren ließe</source>
+        <translation>The measured values follow no power law that could be linearised</translation>
+    </message>
+    <message>
+        <source>Verändert: %1 (%2) von %3 %4 bis %5 %4, %6 Werte (%7)
+</source>
+        <translation>Varied: %1 (%2) from %3 %4 to %5 %4, %6 values (%7)
+</translation>
+    </message>
+    <message>
+        <source>logarithmisch</source>
+        <translation>logarithmic</translation>
+    </message>
+    <message>
+        <source>linear</source>
+        <translation>linear</translation>
+    </message>
+    <message>
+        <source>Gemessen: %1 (%2) in %3
+</source>
+        <translation>Measured: %1 (%2) in %3
+</translation>
+    </message>
+    <message>
+        <source>Ohne Messwert (–): %1 von %2 Flügen
+</source>
+        <translation>Without a measured value (–): %1 of %2 flights
+</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Text</source>
+        <translation>“%1” is not a text</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Nummer eines Felds der Anordnung (oder null)</source>
+        <translation>“%1” is not the number of a field of the arrangement (or null)</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Größe von „series --vary“</source>
+        <translation>“%1” is not a quantity of “series --vary”</translation>
+    </message>
+    <message>
+        <source>„%1“ liegt nicht zwischen 2 und 1000</source>
+        <translation>“%1” is not between 2 and 1000</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Messwert von „series --measure“</source>
+        <translation>“%1” is not a measured value of “series --measure”</translation>
+    </message>
+    <message>
+        <source>„%1“ ist nicht „none“, „proportional“, „linear“ oder „power“</source>
+        <translation>“%1” is not “none”, “proportional”, “linear” or “power”</translation>
     </message>
     <message>
         <source>„%1“ ist keine der Arten %2 und %3</source>
@@ -1856,6 +2616,94 @@ Exit status:
     <message>
         <source>Die Spannung, die die Ladung beim Durchqueren des Feldes durchläuft: U = E · (d + 2 px), mit der wirksamen Höhe d + 2 px in Metern, denn das Feld wirkt bis 2 px unter seine untere Kante. Eine neue Spannung ändert die Feldstärke.</source>
         <translation>The voltage the charge crosses in the field: U = E · (d + 2 px), with the acting height d + 2 px in metres, since the field acts down to 2 px below its lower edge. A new voltage changes the field strength.</translation>
+    </message>
+    <message>
+        <source>Wie viele Teilchen der Strahl vom Start der Probeladung aus schickt, 1 bis 1000; bei 1 fliegt nur die Probeladung. Bei ungerader Zahl startet das mittlere Teilchen genau wie die Probeladung.</source>
+        <translation>How many particles the beam sends from the test charge&apos;s start, 1 to 1000; with 1 only the test charge flies. With an odd number the middle particle starts exactly as the test charge.</translation>
+    </message>
+    <message>
+        <source>Um wie viel Prozent die Startgeschwindigkeiten der Teilchen gleichmäßig nach oben und unten von der der Probeladung abweichen; die Teilchen sind vom langsamsten zum schnellsten nummeriert.</source>
+        <translation>By how many per cent the particles&apos; start speeds differ evenly upwards and downwards from the test charge&apos;s; the particles are numbered from the slowest to the fastest.</translation>
+    </message>
+    <message>
+        <source>Um wie viel Grad die Startrichtungen der Teilchen gleichmäßig nach beiden Seiten von der der Probeladung abweichen, zusammen mit der Streuung der Geschwindigkeit.</source>
+        <translation>By how many degrees the particles&apos; start directions differ evenly to both sides from the test charge&apos;s, together with the speed spread.</translation>
+    </message>
+    <message>
+        <source>Ein zweites Teilchen im Strahl, zum Beispiel das Isotop Ne-22⁺ neben Ne-20⁺ der Probeladung.</source>
+        <translation>A second particle in the beam, for example the isotope Ne-22⁺ beside the test charge&apos;s Ne-20⁺.</translation>
+    </message>
+    <message>
+        <source>Wie viel Prozent der Teilchen das zweite Teilchen sind, auf ganze Teilchen gerundet und über die ganze Streuung verteilt; 0 % ist keines.</source>
+        <translation>What percentage of the particles are the second particle, rounded to whole particles and spread over the whole spread; 0 % is none.</translation>
+    </message>
+    <message>
+        <source>Wie viele Teilchen des letzten Strahls diese Metallplatte getroffen haben; darunter, wie sie sich längs der Platte verteilen.</source>
+        <translation>How many particles of the last beam hit this metal plate; below it, how they are distributed along the plate.</translation>
+    </message>
+    <message>
+        <source>Wie viele Teilchen des Strahls jede Metallplatte getroffen haben, mit der Nummer des Felds in der Stapelreihenfolge, und wie viele keine.</source>
+        <translation>How many particles of the beam hit each metal plate, with the field&apos;s number in the stacking order, and how many hit none.</translation>
+    </message>
+    <message>
+        <source>Die Bahn eines Teilchens des Strahls, dünn gezeichnet und nach seiner Startgeschwindigkeit gefärbt (blau das langsamste, rot das schnellste; mit einem zweiten Teilchen nach dem Teilchen); in der Animation fliegen alle Teilchen mit der Probeladung.</source>
+        <translation>The path of one particle of the beam, drawn thin and coloured by its start speed (blue the slowest, red the fastest; with a second particle by the particle); in the animation all particles fly with the test charge.</translation>
+    </message>
+    <message>
+        <source>Die Größe, die von Flugbahn zu Flugbahn verändert wird: die Beschleunigungsspannung (sie setzt die Startgeschwindigkeit wie im Editor der Probeladung), die Startgeschwindigkeit, die Startrichtung, Masse oder Ladung der Probeladung, oder die Feldstärke, Spannung, Flussdichte oder Frequenz eines Felds.</source>
+        <translation>The quantity that changes from flight path to flight path: the accelerating voltage (it sets the start speed as the test charge&apos;s editor does), the start speed, the start direction, the test charge&apos;s mass or charge, or a field&apos;s field strength, voltage, flux density or frequency.</translation>
+    </message>
+    <message>
+        <source>Das Feld, dessen Wert sich verändert, mit seiner Nummer in der Anordnung.</source>
+        <translation>The field whose value changes, with its number in the arrangement.</translation>
+    </message>
+    <message>
+        <source>Der erste Wert der Messreihe, in der Einheit der gewählten Größe.</source>
+        <translation>The first value of the series, in the unit of the chosen quantity.</translation>
+    </message>
+    <message>
+        <source>Der letzte Wert der Messreihe.</source>
+        <translation>The last value of the series.</translation>
+    </message>
+    <message>
+        <source>Wie viele Flugbahnen berechnet werden, 2 bis 1000, mit dem ersten und dem letzten Wert.</source>
+        <translation>How many flight paths are calculated, 2 to 1000, the first and the last value included.</translation>
+    </message>
+    <message>
+        <source>Eingeschaltet folgen die Werte in gleichen Verhältnissen aufeinander (1, 10, 100 …), sonst in gleichen Abständen.</source>
+        <translation>When on, the values follow in equal ratios (1, 10, 100 …), otherwise in equal steps.</translation>
+    </message>
+    <message>
+        <source>Was an jeder Flugbahn gemessen wird, in SI-Einheiten: der Radius des Ausgleichskreises im Magnetfeld, der Endpunkt, der Auftreffpunkt auf einer Metallplatte, die größte Ablenkung, die Flugzeit, die Endgeschwindigkeit oder die kinetische Energie am Ende.</source>
+        <translation>What is measured on each flight path, in SI units: the radius of the best-fit circle in the magnetic field, the end point, the point of impact on a metal plate, the largest deflection, the flight time, the final speed or the kinetic energy at the end.</translation>
+    </message>
+    <message>
+        <source>Die Platte, deren Auftreffpunkt zählt; „jede“ nimmt die Platte, an der die Flugbahn endet.</source>
+        <translation>The plate whose point of impact counts; “any” takes the plate the flight path ends on.</translation>
+    </message>
+    <message>
+        <source>Die Kurve, die durch die Messwerte gelegt wird: proportional, linear oder ein Potenzgesetz mit angepasstem Exponenten, mit ihren Parametern und dem Bestimmtheitsmaß R².</source>
+        <translation>The curve laid through the measured values: proportional, linear or a power law with a fitted exponent, with its parameters and the coefficient of determination R².</translation>
+    </message>
+    <message>
+        <source>Trägt statt des Messwerts die Potenz auf, die zur veränderten Größe proportional ist, etwa r² gegen U; der Ausgleich gilt dann ihr.</source>
+        <translation>Plots instead of the measured value the power of it that is proportional to the varied quantity, such as r² against U; the fit then applies to it.</translation>
+    </message>
+    <message>
+        <source>Berechnet alle Flugbahnen der Messreihe parallel auf allen Prozessorkernen; das Fenster bleibt dabei bedienbar.</source>
+        <translation>Calculates every flight path of the series in parallel on every processor core; the window stays usable meanwhile.</translation>
+    </message>
+    <message>
+        <source>Hält eine laufende Messreihe nach der Flugbahn an, die gerade berechnet wird.</source>
+        <translation>Stops a running series after the flight path being calculated.</translation>
+    </message>
+    <message>
+        <source>Schreibt die Tabelle als CSV-Datei mit Kommas und Dezimalpunkten.</source>
+        <translation>Writes the table as a CSV file with commas and decimal points.</translation>
+    </message>
+    <message>
+        <source>Schreibt die Tabelle mit Semikolons und Dezimalkommas, wie eine deutsche Tabellenkalkulation sie liest.</source>
+        <translation>Writes the table with semicolons and decimal commas, as a spreadsheet set to German reads them.</translation>
     </message>
 </context>
 <context>
@@ -2559,6 +3407,22 @@ Exit status:
     <message>
         <source>Die Berechnung abbrechen und zum Bearbeitungsmodus zurückkehren (Esc)</source>
         <translation>Stop the calculation and return to edit mode (Esc)</translation>
+    </message>
+    <message>
+        <source>Die Masse des zweiten Teilchens im Strahl darf nicht 0 sein!</source>
+        <translation>The mass of the beam&apos;s second particle must not be 0!</translation>
+    </message>
+    <message>
+        <source>Messreihe</source>
+        <translation>Measurement series</translation>
+    </message>
+    <message>
+        <source>&amp;Messreihe…</source>
+        <translation>&amp;Measurement series…</translation>
+    </message>
+    <message>
+        <source>Dieselbe Anordnung für viele Werte einer Größe berechnen und einen Wert jeder Flugbahn messen</source>
+        <translation>Calculate the same arrangement for many values of one quantity and measure one value of each flight path</translation>
     </message>
 </context>
 </TS>

@@ -16,7 +16,11 @@
 QString calculationRefusal(const SimulScene *scene)
 {
     const GraphicsEllipseItem *probe = scene->probeItem();
-    return FlightRun::refusal(scene->meterPerPx(), probe->masse(0), probe->adaptiveStepLength());
+    const QString refusal
+        = FlightRun::refusal(scene->meterPerPx(), probe->masse(0), probe->adaptiveStepLength());
+    if (!refusal.isEmpty() || !Beam::sendsBeam(probe->beamSettings()))
+        return refusal;
+    return Beam::refusal(probe->beamSettings());
 }
 
 double magneticSpeedChange(const SimulScene *scene)

@@ -2,6 +2,7 @@
 #include "app/abouttext.h"
 #include "app/language.h"
 #include "app/measuringtools.h"
+#include "app/seriestool.h"
 #include "app/startarguments.h"
 #include "app/versioncheck.h"
 #include "app/windowgeometry.h"
@@ -81,6 +82,7 @@ vemo::vemo()
     createComfortMenus();
     createLanguageMenu();
     installMeasuringTools(this);
+    installSeriesTool(this);
     createKeyboardActions();
     watchDocksOnScreen();
     watchWindowPlace();

@@ -364,6 +364,46 @@ bool isSettingsRecord(const QList<QVariant> &record)
     return record.at(S::Version).toInt() >= 1;
 }
 
+bool claimsSeriesKind(const QList<QVariant> &record)
+{
+    return !record.isEmpty() && record.at(0) == QVariant(kSeriesKind);
+}
+
+bool isSeriesRecord(const QList<QVariant> &record)
+{
+    using S = Record::SeriesSettings;
+    if (record.size() < S::Count || !claimsSeriesKind(record))
+        return false;
+    // Each element has the very type the writer gives it.
+    for (int i = S::Kind + 1; i < S::Count; ++i) {
+        const QMetaType::Type wanted = Record::streamType(Record::kSeriesElements[i].type);
+        if (record.at(i).typeId() != wanted)
+            return false;
+    }
+    const auto whole = [&record](int slot) { return record.at(slot).toInt(); };
+    const auto within = [&](int slot, int low, int high) {
+        return whole(slot) >= low && whole(slot) <= high;
+    };
+    return whole(S::Version) >= 1 && within(S::Varied, 0, kSeriesVariedCount - 1)
+        && within(S::Measured, 0, kSeriesMeasuredCount - 1)
+        && within(S::Fit, 0, kSeriesFitCount - 1) && within(S::Steps, 2, 1000)
+        && within(S::Region, -1, kMaxFieldRecords - 1) && within(S::Plate, -1, kMaxFieldRecords - 1)
+        && std::isfinite(record.at(S::From).toDouble())
+        && std::isfinite(record.at(S::To).toDouble());
+}
+
+namespace {
+
+// A series record's region and plate name fields of the arrangement.
+bool seriesFitsFields(const QList<QVariant> &series, qsizetype fields)
+{
+    using S = Record::SeriesSettings;
+    return series.isEmpty()
+        || (series.at(S::Region).toInt() < fields && series.at(S::Plate).toInt() < fields);
+}
+
+} // namespace
+
 Exact::Method methodOfSettings(const QList<QVariant> &record)
 {
     if (!isSettingsRecord(record))
@@ -372,6 +412,33 @@ Exact::Method methodOfSettings(const QList<QVariant> &record)
     // A method this program does not know (from a later version) falls back
     // to the described one.
     return method == int(Exact::Method::Exact) ? Exact::Method::Exact : Exact::Method::Simple;
+}
+
+bool isBeamRecordKind(const QList<QVariant> &record)
+{
+    return record.size() >= Record::Beam::Count
+        && record.at(Record::Beam::Kind) == QVariant(kBeamKind);
+}
+
+bool isValidBeamRecord(const QList<QVariant> &record)
+{
+    using B = Record::Beam;
+    if (record.size() != B::Count || !isBeamRecordKind(record))
+        return false;
+    for (int i = B::Version; i < B::Count; ++i) {
+        const QMetaType::Type wanted = Record::streamType(Record::kBeamElements[i].type);
+        if (record.at(i).typeId() != wanted)
+            return false;
+    }
+    const auto within = [&](int slot, double high) {
+        const double v = record.at(slot).toDouble();
+        return v >= 0 && v <= high; // false for NaN
+    };
+    const int particles = record.at(B::Particles).toInt();
+    return record.at(B::Version).toInt() >= 1 && particles >= 1 && particles <= kMaxBeamParticles
+        && within(B::SpeedSpread, kMaxSpeedSpread) && within(B::AngleSpread, kMaxAngleSpread)
+        && within(B::SecondShare, 100) && std::isfinite(record.at(B::SecondMasse).toDouble())
+        && std::isfinite(record.at(B::SecondCharge).toDouble());
 }
 
 int fieldRecordKind(const QList<QVariant> &record)
@@ -409,6 +476,15 @@ bool checkArrangementRecords(const ArrangementRecords &records, QString *reason)
     }
     if (!records.settings.isEmpty() && !isSettingsRecord(records.settings)) {
         setReason(reason, ArrangementFile::tr("Datensatz hat nicht die richtige Länge"));
+        return false;
+    }
+    if (!records.beam.isEmpty() && !isValidBeamRecord(records.beam)) {
+        setReason(reason, ArrangementFile::tr("Datensatz des Teilchenstrahls ist ungültig"));
+        return false;
+    }
+    if ((!records.series.isEmpty() && !isSeriesRecord(records.series))
+        || !seriesFitsFields(records.series, records.fields.size())) {
+        setReason(reason, ArrangementFile::tr("Datensatz der Messreihe ist ungültig"));
         return false;
     }
     for (const QList<QVariant> &field : records.fields) {
@@ -489,6 +565,36 @@ bool readArrangement(QIODevice *device, ArrangementRecords *records, QString *re
             read.settings = record.mid(0, Record::Settings::Count);
             continue;
         }
+        // The beam's record: its values are whole numbers and doubles (or
+        // text of them) within the editor's bounds, else the file is refused;
+        // the last one counts, elements a later version appended are not kept.
+        if (isBeamRecordKind(record)) {
+            record = record.mid(0, Record::Beam::Count);
+            convertStrings(&record, Record::kBeamLayout);
+            if (!isValidBeamRecord(record)) {
+                setReason(reason, ArrangementFile::tr("Datensatz des Teilchenstrahls ist ungültig"));
+                return false;
+            }
+            read.beam = record;
+            continue;
+        }
+        // The series record likewise; one that claims the kind but does not
+        // hold what this program writes is damaged or forged.
+        if (claimsSeriesKind(record)) {
+            using S = Record::SeriesSettings;
+            // A later version may offer choices this one does not know: its
+            // series is left out, the arrangement read.
+            const bool later = record.size() > S::Version
+                && record.at(S::Version).typeId() == QMetaType::Int
+                && record.at(S::Version).toInt() > kSeriesVersion;
+            if (isSeriesRecord(record))
+                read.series = record.mid(0, S::Count);
+            else if (!later) {
+                setReason(reason, ArrangementFile::tr("Datensatz der Messreihe ist ungültig"));
+                return false;
+            }
+            continue;
+        }
         const Layout *layout = layoutOfKind(fieldRecordKind(record));
         if (!layout || record.size() < layout->count)
             continue;
@@ -506,6 +612,10 @@ bool readArrangement(QIODevice *device, ArrangementRecords *records, QString *re
         read.fields.append(record);
     }
 
+    if (!seriesFitsFields(read.series, read.fields.size())) {
+        setReason(reason, ArrangementFile::tr("Datensatz der Messreihe ist ungültig"));
+        return false;
+    }
     if (records)
         *records = read;
     return true;
@@ -544,6 +654,10 @@ bool writeArrangementRecords(QIODevice *device, const ArrangementRecords &record
         ok = writeRecord(out, records.fields.at(i));
     if (ok && !records.settings.isEmpty())
         ok = writeRecord(out, records.settings);
+    if (ok && !records.beam.isEmpty())
+        ok = writeRecord(out, records.beam);
+    if (ok && !records.series.isEmpty())
+        ok = writeRecord(out, records.series);
     if (!ok || out.status() != QDataStream::Ok)
         return false;
     // A file buffers what it is given and meets a full disk only when it

@@ -18,6 +18,12 @@ struct ArrangementRecords
     // The settings record (settingsRecord), written after the field records; empty when every
     // setting it holds has its default, and then the file is exactly the described one.
     QList<QVariant> settings;
+    // The beam's record (Record::Beam, kind kBeamKind), written after the settings record; empty
+    // when no beam is set, and then the file is exactly the one without it.
+    QList<QVariant> beam;
+    // The series record (isSeriesRecord), written after the settings record; empty until the
+    // user sets up a measurement series, and then the file is as it was without one.
+    QList<QVariant> series;
 };
 
 // Reads a whole file from the device (already open for reading). On failure returns false and,
@@ -62,6 +68,37 @@ Exact::Method methodOfSettings(const QList<QVariant> &record);
 // Whether a record read from a file is a usable settings record: the kind, a version of at least
 // 1 and the method, all whole numbers.
 bool isSettingsRecord(const QList<QVariant> &record);
+
+// The beam's record: Int kind, Int version, Int particles, Double speed spread (%), Double
+// direction spread (°), Double mass and charge of the second particle and Double its share (%).
+// Written after the settings record, only when a beam is set. Later versions only append.
+using Record::kBeamKind;
+constexpr int kBeamVersion = 1;
+// The bounds a beam record's values keep: what the probe editor lets the user enter.
+constexpr int kMaxBeamParticles = 1000;
+constexpr double kMaxSpeedSpread = 100; // %
+constexpr double kMaxAngleSpread = 180; // °
+// Whether a record is a beam record at all (its kind and length), and whether its values are
+// within bounds (the version at least 1, 1 to kMaxBeamParticles particles, the spreads and the
+// share from 0 to their bounds, the second particle's values finite).
+bool isBeamRecordKind(const QList<QVariant> &record);
+bool isValidBeamRecord(const QList<QVariant> &record);
+// The record of a measurement series' settings (Record::SeriesSettings), after the settings
+// record; a reader that knows only the described records skips it. Later versions only append
+// elements.
+using Record::kSeriesKind;
+constexpr int kSeriesVersion = 1;
+// The largest choice numbers of the series record: Series::Varied, Series::Measured and
+// Series::Fit have this many values less one.
+constexpr int kSeriesVariedCount = 9;
+constexpr int kSeriesMeasuredCount = 9;
+constexpr int kSeriesFitCount = 4;
+// Whether a record is a usable series record: the kind, a version of at least 1, each element of
+// its type (whole numbers, finite numbers, flags), the choices among the known ones, the count
+// within 2 .. 1000 and the region and plate -1 or a field's index.
+bool isSeriesRecord(const QList<QVariant> &record);
+// Whether a record read from a file claims the series kind.
+bool claimsSeriesKind(const QList<QVariant> &record);
 
 // The kind tag of a field record (element 0 compared as a variant with the
 // three kinds): 65537, 65538 or 65539, or 0 for anything else.

@@ -184,5 +184,16 @@ bool fitRecordsToControls(ArrangementRecords *records)
                 f.fitDouble(field, value.slot, value.range, value.newItemValue);
         }
     }
+
+    // The beam's values as the probe editor's controls hold them.
+    if (!records->beam.isEmpty()) {
+        using B = Record::Beam;
+        QList<QVariant> &beam = records->beam;
+        f.fitDouble(beam, B::SpeedSpread, kSpeedSpread, 0);
+        f.fitDouble(beam, B::AngleSpread, kAngleSpread, 0);
+        f.fitDouble(beam, B::SecondMasse, kMasse, 0);
+        f.fitDouble(beam, B::SecondCharge, kCharge, 0);
+        f.fitDouble(beam, B::SecondShare, kSecondShare, 0);
+    }
     return f.outOfRange;
 }

@@ -27,6 +27,12 @@ constexpr ControlRange kStartSpeed { -kSpeedLimit, kSpeedLimit, 50 };
 constexpr ControlRange kCharge { -1e200, 1e200, 50 };
 constexpr ControlRange kMasse { 0, 1e200, 50 };
 
+// The beam in the probe editor: spreads either side in % and degrees, the
+// second particle's share in %.
+constexpr ControlRange kSpeedSpread { 0, kMaxSpeedSpread, 1 };
+constexpr ControlRange kAngleSpread { 0, kMaxAngleSpread, 1 };
+constexpr ControlRange kSecondShare { 0, 100, 1 };
+
 // Field editors.
 constexpr ControlRange kFieldPosition { -5000, 5000, 2 };
 constexpr ControlRange kFieldWidth { 20, 5000, 2 };

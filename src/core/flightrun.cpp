@@ -197,6 +197,10 @@ ArrangementRecords openedRecords(const ArrangementRecords &records, bool *outOfR
         fitToControl(corner.y(), ControlRanges::kFieldPosition, 0, &out);
     }
     opened.settings = settingsRecord(methodOfSettings(fitted.settings));
+    // The reader has checked the beam's values against the editor's bounds.
+    opened.beam = fitted.beam;
+    // Indices into the fields as they were read; kept as the window keeps them.
+    opened.series = fitted.series;
     if (outOfRange)
         *outOfRange = out;
     return opened;

@@ -134,6 +134,49 @@ struct Settings
     enum Slot { Kind, Version, Method, Count };
 };
 
+// The record of a particle beam sent from the probe's start (see beam.h):
+// how many particles, the speed spread in percent and the direction spread
+// in degrees (both either side of the probe's start), and an optional second
+// particle (rest mass, charge) with its share in percent.
+struct Beam
+{
+    enum Slot {
+        Kind,
+        Version,
+        Particles,
+        SpeedSpread,
+        AngleSpread,
+        SecondMasse,
+        SecondCharge,
+        SecondShare,
+        Count
+    };
+};
+
+// The record of a measurement series' settings, after the settings record,
+// written only once the user set up a series (see arrangementfile.h). A
+// quantity's region and the plate are indices into the fields in ascending
+// stacking order (-1 for none); the three choices are the numbers of
+// Series::Varied, Series::Measured and Series::Fit.
+struct SeriesSettings
+{
+    enum Slot {
+        Kind,
+        Version,
+        Varied,
+        Region,
+        From,
+        To,
+        Steps,
+        Logarithmic,
+        Measured,
+        Plate,
+        Fit,
+        Linearised,
+        Count
+    };
+};
+
 // The field records' kinds: the item types of the homogeneous electric
 // field, the homogeneous magnetic field and the plate.
 constexpr int kEFieldKind = 65537;
@@ -141,6 +184,10 @@ constexpr int kBFieldKind = 65538;
 constexpr int kStopperKind = 65539;
 // None of the field kinds, so that a reader that knows only those skips it.
 constexpr int kSettingsKind = 65792;
+// The beam's record, also none of the field kinds.
+constexpr int kBeamKind = 65794;
+// The series record's kind, likewise none of the field kinds.
+constexpr int kSeriesKind = 65793;
 
 // The JSON name of the kind, the same in every field record.
 constexpr const char *kKindJsonName = "type";
@@ -231,6 +278,42 @@ inline constexpr Element kSettingsElements[] = {
     { Settings::Method, ElementType::Integer, "method", nullptr, "",
       QT_TRANSLATE_NOOP("ArrangementHistory", "Rechenverfahren") },
 };
+
+// Shown by the info text under its own heading; the JSON form's "beam".
+inline constexpr Element kBeamElements[] = {
+    { Beam::Kind, ElementType::Kind, kKindJsonName, nullptr, "" },
+    { Beam::Version, ElementType::Integer, "version", nullptr, "" },
+    { Beam::Particles, ElementType::Integer, "particles",
+      QT_TRANSLATE_NOOP("VemoCli", "Anzahl der Teilchen:"), "" },
+    { Beam::SpeedSpread, ElementType::Finite, "speedSpread",
+      QT_TRANSLATE_NOOP("VemoCli", "Streuung der Geschwindigkeit:"), " %" },
+    { Beam::AngleSpread, ElementType::Finite, "angleSpread",
+      QT_TRANSLATE_NOOP("VemoCli", "Streuung der Richtung:"), " °" },
+    { Beam::SecondMasse, ElementType::Finite, "secondMasse",
+      QT_TRANSLATE_NOOP("VemoCli", "Masse des zweiten Teilchens:"), " kg" },
+    { Beam::SecondCharge, ElementType::Finite, "secondCharge",
+      QT_TRANSLATE_NOOP("VemoCli", "Ladung des zweiten Teilchens:"),
+      QT_TRANSLATE_NOOP("VemoCli", " As") },
+    { Beam::SecondShare, ElementType::Finite, "secondShare",
+      QT_TRANSLATE_NOOP("VemoCli", "Anteil des zweiten Teilchens:"), " %" },
+};
+
+// Held by the JSON form as its own object "series" (arrangementjson.cpp),
+// not shown by the info text.
+inline constexpr Element kSeriesElements[] = {
+    { SeriesSettings::Kind, ElementType::Kind, kKindJsonName, nullptr, "" },
+    { SeriesSettings::Version, ElementType::Integer, "version", nullptr, "" },
+    { SeriesSettings::Varied, ElementType::Integer, "vary", nullptr, "" },
+    { SeriesSettings::Region, ElementType::Integer, "region", nullptr, "" },
+    { SeriesSettings::From, ElementType::Finite, "from", nullptr, "" },
+    { SeriesSettings::To, ElementType::Finite, "to", nullptr, "" },
+    { SeriesSettings::Steps, ElementType::Integer, "count", nullptr, "" },
+    { SeriesSettings::Logarithmic, ElementType::Flag, "log", nullptr, "" },
+    { SeriesSettings::Measured, ElementType::Integer, "measure", nullptr, "" },
+    { SeriesSettings::Plate, ElementType::Integer, "plate", nullptr, "" },
+    { SeriesSettings::Fit, ElementType::Integer, "fit", nullptr, "" },
+    { SeriesSettings::Linearised, ElementType::Flag, "linearised", nullptr, "" },
+};
 #undef VEMO_FIELD_COMMON
 // clang-format on
 
@@ -249,6 +332,9 @@ static_assert(slotsInOrder(kEFieldElements) && std::size(kEFieldElements) == EFi
 static_assert(slotsInOrder(kBFieldElements) && std::size(kBFieldElements) == BField::Count);
 static_assert(slotsInOrder(kStopperElements) && std::size(kStopperElements) == Stopper::Count);
 static_assert(slotsInOrder(kSettingsElements) && std::size(kSettingsElements) == Settings::Count);
+static_assert(slotsInOrder(kBeamElements) && std::size(kBeamElements) == Beam::Count);
+static_assert(
+    slotsInOrder(kSeriesElements) && std::size(kSeriesElements) == SeriesSettings::Count);
 static_assert(
     int(EField::Z) == Field::Z && int(BField::Z) == Field::Z && int(Stopper::Z) == Field::Z,
     "every field record begins with kind, position, rectangle and stacking value");
@@ -262,6 +348,9 @@ inline constexpr Layout kBFieldLayout { kBFieldElements, BField::Count, kBFieldK
 inline constexpr Layout kStopperLayout { kStopperElements, Stopper::Count, kStopperKind };
 
 inline constexpr Layout kSettingsLayout { kSettingsElements, Settings::Count, kSettingsKind };
+
+inline constexpr Layout kBeamLayout { kBeamElements, Beam::Count, kBeamKind };
+inline constexpr Layout kSeriesLayout { kSeriesElements, SeriesSettings::Count, kSeriesKind };
 
 inline constexpr const Layout *kFieldLayouts[]
     = { &kEFieldLayout, &kBFieldLayout, &kStopperLayout };

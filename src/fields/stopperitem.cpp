@@ -40,3 +40,18 @@ void StopperItem::setOuterPenWidth(double theValue)
 {
     m_outerPenWidth = theValue;
 }
+
+void StopperItem::setBeamHits(const QList<double> &along, bool beam)
+{
+    if (along == m_beamHits && beam == m_beam)
+        return;
+    m_beamHits = along;
+    m_beam = beam;
+    emit beamHitsChanged();
+}
+
+double StopperItem::faceLength() const
+{
+    const QRectF r = boundingRect().normalized();
+    return qMax(r.width(), r.height());
+}

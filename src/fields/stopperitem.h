@@ -22,9 +22,23 @@ public:
     void setRectFromPoints(QPointF start, QPointF end);
     double outerPenWidth() const { return m_outerPenWidth; }
 
+    // The plate as a detector of the last beam: where along its face (px
+    // from its corner along its longer side) the particles hit it, and
+    // whether a beam was computed at all.
+    void setBeamHits(const QList<double> &along, bool beam);
+    const QList<double> &beamHits() const { return m_beamHits; }
+    bool hasBeamHits() const { return m_beam; }
+    // The length of the face the hit positions run along.
+    double faceLength() const;
+
+Q_SIGNALS:
+    void beamHitsChanged();
+
 public Q_SLOTS:
     void setOuterPenWidth(double theValue);
 
 private:
     double m_outerPenWidth = 0;
+    QList<double> m_beamHits;
+    bool m_beam = false;
 };

@@ -165,6 +165,51 @@ void GraphicsEllipseItem::resetProbe()
     setPos(0, 0);
     setAdaptiveStepLength(0.01);
     setAdaptiveStepControl(true);
+    setBeamSettings(Beam::Settings());
+}
+
+void GraphicsEllipseItem::setBeamSettings(const Beam::Settings &settings)
+{
+    if (settings == m_beam)
+        return;
+    m_beam = settings;
+    emit beamSettingsChanged();
+}
+
+void GraphicsEllipseItem::setBeamParticles(int particles)
+{
+    Beam::Settings s = m_beam;
+    s.particles = particles;
+    setBeamSettings(s);
+}
+
+void GraphicsEllipseItem::setBeamSpeedSpread(double percent)
+{
+    Beam::Settings s = m_beam;
+    s.speedSpread = percent;
+    setBeamSettings(s);
+}
+
+void GraphicsEllipseItem::setBeamAngleSpread(double degrees)
+{
+    Beam::Settings s = m_beam;
+    s.angleSpread = degrees;
+    setBeamSettings(s);
+}
+
+void GraphicsEllipseItem::setBeamSecondParticle(double masse, double charge)
+{
+    Beam::Settings s = m_beam;
+    s.secondMasse = masse;
+    s.secondCharge = charge;
+    setBeamSettings(s);
+}
+
+void GraphicsEllipseItem::setBeamSecondShare(double percent)
+{
+    Beam::Settings s = m_beam;
+    s.secondShare = percent;
+    setBeamSettings(s);
 }
 
 void GraphicsEllipseItem::updateScenePosLabels()

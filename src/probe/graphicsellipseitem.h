@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/beam.h"
 #include "core/calculationmethod.h"
 #include "core/integration.h"
 
@@ -80,6 +81,10 @@ public:
     // job (FlightJob::run); the job keeps the lists these replace.
     void takeFlight(FlightJob::Result &result);
 
+    // The beam sent from the probe's start; the file keeps it in a record of
+    // its own (Beam::record), written only when set.
+    const Beam::Settings &beamSettings() const { return m_beam; }
+
     QList<QVariant> toData();
     // Applies a record; its values are kept as they are, whatever the editor
     // would show of them.
@@ -107,8 +112,16 @@ public Q_SLOTS:
     void setAdaptiveStepControl(bool theValue);
     void setAdaptiveStepLength(double theValue);
     void updateScenePosLabels();
+    void setBeamSettings(const Beam::Settings &settings);
+    void setBeamParticles(int particles);
+    void setBeamSpeedSpread(double percent);
+    void setBeamAngleSpread(double degrees);
+    void setBeamSecondParticle(double masse, double charge);
+    void setBeamSecondShare(double percent);
 
 Q_SIGNALS:
+    // Any of the beam's settings changed.
+    void beamSettingsChanged();
     void startSpeedXChanged(double speed);
     void startSpeedYChanged(double speed);
     void masseChanged(double masse);
@@ -130,6 +143,7 @@ private:
     // shows it (settledValue); not while a record is applied.
     double settled(double value, double &shown, const ControlRange &range) const;
 
+    Beam::Settings m_beam;
     double m_masse = 0;
     double m_charge = 0;
     double m_startSpeedX = 0;

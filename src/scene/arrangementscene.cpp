@@ -22,6 +22,8 @@ void applyArrangement(SimulScene *scene, const ArrangementRecords &records)
     scene->probeItem()->fromData(records.probe);
     // A file without the settings record uses the described method.
     scene->setIntegrationMethod(methodOfSettings(records.settings));
+    // A file without the beam's record sends none.
+    scene->probeItem()->setBeamSettings(Beam::settingsOf(records.beam));
     for (const QList<QVariant> &record : records.fields) {
         FieldItem *item = newFieldItemOfKind(fieldRecordKind(record));
         if (!item)
@@ -32,6 +34,8 @@ void applyArrangement(SimulScene *scene, const ArrangementRecords &records)
         // stacking order is restored exactly.
         item->fromData(record);
     }
+    // After the fields, which its region and plate name.
+    scene->setSeriesRecord(records.series);
 }
 
 bool openArrangement(SimulScene *scene, ArrangementRecords records)
@@ -69,6 +73,17 @@ ArrangementRecords recordsOfScene(SimulScene *scene)
             records.fields.append(static_cast<FieldItem *>(item)->toData());
     }
     records.settings = settingsRecord(scene->integrationMethod());
+    records.beam = Beam::record(scene->probeItem()->beamSettings());
+    records.series = scene->seriesRecord();
+    // Fields deleted since the series was set up: its region and plate
+    // fall back to none rather than naming a field that is gone.
+    using S = Record::SeriesSettings;
+    if (!records.series.isEmpty()) {
+        for (int slot : { int(S::Region), int(S::Plate) }) {
+            if (records.series.at(slot).toInt() >= records.fields.size())
+                records.series[slot] = -1;
+        }
+    }
     return records;
 }
 

@@ -20,6 +20,7 @@ namespace {
 Result run(const Request &request, Integration::RunProgress *progress)
 {
     Result result;
+    result.inputs = request.inputs;
     result.method = request.inputs.method;
     result.end = FlightRun::runFlight(request.inputs, request.fields,
         { result.positions, result.speedsX, result.speedsY, result.times, &result.tally,

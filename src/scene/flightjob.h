@@ -53,6 +53,7 @@ struct Result
 {
     // Stopped from outside before its end: nothing of it is to be used.
     bool cancelled = false;
+    FlightRun::Inputs inputs; // the request's
     Integration::PathEnd end = Integration::PathEnd::MaxSteps;
     Exact::Method method = Exact::Method::Simple;
     QList<QPointF> positions;

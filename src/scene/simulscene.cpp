@@ -1,4 +1,5 @@
 #include "scene/simulscene.h"
+#include "scene/beampaths.h"
 #include "core/flightrun.h"
 #include "fields/fielditem.h"
 #include "probe/graphicsellipseitem.h"
@@ -38,6 +39,7 @@ template<typename T> bool storeIfChanged(T &member, T value)
 SimulScene::SimulScene(QObject *parent)
     : QGraphicsScene(parent)
 {
+    m_beamPaths = std::make_unique<BeamPaths>(this);
     createResizeHandles();
 
     m_flightPathItem = createFlightPathItem();
@@ -111,6 +113,7 @@ SimulScene::~SimulScene()
     // removing them reports to the scene's own slots.
     m_animation->setTimeLine(nullptr);
     m_timeLine = nullptr;
+    // The beam's items go with the others.
     clear();
 }
 
@@ -132,6 +135,9 @@ ProbeChargeWidget *SimulScene::probeChargeWidget() const
 void SimulScene::clearFlightPath()
 {
     static_cast<TiledPathItem *>(m_flightPathItem)->setComputedPath({}, QPainterPath());
+    // The plates keep the last beam's hits for their editors.
+    m_beamPaths->clearDrawing();
+    m_clockTime = 0;
     // Without a flight the alternating regions are drawn as in edit mode.
     showFieldSignsAt(std::numeric_limits<double>::quiet_NaN());
 }
@@ -151,6 +157,7 @@ void SimulScene::applyDefaultSettings()
     setFlightPathVisible(true);
     setScenePosLablesActive(false);
     setIntegrationMethod(Exact::Method::Simple);
+    setSeriesRecord({});
 }
 
 void SimulScene::setSceneMode(SimulScene::SceneMode mode)
@@ -166,6 +173,16 @@ void SimulScene::setIntegrationMethod(Exact::Method method)
         return;
     if (storeIfChanged(m_integrationMethod, method))
         Q_EMIT integrationMethodChanged(method);
+}
+
+void SimulScene::setSeriesRecord(const QList<QVariant> &record)
+{
+    if (!record.isEmpty() && !isSeriesRecord(record))
+        return;
+    if (record == m_seriesRecord)
+        return;
+    m_seriesRecord = record;
+    Q_EMIT seriesRecordChanged(m_seriesRecord);
 }
 
 void SimulScene::setTimePerStep(double time)
@@ -231,6 +248,7 @@ void SimulScene::resetScene()
     // ends, and the next calculation sorts the items anew.
     abandonGesture();
     cancelCalculation();
+    m_beamPaths->clear();
     m_eFieldItems.clear();
     m_bFieldItems.clear();
     m_stopperItems.clear();

@@ -29,6 +29,7 @@ class FieldItem;
 class GraphicsEllipseItem;
 class HomoBFieldItem;
 class HomoEFieldItem;
+class BeamPaths;
 class ProbeChargeWidget;
 class StopperItem;
 class FlightWorker;
@@ -39,6 +40,9 @@ namespace FlightJob {
 struct Request;
 struct Result;
 struct Tail;
+}
+namespace FlightRun {
+struct Inputs;
 }
 
 // Duration in ms of an animation that covers a path of the given length at
@@ -77,6 +81,10 @@ public:
     // How the flight path is computed: the described method ("einfach") or
     // "genau".
     Exact::Method integrationMethod() const { return m_integrationMethod; }
+    // The measurement series' settings as the file holds them (isSeriesRecord;
+    // empty until the user sets up a series). The series dock shows and sets
+    // them; the scene only keeps them with the arrangement.
+    const QList<QVariant> &seriesRecord() const { return m_seriesRecord; }
     bool isFlightPathVisible() const;
     int timeLineDuration() const;
     SceneMode sceneMode() const { return m_sceneMode; }
@@ -167,6 +175,13 @@ public:
     const QList<HomoEFieldItem *> &eFieldItems() const { return m_eFieldItems; }
     const QList<HomoBFieldItem *> &bFieldItems() const { return m_bFieldItems; }
     const QList<StopperItem *> &stopperItems() const { return m_stopperItems; }
+    // The probe's beam, computed after its own flight (calculateBeam) and
+    // drawn, moved by the animation with the probe.
+    const BeamPaths *beamPaths() const { return m_beamPaths.get(); }
+    // The beam of the probe's settings from the probe's start over the
+    // regions of the last collected items (after calculateFlightFrom, with
+    // its inputs): one function that a worker can take over as it is.
+    void calculateBeam(const FlightRun::Inputs &in);
 
     // A new field of an insert mode's kind at its default size, centred on
     // the whole pixel nearest 'centre', on top of the others and selected;
@@ -223,6 +238,9 @@ public Q_SLOTS:
     void setScenePosLablesActive(bool theValue);
     // Values other than 0 and 1 are refused.
     void setIntegrationMethod(Exact::Method method);
+    // Takes a series record (isSeriesRecord) or none (empty); anything else
+    // is left as it is.
+    void setSeriesRecord(const QList<QVariant> &record);
     // Ends a drawing, resize, placement or move gesture at once (Escape): a
     // field being drawn is dropped, a resized or moved field and a placed
     // probe return to where they were, and the scene returns to EditFields.
@@ -244,6 +262,7 @@ Q_SIGNALS:
     void probeSpeedChanged(QString text);
     void scenePosLablesActiveChanged(bool truefalse);
     void integrationMethodChanged(Exact::Method method);
+    void seriesRecordChanged(const QList<QVariant> &record);
     // Around every calculation run: before the previous results are
     // replaced, and once the new path, key frames and duration are set.
     // Field items came or went, or a stacking value changed; announced once
@@ -325,6 +344,9 @@ private:
     QGraphicsItemAnimation *m_animation = nullptr;
     // The steps (0 .. 1) of the animation's key frames, ascending.
     QList<double> m_keySteps;
+    // The animation's clock in s: the probe's flight time, or the longest
+    // of the beam's (Beam::clockTime).
+    double m_clockTime = 0;
     QList<QPointF> m_keyPoints;
     GraphicsEllipseItem *m_probeItem = nullptr;
     QGraphicsPathItem *m_flightPathItem = nullptr;
@@ -335,6 +357,7 @@ private:
     double m_meterPerPx = 0;
     double m_pxPerSec = 0;
     Exact::Method m_integrationMethod = Exact::Method::Simple;
+    QList<QVariant> m_seriesRecord;
 
     HomoEFieldItem *m_newEField = nullptr;
     HomoBFieldItem *m_newBField = nullptr;
@@ -362,6 +385,7 @@ private:
     QList<HomoEFieldItem *> m_eFieldItems;
     QList<HomoBFieldItem *> m_bFieldItems;
     QList<StopperItem *> m_stopperItems;
+    std::unique_ptr<BeamPaths> m_beamPaths;
     bool m_useFieldSnapshot = true;
     bool m_presentationMode = false;
     QList<QGraphicsLineItem *> m_axisLines;

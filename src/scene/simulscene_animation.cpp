@@ -11,6 +11,7 @@
 #include "scene/flightjob.h"
 #include "scene/flightworker.h"
 #include "scene/simulscene.h"
+#include "scene/beampaths.h"
 #include "scene/tiledpathitem.h"
 
 #include <QGraphicsItemAnimation>
@@ -18,6 +19,7 @@
 #include <QGraphicsView>
 #include <QTimeLine>
 
+#include <algorithm>
 #include <cmath>
 
 void SimulScene::collectFieldItems()
@@ -75,6 +77,17 @@ void SimulScene::calculateFlightFrom(QPointF start)
         m_probeItem->calculateFlightAskingItems(request.inputs, this);
 }
 
+void SimulScene::calculateBeam(const FlightRun::Inputs &in)
+{
+    const Beam::Settings &settings = m_probeItem->beamSettings();
+    if (!Beam::sendsBeam(settings) || !Beam::refusal(settings).isEmpty()) {
+        m_beamPaths->clear();
+        return;
+    }
+    // The snapshot lists the plates as m_stopperItems does.
+    m_beamPaths->compute(settings, in, fieldSnapshot(), m_stopperItems);
+}
+
 void SimulScene::startCalculation()
 {
     cancelCalculation();
@@ -97,6 +110,9 @@ void SimulScene::startCalculation()
         false);
     tail.drawn = probe->flightPath();
     tail.length = probe->flightPathLength();
+    // The beam after the probe's own flight, from the same start and over
+    // the same items.
+    calculateBeam(request.inputs);
     showFlight(tail);
 }
 
@@ -155,6 +171,10 @@ void SimulScene::applyFlight(FlightJob::Result &result)
     stopTimer();
     clearFlightPath();
     m_probeItem->takeFlight(result);
+    // The beam is computed here, on the scene's thread, from the same
+    // inputs: it reads the plates as items, collected anew.
+    collectFieldItems();
+    calculateBeam(result.inputs);
     showFlight(result.tail);
 }
 
@@ -190,7 +210,11 @@ void SimulScene::showFlight(FlightJob::Tail &tail)
     const double total = times.isEmpty() ? 0.0 : times.last();
     Q_EMIT realSimulTimeChanged(formatGeneral(total, 6) + QStringLiteral(" s"));
 
-    setTimeLineDuration(animationDurationMs(m_probeItem->flightPathLength(), m_pxPerSec));
+    // With a beam the clock runs until its last particle ends, the probe's
+    // speed on screen kept.
+    m_clockTime = Beam::clockTime(m_beamPaths->flights(), total);
+    setTimeLineDuration(Beam::animationDurationMs(
+        animationDurationMs(m_probeItem->flightPathLength(), m_pxPerSec), total, m_clockTime));
     // The read-out shows the new run from its start, switched on or not: a
     // greyed read-out must not keep the previous run's speed.
     showRunStart();
@@ -255,13 +279,22 @@ void SimulScene::showFieldSignsAt(double t)
     }
 }
 
-void SimulScene::handleTimeLineValueChange(qreal value)
+void SimulScene::handleTimeLineValueChange(qreal clockValue)
 {
+    const QList<double> &times = m_probeItem->pathTimes();
+    // On a beam's longer clock the probe ends early and waits at its end.
+    const double total = times.isEmpty() ? 0.0 : times.last();
+    const qreal value = m_clockTime > total && total > 0
+        ? std::min<qreal>(1.0, clockValue * (m_clockTime / total))
+        : clockValue;
     // The animation's own placing, from the key frames taken above.
     m_probeItem->setPos(Integration::keyFramePosition(m_keySteps, m_keyPoints, value));
-    const QList<double> &times = m_probeItem->pathTimes();
-    if (!times.isEmpty())
-        showFieldSignsAt(value * times.last());
+    if (!times.isEmpty()) {
+        const double t = m_clockTime > total ? clockValue * m_clockTime : value * total;
+        showFieldSignsAt(t);
+        // The beam's particles at the same time.
+        m_beamPaths->showAt(t);
+    }
     if (!m_scenePosLablesActive)
         return;
 

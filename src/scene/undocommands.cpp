@@ -17,6 +17,7 @@
 #include <QTimeLine>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -195,6 +196,11 @@ QString probeText(const QList<int> &indices)
 {
     if (indices == QList<int> { Record::Probe::Pos })
         return ArrangementHistory::tr("Probeladung platzieren");
+    // The beam's values stand behind the probe's own.
+    if (!indices.isEmpty() && std::all_of(indices.begin(), indices.end(), [](int i) {
+            return i >= Record::Probe::Count;
+        }))
+        return ArrangementHistory::tr("Teilchenstrahl ändern");
     const QString name = indices.size() == 1 ? stepName(Record::kProbeLayout, indices.first())
                                              : QString();
     if (!name.isEmpty())
@@ -216,6 +222,34 @@ void applySceneRecord(SimulScene *scene, QList<QVariant> record)
     const auto method = Exact::Method(record.takeLast().toInt());
     scene->fromData(record);
     scene->setIntegrationMethod(method);
+}
+
+// The probe's file record and, behind it, its beam's settings, which the
+// file keeps in a record of its own.
+constexpr int kBeamValues = 6;
+
+QList<QVariant> withBeam(QList<QVariant> record, const Beam::Settings &b)
+{
+    record << b.particles << b.speedSpread << b.angleSpread << b.secondMasse << b.secondCharge
+           << b.secondShare;
+    return record;
+}
+
+void applyProbeRecord(GraphicsEllipseItem *probe, QList<QVariant> record)
+{
+    Beam::Settings b;
+    if (record.size() >= Record::Probe::Count + kBeamValues) {
+        const QList<QVariant> beam = record.mid(record.size() - kBeamValues);
+        record.resize(record.size() - kBeamValues);
+        b.particles = beam.at(0).toInt();
+        b.speedSpread = beam.at(1).toDouble();
+        b.angleSpread = beam.at(2).toDouble();
+        b.secondMasse = beam.at(3).toDouble();
+        b.secondCharge = beam.at(4).toDouble();
+        b.secondShare = beam.at(5).toDouble();
+    }
+    probe->fromData(record);
+    probe->setBeamSettings(b);
 }
 
 // The record once, then the scene point of its origin announced at once: the
@@ -533,7 +567,8 @@ void ArrangementHistory::noteSelected()
 
 QList<QVariant> ArrangementHistory::probeRecord() const
 {
-    QList<QVariant> record = m_scene->probeItem()->toData();
+    QList<QVariant> record
+        = withBeam(m_scene->probeItem()->toData(), m_scene->probeItem()->beamSettings());
     // While the animation has moved the probe away from its start, the
     // start is what a save writes (saving stops the animation first).
     const QTimeLine *timeLine = m_scene->timeLine();
@@ -549,7 +584,7 @@ ArrangementState ArrangementHistory::currentState()
 {
     ArrangementState state;
     state.scene = sceneRecord(m_scene);
-    state.probe = m_scene->probeItem()->toData();
+    state.probe = withBeam(m_scene->probeItem()->toData(), m_scene->probeItem()->beamSettings());
     const QList<QGraphicsItem *> items = m_scene->items();
     for (QGraphicsItem *graphicsItem : items) {
         if (!isFieldItem(graphicsItem))
@@ -865,9 +900,10 @@ void ArrangementHistory::apply(const ArrangementChange &change, bool after)
     }
     if (!change.probeAfter.isEmpty()) {
         GraphicsEllipseItem *probe = m_scene->probeItem();
-        const QList<QVariant> record = patchedRecord(probe->toData(), change.probeBefore,
-            change.probeAfter, after ? change.probeAfter : change.probeBefore);
-        probe->fromData(record);
+        const QList<QVariant> record
+            = patchedRecord(withBeam(probe->toData(), probe->beamSettings()), change.probeBefore,
+                change.probeAfter, after ? change.probeAfter : change.probeBefore);
+        applyProbeRecord(probe, record);
         probe->announceScenePos();
     }
     if (!change.itemIds.isEmpty()) {

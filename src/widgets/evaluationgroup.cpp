@@ -1,6 +1,8 @@
 #include "widgets/evaluationgroup.h"
 #include "core/evaluationtext.h"
 #include "scene/flightreport.h"
+#include "fields/stopperitem.h"
+#include "scene/beampaths.h"
 #include "scene/simulscene.h"
 #include "widgets/fieldeditorrows.h"
 
@@ -33,6 +35,7 @@ EvaluationGroup::EvaluationGroup(SimulScene *scene)
     m_fittedRadius = valueLabel("evaluationFittedRadius");
     m_textbookRadius = valueLabel("evaluationTextbookRadius");
     m_difference = valueLabel("evaluationDifference");
+    m_plateHits = valueLabel("evaluationPlateHits");
     m_fittedRadius->setToolTip(tr("Ausgleichskreis durch die berechneten Punkte im Magnetfeld"));
     m_textbookRadius->setToolTip(tr("r = γ·m·v / (|q|·B)"));
 
@@ -46,6 +49,7 @@ EvaluationGroup::EvaluationGroup(SimulScene *scene)
     addRow(grid, 5, tr("Kreisradius (Fit):"), m_fittedRadius);
     addRow(grid, 6, tr("Kreisradius (Lehrbuch):"), m_textbookRadius);
     addRow(grid, 7, tr("Abweichung:"), m_difference);
+    addRow(grid, 8, tr("Treffer auf Metallplatten:"), m_plateHits);
     grid->setColumnStretch(1, 1);
     setLayout(grid);
 
@@ -71,4 +75,29 @@ void EvaluationGroup::showEvaluation()
     m_fittedRadius->setText(t.fittedRadius.isEmpty() ? noCircle : t.fittedRadius);
     m_textbookRadius->setText(t.textbookRadius.isEmpty() ? noCircle : t.textbookRadius);
     m_difference->setText(t.difference.isEmpty() ? noCircle : t.difference);
+    m_plateHits->setText(plateHitsText());
+}
+
+QString EvaluationGroup::plateHitsText() const
+{
+    const BeamPaths *beam = m_scene->beamPaths();
+    if (!beam || beam->flights().isEmpty())
+        return tr("kein Strahl");
+    // The plates by their number in the stacking order, as a file lists them.
+    const QList<QGraphicsItem *> sorted = m_scene->sortedFieldItems();
+    QStringList parts;
+    int number = 0;
+    int hits = 0;
+    for (QGraphicsItem *item : sorted) {
+        if (!isFieldItem(item))
+            continue;
+        ++number;
+        if (item->type() != StopperItem::Type)
+            continue;
+        const auto *plate = static_cast<const StopperItem *>(item);
+        parts << tr("Feld %1: %2").arg(number).arg(plate->beamHits().size());
+        hits += int(plate->beamHits().size());
+    }
+    parts << tr("ohne Treffer: %1").arg(beam->flights().size() - hits);
+    return parts.join(QStringLiteral(", "));
 }

@@ -18,6 +18,9 @@ public Q_SLOTS:
     void showEvaluation();
 
 private:
+    // Each plate's hits by the last beam; "kein Strahl" without one.
+    QString plateHitsText() const;
+
     SimulScene *m_scene;
     QLabel *m_flightTime;
     QLabel *m_pathLength;
@@ -27,4 +30,5 @@ private:
     QLabel *m_fittedRadius;
     QLabel *m_textbookRadius;
     QLabel *m_difference;
+    QLabel *m_plateHits;
 };

@@ -4,7 +4,12 @@
 #include "widgets/apparatusrows.h"
 #include "widgets/decimalspinbox.h"
 #include "widgets/expdoublespinbox.h"
+#include "widgets/editorcommits.h"
 #include "widgets/fieldeditorrows.h"
+#include "widgets/wholespinbox.h"
+#include "core/particles.h"
+
+#include <QPointer>
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -12,6 +17,114 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
+
+namespace {
+
+// A decimal field of the beam: its range, a suffix, and every typed value
+// taken on Enter or when the field is left.
+DecimalSpinBox *beamField(const char *name, const ControlRange &range, const QString &suffix)
+{
+    auto *box = new DecimalSpinBox;
+    box->setObjectName(QLatin1String(name));
+    box->setDecimals(range.decimals);
+    box->setRange(range.minimum, range.maximum);
+    box->setSuffix(suffix);
+    box->setKeyboardTracking(false);
+    return box;
+}
+
+} // namespace
+
+QGroupBox *ProbeChargeWidget::beamGroup(GraphicsEllipseItem *probe)
+{
+    using FieldEditorRows::addRow;
+    using namespace ControlRanges;
+    auto *particles = new WholeSpinBox;
+    particles->setObjectName(QStringLiteral("beamParticlesField"));
+    particles->setRange(1, kMaxBeamParticles);
+    particles->setKeyboardTracking(false);
+    DecimalSpinBox *speedSpread
+        = beamField("beamSpeedSpreadField", kSpeedSpread, QStringLiteral(" %"));
+    speedSpread->setPrefix(QStringLiteral("± "));
+    DecimalSpinBox *angleSpread
+        = beamField("beamAngleSpreadField", kAngleSpread, QStringLiteral(" °"));
+    angleSpread->setPrefix(QStringLiteral("± "));
+    auto *second = new QComboBox;
+    second->setObjectName(QStringLiteral("beamSecondParticleField"));
+    for (const Particles::Particle &p : Particles::all())
+        second->addItem(p.name());
+    second->addItem(tr("eigene Werte"));
+    const int own = second->count() - 1;
+    DecimalSpinBox *share = beamField("beamSecondShareField", kSecondShare, QStringLiteral(" %"));
+
+    // Folded while no beam is set, so that the form stays as short as it
+    // was; switching it off sends the probe alone again.
+    auto *group = new QGroupBox(tr("Strahl"));
+    group->setObjectName(QStringLiteral("beamGroup"));
+    group->setCheckable(true);
+    group->setChecked(false);
+    auto *grid = new QGridLayout;
+    addRow(grid, 0, tr("Anzahl:"), particles);
+    addRow(grid, 1, tr("Streuung v:"), speedSpread);
+    addRow(grid, 2, tr("Streuung Richtung:"), angleSpread);
+    addRow(grid, 3, tr("Zweites Teilchen:"), second);
+    addRow(grid, 4, tr("Anteil:"), share);
+    group->setLayout(grid);
+
+    using Probe = GraphicsEllipseItem;
+    QPointer<Probe> guarded(probe);
+    const auto unfold = [group](bool open) {
+        for (QWidget *w : group->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            w->setVisible(open);
+    };
+    const auto follow = [=]() {
+        if (!guarded)
+            return;
+        const Beam::Settings &b = guarded->beamSettings();
+        if (b != Beam::Settings() && !group->isChecked()) {
+            FieldEditorRows::showQuietly(group, [&] { group->setChecked(true); });
+            unfold(true);
+        }
+        FieldEditorRows::showQuietly(particles, [&] { particles->setValue(b.particles); });
+        FieldEditorRows::showQuietly(speedSpread, [&] { speedSpread->setValue(b.speedSpread); });
+        FieldEditorRows::showQuietly(angleSpread, [&] { angleSpread->setValue(b.angleSpread); });
+        FieldEditorRows::showQuietly(share, [&] { share->setValue(b.secondShare); });
+        const int index = Particles::matching(b.secondMasse, b.secondCharge);
+        FieldEditorRows::showQuietly(
+            second, [&] { second->setCurrentIndex(index < 0 ? own : index); });
+        // The spreads and the mix need a beam of two or more.
+        const bool beam = b.particles >= 2;
+        speedSpread->setEnabled(beam);
+        angleSpread->setEnabled(beam);
+        second->setEnabled(beam);
+        share->setEnabled(beam);
+    };
+    connect(probe, &Probe::beamSettingsChanged, group, follow);
+    connect(group, &QGroupBox::clicked, probe, [=](bool open) {
+        unfold(open);
+        if (!open && guarded) {
+            guarded->setBeamSettings(Beam::Settings());
+            EditorCommits::announceValue(group);
+        }
+    });
+    connect(particles, qOverload<int>(&QSpinBox::valueChanged), probe, &Probe::setBeamParticles);
+    const auto changed = qOverload<double>(&QDoubleSpinBox::valueChanged);
+    connect(speedSpread, changed, probe, &Probe::setBeamSpeedSpread);
+    connect(angleSpread, changed, probe, &Probe::setBeamAngleSpread);
+    connect(share, changed, probe, &Probe::setBeamSecondShare);
+    // Only the user's choice sets values, as in the probe's own choice.
+    connect(second, &QComboBox::activated, probe, [second, guarded, follow](int index) {
+        if (guarded && index >= 0 && index < Particles::all().size()) {
+            const Particles::Particle &p = Particles::all().at(index);
+            guarded->setBeamSecondParticle(p.mass, p.charge);
+        }
+        follow();
+        EditorCommits::announceValue(second);
+    });
+    unfold(false);
+    follow();
+    return group;
+}
 
 ProbeChargeWidget::ProbeChargeWidget(
     QWidget *parent, Qt::WindowFlags flags, GraphicsEllipseItem *probe)
@@ -50,6 +163,7 @@ ProbeChargeWidget::ProbeChargeWidget(
     auto *layout = new QVBoxLayout;
     layout->addWidget(geometry);
     layout->addWidget(constants);
+    layout->addWidget(beamGroup(probe));
     layout->addStretch();
     setLayout(layout);
 

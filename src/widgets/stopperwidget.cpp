@@ -4,6 +4,9 @@
 #include "fields/stopperitem.h"
 #include "widgets/decimalspinbox.h"
 #include "widgets/fieldeditorrows.h"
+#include "widgets/hithistogram.h"
+
+#include <QLabel>
 
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -34,8 +37,21 @@ StopperWidget::StopperWidget(QWidget *parent, Qt::WindowFlags flags, StopperItem
     auto *geometry = new QGroupBox(tr("Geometrie"));
     geometry->setLayout(geometryGrid);
 
+    // The plate as a detector of the last beam.
+    auto *hits = new QLabel;
+    hits->setObjectName(QStringLiteral("plateHitsLabel"));
+    hits->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto *histogram = new HitHistogram;
+    auto *detectorGrid = new QGridLayout;
+    addRow(detectorGrid, 0, tr("Treffer:"), hits);
+    addRow(detectorGrid, 1, tr("Verteilung:"), histogram);
+    auto *detector = new QGroupBox(tr("Teilchenstrahl"));
+    detector->setObjectName(QStringLiteral("plateDetectorGroup"));
+    detector->setLayout(detectorGrid);
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(geometry);
+    layout->addWidget(detector);
     layout->addStretch();
 
     setTabOrder(rotation, x);
@@ -44,4 +60,14 @@ StopperWidget::StopperWidget(QWidget *parent, Qt::WindowFlags flags, StopperItem
 
     bindRotation(m_item, rotation);
     bindGeometry(m_item, x, y, width);
+
+    const auto showHits = [this, hits, histogram, detector]() {
+        const QList<double> &along = m_item->beamHits();
+        hits->setText(m_item->hasBeamHits() ? QString::number(along.size()) : tr("kein Strahl"));
+        histogram->setHits(along, m_item->faceLength());
+        histogram->setVisible(m_item->hasBeamHits());
+        detector->setEnabled(m_item->hasBeamHits());
+    };
+    connect(m_item, &StopperItem::beamHitsChanged, this, showHits);
+    showHits();
 }

@@ -19,6 +19,7 @@
 #include "widgets/dockform.h"
 #include "widgets/expdoublespinbox.h"
 #include "widgets/helmholtzdialog.h"
+#include "widgets/serieswidget.h"
 #include "widgets/whatsthis.h"
 #include "widgets/wholespinbox.h"
 
@@ -68,6 +69,8 @@ struct Fixture
         b->setRectF(QRectF(0, 0, 120, 80));
         plate->setPos(500, 50);
         plate->setRectF(QRectF(0, 0, 90, 10));
+        // A beam, so that its fields are open and switched on.
+        probe->setBeamParticles(5);
         dialog = std::make_unique<HelmholtzDialog>();
     }
 
@@ -83,6 +86,8 @@ struct Fixture
             return dock("simulSettingsDock");
         if (name == QStringLiteral("helmholtz"))
             return dialog.get();
+        if (name == QStringLiteral("series"))
+            return dock("seriesDock");
         FieldItem *item = name == QStringLiteral("E") ? static_cast<FieldItem *>(e)
             : name == QStringLiteral("B")             ? static_cast<FieldItem *>(b)
                                                       : static_cast<FieldItem *>(plate);
@@ -163,6 +168,15 @@ double quantity(Fixture &f, const QString &form, const QString &label, bool from
                                          : f.probe->startSpeedX();
             return f.probe->masse(0) * v * v / (2 * std::abs(f.probe->charge()));
         }
+        // The beam's values, in the record of their own that a save writes.
+        const QList<QVariant> &beam = records.beam;
+        const Beam::Settings &b = f.probe->beamSettings();
+        if (label == QStringLiteral("Streuung v:"))
+            return fromRecords ? beam.at(Record::Beam::SpeedSpread).toDouble() : b.speedSpread;
+        if (label == QStringLiteral("Streuung Richtung:"))
+            return fromRecords ? beam.at(Record::Beam::AngleSpread).toDouble() : b.angleSpread;
+        if (label == QStringLiteral("Anteil:"))
+            return fromRecords ? beam.at(Record::Beam::SecondShare).toDouble() : b.secondShare;
     }
     if (form == QStringLiteral("settings")) {
         if (label == QStringLiteral("Zeit pro Schritt:"))
@@ -182,6 +196,14 @@ double quantity(Fixture &f, const QString &form, const QString &label, bool from
                 / 1000.0;
         if (label == QStringLiteral("Simulationsgeschwindigkeit:"))
             return fromRecords ? scene.at(Record::Scene::PxPerSec).toDouble() : f.scene->pxPerSec();
+    }
+    if (form == QStringLiteral("series")) {
+        // The dock holds the series' setup; no record has it.
+        const auto *series = f.window->findChild<SeriesWidget *>();
+        if (label == QStringLiteral("Von:"))
+            return series->setup().from;
+        if (label == QStringLiteral("Bis:"))
+            return series->setup().to;
     }
     if (form == QStringLiteral("helmholtz")) {
         // The dialog holds its values; B = (4/5)^(3/2) mu0 n I / R.
@@ -244,6 +266,9 @@ const DecimalField kFields[] = {
     { "probe", "Ladung:", "3.25e-19", 3.25e-19 },
     { "probe", "Masse:", "1.5e-30", 1.5e-30 },
     { "probe", "Beschleunigungsspannung:", "12.5", 12.5 },
+    { "probe", "Streuung v:", "12.5", 12.5 },
+    { "probe", "Streuung Richtung:", "7.5", 7.5 },
+    { "probe", "Anteil:", "25.5", 25.5 },
     { "settings", "Zeit pro Schritt:", "2.5e-10", 2.5e-10 },
     { "settings", "Schrittlänge:", "0.25", 0.25 },
     { "settings", "Ein Pixel entspricht:", "1.5e-3", 1.5e-3 },
@@ -267,6 +292,8 @@ const DecimalField kFields[] = {
     { "plate", "Breite:", "25.5", 25.5 },
     { "helmholtz", "Stromstärke:", "1.5", 1.5 },
     { "helmholtz", "Radius der Spulen:", "0.125", 0.125 },
+    { "series", "Von:", "2.5e-3", 2.5e-3 },
+    { "series", "Bis:", "-125.25", -125.25 },
 };
 
 // Derived fields go through their holder's own quantities and back.
@@ -297,7 +324,7 @@ private Q_SLOTS:
         Fixture f;
         int seen = 0;
         for (const char *form :
-            { "probe", "settings", "animation", "E", "B", "plate", "helmholtz" }) {
+            { "probe", "settings", "animation", "E", "B", "plate", "helmholtz", "series" }) {
             QWidget *root = f.form(QLatin1String(form));
             QVERIFY2(root, form);
             for (QDoubleSpinBox *box : root->findChildren<QDoubleSpinBox *>()) {
@@ -407,7 +434,7 @@ private Q_SLOTS:
                 qPrintable(QString::number(held, 'g', 17)));
         else
             QCOMPARE(held, value);
-        if (form != QStringLiteral("helmholtz"))
+        if (form != QStringLiteral("helmholtz") && form != QStringLiteral("series"))
             QVERIFY2(sameQuantity(quantity(f, form, label, true), held),
                 qPrintable(QString::number(quantity(f, form, label, true), 'g', 17)));
     }
@@ -570,6 +597,9 @@ private Q_SLOTS:
                 QTest::addRow("%s, %s, windings", locale, keys)
                     << QString::fromLatin1(locale) << "helmholtz"
                     << "Windungszahl je Spule:" << QString::fromLatin1(keys);
+                QTest::addRow("%s, %s, beam particles", locale, keys)
+                    << QString::fromLatin1(locale) << "probe"
+                    << "Anzahl:" << QString::fromLatin1(keys);
             }
         }
     }
@@ -597,8 +627,12 @@ private Q_SLOTS:
             QCOMPARE(f.scene->steps(), before);
         else if (label == QStringLiteral("Rotation:"))
             QCOMPARE(f.e->rotation(), before);
+        else if (label == QStringLiteral("Anzahl:"))
+            QCOMPARE(f.probe->beamSettings().particles, before);
         typeAndEnter(box, QStringLiteral("35"));
         QCOMPARE(box->value(), 35);
+        if (label == QStringLiteral("Anzahl:"))
+            QCOMPARE(f.probe->beamSettings().particles, 35);
     }
 
     // Every whole-number field of the forms and of the picture-size dialog
@@ -615,8 +649,8 @@ private Q_SLOTS:
                 ++seen;
             }
         }
-        // Steps, the two rotations, the windings.
-        QCOMPARE(seen, 4);
+        // Steps, the two rotations, the windings, the beam's particles.
+        QCOMPARE(seen, 5);
         int inDialog = 0;
         bool allWhole = true;
         QTimer::singleShot(0, this, [&] {

@@ -107,6 +107,15 @@ Form makeForm(FormKind kind)
             const Particles::Particle &p = Particles::all().last();
             probe->setCharge(p.charge);
             probe->setMasse(p.mass);
+            // The beam, its second particle one of the table too.
+            Beam::Settings beam;
+            beam.particles = 7;
+            beam.speedSpread = 12.5;
+            beam.angleSpread = 3.5;
+            beam.secondMasse = Particles::all().first().mass;
+            beam.secondCharge = Particles::all().first().charge;
+            beam.secondShare = 20;
+            probe->setBeamSettings(beam);
         };
         break;
     }

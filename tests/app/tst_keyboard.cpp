@@ -159,7 +159,9 @@ private Q_SLOTS:
                        "Schrittlänge:", "Ein Pixel entspricht:", "Rechenverfahren:" },
                    {},
                    { "x:", "y:", "Startgeschwindigkeit y:", "Startgeschwindigkeit x:",
-                       "Beschleunigungsspannung:", "Ladung:", "Masse:", "Teilchen:" }
+                       "Beschleunigungsspannung:", "Ladung:", "Masse:", "Teilchen:",
+                       // The beam's group, folded: its check box, which has no row.
+                       "" }
                };
         QTest::newRow("simulation")
             << true << QStringList { "simulSettingsDock", "diagramDock", "dataDock" }

@@ -386,7 +386,7 @@ private Q_SLOTS:
             "simulModeAct", "saveAsAct", "exportPictureAct", "exportFlightTableAct", "printAct",
             "clearRecentAct", "undoAct", "redoAct", "zoomInAct", "zoomOutAct", "zoomResetAct",
             "showAllAct", "followProbeAct", "presentationModeAct", "handbookAct", "whatsThisAct",
-            "measureAct", "insertEFieldAct", "insertBFieldAct", "insertStopperAct", "placeProbeAct",
+            "measureAct", "seriesAct", "insertEFieldAct", "insertBFieldAct", "insertStopperAct", "placeProbeAct",
             "nextDockTabAct", "previousDockTabAct" };
         QCOMPARE(names, expected);
     }
@@ -431,11 +431,12 @@ private Q_SLOTS:
             QStringList({ "insertEFieldAct", "insertBFieldAct", "insertStopperAct", "-",
                 "placeProbeAct" }));
         // The described entries first, then zoom, the two view options, the
-        // dock tabs, the dock submenu and the language submenu.
+        // measurement series, the dock tabs, the dock submenu and the
+        // language submenu.
         QCOMPARE(entryNames(bar.at(3)->menu()->actions()),
             QStringList({ "centerProbeAct", "-", "editModeAct", "simulModeAct", "-",
                 "fullScreenAct", "-", "zoomInAct", "zoomOutAct", "zoomResetAct", "showAllAct", "-",
-                "followProbeAct", "presentationModeAct", "-", "nextDockTabAct",
+                "followProbeAct", "presentationModeAct", "-", "seriesAct", "-", "nextDockTabAct",
                 "previousDockTabAct", "windowsMenuAct", "-", "languageMenuAct" }));
         QCOMPARE(entryNames(bar.at(4)->menu()->actions()),
             QStringList({ "handbookAct", "whatsThisAct", "-", "aboutAct", "aboutQtAct" }));
@@ -457,8 +458,10 @@ private Q_SLOTS:
         QTest::newRow("mode") << "modeToolBar"
                               << "Modus" << 24
                               << QStringList { "editModeAct", "simulModeAct", "measureAct" };
+        // The measurement series joins the timer bar in simulation mode.
         QTest::newRow("timer") << "timerToolBar"
-                               << "Timer" << 24 << QStringList { "playPauseAct", "stopAct" };
+                               << "Timer" << 24
+                               << QStringList { "playPauseAct", "stopAct", "seriesAct" };
         QTest::newRow("edit") << "editToolBar"
                               << "Edit" << 24
                               << QStringList { "sceneModeAct0", "sceneModeAct1", "sceneModeAct2",

@@ -8,6 +8,9 @@
 #include "widgets/expdoublespinbox.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QGraphicsRectItem>
 #include <QMenu>
 #include <QRadioButton>
@@ -42,6 +45,7 @@ enum Change {
     PlaceProbe,
     ProbeMass,
     ParticlePreset,
+    BeamParticles,
     MoveByArrowKey,
     InsertByMenu,
     ResetAll,
@@ -246,6 +250,22 @@ class TestUndo : public QObject
             QTest::keyClick(box, Qt::Key_Home);
             return "Probeladung ändern";
         }
+        case BeamParticles: {
+            w.dock("probeDock")->raise();
+            QWidget *form = dockForm(w.dock("probeDock"));
+            // The folded group opens by its check box, then takes a number.
+            auto *group = form->findChild<QGroupBox *>("beamGroup");
+            QStyleOptionGroupBox option;
+            option.initFrom(group);
+            option.subControls = QStyle::SC_GroupBoxCheckBox | QStyle::SC_GroupBoxLabel;
+            option.features = QStyleOptionFrame::None;
+            option.text = group->title();
+            const QRect box = group->style()->subControlRect(
+                QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, group);
+            QTest::mouseClick(group, Qt::LeftButton, {}, box.center());
+            typeInto(form->findChild<QSpinBox *>("beamParticlesField"), "5");
+            return "Teilchenstrahl ändern";
+        }
         case MoveByArrowKey:
             clickItem(m_e);
             QTest::keyClick(w.view(), Qt::Key_Right, Qt::ShiftModifier);
@@ -307,6 +327,7 @@ private Q_SLOTS:
         QTest::newRow("chosen method") << DockMethod << -1;
         QTest::newRow("place probe") << PlaceProbe << -1;
         QTest::newRow("typed probe mass") << ProbeMass << -1;
+        QTest::newRow("typed beam particles") << BeamParticles << -1;
         QTest::newRow("reset") << ResetAll << 3;
     }
     void undoRestoresRedoRepeats()

@@ -433,8 +433,9 @@ private Q_SLOTS:
         QTest::newRow("without the key") << QString() << 0 << QString();
         QTest::newRow("1") << "1" << 0 << QString();
         QTest::newRow("2") << "2" << 0 << QString();
-        QTest::newRow("3") << "3" << 1
-                           << "„format“ ist 3: eine neuere JSON-Form, als dieses vemo-cli kennt (bis 2)";
+        QTest::newRow("3") << "3" << 0 << QString();
+        QTest::newRow("4") << "4" << 1
+                           << "„format“ ist 4: eine neuere JSON-Form, als dieses vemo-cli kennt (bis 3)";
         QTest::newRow("text") << "\"2\"" << 1 << "„format“ ist keine ganze Zahl ab 1";
         QTest::newRow("1.5") << "1.5" << 1 << "„format“ ist keine ganze Zahl ab 1";
         QTest::newRow("0") << "0" << 1 << "„format“ ist keine ganze Zahl ab 1";

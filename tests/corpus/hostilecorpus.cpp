@@ -310,6 +310,79 @@ void addPartialExtensions(Corpus &c)
     }
 }
 
+// The beam's record: a valid one round-trips; values beyond the editor's
+// bounds or of another type are refused with a reason, a later version's
+// extra elements skipped.
+void addBeams(Corpus &c)
+{
+    const auto beam = [](QByteArray particles, QByteArray speed, QByteArray angle,
+                          QByteArray share) {
+        return QList<QByteArray> { i32(65794), i32(1), particles, speed, angle,
+            d(3.6516643172072545e-26), d(1.602176634e-19), share };
+    };
+    const auto with = [&](const QList<QByteArray> &b) {
+        return fileOf({ sceneElements(), probeElements(), bField(50, -50, 10),
+            plate(205, -5, 10.2), b });
+    };
+    c.add(QStringLiteral("strahl"), with(beam(i32(21), d(20), d(2), d(10))), "ok");
+    QList<QByteArray> longer = beam(i32(5), d(0), d(0), d(0));
+    longer << d(1) << b(true);
+    c.add(QStringLiteral("strahl-mit-mehr-elementen"), with(longer), "accepted");
+    c.add(QStringLiteral("strahl-tausendundeins"), with(beam(i32(1001), d(0), d(0), d(0))),
+        "refused");
+    c.add(QStringLiteral("strahl-null-teilchen"), with(beam(i32(0), d(0), d(0), d(0))), "refused");
+    c.add(QStringLiteral("strahl-nan"),
+        with(beam(i32(3), d(std::numeric_limits<double>::quiet_NaN()), d(0), d(0))), "refused");
+    c.add(QStringLiteral("strahl-anteil-200"), with(beam(i32(3), d(0), d(0), d(200))), "refused");
+    c.add(QStringLiteral("strahl-punkt"), with(beam(i32(3), pt(1, 2), d(0), d(0))), "refused");
+    c.add(QStringLiteral("strahl-zahl-als-double"), with(beam(d(3), d(0), d(0), d(0))),
+        "refused");
+}
+
+// The measurement series' record after the fields: one as vemo writes it
+// (read and converted back to the same bytes), each element forged in turn
+// (refused with a reason), and a later version's with a choice unknown here
+// (skipped, the arrangement read).
+QList<QByteArray> series(int varied = 7, int region = 1, int count = 9, int version = 1)
+{
+    return { i32(65793), i32(version), i32(varied), i32(region), d(1e-3), d(2e-3), i32(count),
+        b(true), i32(0), i32(-1), i32(3), b(false) };
+}
+
+void addSeriesRecords(Corpus &c)
+{
+    const QList<QByteArray> e = eField(50, -50, 10);
+    const QList<QByteArray> m = bField(50, -50, 10.1);
+    c.add(QStringLiteral("messreihe"), fileOf({ sceneElements(), probeElements(), e, m, series() }),
+        "ok");
+    const struct
+    {
+        const char *name;
+        QList<QByteArray> record;
+    } forged[] = {
+        { "messreihe-1001-werte", series(7, 1, 1001) },
+        { "messreihe-ein-wert", series(7, 1, 1) },
+        { "messreihe-unbekannte-groesse", series(99) },
+        { "messreihe-feld-3-von-2", series(7, 2) },
+        { "messreihe-version-0", series(7, 1, 9, 0) },
+        { "messreihe-zu-kurz", series().mid(0, 6) },
+    };
+    for (const auto &f : forged)
+        c.add(QLatin1String(f.name), fileOf({ sceneElements(), probeElements(), e, m, f.record }),
+            "refused");
+    QList<QByteArray> doubleCount = series();
+    doubleCount[6] = d(9);
+    c.add(QStringLiteral("messreihe-anzahl-double"),
+        fileOf({ sceneElements(), probeElements(), e, m, doubleCount }), "refused");
+    QList<QByteArray> inf = series();
+    inf[4] = d(std::numeric_limits<double>::infinity());
+    c.add(QStringLiteral("messreihe-von-unendlich"),
+        fileOf({ sceneElements(), probeElements(), e, m, inf }), "refused");
+    c.add(QStringLiteral("messreihe-spaetere-version"),
+        fileOf({ sceneElements(), probeElements(), e, m, series(99, 1, 9, 2) << d(5) }),
+        "accepted");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -328,6 +401,8 @@ int main(int argc, char **argv)
     addForeignTypes(corpus);
     addSpecialNumbers(corpus);
     addSizes(corpus);
+    addBeams(corpus);
     addPartialExtensions(corpus);
+    addSeriesRecords(corpus);
     return corpus.ok() ? 0 : 1;
 }

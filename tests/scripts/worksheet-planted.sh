@@ -54,4 +54,11 @@ planted no-tolerance fadenstrahlrohr.md 's/r = 5,00 cm ± 0,05 cm/r = 5,00 cm/' 
 # tolerance too tight for the program's result.
 planted formula-only braunsche-roehre.md 's/l = 4,0 cm/l = 3,9 cm/g; s/L = 16,0 cm/L = 16,1 cm/g; s/y = 3,16 cm ± 0,05 cm/y = 3,09 cm ± 0,01 cm/' \
     '^FALSCH.*vemo-cli: 0.0315'
+# A series' exponent that the textbook allows but vemo-cli does not give:
+# a tolerance too tight for the relativistic 0.5001.
+planted series-exponent em-messreihe.md 's/n = 0,500 ± 0,001/n = 0,500 ± 0,00001/' \
+    '^FALSCH.*Exponent n (fadenstrahlrohr.vmo): FALSCH vemo-cli: 0.500105'
+# A series that vemo-cli refuses (a voltage below 0) is reported.
+planted series-refused em-messreihe.md 's/--from 100 --to 400 --count 7 --measure radius --fit power/--from -100 --to 400 --count 7 --measure radius --fit power/' \
+    '^FEHLER.*vemo-cli series fadenstrahlrohr.vmo'
 echo "all plants caught"

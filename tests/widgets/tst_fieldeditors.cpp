@@ -260,7 +260,7 @@ void TestFieldEditors::layoutOfGroups_data()
     QTest::newRow("E") << Electric << QStringList({ "Geometrie", "Feldkonstanten" }) << 9;
     QTest::newRow("B") << Magnetic << QStringList({ "Geometrie", "Feldrichtung", "Feldkonstanten" })
                        << 5;
-    QTest::newRow("plate") << Plate << QStringList({ "Geometrie" }) << 4;
+    QTest::newRow("plate") << Plate << QStringList({ "Geometrie", "Teilchenstrahl" }) << 4;
 }
 
 void TestFieldEditors::layoutOfGroups()

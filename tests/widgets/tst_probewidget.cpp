@@ -128,10 +128,11 @@ private Q_SLOTS:
         QCOMPARE(form->parent(), nullptr);
         auto *layout = qobject_cast<QVBoxLayout *>(form->layout());
         QVERIFY(layout);
-        QCOMPARE(layout->count(), 3);
+        QCOMPARE(layout->count(), 4);
         QCOMPARE(layout->itemAt(0)->widget(), group(form, geometrie));
         QCOMPARE(layout->itemAt(1)->widget(), group(form, konstanten));
-        QVERIFY(layout->itemAt(2)->spacerItem());
+        QCOMPARE(layout->itemAt(2)->widget(), group(form, QStringLiteral("Strahl")));
+        QVERIFY(layout->itemAt(3)->spacerItem());
         QVERIFY(!cell(form, geometrie, 0, 0)); // the geometry grid starts at row 1
     }
 

@@ -1,7 +1,7 @@
-# tst_cli, tst_clioutputs, tst_cliinputs, tst_export and tst_recordflight
+# tst_cli, tst_clibeam, tst_clioutputs, tst_cliinputs, tst_export and tst_recordflight
 # start the built vemo-cli as a process and read the example files the build
 # made with it.
-foreach(cli_test tst_cli tst_clioutputs tst_cliinputs tst_export tst_recordflight)
+foreach(cli_test tst_cli tst_clibeam tst_clioutputs tst_cliinputs tst_export tst_recordflight)
     if(TARGET ${cli_test} AND TARGET vemo-cli)
         target_compile_definitions(${cli_test} PRIVATE
             VEMO_CLI_PATH="$<TARGET_FILE:vemo-cli>"
