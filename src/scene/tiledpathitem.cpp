@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <unordered_map>
 #include <vector>
 
@@ -205,32 +206,78 @@ TiledPathItem::TiledPathItem(const QPainterPath &path, QGraphicsItem *parent)
     setFlag(ItemUsesExtendedStyleOption);
 }
 
+struct TiledPathItem::Prepared
+{
+    std::map<int, Level> levels;
+    QRectF bounds;
+};
+
+QRectF TiledPathItem::boundsOf(const QList<QPointF> &points)
+{
+    qreal left = 0, right = 0, top = 0, bottom = 0;
+    bool any = false;
+    for (const QPointF &p : points) {
+        if (!(std::isfinite(p.x()) && std::isfinite(p.y())))
+            continue;
+        if (!any) {
+            left = right = p.x();
+            top = bottom = p.y();
+            any = true;
+            continue;
+        }
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    return any ? QRectF(QPointF(left, top), QPointF(right, bottom)) : QRectF();
+}
+
 void TiledPathItem::setComputedPath(const QList<QPointF> &points, const QPainterPath &path)
+{
+    setComputedPath(points, path, nullptr);
+}
+
+std::shared_ptr<TiledPathItem::Prepared> TiledPathItem::prepare(
+    const QList<QPointF> &points, int coarsest, const QList<int> &decided)
+{
+    auto prepared = std::make_shared<Prepared>();
+    if (points.isEmpty())
+        return prepared;
+    prepared->bounds = boundsOf(points);
+    levelOf(points, prepared->levels, std::min(coarsest, int(baseLevel)));
+    std::vector<const Level *> levels;
+    for (int level : decided) {
+        if (level <= baseLevel)
+            levels.push_back(&levelOf(points, prepared->levels, level));
+    }
+    // Each level's coverage is its own: they are decided side by side.
+    std::vector<std::future<void>> decisions;
+    for (const Level *level : levels) {
+        decisions.push_back(std::async(std::launch::async, [level] {
+            const int segments = std::max(int(level->runs.points.size()) - 1, 0);
+            for (int k = 0; k < segments; ++k)
+                level->coverage->drawn(k);
+        }));
+    }
+    for (std::future<void> &decision : decisions)
+        decision.get();
+    return prepared;
+}
+
+void TiledPathItem::setComputedPath(
+    const QList<QPointF> &points, const QPainterPath &path, std::shared_ptr<Prepared> prepared)
 {
     prepareGeometryChange();
     m_levels.clear();
     m_computed = points;
     m_computedFor = path;
     m_computedBounds = QRectF();
-    if (!m_computed.isEmpty()) {
-        qreal left = 0, right = 0, top = 0, bottom = 0;
-        bool any = false;
-        for (const QPointF &p : std::as_const(m_computed)) {
-            if (!(std::isfinite(p.x()) && std::isfinite(p.y())))
-                continue;
-            if (!any) {
-                left = right = p.x();
-                top = bottom = p.y();
-                any = true;
-                continue;
-            }
-            left = std::min(left, p.x());
-            right = std::max(right, p.x());
-            top = std::min(top, p.y());
-            bottom = std::max(bottom, p.y());
-        }
-        if (any)
-            m_computedBounds = QRectF(QPointF(left, top), QPointF(right, bottom));
+    if (prepared) {
+        m_levels = std::move(prepared->levels);
+        m_computedBounds = prepared->bounds;
+    } else if (!m_computed.isEmpty()) {
+        m_computedBounds = boundsOf(m_computed);
     }
     setPath(path);
 }
@@ -252,6 +299,11 @@ bool TiledPathItem::computedIsCurrent()
     m_computedBounds = QRectF();
     m_levels.clear();
     return false;
+}
+
+int TiledPathItem::levelForTransform(const QTransform &transform)
+{
+    return PathGeometry::levelFor(smallestStretch(transform));
 }
 
 bool TiledPathItem::hasComputedPath() const
@@ -359,8 +411,14 @@ const TiledPathItem::Runs *TiledPathItem::runsFor(qreal stretch)
 
 const TiledPathItem::Level &TiledPathItem::levelAt(int level)
 {
-    const auto found = m_levels.find(level);
-    if (found != m_levels.end())
+    return levelOf(m_computed, m_levels, level);
+}
+
+const TiledPathItem::Level &TiledPathItem::levelOf(
+    const QList<QPointF> &computed, std::map<int, Level> &levels, int level)
+{
+    const auto found = levels.find(level);
+    if (found != levels.end())
         return found->second;
     // Half the tolerance for the thinning, half for leaving out what is
     // drawn already. From the base level on a level is thinned from the
@@ -370,11 +428,11 @@ const TiledPathItem::Level &TiledPathItem::levelAt(int level)
     Level made { level, {}, nullptr };
     if (level >= baseLevel) {
         // Deeper than the base only one at a time: such levels are long.
-        for (auto it = m_levels.upper_bound(baseLevel); it != m_levels.end();)
-            it = m_levels.erase(it);
-        made.runs.points = PathGeometry::simplified(m_computed, tolerance / 2);
+        for (auto it = levels.upper_bound(baseLevel); it != levels.end();)
+            it = levels.erase(it);
+        made.runs.points = PathGeometry::simplified(computed, tolerance / 2);
     } else {
-        const QPolygonF &finer = levelAt(level + 1).runs.points;
+        const QPolygonF &finer = levelOf(computed, levels, level + 1).runs.points;
         made.runs.points = PathGeometry::simplified(finer, tolerance / 4);
     }
     made.runs.startsSubpath.fill(false, made.runs.points.size());
@@ -382,7 +440,7 @@ const TiledPathItem::Level &TiledPathItem::levelAt(int level)
         made.runs.startsSubpath.first() = true;
     cut(made.runs);
     made.coverage = std::make_shared<Coverage>(made.runs.points, made.runs.bounds, tolerance / 2);
-    return m_levels.emplace(level, std::move(made)).first->second;
+    return levels.emplace(level, std::move(made)).first->second;
 }
 
 void TiledPathItem::paint(
