@@ -17,7 +17,8 @@ namespace {
 
 } // namespace
 
-Result run(const Request &request, Integration::RunProgress *progress)
+Result run(const Request &request, Integration::RunProgress *progress,
+    std::atomic<int> *particlesDone)
 {
     Result result;
     result.inputs = request.inputs;
@@ -32,8 +33,26 @@ Result run(const Request &request, Integration::RunProgress *progress)
     result.tail = finishFlight(request,
         { result.positions, result.speedsX, result.speedsY, result.times, result.tally }, true,
         progress);
+    result.beamSettings = request.beam;
+    result.plates = request.fields.stoppers.size();
+    if (!cancelled(progress))
+        result.beam = runBeam(request, progress, particlesDone);
     result.cancelled = cancelled(progress);
     return result;
+}
+
+QList<Beam::Flight> runBeam(
+    const Request &request, Integration::RunProgress *progress, std::atomic<int> *particlesDone)
+{
+    if (!Beam::sendsBeam(request.beam))
+        return {};
+    if (particlesDone)
+        particlesDone->store(0, std::memory_order_relaxed);
+    QList<Beam::Flight> flights = Beam::run(
+        Beam::members(request.beam, request.inputs), request.fields, 0, progress, particlesDone);
+    if (cancelled(progress))
+        return {};
+    return flights;
 }
 
 Tail finishFlight(const Request &request, const Flight &flight, bool withDrawnPath,
