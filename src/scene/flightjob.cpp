@@ -3,6 +3,9 @@
 #include "core/pathgeometry.h"
 #include "widgets/diagramwidget.h"
 
+#include <QThread>
+
+#include <algorithm>
 #include <future>
 #include <vector>
 
@@ -48,8 +51,11 @@ QList<Beam::Flight> runBeam(
         return {};
     if (particlesDone)
         particlesDone->store(0, std::memory_order_relaxed);
+    // One core is left to the window's thread, so that it keeps turning
+    // while the particles fly; the flights do not depend on the threads.
+    const int jobs = std::max(1, QThread::idealThreadCount() - 1);
     QList<Beam::Flight> flights = Beam::run(
-        Beam::members(request.beam, request.inputs), request.fields, 0, progress, particlesDone);
+        Beam::members(request.beam, request.inputs), request.fields, jobs, progress, particlesDone);
     if (cancelled(progress))
         return {};
     return flights;
