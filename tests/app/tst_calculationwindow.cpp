@@ -6,6 +6,7 @@
 // and closing the window while it runs neither hangs nor crashes.
 
 #include "testsupport.h"
+#include "gapmeter.h"
 
 #include "app/vemo.h"
 #include "fields/homobfielditem.h"
@@ -25,18 +26,6 @@
 #include <memory>
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
 
 constexpr int kSteps = 5000000;
 
@@ -63,35 +52,6 @@ void buildFineBeam(vemo &window)
     field->setFluxDensity(1.1386727e-3);
     field->setIsDirectionIntoPlane(true);
 }
-
-// The longest pause between two ticks of a 10 ms timer while it runs.
-class GapMeter : public QObject
-{
-public:
-    GapMeter()
-    {
-        m_timer.setInterval(10);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            m_longest = std::max(m_longest, now - m_last);
-            m_last = now;
-        });
-    }
-    void start()
-    {
-        m_clock.start();
-        m_last = 0;
-        m_longest = 0;
-        m_timer.start();
-    }
-    double longestMs() const { return m_longest / 1e6; }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
-};
 
 QAction *action(vemo &window, const char *name)
 {
