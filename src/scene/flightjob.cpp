@@ -1,6 +1,7 @@
 #include "scene/flightjob.h"
 #include "core/exactstep.h"
 #include "core/pathgeometry.h"
+#include "scene/comparisonpaths.h"
 #include "widgets/diagramwidget.h"
 
 #include <QThread>
@@ -81,6 +82,8 @@ Tail finishFlight(const Request &request, const Flight &flight, bool withDrawnPa
         const int level = request.paintLevel;
         tail.levels = TiledPathItem::prepare(flight.positions, level - 2, { level });
     }));
+    if (request.keptForm && flight.positions.size() >= 2)
+        parts.push_back(later([&] { tail.kept = ComparisonPaths::keptForm(flight.positions); }));
     tail.curves.resize(request.plotted.size());
     const PlotData::Flight plotted { flight.positions, flight.speedsX, flight.speedsY, flight.times,
         request.inputs.path.meterPerPx, request.inputs.restMass };

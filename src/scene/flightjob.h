@@ -32,6 +32,8 @@ struct Request
     int paintLevel = 0;
     // The quantities the diagrams show.
     QList<PlotData::Quantity> plotted;
+    // Whether "Bahn behalten" is on: the flight's kept form is made too.
+    bool keptForm = false;
     // The beam sent from the probe's start; none unless it sends two
     // particles or more (Beam::sendsBeam). Its plates are the snapshot's
     // stoppers, in their order.
@@ -53,6 +55,9 @@ struct Tail
     // where only they acted (Exact::magneticSpeedChange); 0 otherwise.
     double magneticSpeedChange = 0;
     QList<PlotData::Curve> curves;
+    // The flight's form as a kept comparison path (ComparisonPaths::keptForm),
+    // made when the request asked for it.
+    QPainterPath kept;
 };
 
 struct Result

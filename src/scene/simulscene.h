@@ -6,6 +6,7 @@
 
 #include <QGraphicsScene>
 #include <QList>
+#include <QPainterPath>
 #include <QPointF>
 #include <QPointer>
 #include <QRectF>
@@ -169,6 +170,9 @@ public:
     const FlightEvaluation::Result &lastEvaluation() const { return m_lastEvaluation; }
     double lastMagneticSpeedChange() const { return m_lastMagneticSpeedChange; }
     const QList<PlotData::Curve> &lastCurves() const { return m_lastCurves; }
+    // The last calculation's form as a kept comparison path; empty unless
+    // "Bahn behalten" was on when it started.
+    const QPainterPath &lastKeptForm() const { return m_lastKeptForm; }
     // The probe's flightSerial the curves belong to.
     quint64 lastCurvesSerial() const { return m_lastCurvesSerial; }
     // The quantities the diagrams show, worked out with each calculation.
@@ -398,6 +402,7 @@ private:
     FlightEvaluation::Result m_lastEvaluation;
     double m_lastMagneticSpeedChange = 0;
     QList<PlotData::Curve> m_lastCurves;
+    QPainterPath m_lastKeptForm;
     quint64 m_lastCurvesSerial = 0;
     QList<PlotData::Quantity> m_plotted;
 };

@@ -12,6 +12,7 @@
 #include "scene/flightworker.h"
 #include "scene/simulscene.h"
 #include "scene/beampaths.h"
+#include "scene/comparisonpaths.h"
 #include "scene/tiledpathitem.h"
 
 #include <QGraphicsItemAnimation>
@@ -59,6 +60,8 @@ FlightJob::Request SimulScene::calculationRequest()
     if (!shown.isEmpty())
         request.paintLevel = TiledPathItem::levelForTransform(shown.first()->transform());
     request.plotted = m_plotted;
+    if (const auto *comparison = findChild<ComparisonPaths *>())
+        request.keptForm = comparison->keepPath();
     const Beam::Settings &beam = m_probeItem->beamSettings();
     if (Beam::sendsBeam(beam) && Beam::refusal(beam).isEmpty())
         request.beam = beam;
@@ -209,6 +212,7 @@ void SimulScene::showFlight(FlightJob::Tail &tail)
     m_lastEvaluation = tail.evaluation;
     m_lastMagneticSpeedChange = tail.magneticSpeedChange;
     m_lastCurves = std::move(tail.curves);
+    m_lastKeptForm = tail.kept;
     m_lastCurvesSerial = m_probeItem->flightSerial();
 
     const double total = times.isEmpty() ? 0.0 : times.last();

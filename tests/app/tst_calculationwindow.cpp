@@ -3,7 +3,8 @@
 // pause between two ticks of a 10 ms timer stays below 100 ms), the status
 // bar shows the steps done, Escape or the cancel button stop it and return
 // to edit mode with nothing changed, a second request replaces the first,
-// and closing the window while it runs neither hangs nor crashes.
+// keeping the last path ("Bahn behalten") adds no pause, and closing the
+// window while it runs neither hangs nor crashes.
 
 #include "testsupport.h"
 #include "gapmeter.h"
@@ -11,10 +12,12 @@
 #include "app/vemo.h"
 #include "fields/homobfielditem.h"
 #include "probe/graphicsellipseitem.h"
+#include "scene/comparisonpaths.h"
 #include "scene/simulscene.h"
 #include "scene/undocommands.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -108,6 +111,47 @@ private Q_SLOTS:
         QVERIFY(!scene->flightPathItem()->path().isEmpty());
         QVERIFY2(largestShown > 0 && largestShown <= kSteps, qPrintable(QString::number(largestShown)));
         QVERIFY(!progress->isVisible());
+        if (kSanitized)
+            QSKIP("the sanitizer slows every pause by a large factor");
+        QVERIFY2(longest < 100, qPrintable(QStringLiteral("%1 ms").arg(longest)));
+    }
+
+    // "Bahn behalten" with such a flight: the next run keeps it as a
+    // comparison path, made on the worker with the flight, without a pause
+    // of the event loop; the same form as one made afterwards from the
+    // points.
+    void keptPathStaysResponsive()
+    {
+        vemo &window = *m_window;
+        SimulScene *scene = window.simulScene();
+        auto *comparison = scene->findChild<ComparisonPaths *>();
+        QVERIFY(comparison);
+        action(window, "simulModeAct")->trigger();
+        auto *keep = window.findChild<QCheckBox *>(QStringLiteral("keepPathField"));
+        QVERIFY(keep);
+        QVERIFY(waitForCalculation(scene));
+        QVERIFY(scene->lastKeptForm().isEmpty());
+        // Switched on after the run: its form is made from the points.
+        keep->click();
+        QVERIFY(comparison->keepPath());
+        action(window, "calculateAct")->trigger();
+        QVERIFY(waitForCalculation(scene));
+        QCOMPARE(comparison->count(), 1);
+        const QPainterPath fromPoints = comparison->keptPath(0);
+        QVERIFY(fromPoints.elementCount() > 100);
+        // This run was made keeping: its form came with it.
+        QVERIFY(!scene->lastKeptForm().isEmpty());
+
+        QSignalSpy finished(scene, &SimulScene::calculationFinished);
+        GapMeter gaps;
+        gaps.start();
+        action(window, "calculateAct")->trigger();
+        QVERIFY(finished.wait(180000));
+        QTest::qWait(300);
+        const double longest = gaps.longestMs();
+        qInfo("a run keeping the last path: longest pause of the event loop: %.1f ms", longest);
+        QCOMPARE(comparison->count(), 2);
+        QCOMPARE(comparison->keptPath(1), fromPoints);
         if (kSanitized)
             QSKIP("the sanitizer slows every pause by a large factor");
         QVERIFY2(longest < 100, qPrintable(QStringLiteral("%1 ms").arg(longest)));
