@@ -3424,5 +3424,9 @@ Exit status:
         <source>Dieselbe Anordnung für viele Werte einer Größe berechnen und einen Wert jeder Flugbahn messen</source>
         <translation>Calculate the same arrangement for many values of one quantity and measure one value of each flight path</translation>
     </message>
+    <message>
+        <source>%v von %m Teilchen</source>
+        <translation>%v of %m particles</translation>
+    </message>
 </context>
 </TS>

@@ -177,7 +177,8 @@ void vemo::startCalculation()
     m_awaitingFlight = true;
     statusBar()->showMessage(tr("Berechne Flugbahn. Bitte Warten ..."));
     // On the worker thread: the window stays responsive, and the progress
-    // bar shows the steps done (followCalculationRunning).
+    // bar shows the steps done, then the beam's particles
+    // (showCalculationProgress).
     scene->beginCalculation();
 }
 
@@ -206,8 +207,7 @@ void vemo::followCalculationRunning(bool running)
     calculationProgress->setVisible(running);
     cancelCalculationButton->setVisible(running);
     if (running) {
-        calculationProgress->setRange(0, int(scene->calculationStepsTotal()));
-        calculationProgress->setValue(0);
+        showCalculationProgress();
         calculationProgressTimer->start();
         return;
     }
@@ -224,6 +224,15 @@ void vemo::showCalculationProgress()
 {
     if (!scene->calculationRunning())
         return;
+    // The probe's steps, then the beam's particles done.
+    const int particlesDone = scene->calculationParticlesDone();
+    if (particlesDone >= 0) {
+        calculationProgress->setFormat(tr("%v von %m Teilchen"));
+        calculationProgress->setRange(0, scene->calculationParticlesTotal());
+        calculationProgress->setValue(particlesDone);
+        return;
+    }
+    calculationProgress->setFormat(tr("%v von %m Schritten"));
     calculationProgress->setRange(0, int(scene->calculationStepsTotal()));
     calculationProgress->setValue(int(scene->calculationStepsDone()));
 }

@@ -199,7 +199,7 @@ void keepDrawnPoints(const QList<QPointF> &positions, const QList<double> &speed
 }
 
 QList<Flight> run(const QList<Member> &members, const Integration::FieldSnapshot &fields, int jobs,
-    const std::atomic<bool> *cancel)
+    Integration::RunProgress *progress, std::atomic<int> *done)
 {
     QList<Flight> flights(members.size());
     for (qsizetype i = 0; i < members.size(); ++i)
@@ -219,18 +219,22 @@ QList<Flight> run(const QList<Member> &members, const Integration::FieldSnapshot
         QList<double> speedsY;
         QList<double> times;
         for (;;) {
-            if (cancel && cancel->load(std::memory_order_relaxed))
+            if (progress && progress->cancelled.load(std::memory_order_relaxed))
                 return;
             const qsizetype i = next.fetch_add(1);
             if (i >= members.size())
                 return;
             Flight &f = out[i];
             f.end = FlightRun::runFlight(
-                f.member.in, own, { positions, speedsX, speedsY, times, nullptr });
+                f.member.in, own, { positions, speedsX, speedsY, times, nullptr, progress });
+            if (progress && progress->cancelled.load(std::memory_order_relaxed))
+                return;
             f.points = positions.size();
             keepDrawnPoints(positions, speedsX, speedsY, times, &f);
             if (f.end == Integration::PathEnd::Stopper && !positions.isEmpty())
                 f.hit = plateHitFrom(own, positions.last(), speedsX.last(), speedsY.last());
+            if (done)
+                done->fetch_add(1, std::memory_order_relaxed);
         }
     };
     if (jobs == 1) {

@@ -116,10 +116,11 @@ void keepDrawnPoints(const QList<QPointF> &positions, const QList<double> &speed
 
 // Every member's flight over the snapshot, on 'jobs' threads (0: one per
 // core), each thread with its own copy of the snapshot and its own lists.
-// A set 'cancel' stops the threads between flights; the flights not run
-// then stay with no points.
+// A 'progress' told to stop ends the running flights within a stride of
+// points and starts no more (what was computed is then of no use); 'done'
+// counts the flights finished.
 QList<Flight> run(const QList<Member> &members, const Integration::FieldSnapshot &fields,
-    int jobs = 0, const std::atomic<bool> *cancel = nullptr);
+    int jobs = 0, Integration::RunProgress *progress = nullptr, std::atomic<int> *done = nullptr);
 
 // The animation's clock with a beam: the longest of the flights' times and
 // the probe's own (s), so that every particle reaches its end.

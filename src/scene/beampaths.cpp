@@ -84,13 +84,13 @@ void BeamPaths::clearDrawing()
     m_flights.clear();
 }
 
-void BeamPaths::compute(const Beam::Settings &settings, const FlightRun::Inputs &probe,
-    const Integration::FieldSnapshot &fields, const QList<StopperItem *> &stoppers)
+void BeamPaths::show(const Beam::Settings &settings, QList<Beam::Flight> flights,
+    qsizetype plates, const QList<StopperItem *> &stoppers)
 {
     clear();
     if (!Beam::sendsBeam(settings))
         return;
-    m_flights = Beam::run(Beam::members(settings, probe), fields);
+    m_flights = std::move(flights);
     const bool mix = Beam::secondCount(settings) > 0;
     for (const Beam::Flight &f : std::as_const(m_flights)) {
         // The probe's own flight is the scene's flight path.
@@ -119,7 +119,7 @@ void BeamPaths::compute(const Beam::Settings &settings, const FlightRun::Inputs 
         m_scene->addItem(dot);
         m_dots.append(dot);
     }
-    for (qsizetype i = 0; i < stoppers.size() && i < fields.stoppers.size(); ++i) {
+    for (qsizetype i = 0; i < stoppers.size() && i < plates; ++i) {
         StopperItem *plate = stoppers.at(i);
         plate->setBeamHits(Beam::hitPositions(m_flights, int(i)), true);
         m_hitPlates.append(plate);

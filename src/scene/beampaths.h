@@ -23,11 +23,12 @@ public:
     BeamPaths(const BeamPaths &) = delete;
     BeamPaths &operator=(const BeamPaths &) = delete;
 
-    // Computes the beam of 'settings' from the probe's inputs over the
-    // snapshot (its stoppers those of 'stoppers', in order) and draws it;
-    // nothing for a single particle. What was drawn before goes first.
-    void compute(const Beam::Settings &settings, const FlightRun::Inputs &probe,
-        const Integration::FieldSnapshot &fields, const QList<StopperItem *> &stoppers);
+    // Draws the flights of a beam of 'settings' (Beam::run; computed
+    // elsewhere, FlightJob::runBeam) and tells the first 'plates' of
+    // 'stoppers' their hits by index; nothing for a single particle. What
+    // was drawn before goes first.
+    void show(const Beam::Settings &settings, QList<Beam::Flight> flights, qsizetype plates,
+        const QList<StopperItem *> &stoppers);
     // Takes every path and dot out of the scene and the hits off the plates.
     void clear();
     // Takes the paths and dots out of the scene; the plates keep the last

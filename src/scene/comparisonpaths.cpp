@@ -59,6 +59,7 @@ void ComparisonPaths::forgetAll()
 {
     // The last path belongs to the arrangement that is gone as well.
     m_lastPoints.clear();
+    m_lastForm = QPainterPath();
     m_lastLabel.clear();
     clear();
 }
@@ -203,23 +204,34 @@ void ComparisonPaths::rememberFinishedPath()
 {
     const GraphicsEllipseItem *probe = m_scene->probeItem();
     m_lastPoints = probe->pathPositions();
+    m_lastForm = m_scene->lastKeptForm();
     m_lastLabel = labelFor(
         probe->masse(0), probe->charge(), std::hypot(probe->startSpeedX(), probe->startSpeedY()));
     placeLabels(m_visible);
 }
 
-void ComparisonPaths::keepRememberedPath()
+QPainterPath ComparisonPaths::keptForm(const QList<QPointF> &points)
 {
-    const QList<QPointF> points = m_lastPoints;
-    // Let go before the probe writes its new points.
-    m_lastPoints.clear();
-    if (!m_keepPath || points.size() < 2)
-        return;
-    // Its drawn form at zoom 1, no more: coarser where that is long.
     QPainterPath kept = TiledPathItem::drawnForm(points, 0);
     for (int level = -1; kept.elementCount() > maxKeptPoints && level >= PathGeometry::kMinLevel;
          --level)
         kept = TiledPathItem::drawnForm(points, level);
+    return kept;
+}
+
+void ComparisonPaths::keepRememberedPath()
+{
+    const QList<QPointF> points = m_lastPoints;
+    QPainterPath kept = m_lastForm;
+    // Let go before the probe writes its new points.
+    m_lastPoints.clear();
+    m_lastForm = QPainterPath();
+    if (!m_keepPath || points.size() < 2)
+        return;
+    // Made with the calculation, unless "Bahn behalten" was switched on
+    // after it.
+    if (kept.isEmpty())
+        kept = keptForm(points);
     if (m_kept.size() == maxKept) {
         delete m_kept.first().label;
         delete m_kept.first().path;

@@ -51,6 +51,10 @@ public:
     // The label of a flight: the particle's name, or its mass and charge,
     // and the start speed.
     static QString labelFor(double mass, double charge, double speed);
+    // What a kept path holds of a flight's points: its drawn form at zoom 1,
+    // coarser where that has more than maxKeptPoints points. The worker's
+    // job makes it while "Bahn behalten" is on (FlightJob::Tail::kept).
+    static QPainterPath keptForm(const QList<QPointF> &points);
 
 public Q_SLOTS:
     void setKeepPath(bool keep);
@@ -83,6 +87,8 @@ private:
     // The last calculation's points and label, kept until the next one
     // starts (shared with the probe, and let go before it computes anew).
     QList<QPointF> m_lastPoints;
+    // Its kept form when the calculation made it (empty otherwise).
+    QPainterPath m_lastForm;
     QString m_lastLabel;
     QRectF m_visible;
 };

@@ -1,8 +1,12 @@
 #include "scene/flightjob.h"
 #include "core/exactstep.h"
 #include "core/pathgeometry.h"
+#include "scene/comparisonpaths.h"
 #include "widgets/diagramwidget.h"
 
+#include <QThread>
+
+#include <algorithm>
 #include <future>
 #include <vector>
 
@@ -17,7 +21,8 @@ namespace {
 
 } // namespace
 
-Result run(const Request &request, Integration::RunProgress *progress)
+Result run(const Request &request, Integration::RunProgress *progress,
+    std::atomic<int> *particlesDone)
 {
     Result result;
     result.inputs = request.inputs;
@@ -32,8 +37,29 @@ Result run(const Request &request, Integration::RunProgress *progress)
     result.tail = finishFlight(request,
         { result.positions, result.speedsX, result.speedsY, result.times, result.tally }, true,
         progress);
+    result.beamSettings = request.beam;
+    result.plates = request.fields.stoppers.size();
+    if (!cancelled(progress))
+        result.beam = runBeam(request, progress, particlesDone);
     result.cancelled = cancelled(progress);
     return result;
+}
+
+QList<Beam::Flight> runBeam(
+    const Request &request, Integration::RunProgress *progress, std::atomic<int> *particlesDone)
+{
+    if (!Beam::sendsBeam(request.beam))
+        return {};
+    if (particlesDone)
+        particlesDone->store(0, std::memory_order_relaxed);
+    // One core is left to the window's thread, so that it keeps turning
+    // while the particles fly; the flights do not depend on the threads.
+    const int jobs = std::max(1, QThread::idealThreadCount() - 1);
+    QList<Beam::Flight> flights = Beam::run(
+        Beam::members(request.beam, request.inputs), request.fields, jobs, progress, particlesDone);
+    if (cancelled(progress))
+        return {};
+    return flights;
 }
 
 Tail finishFlight(const Request &request, const Flight &flight, bool withDrawnPath,
@@ -56,6 +82,8 @@ Tail finishFlight(const Request &request, const Flight &flight, bool withDrawnPa
         const int level = request.paintLevel;
         tail.levels = TiledPathItem::prepare(flight.positions, level - 2, { level });
     }));
+    if (request.keptForm && flight.positions.size() >= 2)
+        parts.push_back(later([&] { tail.kept = ComparisonPaths::keptForm(flight.positions); }));
     tail.curves.resize(request.plotted.size());
     const PlotData::Flight plotted { flight.positions, flight.speedsX, flight.speedsY, flight.times,
         request.inputs.path.meterPerPx, request.inputs.restMass };

@@ -8,6 +8,7 @@
 // scene applies its result (SimulScene::applyFlight). More work on the same
 // flight belongs in finishFlight.
 
+#include "core/beam.h"
 #include "core/flightevaluation.h"
 #include "core/flightrun.h"
 #include "core/integration.h"
@@ -18,6 +19,7 @@
 #include <QPainterPath>
 #include <QPointF>
 
+#include <atomic>
 #include <memory>
 
 namespace FlightJob {
@@ -30,6 +32,12 @@ struct Request
     int paintLevel = 0;
     // The quantities the diagrams show.
     QList<PlotData::Quantity> plotted;
+    // Whether "Bahn behalten" is on: the flight's kept form is made too.
+    bool keptForm = false;
+    // The beam sent from the probe's start; none unless it sends two
+    // particles or more (Beam::sendsBeam). Its plates are the snapshot's
+    // stoppers, in their order.
+    Beam::Settings beam;
 };
 
 // What follows the flight, worked out from its lists.
@@ -47,6 +55,9 @@ struct Tail
     // where only they acted (Exact::magneticSpeedChange); 0 otherwise.
     double magneticSpeedChange = 0;
     QList<PlotData::Curve> curves;
+    // The flight's form as a kept comparison path (ComparisonPaths::keptForm),
+    // made when the request asked for it.
+    QPainterPath kept;
 };
 
 struct Result
@@ -62,6 +73,11 @@ struct Result
     QList<double> times;
     Integration::PathTally tally;
     Tail tail;
+    Beam::Settings beamSettings; // the request's
+    // Every particle's flight (Beam::run), hits by the index of the
+    // snapshot's stoppers; empty without a beam.
+    QList<Beam::Flight> beam;
+    qsizetype plates = 0; // the snapshot's stoppers
 };
 
 // The lists a tail is worked out from.
@@ -74,9 +90,16 @@ struct Flight
     const Integration::PathTally &tally;
 };
 
-// The flight (FlightRun::runFlight, the same points bit for bit) and its
-// tail. 'progress', when given, gets the steps done and may stop the run.
-Result run(const Request &request, Integration::RunProgress *progress = nullptr);
+// The flight (FlightRun::runFlight, the same points bit for bit), its tail
+// and the beam. 'progress', when given, gets the steps done and may stop the
+// run; 'particlesDone', when given, is set to 0 as the beam starts and
+// counts its finished flights.
+Result run(const Request &request, Integration::RunProgress *progress = nullptr,
+    std::atomic<int> *particlesDone = nullptr);
+
+// The request's beam over its snapshot; empty without one or when stopped.
+QList<Beam::Flight> runBeam(const Request &request, Integration::RunProgress *progress = nullptr,
+    std::atomic<int> *particlesDone = nullptr);
 
 // The tail of a flight computed from this request; withDrawnPath also makes
 // the drawn path and length. Its parts run side by side.

@@ -6,6 +6,7 @@ struct FlightWorker::Job
 {
     FlightJob::Request request;
     Integration::RunProgress progress;
+    std::atomic<int> particlesDone { -1 };
     std::shared_ptr<FlightJob::Result> result;
 };
 
@@ -29,7 +30,7 @@ void FlightWorker::start(FlightJob::Request request)
     job->request = std::move(request);
     QThread *thread = QThread::create([job] {
         job->result
-            = std::make_shared<FlightJob::Result>(FlightJob::run(job->request, &job->progress));
+            = std::make_shared<FlightJob::Result>(FlightJob::run(job->request, &job->progress, &job->particlesDone));
     });
     // Queued to this object's thread: the job's result is complete by then.
     connect(thread, &QThread::finished, this, [this, job, thread] { jobEnded(job, thread); });
@@ -54,6 +55,18 @@ qint64 FlightWorker::stepsDone() const
 qint64 FlightWorker::stepsTotal() const
 {
     return m_current ? m_current->request.inputs.path.steps : 0;
+}
+
+int FlightWorker::particlesDone() const
+{
+    return m_current ? m_current->particlesDone.load(std::memory_order_relaxed) : -1;
+}
+
+int FlightWorker::particlesTotal() const
+{
+    return m_current && Beam::sendsBeam(m_current->request.beam)
+        ? m_current->request.beam.particles
+        : 0;
 }
 
 void FlightWorker::jobEnded(const std::shared_ptr<Job> &job, QThread *thread)

@@ -3,7 +3,8 @@
 // Runs FlightJob::run on a thread of its own and hands the result back on
 // the thread that owns the worker. One job at a time: a new one stops the
 // one before, whose result is never delivered; so does cancel(). A stopped
-// job ends within a stride of steps or one part of its tail; the
+// job ends within a stride of steps (of each of the beam's running flights)
+// or one part of its tail; the
 // destructor waits for every job it started.
 
 #include "scene/flightjob.h"
@@ -30,6 +31,10 @@ public:
     // The steps the running job has done and will do at most.
     qint64 stepsDone() const;
     qint64 stepsTotal() const;
+    // The beam's flights finished, -1 until the running job's beam starts;
+    // and its particles (0 without a beam).
+    int particlesDone() const;
+    int particlesTotal() const;
 
 Q_SIGNALS:
     // The running job's result; the receiver may take its lists.

@@ -6,6 +6,7 @@
 
 #include <QGraphicsScene>
 #include <QList>
+#include <QPainterPath>
 #include <QPointF>
 #include <QPointer>
 #include <QRectF>
@@ -155,6 +156,10 @@ public:
     // The running calculation's steps done and its step limit (0 when none runs).
     qint64 calculationStepsDone() const;
     qint64 calculationStepsTotal() const;
+    // The running calculation's beam: its flights finished (-1 until the
+    // beam starts after the probe's flight) and its particles (0: none).
+    int calculationParticlesDone() const;
+    int calculationParticlesTotal() const;
     // A result of FlightJob::run: the probe takes its lists, the path item,
     // the animation and the read-out what they show.
     void applyFlight(FlightJob::Result &result);
@@ -165,6 +170,9 @@ public:
     const FlightEvaluation::Result &lastEvaluation() const { return m_lastEvaluation; }
     double lastMagneticSpeedChange() const { return m_lastMagneticSpeedChange; }
     const QList<PlotData::Curve> &lastCurves() const { return m_lastCurves; }
+    // The last calculation's form as a kept comparison path; empty unless
+    // "Bahn behalten" was on when it started.
+    const QPainterPath &lastKeptForm() const { return m_lastKeptForm; }
     // The probe's flightSerial the curves belong to.
     quint64 lastCurvesSerial() const { return m_lastCurvesSerial; }
     // The quantities the diagrams show, worked out with each calculation.
@@ -175,13 +183,9 @@ public:
     const QList<HomoEFieldItem *> &eFieldItems() const { return m_eFieldItems; }
     const QList<HomoBFieldItem *> &bFieldItems() const { return m_bFieldItems; }
     const QList<StopperItem *> &stopperItems() const { return m_stopperItems; }
-    // The probe's beam, computed after its own flight (calculateBeam) and
-    // drawn, moved by the animation with the probe.
+    // The probe's beam, computed after its own flight (FlightJob::runBeam)
+    // and drawn, moved by the animation with the probe.
     const BeamPaths *beamPaths() const { return m_beamPaths.get(); }
-    // The beam of the probe's settings from the probe's start over the
-    // regions of the last collected items (after calculateFlightFrom, with
-    // its inputs): one function that a worker can take over as it is.
-    void calculateBeam(const FlightRun::Inputs &in);
 
     // A new field of an insert mode's kind at its default size, centred on
     // the whole pixel nearest 'centre', on top of the others and selected;
@@ -398,6 +402,7 @@ private:
     FlightEvaluation::Result m_lastEvaluation;
     double m_lastMagneticSpeedChange = 0;
     QList<PlotData::Curve> m_lastCurves;
+    QPainterPath m_lastKeptForm;
     quint64 m_lastCurvesSerial = 0;
     QList<PlotData::Quantity> m_plotted;
 };

@@ -12,6 +12,7 @@
 #include "scene/flightworker.h"
 #include "scene/simulscene.h"
 #include "scene/beampaths.h"
+#include "scene/comparisonpaths.h"
 #include "scene/tiledpathitem.h"
 
 #include <QGraphicsItemAnimation>
@@ -59,6 +60,11 @@ FlightJob::Request SimulScene::calculationRequest()
     if (!shown.isEmpty())
         request.paintLevel = TiledPathItem::levelForTransform(shown.first()->transform());
     request.plotted = m_plotted;
+    if (const auto *comparison = findChild<ComparisonPaths *>())
+        request.keptForm = comparison->keepPath();
+    const Beam::Settings &beam = m_probeItem->beamSettings();
+    if (Beam::sendsBeam(beam) && Beam::refusal(beam).isEmpty())
+        request.beam = beam;
     return request;
 }
 
@@ -75,17 +81,6 @@ void SimulScene::calculateFlightFrom(QPointF start)
         m_probeItem->calculateFlight(request.inputs, request.fields);
     else
         m_probeItem->calculateFlightAskingItems(request.inputs, this);
-}
-
-void SimulScene::calculateBeam(const FlightRun::Inputs &in)
-{
-    const Beam::Settings &settings = m_probeItem->beamSettings();
-    if (!Beam::sendsBeam(settings) || !Beam::refusal(settings).isEmpty()) {
-        m_beamPaths->clear();
-        return;
-    }
-    // The snapshot lists the plates as m_stopperItems does.
-    m_beamPaths->compute(settings, in, fieldSnapshot(), m_stopperItems);
 }
 
 void SimulScene::startCalculation()
@@ -111,8 +106,10 @@ void SimulScene::startCalculation()
     tail.drawn = probe->flightPath();
     tail.length = probe->flightPathLength();
     // The beam after the probe's own flight, from the same start and over
-    // the same items.
-    calculateBeam(request.inputs);
+    // the same snapshot, as the worker computes it; the snapshot lists the
+    // plates as m_stopperItems does.
+    m_beamPaths->show(request.beam, FlightJob::runBeam(request), request.fields.stoppers.size(),
+        m_stopperItems);
     showFlight(tail);
 }
 
@@ -154,6 +151,16 @@ qint64 SimulScene::calculationStepsTotal() const
     return m_worker ? m_worker->stepsTotal() : 0;
 }
 
+int SimulScene::calculationParticlesDone() const
+{
+    return m_worker ? m_worker->particlesDone() : -1;
+}
+
+int SimulScene::calculationParticlesTotal() const
+{
+    return m_worker ? m_worker->particlesTotal() : 0;
+}
+
 void SimulScene::setPlottedQuantities(const QList<PlotData::Quantity> &quantities)
 {
     m_plotted = quantities;
@@ -171,10 +178,10 @@ void SimulScene::applyFlight(FlightJob::Result &result)
     stopTimer();
     clearFlightPath();
     m_probeItem->takeFlight(result);
-    // The beam is computed here, on the scene's thread, from the same
-    // inputs: it reads the plates as items, collected anew.
+    // The beam's hits go to the plates by their index in the snapshot,
+    // which lists them as the items collected anew.
     collectFieldItems();
-    calculateBeam(result.inputs);
+    m_beamPaths->show(result.beamSettings, std::move(result.beam), result.plates, m_stopperItems);
     showFlight(result.tail);
 }
 
@@ -205,6 +212,7 @@ void SimulScene::showFlight(FlightJob::Tail &tail)
     m_lastEvaluation = tail.evaluation;
     m_lastMagneticSpeedChange = tail.magneticSpeedChange;
     m_lastCurves = std::move(tail.curves);
+    m_lastKeptForm = tail.kept;
     m_lastCurvesSerial = m_probeItem->flightSerial();
 
     const double total = times.isEmpty() ? 0.0 : times.last();

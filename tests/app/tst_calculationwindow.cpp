@@ -3,17 +3,21 @@
 // pause between two ticks of a 10 ms timer stays below 100 ms), the status
 // bar shows the steps done, Escape or the cancel button stop it and return
 // to edit mode with nothing changed, a second request replaces the first,
-// and closing the window while it runs neither hangs nor crashes.
+// keeping the last path ("Bahn behalten") adds no pause, and closing the
+// window while it runs neither hangs nor crashes.
 
 #include "testsupport.h"
+#include "gapmeter.h"
 
 #include "app/vemo.h"
 #include "fields/homobfielditem.h"
 #include "probe/graphicsellipseitem.h"
+#include "scene/comparisonpaths.h"
 #include "scene/simulscene.h"
 #include "scene/undocommands.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -25,18 +29,6 @@
 #include <memory>
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
 
 constexpr int kSteps = 5000000;
 
@@ -63,35 +55,6 @@ void buildFineBeam(vemo &window)
     field->setFluxDensity(1.1386727e-3);
     field->setIsDirectionIntoPlane(true);
 }
-
-// The longest pause between two ticks of a 10 ms timer while it runs.
-class GapMeter : public QObject
-{
-public:
-    GapMeter()
-    {
-        m_timer.setInterval(10);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            m_longest = std::max(m_longest, now - m_last);
-            m_last = now;
-        });
-    }
-    void start()
-    {
-        m_clock.start();
-        m_last = 0;
-        m_longest = 0;
-        m_timer.start();
-    }
-    double longestMs() const { return m_longest / 1e6; }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
-};
 
 QAction *action(vemo &window, const char *name)
 {
@@ -148,6 +111,47 @@ private Q_SLOTS:
         QVERIFY(!scene->flightPathItem()->path().isEmpty());
         QVERIFY2(largestShown > 0 && largestShown <= kSteps, qPrintable(QString::number(largestShown)));
         QVERIFY(!progress->isVisible());
+        if (kSanitized)
+            QSKIP("the sanitizer slows every pause by a large factor");
+        QVERIFY2(longest < 100, qPrintable(QStringLiteral("%1 ms").arg(longest)));
+    }
+
+    // "Bahn behalten" with such a flight: the next run keeps it as a
+    // comparison path, made on the worker with the flight, without a pause
+    // of the event loop; the same form as one made afterwards from the
+    // points.
+    void keptPathStaysResponsive()
+    {
+        vemo &window = *m_window;
+        SimulScene *scene = window.simulScene();
+        auto *comparison = scene->findChild<ComparisonPaths *>();
+        QVERIFY(comparison);
+        action(window, "simulModeAct")->trigger();
+        auto *keep = window.findChild<QCheckBox *>(QStringLiteral("keepPathField"));
+        QVERIFY(keep);
+        QVERIFY(waitForCalculation(scene));
+        QVERIFY(scene->lastKeptForm().isEmpty());
+        // Switched on after the run: its form is made from the points.
+        keep->click();
+        QVERIFY(comparison->keepPath());
+        action(window, "calculateAct")->trigger();
+        QVERIFY(waitForCalculation(scene));
+        QCOMPARE(comparison->count(), 1);
+        const QPainterPath fromPoints = comparison->keptPath(0);
+        QVERIFY(fromPoints.elementCount() > 100);
+        // This run was made keeping: its form came with it.
+        QVERIFY(!scene->lastKeptForm().isEmpty());
+
+        QSignalSpy finished(scene, &SimulScene::calculationFinished);
+        GapMeter gaps;
+        gaps.start();
+        action(window, "calculateAct")->trigger();
+        QVERIFY(finished.wait(180000));
+        QTest::qWait(300);
+        const double longest = gaps.longestMs();
+        qInfo("a run keeping the last path: longest pause of the event loop: %.1f ms", longest);
+        QCOMPARE(comparison->count(), 2);
+        QCOMPARE(comparison->keptPath(1), fromPoints);
         if (kSanitized)
             QSKIP("the sanitizer slows every pause by a large factor");
         QVERIFY2(longest < 100, qPrintable(QStringLiteral("%1 ms").arg(longest)));
