@@ -277,6 +277,9 @@ int seriesCommand(const CommandLine &line)
                .arg(measuredName(setup), y, Series::unitOf(setup.measured));
     out += VemoCli::tr("Rechenverfahren: %1\n")
                .arg(Exact::methodLabel(methodOfSettings(records.settings)));
+    const QString beam = Series::beamNote(records);
+    if (!beam.isEmpty())
+        out += beam + QLatin1Char('\n');
     out += QLatin1Char('\n') + seriesTable(setup, result.points, shownLinear, power);
     int valid = 0;
     for (const Series::Point &p : result.points)

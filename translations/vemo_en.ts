@@ -1136,6 +1136,10 @@
         <source>Die Anordnung hat kein Magnetfeld.</source>
         <translation>The arrangement has no magnetic field.</translation>
     </message>
+    <message>
+        <source>Jeder Wert der Messreihe ist ein Flug der Probeladung allein; den Teilchenstrahl der Anordnung rechnet die Messreihe nicht.</source>
+        <translation>Each value of the series is a flight of the test charge alone; the series does not compute the arrangement&apos;s particle beam.</translation>
+    </message>
 </context>
 <context>
     <name>SeriesWidget</name>

@@ -1,5 +1,6 @@
 #include "core/series.h"
 #include "core/apparatus.h"
+#include "core/beam.h"
 #include "core/flightevaluation.h"
 #include "core/flightrun.h"
 #include "core/flighttable.h"
@@ -389,6 +390,14 @@ QList<double> steppedValues(double from, double to, int count, bool logarithmic)
         }
     }
     return values;
+}
+
+QString beamNote(const ArrangementRecords &opened)
+{
+    if (opened.beam.isEmpty() || !Beam::sendsBeam(Beam::settingsOf(opened.beam)))
+        return {};
+    return Texts::tr("Jeder Wert der Messreihe ist ein Flug der Probeladung allein; den "
+                     "Teilchenstrahl der Anordnung rechnet die Messreihe nicht.");
 }
 
 QString refusal(const ArrangementRecords &opened, const Setup &setup)

@@ -91,6 +91,11 @@ QList<double> steppedValues(double from, double to, int count, bool logarithmic)
 // speed or mass below 0 or a speed at c is refused) and the region.
 QString refusal(const ArrangementRecords &opened, const Setup &setup);
 
+// What a series computes when the arrangement sends a beam: the probe's
+// own flight for each value, not the beam (German, context "Series");
+// empty without a beam.
+QString beamNote(const ArrangementRecords &opened);
+
 // The records of one flight: the opened records with the varied quantity
 // set to 'value'.
 ArrangementRecords recordsWith(const ArrangementRecords &opened, const Setup &setup, double value);

@@ -2,6 +2,7 @@
 #include "core/handout.h"
 #include "fields/fielditem.h"
 #include "probe/graphicsellipseitem.h"
+#include "scene/beampaths.h"
 #include "scene/arrangementscene.h"
 #include "scene/simulscene.h"
 #include "view/graphicsview.h"
@@ -158,6 +159,14 @@ QRectF pictureFrame(const SimulScene &scene)
     const QGraphicsPathItem *path = scene.flightPathItem();
     if (path->isVisible() && !path->path().isEmpty())
         parts << path->sceneBoundingRect();
+    // A beam's other particles may leave the fields where the probe does
+    // not; the picture shows them whole, as the window does.
+    if (path->isVisible() && scene.beamPaths()) {
+        for (const QGraphicsPathItem *particle : scene.beamPaths()->pathItems()) {
+            if (!particle->path().isEmpty())
+                parts << particle->sceneBoundingRect();
+        }
+    }
     // What lies beyond any sensible coordinate is left out rather than
     // shrinking everything else to nothing.
     QRectF frame;

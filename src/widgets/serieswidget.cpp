@@ -432,6 +432,7 @@ void SeriesWidget::start()
         m_note->setText(stop);
         return;
     }
+    m_beamNote = Series::beamNote(records);
     m_note->setText(tr("Berechne %n Flugbahnen ...", nullptr, s.count));
     m_storing = true;
     m_scene->setSeriesRecord(Series::settingsRecord(s, fitChoice(), linearisedChoice()));
@@ -504,6 +505,10 @@ void SeriesWidget::takeResult(const Series::Result &result, const Series::Setup 
                             .arg(result.points.size()));
     else
         m_note->clear();
+    if (!m_beamNote.isEmpty()) {
+        m_note->setText(m_note->text().isEmpty() ? m_beamNote
+                                                 : m_note->text() + QLatin1Char('\n') + m_beamNote);
+    }
     followChoices();
     showResult();
     emit finished();

@@ -105,6 +105,8 @@ private:
     QPushButton *m_cancel = nullptr;
     QProgressBar *m_progress = nullptr;
     QLabel *m_note = nullptr;
+    // Said under every result of the series that was started.
+    QString m_beamNote;
     QLabel *m_fitLabel = nullptr;
     QTableWidget *m_table = nullptr;
     QChart *m_chart = nullptr;

@@ -49,6 +49,7 @@ private Q_SLOTS:
     void exportsBothForms();
     void cancelStops();
     void refusedWithReason();
+    void beamIsNamed();
     void settingsKeptWithTheFile();
     void settingUpASeriesModifiesTheArrangement();
 
@@ -320,6 +321,26 @@ void TestSeriesDock::refusedWithReason()
         m_form->findChild<QPushButton *>(QStringLiteral("seriesStartButton")), Qt::LeftButton);
     QVERIFY(!m_form->running());
     QVERIFY(m_form->noteLabel()->text().startsWith(QStringLiteral("Logarithmische Schritte")));
+}
+
+// On an arrangement with a beam the series measures the probe's own flight
+// and says so under its result; without a beam nothing is said.
+void TestSeriesDock::beamIsNamed()
+{
+    const QString said = QStringLiteral("Jeder Wert der Messreihe ist ein Flug der Probeladung "
+                                        "allein; den Teilchenstrahl der Anordnung rechnet die "
+                                        "Messreihe nicht.");
+    openExample("wienfilter-strahl");
+    typeInto(m_form->findChild<WholeSpinBox *>(QStringLiteral("seriesCountField")), "2");
+    runSeries();
+    // Below what the flights gave (here no radius: the straight ones).
+    QCOMPARE(m_form->noteLabel()->text().split(QLatin1Char('\n')).constLast(), said);
+    m_window->findChild<QAction *>(QStringLiteral("editModeAct"))->trigger();
+    openExample("wienfilter");
+    typeInto(m_form->findChild<WholeSpinBox *>(QStringLiteral("seriesCountField")), "2");
+    runSeries();
+    QVERIFY2(!m_form->noteLabel()->text().contains(QStringLiteral("Teilchenstrahl")),
+        qPrintable(m_form->noteLabel()->text()));
 }
 
 void TestSeriesDock::settingsKeptWithTheFile()

@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QRectF>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -351,6 +353,46 @@ private slots:
         // info lists the beam.
         const CliResult info = runCli({ QStringLiteral("info"), file });
         QVERIFY2(info.out.contains("Teilchenstrahl\n  Anzahl der Teilchen: 21\n"), info.out.constData());
+    }
+
+    // A particle that leaves the fields flies far beyond them; the picture
+    // frames every particle's path, not only the probe's.
+    void renderFramesTheWholeBeam()
+    {
+        QByteArray json = readAll(kExampleSources + QStringLiteral("/wienfilter.json"));
+        const qsizetype end = json.lastIndexOf('}');
+        json = json.left(end).trimmed()
+            + R"(, "beam": {"particles": 9, "speedSpread": 60, "angleSpread": 0,)"
+              R"( "secondMasse": 0, "secondCharge": 0, "secondShare": 0}})" "\n";
+        const QString in = m_dir.filePath(QStringLiteral("wide.json"));
+        const QString file = m_dir.filePath(QStringLiteral("wide.vmo"));
+        QFile source(in);
+        QVERIFY(source.open(QIODevice::WriteOnly));
+        source.write(json);
+        source.close();
+        QCOMPARE(runCli({ QStringLiteral("convert"), in, file }).status, 0);
+        const QString csv = m_dir.filePath(QStringLiteral("wide.csv"));
+        QCOMPARE(runCli({ QStringLiteral("run"), file, QStringLiteral("--csv"), csv }).status, 0);
+        const QMap<int, QList<Row>> rows = beamTable(readAll(csv));
+        QCOMPARE(rows.size(), 9);
+        const CliResult r = runCli({ QStringLiteral("render"), file, m_dir.filePath(QStringLiteral("wide.png")) });
+        QCOMPARE(r.status, 0);
+        static const QRegularExpression area(QStringLiteral(
+            "x von (\\S+) bis (\\S+) px, y von (\\S+) bis (\\S+) px"));
+        const QRegularExpressionMatch m = area.match(QString::fromUtf8(r.out));
+        QVERIFY2(m.hasMatch(), r.out.constData());
+        const QRectF shown(QPointF(m.captured(1).toDouble(), m.captured(3).toDouble()),
+            QPointF(m.captured(2).toDouble(), m.captured(4).toDouble()));
+        double farthest = 0;
+        for (const QList<Row> &particle : rows) {
+            for (const Row &row : particle) {
+                QVERIFY2(shown.contains(row.x, row.y),
+                    qPrintable(QStringLiteral("%1, %2").arg(row.x).arg(row.y)));
+                farthest = std::max(farthest, row.x);
+            }
+        }
+        // The fast particle really left the fields (they end near x = 350 px).
+        QVERIFY(farthest > 1000);
     }
 
     void jsonRefusesABeamOutOfBounds_data()

@@ -22,6 +22,8 @@ private Q_SLOTS:
     void tableAndFit_data();
     void tableAndFit();
     void jobsChangeNothing();
+    void beamIsNamed_data();
+    void beamIsNamed();
     void refusals_data();
     void refusals();
     void seriesInTheJsonForm_data();
@@ -154,6 +156,41 @@ void TestCliSeries::jobsChangeNothing()
     }
     // r ~ 1/B: the exponent -1.
     QVERIFY2(first.contains("Exponent n = -1\n"), first.constData());
+}
+
+void TestCliSeries::beamIsNamed_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("line");
+    const QString beam = QStringLiteral(VEMO_EXAMPLES_DIR "/wienfilter-strahl.vmo");
+    QTest::newRow("German") << beam << "de"
+                            << "Jeder Wert der Messreihe ist ein Flug der Probeladung allein; den "
+                               "Teilchenstrahl der Anordnung rechnet die Messreihe nicht.";
+    QTest::newRow("English") << beam << "en"
+                             << "Each value of the series is a flight of the test charge alone; "
+                                "the series does not compute the arrangement's particle beam.";
+    QTest::newRow("no beam")
+        << QStringLiteral(VEMO_EXAMPLES_DIR "/wienfilter.vmo") << "de" << QString();
+}
+
+// A series on an arrangement with a beam measures the probe's own flight
+// and says so.
+void TestCliSeries::beamIsNamed()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, language);
+    QFETCH(QString, line);
+    const CliResult result = cli({ "series", file, "--vary", "efield:1", "--from", "1e4", "--to",
+        "2e4", "--count", "3", "--measure", "end-y", "--lang", language });
+    QCOMPARE(result.status, 0);
+    const QStringList out = QString::fromUtf8(result.out).split(QLatin1Char('\n'));
+    if (line.isEmpty()) {
+        QVERIFY(!result.out.contains("Teilchenstrahl"));
+        QCOMPARE(out.value(4), QString());
+    } else {
+        QCOMPARE(out.value(4), line);
+    }
 }
 
 void TestCliSeries::refusals_data()
