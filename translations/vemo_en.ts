@@ -3397,6 +3397,18 @@ Exit status:
         <translation>The initial speed is not below the speed of light: the mass is calculated with the largest speed below c; the speed itself is not limited.</translation>
     </message>
     <message>
+        <source>%v von %m Schritten</source>
+        <translation>%v of %m steps</translation>
+    </message>
+    <message>
+        <source>Fortschritt der Berechnung</source>
+        <translation>Progress of the calculation</translation>
+    </message>
+    <message>
+        <source>Die Berechnung abbrechen und zum Bearbeitungsmodus zurückkehren (Esc)</source>
+        <translation>Stop the calculation and return to edit mode (Esc)</translation>
+    </message>
+    <message>
         <source>Die Masse des zweiten Teilchens im Strahl darf nicht 0 sein!</source>
         <translation>The mass of the beam&apos;s second particle must not be 0!</translation>
     </message>

@@ -25,12 +25,8 @@ QString calculationRefusal(const SimulScene *scene)
 
 double magneticSpeedChange(const SimulScene *scene)
 {
-    const GraphicsEllipseItem *probe = scene->probeItem();
-    if (probe->lastMethod() != Exact::Method::Simple || scene->bFieldItems().isEmpty())
-        return 0;
-    const Integration::FieldSnapshot snapshot = scene->fieldSnapshot();
-    return Exact::magneticSpeedChange(Exact::regionsOf(snapshot), probe->pathPositions(),
-        probe->pathSpeedsX(), probe->pathSpeedsY(), &snapshot);
+    // Worked out with the calculation, on its thread.
+    return scene->lastMagneticSpeedChange();
 }
 
 QString methodHint(const SimulScene *scene)

@@ -13,7 +13,8 @@ QString calculationRefusal(const SimulScene *scene);
 // After a calculation with the described method: the relative change of the
 // speed over the steps in which only magnetic fields acted (0 when there
 // were none, or after "genau"). Worked out from the recorded lists and the
-// scene's field items, so the calculation itself pays nothing for it.
+// field snapshot after the flight (FlightJob::finishFlight), so the loop
+// itself pays nothing for it.
 double magneticSpeedChange(const SimulScene *scene);
 // The status-bar line after a calculation with the described method whose
 // speed changed by more than 1 % that way; empty otherwise.

@@ -17,10 +17,12 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <cstdio>
 
@@ -155,6 +157,28 @@ void vemo::createStatusBar()
         = [this](double factor) { zoomLabel->setText(tr("%1 %").arg(qRound(factor * 100))); };
     connect(view, &GraphicsView::zoomChanged, zoomLabel, showZoom);
     showZoom(view->zoom());
+
+    // A running calculation: its steps done, and a way to stop it (as Esc).
+    calculationProgress = new QProgressBar;
+    calculationProgress->setObjectName(QStringLiteral("calculationProgress"));
+    calculationProgress->setFormat(tr("%v von %m Schritten"));
+    calculationProgress->setAccessibleName(tr("Fortschritt der Berechnung"));
+    calculationProgress->setMinimumWidth(220);
+    calculationProgress->hide();
+    cancelCalculationButton = new QToolButton;
+    cancelCalculationButton->setObjectName(QStringLiteral("cancelCalculationButton"));
+    cancelCalculationButton->setText(tr("Abbrechen"));
+    cancelCalculationButton->setToolTip(
+        tr("Die Berechnung abbrechen und zum Bearbeitungsmodus zurückkehren (Esc)"));
+    cancelCalculationButton->hide();
+    statusBar()->insertPermanentWidget(0, calculationProgress);
+    statusBar()->insertPermanentWidget(1, cancelCalculationButton);
+    connect(cancelCalculationButton, &QToolButton::clicked, this, &vemo::cancelCalculation);
+    calculationProgressTimer = new QTimer(this);
+    calculationProgressTimer->setInterval(100);
+    connect(calculationProgressTimer, &QTimer::timeout, this, &vemo::showCalculationProgress);
+    connect(scene, &SimulScene::calculationFinished, this, &vemo::takeCalculatedFlight);
+    connect(scene, &SimulScene::calculationRunningChanged, this, &vemo::followCalculationRunning);
 }
 
 void placeAndShowMainWindow(QWidget *window)

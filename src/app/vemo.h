@@ -12,6 +12,9 @@ class QActionGroup;
 class QDockWidget;
 class QLabel;
 class QMenu;
+class QProgressBar;
+class QTimer;
+class QToolButton;
 class QToolBar;
 class GraphicsView;
 class RecentFilesMenu;
@@ -76,6 +79,13 @@ private Q_SLOTS:
     void setSceneMode(int mode);
     void updateDockFieldWidget();
     void startCalculation();
+    // The calculation on the worker thread: its result arrived, it began or
+    // ended, and the progress bar follows it.
+    void takeCalculatedFlight();
+    void followCalculationRunning(bool running);
+    void showCalculationProgress();
+    // Stops a running calculation and returns to edit mode, changing nothing.
+    void cancelCalculation();
     void handleUpDownActionChanges();
     void initWindowMode(vemo::WindowMode newMode);
     void clearAnyFocus();
@@ -217,6 +227,16 @@ private:
     static constexpr int kDockStateVersion = 1;
     QByteArray m_pendingSimulDockState;
     int m_modeChangeDepth = 0;
+    // The status bar's progress of a running calculation and its cancel
+    // button; whether the window waits for a flight, whether the arrangement
+    // was modified when it was asked for, and whether entering simulation
+    // mode still has to reveal the path.
+    QProgressBar *calculationProgress = nullptr;
+    QToolButton *cancelCalculationButton = nullptr;
+    QTimer *calculationProgressTimer = nullptr;
+    bool m_awaitingFlight = false;
+    bool m_modifiedBeforeCalculation = false;
+    bool m_revealWhenCalculated = false;
     QMenu *windowsMenu = nullptr;
     QMenu *languageMenu = nullptr;
     QShortcut *spaceShortcut = nullptr;

@@ -328,7 +328,9 @@ void vemo::playPauseBySpace()
 
 void vemo::cancelByEscape()
 {
-    if (m_windowMode == EditMode)
+    if (scene->calculationRunning())
+        cancelCalculation();
+    else if (m_windowMode == EditMode)
         scene->cancelGesture();
 }
 

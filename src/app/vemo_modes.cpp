@@ -10,10 +10,12 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDockWidget>
+#include <QProgressBar>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <cmath>
 #include <limits>
@@ -59,8 +61,10 @@ void vemo::setWindowMode(WindowMode mode)
         action->setChecked(action->data().toInt() == int(m_windowMode));
     if (m_history)
         m_history->setTracking(m_windowMode == EditMode);
-    // The whole path and the fields, where centring on the probe cuts them.
-    if (m_windowMode == SimulMode)
+    // The whole path and the fields, where centring on the probe cuts them:
+    // once the path is there.
+    m_revealWhenCalculated = m_windowMode == SimulMode && scene->calculationRunning();
+    if (m_windowMode == SimulMode && !m_revealWhenCalculated)
         view->revealContent();
     Q_EMIT windowModeChanged(mode);
 }
@@ -80,6 +84,8 @@ void vemo::initWindowMode(vemo::WindowMode newMode)
     view->setInteractive(true);
 
     if (newMode == EditMode) {
+        // A calculation still running is of no use any more.
+        scene->cancelCalculation();
         scene->clearFlightPath();
         stopAct->trigger();
         addToolBar(editToolBar);
@@ -157,6 +163,7 @@ void vemo::startCalculation()
     const QString title = tr("Böser Fehler!");
     const QString refusal = calculationRefusal(scene);
     if (!refusal.isEmpty()) {
+        scene->cancelCalculation();
         Dialogs::current().critical(this, title, refusal);
         setWindowMode(EditMode);
         return;
@@ -164,22 +171,69 @@ void vemo::startCalculation()
 
     // The calculation sets the animation's duration, which the file holds
     // too; being derived, it does not make an unchanged arrangement changed.
-    const bool modified = isArrangementModified();
+    // A request while one runs replaces it and keeps the first state.
+    if (!m_awaitingFlight)
+        m_modifiedBeforeCalculation = isArrangementModified();
+    m_awaitingFlight = true;
     statusBar()->showMessage(tr("Berechne Flugbahn. Bitte Warten ..."));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    // The run blocks the event loop: the message is painted now, without
-    // taking any input events, or it would never be seen.
-    if (statusBar()->isVisible())
-        statusBar()->repaint();
-    scene->startCalculation();
-    QApplication::restoreOverrideCursor();
+    // On the worker thread: the window stays responsive, and the progress
+    // bar shows the steps done (followCalculationRunning).
+    scene->beginCalculation();
+}
+
+void vemo::takeCalculatedFlight()
+{
+    // Only the flight this window asked for; an export's copy and direct
+    // calls of the scene finish without it.
+    if (!m_awaitingFlight)
+        return;
+    m_awaitingFlight = false;
     const QString hint = calculationNotice(scene);
     if (hint.isEmpty())
         statusBar()->clearMessage();
     else
         statusBar()->showMessage(hint);
-    if (!modified)
+    if (!m_modifiedBeforeCalculation)
         setArrangementModified(false);
+    if (m_revealWhenCalculated && m_windowMode == SimulMode) {
+        m_revealWhenCalculated = false;
+        view->revealContent();
+    }
+}
+
+void vemo::followCalculationRunning(bool running)
+{
+    calculationProgress->setVisible(running);
+    cancelCalculationButton->setVisible(running);
+    if (running) {
+        calculationProgress->setRange(0, int(scene->calculationStepsTotal()));
+        calculationProgress->setValue(0);
+        calculationProgressTimer->start();
+        return;
+    }
+    calculationProgressTimer->stop();
+    // Dropped without a result (a reset, an opened file): nothing to wait for.
+    if (m_awaitingFlight) {
+        m_awaitingFlight = false;
+        m_revealWhenCalculated = false;
+        statusBar()->clearMessage();
+    }
+}
+
+void vemo::showCalculationProgress()
+{
+    if (!scene->calculationRunning())
+        return;
+    calculationProgress->setRange(0, int(scene->calculationStepsTotal()));
+    calculationProgress->setValue(int(scene->calculationStepsDone()));
+}
+
+void vemo::cancelCalculation()
+{
+    if (!scene->calculationRunning())
+        return;
+    scene->cancelCalculation();
+    setWindowMode(EditMode);
 }
 
 void vemo::handleUpDownActionChanges()

@@ -288,12 +288,33 @@ Inputs inputsOf(
     return in;
 }
 
+// The loop of the inputs' method into prepared lists.
+static Integration::PathEnd flightInto(
+    const Inputs &in, const Integration::FieldSnapshot &fields, Integration::PathLists lists);
+
 Integration::PathEnd runFlight(
     const Inputs &in, const Integration::FieldSnapshot &fields, Integration::PathLists lists)
 {
     if (lists.tally)
         *lists.tally = Integration::PathTally();
     Integration::preparePathLists(lists, in.path.steps);
+    Integration::PathEnd end = Integration::PathEnd::MaxSteps;
+    try {
+        end = flightInto(in, fields, lists);
+    } catch (const Integration::RunCancelled &) {
+        // Stopped from outside (lists.progress): what was recorded is dropped.
+        lists.positions.clear();
+        lists.speedsX.clear();
+        lists.speedsY.clear();
+        lists.times.clear();
+    }
+    Integration::trimPathLists(lists);
+    return end;
+}
+
+static Integration::PathEnd flightInto(
+    const Inputs &in, const Integration::FieldSnapshot &fields, Integration::PathLists lists)
+{
     Integration::PathEnd end;
     if (in.method == Exact::Method::Exact) {
         Exact::PathInputs exact;
@@ -315,7 +336,6 @@ Integration::PathEnd runFlight(
     } else {
         end = pathThroughSnapshot(in.path, in.restMass, fields, lists);
     }
-    Integration::trimPathLists(lists);
     return end;
 }
 

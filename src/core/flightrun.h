@@ -54,7 +54,9 @@ inline Inputs inputsOf(const ArrangementRecords &opened)
 }
 
 // The flight over the regions into the lists (emptied first) and their
-// tally (reset first), with the method of the inputs.
+// tally (reset first), with the method of the inputs. With lists.progress
+// it publishes the points done every Integration::kProgressStride and stops
+// when that says so, leaving the lists empty.
 Integration::PathEnd runFlight(
     const Inputs &in, const Integration::FieldSnapshot &fields, Integration::PathLists lists);
 

@@ -138,9 +138,14 @@ void PathWriter::setSizes()
 
 void PathWriter::grow()
 {
+    if (m_used < m_capacity) {
+        // Only the look at the progress: the room lasts.
+        lookAtProgress();
+        return;
+    }
     // The reserved room is used as it is; when it runs out (or there is
     // none), the room doubles, up to what the run can use.
-    if (m_room > 0)
+    if (m_capacity > 0)
         setSizes();
     else {
         m_lists.positions.clear();
@@ -149,21 +154,35 @@ void PathWriter::grow()
         m_lists.times.clear();
     }
     const qsizetype wanted
-        = m_room == 0 ? 1 : std::min(m_maxPoints, std::max(2 * m_room, m_used + 1));
+        = m_capacity == 0 ? 1 : std::min(m_maxPoints, std::max(2 * m_capacity, m_used + 1));
     qsizetype room = makeRoom(m_lists.positions, wanted);
     room = std::min(room, makeRoom(m_lists.speedsX, wanted));
     room = std::min(room, makeRoom(m_lists.speedsY, wanted));
     room = std::min(room, makeRoom(m_lists.times, wanted));
-    m_room = std::min(room, m_maxPoints);
+    m_capacity = std::min(room, m_maxPoints);
     m_positions = m_lists.positions.data();
     m_speedsX = m_lists.speedsX.data();
     m_speedsY = m_lists.speedsY.data();
     m_times = m_lists.times.data();
+    lookAtProgress();
+}
+
+void PathWriter::lookAtProgress()
+{
+    RunProgress *progress = m_lists.progress;
+    if (!progress) {
+        m_room = m_capacity;
+        return;
+    }
+    progress->steps.store(m_used, std::memory_order_relaxed);
+    if (progress->cancelled.load(std::memory_order_relaxed))
+        throw RunCancelled();
+    m_room = std::min(m_capacity, m_used + kProgressStride);
 }
 
 void PathWriter::finish()
 {
-    if (m_room > 0)
+    if (m_capacity > 0)
         setSizes();
 }
 

@@ -12,6 +12,7 @@
 #include <QPainterPath>
 #include <QPointF>
 
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <type_traits>
@@ -105,8 +106,28 @@ struct PathTally
     double maxCross = 0;
 };
 
-// The four recorded lists, owned elsewhere, and where the tally of a run
-// goes (none: not gathered).
+// How far a run on another thread has come, and whether it is to stop:
+// written and read without order, since a late figure only shows a little
+// less progress and a late stop costs one stride more.
+struct RunProgress
+{
+    std::atomic<qint64> steps { 0 }; // points recorded, published every kProgressStride
+    std::atomic<bool> cancelled { false };
+};
+
+// Points between two looks at a run's progress: rare enough to cost nothing
+// per step, frequent enough (well under a millisecond) to stop at once.
+constexpr qsizetype kProgressStride = qsizetype(1) << 14;
+
+// Thrown out of a run whose progress says it is to stop: the loops stay as
+// they are, without a test per step; the lists it leaves are of no use.
+struct RunCancelled
+{
+};
+
+// The four recorded lists, owned elsewhere, where the tally of a run goes
+// (none: not gathered), and where it tells its progress (none: it runs to
+// its end).
 struct PathLists
 {
     QList<QPointF> &positions;
@@ -114,6 +135,7 @@ struct PathLists
     QList<double> &speedsY;
     QList<double> &times;
     PathTally *tally = nullptr;
+    RunProgress *progress = nullptr;
 };
 
 // Empties the lists for a run of at most 'steps' points: their memory is kept
@@ -131,7 +153,9 @@ void adviseHugePages(const void *data, std::size_t bytes);
 // Appends the recorded entries of a run without a call per entry: the
 // entries are written straight into the lists' reserved room, which is never
 // filled beforehand, and the lists get their sizes when room runs out and
-// from finish().
+// from finish(). With a progress, the test for room that every entry makes
+// anyway also stops every kProgressStride entries, to publish the count and
+// to throw RunCancelled when the run is to stop.
 class PathWriter
 {
 public:
@@ -152,12 +176,18 @@ public:
 
 private:
     void grow();
+    // Publishes the count and sets where the next look comes; throws
+    // RunCancelled when the run is to stop.
+    void lookAtProgress();
     void setSizes();
 
     PathLists m_lists;
     qsizetype m_maxPoints;
     qsizetype m_used = 0;
+    // Where append next calls grow(): the end of the room, or before it the
+    // next look at the progress.
     qsizetype m_room = 0;
+    qsizetype m_capacity = 0; // the room the lists have
     QPointF *m_positions = nullptr;
     double *m_speedsX = nullptr;
     double *m_speedsY = nullptr;

@@ -130,6 +130,25 @@ QList<qsizetype> thinnedIndices(const QList<double> &values, qsizetype maxPoints
     return out;
 }
 
+Curve curve(const Flight &flight, Quantity q, qsizetype maxPoints)
+{
+    Curve c;
+    c.quantity = q;
+    const QList<double> all = values(flight, q);
+    for (double v : all) {
+        if (!std::isfinite(v))
+            continue;
+        c.lo = c.any ? std::min(c.lo, v) : v;
+        c.hi = c.any ? std::max(c.hi, v) : v;
+        c.any = true;
+    }
+    c.indices = thinnedIndices(all, maxPoints);
+    c.values.reserve(c.indices.size());
+    for (qsizetype j : std::as_const(c.indices))
+        c.values.append(all.at(j));
+    return c;
+}
+
 Scale scaleFor(double maxAbs)
 {
     static const struct

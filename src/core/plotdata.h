@@ -41,6 +41,21 @@ QList<double> values(const Flight &flight, Quantity q);
 // survive. Always keeps the first and the last index; ascending.
 QList<qsizetype> thinnedIndices(const QList<double> &values, qsizetype maxPoints);
 
+// What a diagram plots of q: the thinned indices (thinnedIndices of all
+// values), the values at them, and the smallest and largest finite value of
+// all (any: whether there is one). Worked out wherever the flight is at hand,
+// also on another thread.
+struct Curve
+{
+    Quantity quantity = Quantity::X;
+    QList<qsizetype> indices;
+    QList<double> values;
+    double lo = 0;
+    double hi = 0;
+    bool any = false;
+};
+Curve curve(const Flight &flight, Quantity q, qsizetype maxPoints);
+
 // A power of 1000 and its SI prefix for showing values up to maxAbs, so that
 // the shown numbers lie between 1 and 1000 ("z" .. "P"; "" for 0).
 struct Scale

@@ -17,6 +17,9 @@ class SimulScene;
 namespace FlightRun {
 struct Inputs;
 }
+namespace FlightJob {
+struct Result;
+}
 struct ControlRange;
 
 // The probe charge: the one charged particle of the arrangement. Holds the
@@ -63,6 +66,9 @@ public:
     StopReason stopReason() const { return m_stopReason; }
     // The method of the last calculation.
     Exact::Method lastMethod() const { return m_lastMethod; }
+    // Counts the flights the lists have held: a figure worked out from
+    // them is current while this stays.
+    quint64 flightSerial() const { return m_flightSerial; }
 
     ProbeChargeWidget *probeChargeWidget() const;
 
@@ -71,6 +77,9 @@ public:
     // the described method, asking the scene's items at every step.
     void calculateFlight(const FlightRun::Inputs &in, const Integration::FieldSnapshot &fields);
     void calculateFlightAskingItems(const FlightRun::Inputs &in, const SimulScene *direct);
+    // Takes the lists, the end, the method and the drawn path of a finished
+    // job (FlightJob::run); the job keeps the lists these replace.
+    void takeFlight(FlightJob::Result &result);
 
     // The beam sent from the probe's start; the file keeps it in a record of
     // its own (Beam::record), written only when set.
@@ -151,6 +160,7 @@ private:
     Integration::PathTally m_pathTally;
     StopReason m_stopReason = StopReason::None;
     Exact::Method m_lastMethod = Exact::Method::Simple;
+    quint64 m_flightSerial = 0;
     // Shown in the window's probe dock, which then owns it; the probe deletes
     // it only when it was never handed to a dock.
     QPointer<ProbeChargeWidget> m_editor;

@@ -2,6 +2,7 @@
 #include "core/integration.h"
 #include "core/pathgeometry.h"
 #include "probe/graphicsellipseitem.h"
+#include "scene/flightjob.h"
 #include "scene/simulscene.h"
 
 namespace {
@@ -65,7 +66,22 @@ void GraphicsEllipseItem::calculateFlightAskingItems(
 
 void GraphicsEllipseItem::takeFlightEnd(Integration::PathEnd end)
 {
+    ++m_flightSerial;
     m_stopReason = toStopReason(end);
     m_flightPath = Integration::thinnedFlightPath(m_pathPositions);
     m_flightPathLength = PathGeometry::polylineLength(m_pathPositions);
+}
+
+void GraphicsEllipseItem::takeFlight(FlightJob::Result &result)
+{
+    ++m_flightSerial;
+    m_lastMethod = result.method;
+    m_pathPositions.swap(result.positions);
+    m_pathSpeedsX.swap(result.speedsX);
+    m_pathSpeedsY.swap(result.speedsY);
+    m_pathTimes.swap(result.times);
+    m_pathTally = result.tally;
+    m_stopReason = toStopReason(result.end);
+    m_flightPath = result.tail.drawn;
+    m_flightPathLength = result.tail.length;
 }

@@ -3,6 +3,7 @@
 #include "core/flightrun.h"
 #include "fields/fielditem.h"
 #include "probe/graphicsellipseitem.h"
+#include "scene/flightworker.h"
 #include "scene/tiledpathitem.h"
 #include "widgets/whatsthis.h"
 
@@ -104,6 +105,9 @@ SimulScene::SimulScene(QObject *parent)
 
 SimulScene::~SimulScene()
 {
+    // A running calculation stops first; its thread reads only its request.
+    delete m_worker;
+    m_worker = nullptr;
     // Giving up its time line makes the animation delete it, so nothing moves
     // the probe any more. The items go here, while the scene is still whole:
     // removing them reports to the scene's own slots.
@@ -243,6 +247,7 @@ void SimulScene::resetScene()
     // Nothing may keep pointing at the deleted items: a gesture in progress
     // ends, and the next calculation sorts the items anew.
     abandonGesture();
+    cancelCalculation();
     m_beamPaths->clear();
     m_eFieldItems.clear();
     m_bFieldItems.clear();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/calculationmethod.h"
+#include "core/flightevaluation.h"
+#include "core/plotdata.h"
 
 #include <QGraphicsScene>
 #include <QList>
@@ -30,8 +32,14 @@ class HomoEFieldItem;
 class BeamPaths;
 class ProbeChargeWidget;
 class StopperItem;
+class FlightWorker;
 namespace Integration {
 class FieldSnapshot;
+}
+namespace FlightJob {
+struct Request;
+struct Result;
+struct Tail;
 }
 namespace FlightRun {
 struct Inputs;
@@ -129,6 +137,38 @@ public:
     // turned region resized later keeps its old turning point, which its
     // record does not hold.
     void calculateFlightFrom(QPointF start);
+    // What a calculation from the probe's start reads: the run's settings
+    // from the records a save would write, a snapshot of the current items
+    // (collected once), the view's drawing level and the diagrams' choice.
+    FlightJob::Request calculationRequest();
+    // The calculation of startCalculation on a worker thread over such a
+    // request: the arrangement stays as it is and may change meanwhile
+    // without changing what is computed. The result is applied when it
+    // arrives (calculationAboutToStart, the results, calculationFinished);
+    // a new start or cancelCalculation drops the running one unseen. It
+    // always reads the snapshot: the direct form (setUseFieldSnapshot(false))
+    // asks the items and so stays with startCalculation, whose points the
+    // snapshot's equal bit for bit.
+    void beginCalculation();
+    void cancelCalculation();
+    bool calculationRunning() const;
+    // The running calculation's steps done and its step limit (0 when none runs).
+    qint64 calculationStepsDone() const;
+    qint64 calculationStepsTotal() const;
+    // A result of FlightJob::run: the probe takes its lists, the path item,
+    // the animation and the read-out what they show.
+    void applyFlight(FlightJob::Result &result);
+    // What the last calculation worked out besides the path: its evaluation,
+    // the speed change of the described method in magnetic regions
+    // (Exact::magneticSpeedChange, 0 otherwise) and the curves of the
+    // quantities the diagrams showed.
+    const FlightEvaluation::Result &lastEvaluation() const { return m_lastEvaluation; }
+    double lastMagneticSpeedChange() const { return m_lastMagneticSpeedChange; }
+    const QList<PlotData::Curve> &lastCurves() const { return m_lastCurves; }
+    // The probe's flightSerial the curves belong to.
+    quint64 lastCurvesSerial() const { return m_lastCurvesSerial; }
+    // The quantities the diagrams show, worked out with each calculation.
+    void setPlottedQuantities(const QList<PlotData::Quantity> &quantities);
     // The arrows of alternating regions show the sign of E(t) at time t in
     // s (NaN: as drawn, the sign of E itself).
     void showFieldSignsAt(double t);
@@ -230,6 +270,8 @@ Q_SIGNALS:
     void fieldStackChanged();
     void calculationAboutToStart();
     void calculationFinished();
+    // A calculation on the worker thread began, or ended (applied or dropped).
+    void calculationRunningChanged(bool running);
     // The arrangement was reset (also before another one is opened).
     void sceneReset();
     // A field item joined the scene's editing (drawn, opened, restored).
@@ -272,6 +314,9 @@ private:
     // The read-out at the start of the run computed last (before any, the
     // probe's start values).
     void showRunStart();
+    // The probe's new flight drawn, animated and announced.
+    void showFlight(FlightJob::Tail &tail);
+    void takeWorkerResult(const std::shared_ptr<FlightJob::Result> &result);
 
     // Mouse gestures: a drawing, a handle drag or a probe placement runs from
     // a press to the next release; these keep one at a time and end it
@@ -349,4 +394,10 @@ private:
     bool m_editHeld = false;
     bool m_fieldStackChangePending = false;
     std::optional<QPointF> m_readoutPos; // where the read-out last put the probe
+    FlightWorker *m_worker = nullptr;
+    FlightEvaluation::Result m_lastEvaluation;
+    double m_lastMagneticSpeedChange = 0;
+    QList<PlotData::Curve> m_lastCurves;
+    quint64 m_lastCurvesSerial = 0;
+    QList<PlotData::Quantity> m_plotted;
 };

@@ -8,12 +8,15 @@
 #include "fields/homoefielditem.h"
 #include "fields/stopperitem.h"
 #include "probe/graphicsellipseitem.h"
+#include "scene/flightjob.h"
+#include "scene/flightworker.h"
 #include "scene/simulscene.h"
 #include "scene/beampaths.h"
 #include "scene/tiledpathitem.h"
 
 #include <QGraphicsItemAnimation>
 #include <QGraphicsPathItem>
+#include <QGraphicsView>
 #include <QTimeLine>
 
 #include <algorithm>
@@ -42,22 +45,36 @@ void SimulScene::collectFieldItems()
     }
 }
 
-void SimulScene::calculateFlightFrom(QPointF start)
+FlightJob::Request SimulScene::calculationRequest()
 {
     // The lists are taken afresh, so that a field item deleted since the
     // last calculation run is never read.
     collectFieldItems();
-    FlightRun::Inputs in
+    FlightJob::Request request;
+    request.inputs
         = FlightRun::inputsOf(toData(), m_probeItem->toData(), settingsRecord(m_integrationMethod));
-    in.path.start = start;
+    request.inputs.path.start = m_probeItem->pos();
+    request.fields = fieldSnapshot();
+    const QList<QGraphicsView *> shown = views();
+    if (!shown.isEmpty())
+        request.paintLevel = TiledPathItem::levelForTransform(shown.first()->transform());
+    request.plotted = m_plotted;
+    return request;
+}
+
+void SimulScene::calculateFlightFrom(QPointF start)
+{
+    FlightJob::Request request = calculationRequest();
+    request.inputs.path.start = start;
     // Nothing can change the arrangement while the run blocks the event
     // loop, so the items are read once. The direct form asks the items for
     // static fields only; alternating ones always go through the snapshot,
     // which knows the time, and so does the method "genau".
-    if (in.method == Exact::Method::Exact || m_useFieldSnapshot || hasAlternatingFields())
-        m_probeItem->calculateFlight(in, fieldSnapshot());
+    if (request.inputs.method == Exact::Method::Exact || m_useFieldSnapshot
+        || hasAlternatingFields())
+        m_probeItem->calculateFlight(request.inputs, request.fields);
     else
-        m_probeItem->calculateFlightAskingItems(in, this);
+        m_probeItem->calculateFlightAskingItems(request.inputs, this);
 }
 
 void SimulScene::calculateBeam(const FlightRun::Inputs &in)
@@ -73,27 +90,105 @@ void SimulScene::calculateBeam(const FlightRun::Inputs &in)
 
 void SimulScene::startCalculation()
 {
+    cancelCalculation();
     Q_EMIT calculationAboutToStart();
     stopTimer();
     clearFlightPath();
 
-    calculateFlightFrom(m_probeItem->pos());
+    const FlightJob::Request request = calculationRequest();
+    if (request.inputs.method == Exact::Method::Exact || m_useFieldSnapshot
+        || hasAlternatingFields())
+        m_probeItem->calculateFlight(request.inputs, request.fields);
+    else
+        m_probeItem->calculateFlightAskingItems(request.inputs, this);
+    // The probe made the drawn path and the length; the rest as the worker
+    // thread makes it.
+    const GraphicsEllipseItem *probe = m_probeItem;
+    FlightJob::Tail tail = FlightJob::finishFlight(request,
+        { probe->pathPositions(), probe->pathSpeedsX(), probe->pathSpeedsY(), probe->pathTimes(),
+            probe->pathTally() },
+        false);
+    tail.drawn = probe->flightPath();
+    tail.length = probe->flightPathLength();
     // The beam after the probe's own flight, from the same start and over
     // the same items.
-    FlightRun::Inputs in
-        = FlightRun::inputsOf(toData(), m_probeItem->toData(), settingsRecord(m_integrationMethod));
-    in.path.start = m_probeItem->pos();
-    calculateBeam(in);
+    calculateBeam(request.inputs);
+    showFlight(tail);
+}
+
+void SimulScene::beginCalculation()
+{
+    if (!m_worker) {
+        m_worker = new FlightWorker(this);
+        connect(m_worker, &FlightWorker::finished, this, &SimulScene::takeWorkerResult);
+    }
+    const bool wasRunning = m_worker->isRunning();
+    // The animation of the last run stops; its path and results stay until
+    // the new ones replace them.
+    stopTimer();
+    m_worker->start(calculationRequest());
+    if (!wasRunning)
+        Q_EMIT calculationRunningChanged(true);
+}
+
+void SimulScene::cancelCalculation()
+{
+    if (!m_worker || !m_worker->isRunning())
+        return;
+    m_worker->cancel();
+    Q_EMIT calculationRunningChanged(false);
+}
+
+bool SimulScene::calculationRunning() const
+{
+    return m_worker && m_worker->isRunning();
+}
+
+qint64 SimulScene::calculationStepsDone() const
+{
+    return m_worker ? m_worker->stepsDone() : 0;
+}
+
+qint64 SimulScene::calculationStepsTotal() const
+{
+    return m_worker ? m_worker->stepsTotal() : 0;
+}
+
+void SimulScene::setPlottedQuantities(const QList<PlotData::Quantity> &quantities)
+{
+    m_plotted = quantities;
+}
+
+void SimulScene::takeWorkerResult(const std::shared_ptr<FlightJob::Result> &result)
+{
+    applyFlight(*result);
+    Q_EMIT calculationRunningChanged(false);
+}
+
+void SimulScene::applyFlight(FlightJob::Result &result)
+{
+    Q_EMIT calculationAboutToStart();
+    stopTimer();
+    clearFlightPath();
+    m_probeItem->takeFlight(result);
+    // The beam is computed here, on the scene's thread, from the same
+    // inputs: it reads the plates as items, collected anew.
+    collectFieldItems();
+    calculateBeam(result.inputs);
+    showFlight(result.tail);
+}
+
+void SimulScene::showFlight(FlightJob::Tail &tail)
+{
     // Drawn from the computed points, thinned for the zoom it is painted at.
     static_cast<TiledPathItem *>(m_flightPathItem)
-        ->setComputedPath(m_probeItem->pathPositions(), m_probeItem->flightPath());
+        ->setComputedPath(m_probeItem->pathPositions(), m_probeItem->flightPath(), tail.levels);
 
     m_animation->clear();
     const QList<QPointF> &positions = m_probeItem->pathPositions();
     const QList<double> &times = m_probeItem->pathTimes();
-    const qsizetype n = qMin(positions.size(), times.size());
-    const QList<qsizetype> indices = Integration::keyFrameIndices(n);
-    const QList<double> steps = Integration::keyFrameSteps(times, indices);
+    const QList<qsizetype> &indices = tail.keyIndices;
+    const QList<double> &steps = tail.keySteps;
     for (qsizetype i = 0; i < indices.size(); ++i)
         m_animation->setPosAt(steps.at(i), positions.at(indices.at(i)));
     // The read-out looks the key frames up on every tick: their steps are
@@ -107,6 +202,10 @@ void SimulScene::startCalculation()
         m_keySteps.append(frame.first);
         m_keyPoints.append(frame.second);
     }
+    m_lastEvaluation = tail.evaluation;
+    m_lastMagneticSpeedChange = tail.magneticSpeedChange;
+    m_lastCurves = std::move(tail.curves);
+    m_lastCurvesSerial = m_probeItem->flightSerial();
 
     const double total = times.isEmpty() ? 0.0 : times.last();
     Q_EMIT realSimulTimeChanged(formatGeneral(total, 6) + QStringLiteral(" s"));

@@ -3,9 +3,12 @@
 
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <future>
 #include <unordered_map>
 #include <vector>
 
@@ -54,7 +57,6 @@ public:
     {
         const int segments = std::max(int(points.size()) - 1, 0);
         m_state.assign(size_t(segments), 0);
-        m_inTile.assign(size_t(segments), false);
         if (!(reach > 0) || !std::isfinite(m_tile))
             std::fill(m_state.begin(), m_state.end(), kDrawn);
     }
@@ -62,13 +64,48 @@ public:
     bool drawn(int k)
     {
         if (m_state[size_t(k)] == 0)
-            decideTile(tileOf(m_points.at(k)));
+            decideSegments(segmentsOf(tileOf(m_points.at(k))));
         return m_state[size_t(k)] == kDrawn;
+    }
+
+    // Decides every segment, the tiles side by side: a tile's decision reads
+    // and writes only its own segments. The tiles and their segments are the
+    // ones the decisions one by one would take.
+    void decideAll()
+    {
+        std::vector<std::pair<QPoint, std::vector<int>>> tiles;
+        for (int k = 0; k < int(m_state.size()); ++k) {
+            if (m_state[size_t(k)] != 0)
+                continue;
+            const QPoint tile = tileOf(m_points.at(k));
+            tiles.emplace_back(tile, segmentsOf(tile));
+        }
+        // The largest first, so that no thread is left with one at the end.
+        std::vector<size_t> order(tiles.size());
+        for (size_t t = 0; t < order.size(); ++t)
+            order[t] = t;
+        std::stable_sort(order.begin(), order.end(),
+            [&](size_t a, size_t b) { return tiles[a].second.size() > tiles[b].second.size(); });
+        std::atomic<size_t> next { 0 };
+        const auto work = [&] {
+            for (size_t t; (t = next.fetch_add(1)) < order.size();)
+                decideSegments(tiles[order[t]].second);
+        };
+        const size_t threads
+            = std::min(order.size(), size_t(std::max(QThread::idealThreadCount(), 1)));
+        std::vector<std::future<void>> running;
+        for (size_t i = 1; i < threads; ++i)
+            running.push_back(std::async(std::launch::async, work));
+        work();
+        for (std::future<void> &thread : running)
+            thread.get();
     }
 
 private:
     static constexpr signed char kDrawn = 1;
     static constexpr signed char kLeftOut = 2;
+    // Taken into a tile whose decision is still to come.
+    static constexpr signed char kTaken = 3;
 
     static quint64 key(qint64 x, qint64 y) { return (quint64(x) << 32) ^ quint64(quint32(y)); }
     QPoint tileOf(QPointF p) const
@@ -78,9 +115,10 @@ private:
     }
     qint64 cellOf(double v) const { return qint64(std::floor(v / m_cell)); }
 
-    void decideTile(QPoint tile)
+    // The undecided segments of the tile in their order, found through the
+    // runs that reach into it; they are marked taken.
+    std::vector<int> segmentsOf(QPoint tile)
     {
-        // The tile's segments, found through the runs that reach into it.
         const QRectF area(tile.x() * m_tile, tile.y() * m_tile, m_tile, m_tile);
         std::vector<int> segments;
         const int count = int(m_state.size());
@@ -92,33 +130,54 @@ private:
             const int first = r * TiledPathItem::runLength;
             const int last = std::min(first + TiledPathItem::runLength, count);
             for (int k = first; k < last; ++k) {
-                if (m_state[size_t(k)] == 0 && tileOf(m_points.at(k)) == tile)
+                if (m_state[size_t(k)] == 0 && tileOf(m_points.at(k)) == tile) {
                     segments.push_back(k);
+                    m_state[size_t(k)] = kTaken;
+                }
             }
         }
-        for (int k : segments)
-            m_inTile[size_t(k)] = true;
-        // The segments drawn so far in this tile, by the cells they pass.
+        return segments;
+    }
+
+    // Decides the segments of one tile, in ascending order.
+    void decideSegments(const std::vector<int> &segments)
+    {
+        // The place of segment j among this tile's, looked for near place
+        // 'at' (the segments ascend without repeats, so j lies within
+        // |j - k| places of segment k); -1 when it is not one of them.
+        const auto placeOf = [&](int j, int at) {
+            const int from = std::max(at - 2, 0);
+            const int to = std::min(at + 3, int(segments.size()));
+            for (int i = from; i < to; ++i) {
+                if (segments[size_t(i)] == j)
+                    return i;
+            }
+            return -1;
+        };
+        // The segments drawn so far in this tile, by the cells they pass
+        // (as places among the tile's segments).
         std::unordered_map<quint64, std::vector<int>> cells;
         // The segment that covered last, and its neighbours, are tried
         // first: a flight over its own track is covered by consecutive
         // segments.
         int hint = -1;
-        const auto covers = [&](int j, QPointF a, QPointF b) {
+        const auto covers = [&](int at, QPointF a, QPointF b) {
+            const int j = segments[size_t(at)];
             const QPointF &p = m_points.at(j);
             const QPointF &q = m_points.at(j + 1);
             if (PathGeometry::distanceToSegment(a, p, q) <= m_reach
                 && PathGeometry::distanceToSegment(b, p, q) <= m_reach) {
-                hint = j;
+                hint = at;
                 return true;
             }
             return false;
         };
         const auto near = [&](QPointF a, QPointF b) {
             if (hint >= 0) {
-                for (int j : { hint, hint + 1, hint - 1, hint + 2 }) {
-                    if (j >= 0 && j < count && m_state[size_t(j)] == kDrawn && m_inTile[size_t(j)]
-                        && covers(j, a, b))
+                const int k = segments[size_t(hint)];
+                for (int j : { k, k + 1, k - 1, k + 2 }) {
+                    const int at = placeOf(j, hint);
+                    if (at >= 0 && m_state[size_t(j)] == kDrawn && covers(at, a, b))
                         return true;
                 }
             }
@@ -128,8 +187,8 @@ private:
                     const auto it = cells.find(key(x, y));
                     if (it == cells.end())
                         continue;
-                    for (int j : it->second) {
-                        if (covers(j, a, b))
+                    for (int at : it->second) {
+                        if (covers(at, a, b))
                             return true;
                     }
                 }
@@ -158,7 +217,8 @@ private:
             }
             return true;
         };
-        for (int k : segments) {
+        for (int at = 0; at < int(segments.size()); ++at) {
+            const int k = segments[size_t(at)];
             const QPointF &a = m_points.at(k);
             const QPointF &b = m_points.at(k + 1);
             if (!cells.empty() && covered(a, b)) {
@@ -179,13 +239,11 @@ private:
                 if (i > 0 && c == last)
                     continue;
                 std::vector<int> &list = cells[c];
-                if (list.empty() || list.back() != k)
-                    list.push_back(k);
+                if (list.empty() || list.back() != at)
+                    list.push_back(at);
                 last = c;
             }
         }
-        for (int k : segments)
-            m_inTile[size_t(k)] = false;
     }
 
     const QPolygonF m_points;
@@ -194,8 +252,6 @@ private:
     const double m_tile;
     const double m_cell;
     std::vector<signed char> m_state;
-    // The segments of the tile being decided.
-    std::vector<bool> m_inTile;
 };
 
 TiledPathItem::TiledPathItem(const QPainterPath &path, QGraphicsItem *parent)
@@ -205,32 +261,77 @@ TiledPathItem::TiledPathItem(const QPainterPath &path, QGraphicsItem *parent)
     setFlag(ItemUsesExtendedStyleOption);
 }
 
+struct TiledPathItem::Prepared
+{
+    std::map<int, Level> levels;
+    QRectF bounds;
+};
+
+QRectF TiledPathItem::boundsOf(const QList<QPointF> &points)
+{
+    qreal left = 0, right = 0, top = 0, bottom = 0;
+    bool any = false;
+    for (const QPointF &p : points) {
+        if (!(std::isfinite(p.x()) && std::isfinite(p.y())))
+            continue;
+        if (!any) {
+            left = right = p.x();
+            top = bottom = p.y();
+            any = true;
+            continue;
+        }
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    return any ? QRectF(QPointF(left, top), QPointF(right, bottom)) : QRectF();
+}
+
 void TiledPathItem::setComputedPath(const QList<QPointF> &points, const QPainterPath &path)
+{
+    setComputedPath(points, path, nullptr);
+}
+
+std::shared_ptr<TiledPathItem::Prepared> TiledPathItem::prepare(
+    const QList<QPointF> &points, int coarsest, const QList<int> &decided)
+{
+    auto prepared = std::make_shared<Prepared>();
+    if (points.isEmpty())
+        return prepared;
+    auto bounds = std::async(std::launch::async, [&points] { return boundsOf(points); });
+    std::vector<const Level *> levels;
+    for (int level : decided) {
+        if (level <= baseLevel)
+            levels.push_back(&levelOf(points, prepared->levels, level));
+    }
+    // Each level's coverage is its own: they are decided side by side, and
+    // beside the coarser levels, which only read the finer ones' points.
+    std::vector<std::future<void>> decisions;
+    for (const Level *level : levels) {
+        decisions.push_back(
+            std::async(std::launch::async, [level] { level->coverage->decideAll(); }));
+    }
+    levelOf(points, prepared->levels, std::min(coarsest, int(baseLevel)));
+    for (std::future<void> &decision : decisions)
+        decision.get();
+    prepared->bounds = bounds.get();
+    return prepared;
+}
+
+void TiledPathItem::setComputedPath(
+    const QList<QPointF> &points, const QPainterPath &path, std::shared_ptr<Prepared> prepared)
 {
     prepareGeometryChange();
     m_levels.clear();
     m_computed = points;
     m_computedFor = path;
     m_computedBounds = QRectF();
-    if (!m_computed.isEmpty()) {
-        qreal left = 0, right = 0, top = 0, bottom = 0;
-        bool any = false;
-        for (const QPointF &p : std::as_const(m_computed)) {
-            if (!(std::isfinite(p.x()) && std::isfinite(p.y())))
-                continue;
-            if (!any) {
-                left = right = p.x();
-                top = bottom = p.y();
-                any = true;
-                continue;
-            }
-            left = std::min(left, p.x());
-            right = std::max(right, p.x());
-            top = std::min(top, p.y());
-            bottom = std::max(bottom, p.y());
-        }
-        if (any)
-            m_computedBounds = QRectF(QPointF(left, top), QPointF(right, bottom));
+    if (prepared) {
+        m_levels = std::move(prepared->levels);
+        m_computedBounds = prepared->bounds;
+    } else if (!m_computed.isEmpty()) {
+        m_computedBounds = boundsOf(m_computed);
     }
     setPath(path);
 }
@@ -252,6 +353,11 @@ bool TiledPathItem::computedIsCurrent()
     m_computedBounds = QRectF();
     m_levels.clear();
     return false;
+}
+
+int TiledPathItem::levelForTransform(const QTransform &transform)
+{
+    return PathGeometry::levelFor(smallestStretch(transform));
 }
 
 bool TiledPathItem::hasComputedPath() const
@@ -359,8 +465,14 @@ const TiledPathItem::Runs *TiledPathItem::runsFor(qreal stretch)
 
 const TiledPathItem::Level &TiledPathItem::levelAt(int level)
 {
-    const auto found = m_levels.find(level);
-    if (found != m_levels.end())
+    return levelOf(m_computed, m_levels, level);
+}
+
+const TiledPathItem::Level &TiledPathItem::levelOf(
+    const QList<QPointF> &computed, std::map<int, Level> &levels, int level)
+{
+    const auto found = levels.find(level);
+    if (found != levels.end())
         return found->second;
     // Half the tolerance for the thinning, half for leaving out what is
     // drawn already. From the base level on a level is thinned from the
@@ -370,11 +482,11 @@ const TiledPathItem::Level &TiledPathItem::levelAt(int level)
     Level made { level, {}, nullptr };
     if (level >= baseLevel) {
         // Deeper than the base only one at a time: such levels are long.
-        for (auto it = m_levels.upper_bound(baseLevel); it != m_levels.end();)
-            it = m_levels.erase(it);
-        made.runs.points = PathGeometry::simplified(m_computed, tolerance / 2);
+        for (auto it = levels.upper_bound(baseLevel); it != levels.end();)
+            it = levels.erase(it);
+        made.runs.points = PathGeometry::simplified(computed, tolerance / 2);
     } else {
-        const QPolygonF &finer = levelAt(level + 1).runs.points;
+        const QPolygonF &finer = levelOf(computed, levels, level + 1).runs.points;
         made.runs.points = PathGeometry::simplified(finer, tolerance / 4);
     }
     made.runs.startsSubpath.fill(false, made.runs.points.size());
@@ -382,7 +494,7 @@ const TiledPathItem::Level &TiledPathItem::levelAt(int level)
         made.runs.startsSubpath.first() = true;
     cut(made.runs);
     made.coverage = std::make_shared<Coverage>(made.runs.points, made.runs.bounds, tolerance / 2);
-    return m_levels.emplace(level, std::move(made)).first->second;
+    return levels.emplace(level, std::move(made)).first->second;
 }
 
 void TiledPathItem::paint(

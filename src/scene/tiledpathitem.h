@@ -36,7 +36,20 @@ public:
     // path(). An empty list goes back to drawing path() alone; so does a
     // later setPath.
     void setComputedPath(const QList<QPointF> &points, const QPainterPath &path);
+    // Levels of 'points' made ahead of painting (on any thread): from the
+    // base level down to 'coarsest', the segments of the levels 'decided'
+    // decided whole (side by side), and the points' bounds; what the first
+    // paints at those zooms would make.
+    struct Prepared;
+    static std::shared_ptr<Prepared> prepare(
+        const QList<QPointF> &points, int coarsest, const QList<int> &decided);
+    // setComputedPath with such levels, made from these very points.
+    void setComputedPath(
+        const QList<QPointF> &points, const QPainterPath &path, std::shared_ptr<Prepared> prepared);
     bool hasComputedPath() const;
+    // The level a painter with this transform draws at (PathGeometry::levelFor
+    // of its smallest stretch).
+    static int levelForTransform(const QTransform &transform);
     // What the item draws of 'points' at 'level' (PathGeometry), as a path
     // of the drawn stretches: a flight's drawn form, for keeping it.
     static QPainterPath drawnForm(const QList<QPointF> &points, int level);
@@ -88,5 +101,8 @@ private:
     bool drawn(const Runs *runs, int k);
     const Level *m_paintLevel = nullptr;
     const Level &levelAt(int level);
+    static const Level &levelOf(
+        const QList<QPointF> &computed, std::map<int, Level> &levels, int level);
+    static QRectF boundsOf(const QList<QPointF> &points);
     std::map<int, Level> m_levels;
 };

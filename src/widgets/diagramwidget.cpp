@@ -110,6 +110,9 @@ DiagramWidget::DiagramWidget(SimulScene *scene)
 
     connect(m_first, &QComboBox::currentIndexChanged, this, &DiagramWidget::plot);
     connect(m_second, &QComboBox::currentIndexChanged, this, &DiagramWidget::plot);
+    connect(m_first, &QComboBox::currentIndexChanged, this, &DiagramWidget::announceQuantities);
+    connect(m_second, &QComboBox::currentIndexChanged, this, &DiagramWidget::announceQuantities);
+    announceQuantities();
     connect(scene, &SimulScene::calculationFinished, this, &DiagramWidget::takeFlight);
     connect(scene->timeLine(), &QTimeLine::valueChanged, this, &DiagramWidget::showTime);
     takeFlight();
@@ -149,7 +152,39 @@ PlotData::Quantity DiagramWidget::quantityOf(int curve, bool *none) const
 void DiagramWidget::takeFlight()
 {
     m_timeLineValue = 0;
+    // The curves the calculation worked out for this flight, while they are
+    // the ones the flight's values give.
+    m_prepared = m_scene ? m_scene->lastCurves() : QList<PlotData::Curve>();
+    m_preparedFor = m_scene ? m_scene->lastCurvesSerial() : 0;
+    m_preparedScale = m_scene ? m_scene->meterPerPx() : 0;
+    m_preparedMass = m_scene ? m_scene->probeItem()->masse(0) : 0;
     plot();
+}
+
+PlotData::Curve DiagramWidget::curveOf(const PlotData::Flight &flight, PlotData::Quantity q) const
+{
+    if (m_scene && m_scene->probeItem()->flightSerial() == m_preparedFor
+        && flight.meterPerPx == m_preparedScale && flight.restMass == m_preparedMass) {
+        for (const PlotData::Curve &c : m_prepared) {
+            if (c.quantity == q)
+                return c;
+        }
+    }
+    return PlotData::curve(flight, q, maxPlotPoints);
+}
+
+void DiagramWidget::announceQuantities()
+{
+    if (!m_scene)
+        return;
+    QList<PlotData::Quantity> shown;
+    for (int i = 0; i < 2; ++i) {
+        bool none = false;
+        const PlotData::Quantity q = quantityOf(i, &none);
+        if (!none)
+            shown.append(q);
+    }
+    m_scene->setPlottedQuantities(shown);
 }
 
 void DiagramWidget::plot()
@@ -179,23 +214,17 @@ void DiagramWidget::plot()
             m_series[i]->setVisible(false);
             continue;
         }
-        const QList<double> values = PlotData::values(flight, q);
-        double lo = 0, hi = 0;
-        bool first = true;
-        for (double v : values) {
-            if (!std::isfinite(v))
-                continue;
-            lo = first ? v : std::min(lo, v);
-            hi = first ? v : std::max(hi, v);
-            first = false;
-        }
+        const PlotData::Curve curve = curveOf(flight, q);
+        const double lo = curve.lo;
+        const double hi = curve.hi;
         m_valueScale[i] = PlotData::scaleFor(std::max(std::abs(lo), std::abs(hi)));
         const double f = m_valueScale[i].factor;
-        m_indices[i] = PlotData::thinnedIndices(values, maxPlotPoints);
+        m_indices[i] = curve.indices;
         QList<QPointF> points;
         points.reserve(m_indices[i].size());
-        for (qsizetype j : std::as_const(m_indices[i]))
-            points.append(QPointF(times.at(j) / m_timeScale.factor, values.at(j) / f));
+        for (qsizetype k = 0; k < curve.indices.size(); ++k)
+            points.append(QPointF(
+                times.at(curve.indices.at(k)) / m_timeScale.factor, curve.values.at(k) / f));
         m_series[i]->replace(points);
         const QString unit = m_valueScale[i].prefix + PlotData::unit(q);
         // "x in m": the quantity's symbol and its unit.

@@ -82,10 +82,19 @@ protected:
 
 private:
     void plot();
+    // The curve of q, from the calculation's when it has it for this flight.
+    PlotData::Curve curveOf(const PlotData::Flight &flight, PlotData::Quantity q) const;
+    // Tells the scene which quantities the calculation is to work out.
+    void announceQuantities();
     void placeMarker();
     PlotData::Quantity quantityOf(int curve, bool *none) const;
 
     QPointer<SimulScene> m_scene;
+    // The calculation's curves, for the probe's flight of this serial.
+    QList<PlotData::Curve> m_prepared;
+    quint64 m_preparedFor = 0;
+    double m_preparedScale = 0;
+    double m_preparedMass = 0;
     // The chart's own fonts as built, for the normal size.
     QFont m_axisLabelFont;
     QFont m_axisTitleFont;

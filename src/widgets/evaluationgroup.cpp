@@ -60,9 +60,8 @@ EvaluationGroup::EvaluationGroup(SimulScene *scene)
 void EvaluationGroup::showEvaluation()
 {
     const GraphicsEllipseItem *probe = m_scene->probeItem();
-    const FlightEvaluation::Result result = probe->pathPositions().isEmpty()
-        ? FlightEvaluation::Result()
-        : evaluateLastFlight(m_scene);
+    const FlightEvaluation::Result result
+        = probe->pathPositions().isEmpty() ? FlightEvaluation::Result() : m_scene->lastEvaluation();
     const FlightEvaluation::Texts t = FlightEvaluation::texts(result, m_scene->meterPerPx());
     const QString none = tr("keine Daten");
     const auto orNone = [&none](const QString &text) { return text.isEmpty() ? none : text; };

@@ -157,6 +157,7 @@ private Q_SLOTS:
         // A new value is read as the cell's value at once.
         m_window->probe()->setPos(QPointF(12, 0));
         m_window->w()->setWindowMode(vemo::SimulMode);
+        QVERIFY(waitForCalculation(m_window->scene()));
         QCOMPARE(
             accessibleText(m_window->child<QLabel>("evaluationFlightTime"), QAccessible::Value),
             m_window->child<QLabel>("evaluationFlightTime")->text());

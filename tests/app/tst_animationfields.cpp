@@ -44,6 +44,7 @@ private Q_SLOTS:
         QApplication::setActiveWindow(m_window.get());
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         act("simulModeAct")->trigger();
+        QVERIFY(waitForCalculation(m_window->simulScene()));
     }
     void cleanup() { m_window.reset(); }
 

@@ -10,52 +10,40 @@
 #include "scene/simulscene.h"
 
 #include <QAction>
+#include <QProgressBar>
 #include <QStatusBar>
-
-namespace {
-
-// Notes the status bar's message at every paint.
-class PaintWatch : public QObject
-{
-public:
-    QStringList painted;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted << static_cast<QStatusBar *>(watched)->currentMessage();
-        return false;
-    }
-};
-
-} // namespace
+#include <QToolButton>
 
 class TestCalculationNotice : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void messagePaintedBeforeTheRun()
+    // The run goes on beside the window: while it runs, the status bar
+    // says so beside the progress bar and its cancel button, with no wait
+    // cursor; once it is done, all of that goes.
+    void messageBesideTheProgressWhileRunning()
     {
         vemo window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        PaintWatch watch;
-        window.statusBar()->installEventFilter(&watch);
-
-        QStringList paintedAtStart;
-        bool waitCursor = false;
-        connect(window.simulScene(), &SimulScene::calculationAboutToStart, this, [&] {
-            paintedAtStart = watch.painted;
-            waitCursor = QApplication::overrideCursor()
-                && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
-        });
+        auto *progress = window.findChild<QProgressBar *>(QStringLiteral("calculationProgress"));
+        auto *cancel = window.findChild<QToolButton *>(QStringLiteral("cancelCalculationButton"));
+        QVERIFY(progress && cancel);
+        QVERIFY(!progress->isVisible());
         window.findChild<QAction *>(QStringLiteral("calculateAct"))->trigger();
-        QVERIFY(paintedAtStart.contains(QStringLiteral("Berechne Flugbahn. Bitte Warten ...")));
-        QVERIFY(waitCursor);
+        QVERIFY(window.simulScene()->calculationRunning());
+        QCOMPARE(window.statusBar()->currentMessage(),
+            QStringLiteral("Berechne Flugbahn. Bitte Warten ..."));
+        QVERIFY(progress->isVisible());
+        QVERIFY(cancel->isVisible());
+        QCOMPARE(progress->maximum(), window.simulScene()->steps());
         QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(waitForCalculation(window.simulScene()));
         QVERIFY(window.statusBar()->currentMessage().isEmpty());
+        QVERIFY(!progress->isVisible());
+        QVERIFY(!cancel->isVisible());
+        QVERIFY(window.simulScene()->probeItem()->pathPositions().size() > 1);
     }
 
     void startSpeedAtLightSpeedIsSaid_data()
@@ -99,6 +87,7 @@ private Q_SLOTS:
         scene->probeItem()->setStartSpeedX(vx);
         scene->probeItem()->setStartSpeedY(vy);
         window.findChild<QAction *>(QStringLiteral("calculateAct"))->trigger();
+        QVERIFY(waitForCalculation(scene));
         QCOMPARE(window.statusBar()->currentMessage(), message);
     }
 
@@ -134,6 +123,7 @@ private Q_SLOTS:
         field->setFrequency(frequency);
         scene->addItem(field);
         window.findChild<QAction *>(QStringLiteral("calculateAct"))->trigger();
+        QVERIFY(waitForCalculation(scene));
         QCOMPARE(scene->probeItem()->stopReason(), GraphicsEllipseItem::StopReason::MaxSteps);
         QCOMPARE(window.statusBar()->currentMessage(), message);
     }

@@ -318,6 +318,7 @@ void TestDiagrams::dockInSimulationMode()
     QCOMPARE(dock->windowTitle(), QStringLiteral("Diagramme"));
     QVERIFY(!dock->isVisible());
     window.findChild<QAction *>(QStringLiteral("simulModeAct"))->trigger();
+    QVERIFY(waitForCalculation(window.simulScene()));
     QVERIFY(window.dockWidgetArea(dock) == Qt::LeftDockWidgetArea);
     QVERIFY(window.tabifiedDockWidgets(data).contains(dock));
     auto *diagram = dock->findChild<DiagramWidget *>();
@@ -326,6 +327,7 @@ void TestDiagrams::dockInSimulationMode()
     QVERIFY(!dock->isVisible());
     // Back in simulation mode it is where it was, in the same tab group.
     window.findChild<QAction *>(QStringLiteral("simulModeAct"))->trigger();
+    QVERIFY(waitForCalculation(window.simulScene()));
     QVERIFY(dock->isVisible());
     QVERIFY(window.tabifiedDockWidgets(data).contains(dock));
 }
@@ -342,6 +344,7 @@ void TestDiagrams::markerWaitsBehindAnotherTab()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.findChild<QAction *>(QStringLiteral("simulModeAct"))->trigger();
+    QVERIFY(waitForCalculation(window.simulScene()));
     auto *dock = window.findChild<QDockWidget *>(QStringLiteral("diagramDock"));
     auto *data = window.findChild<QDockWidget *>(QStringLiteral("dataDock"));
     data->raise();
@@ -395,6 +398,7 @@ void TestDiagrams::constantIsFlat()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.findChild<QAction *>(QStringLiteral("simulModeAct"))->trigger();
+    QVERIFY(waitForCalculation(window.simulScene()));
     auto *dock = window.findChild<QDockWidget *>(QStringLiteral("diagramDock"));
     dock->raise();
     auto *diagram = dock->findChild<DiagramWidget *>();
@@ -459,6 +463,7 @@ void TestDiagrams::dockLeavesWithRefusedCalculation()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.findChild<QAction *>(QStringLiteral("simulModeAct"))->trigger();
+    QVERIFY(waitForCalculation(window.simulScene()));
     Dialogs::current() = saved;
     QCOMPARE(messages.size(), 1);
     QCOMPARE(window.windowMode(), vemo::EditMode);

@@ -423,6 +423,7 @@ private Q_SLOTS:
         auto *simul = window->findChild<QAction *>(QStringLiteral("simulModeAct"));
         auto *edit = window->findChild<QAction *>(QStringLiteral("editModeAct"));
         simul->trigger();
+        QVERIFY(waitForCalculation(scene));
         QVERIFY2(window->statusBar()->currentMessage().contains(QStringLiteral("„genau“")),
             qPrintable(window->statusBar()->currentMessage()));
         QVERIFY(std::abs(magneticSpeedChange(scene)) > 0.01);
@@ -430,6 +431,7 @@ private Q_SLOTS:
         QCOMPARE(combo->currentIndex(), 0);
         combo->setCurrentIndex(1);
         simul->trigger();
+        QVERIFY(waitForCalculation(scene));
         QVERIFY(window->statusBar()->currentMessage().isEmpty());
         edit->trigger();
 

@@ -580,6 +580,7 @@ private Q_SLOTS:
         };
         QVERIFY(action("simulModeAct") && action("playPauseAct"));
         action("simulModeAct")->trigger();
+        QVERIFY(waitForCalculation(scene));
         QCOMPARE(window.windowMode(), vemo::SimulMode);
         action("playPauseAct")->trigger();
         QCOMPARE(scene->timeLine()->state(), QTimeLine::Running);

@@ -194,6 +194,7 @@ class TestLoadedValues : public QObject
         auto *action = window->findChild<QAction *>(QStringLiteral("simulModeAct"));
         QVERIFY(action);
         action->trigger();
+        QVERIFY(waitForCalculation(window->simulScene()));
     }
 
 private Q_SLOTS:

@@ -145,7 +145,11 @@ class TestMainWindow : public QObject
         auto *label = qobject_cast<QLabel *>(fieldDockContent());
         return label && label->text() == QStringLiteral("Bitte ein Feld auswählen");
     }
-    void enterSimulationMode() { act("simulModeAct")->trigger(); }
+    void enterSimulationMode()
+    {
+        act("simulModeAct")->trigger();
+        QVERIFY(waitForCalculation(scene()));
+    }
     // Gives the keyboard focus to "Maximale Schrittanzahl:" as a click would.
     QSpinBox *focusStepsField()
     {
@@ -540,9 +544,9 @@ private Q_SLOTS:
         QVERIFY(scene()->flightPathItem()->path().isEmpty());
     }
 
-    // Needs the scene's calculation run: the window's wait cursor and status
-    // text must be in force while it runs.
-    void calculationShowsWaitCursorAndStatus()
+    // Needs the scene's calculation run: the window's status text must be in
+    // force while it runs, without a wait cursor (the window stays usable).
+    void calculationShowsStatusWithoutWaitCursor()
     {
         QList<int> cursors;
         QStringList messages;
@@ -552,7 +556,7 @@ private Q_SLOTS:
             messages << w()->statusBar()->currentMessage();
         });
         enterSimulationMode();
-        QCOMPARE(cursors, QList<int> { int(Qt::WaitCursor) });
+        QCOMPARE(cursors, QList<int> { -1 });
         QCOMPARE(messages, QStringList { QStringLiteral("Berechne Flugbahn. Bitte Warten ...") });
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(w()->statusBar()->currentMessage().isEmpty());
@@ -571,6 +575,7 @@ private Q_SLOTS:
         QCOMPARE(scene()->steps(), 2000);
 
         act("calculateAct")->trigger();
+        QVERIFY(waitForCalculation(scene()));
 
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(nullptr));
         QCOMPARE(scene()->steps(), 7);

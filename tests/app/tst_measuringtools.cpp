@@ -68,7 +68,11 @@ private:
     QAction *act(const char *name) const { return child<QAction>(name); }
     ComparisonPaths *comparison() const { return scene()->findChild<ComparisonPaths *>(); }
     ProbeVectorDisplay *vectors() const { return scene()->findChild<ProbeVectorDisplay *>(); }
-    void simulate() { act("simulModeAct")->trigger(); }
+    void simulate()
+    {
+        act("simulModeAct")->trigger();
+        QVERIFY(waitForCalculation(scene()));
+    }
     void edit() { act("editModeAct")->trigger(); }
 
     std::unique_ptr<vemo> m_window;

@@ -129,6 +129,7 @@ class TestOpenAndSave : public QObject
     QList<QPointF> flightOf(vemo &window)
     {
         window.findChild<QAction *>(QStringLiteral("simulModeAct"))->trigger();
+        [&window] { QVERIFY(waitForCalculation(window.simulScene())); }();
         const QList<QPointF> points = window.simulScene()->probeItem()->pathPositions();
         window.findChild<QAction *>(QStringLiteral("editModeAct"))->trigger();
         return points;

@@ -108,6 +108,7 @@ private Q_SLOTS:
         probe()->setCharge(0);
         m_window->simulScene()->setTimeLineDuration(2000);
         act("simulModeAct")->trigger();
+        QVERIFY(waitForCalculation(m_window->simulScene()));
         QVERIFY(probe()->pathPositions().size() > 10);
         auto *active
             = m_window->findChild<QCheckBox *>(QStringLiteral("scenePosLablesActiveField"));
@@ -177,6 +178,7 @@ private Q_SLOTS:
             QCOMPARE(probe()->startSpeedX(), vx);
         }
         pressKeys(QKeySequence(Qt::CTRL | Qt::Key_R));
+        QVERIFY(waitForCalculation(m_window->simulScene()));
         QCOMPARE(m_window->windowMode(), vemo::SimulMode);
         QCOMPARE(probe()->pathSpeedsX().first(), vx);
 
@@ -199,6 +201,7 @@ private Q_SLOTS:
         field->setFieldPower(-1e3);
         probe()->setCharge(-1.6e-19);
         pressKeys(QKeySequence(Qt::CTRL | Qt::Key_R));
+        QVERIFY(waitForCalculation(m_window->simulScene()));
         QCOMPARE(m_window->windowMode(), vemo::SimulMode);
         auto *active
             = m_window->findChild<QCheckBox *>(QStringLiteral("scenePosLablesActiveField"));

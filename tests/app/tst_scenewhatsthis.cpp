@@ -129,6 +129,7 @@ private Q_SLOTS:
         scene->setSteps(2000);
         if (simulation)
             w.act("simulModeAct")->trigger();
+        QVERIFY(waitForCalculation(scene));
         w.view()->centerOn(100, 100);
         ComfortWindow::settle();
         if (setup == SelectedField) {
@@ -142,6 +143,7 @@ private Q_SLOTS:
             w.act("editModeAct")->trigger();
             w.probe()->setPos(-60, -80);
             w.act("simulModeAct")->trigger();
+            QVERIFY(waitForCalculation(scene));
             ComfortWindow::settle();
         } else if (setup == Vectors) {
             w.child<QCheckBox>("vectorsVisibleField")->click();

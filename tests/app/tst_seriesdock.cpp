@@ -87,6 +87,7 @@ void TestSeriesDock::openExample(const char *name)
     QVERIFY(readArrangement(&file, &records));
     openArrangement(m_window->simulScene(), records);
     m_window->findChild<QAction *>(QStringLiteral("simulModeAct"))->trigger();
+    QVERIFY(waitForCalculation(m_window->simulScene()));
     QCOMPARE(m_window->windowMode(), vemo::SimulMode);
     QAction *act = m_window->findChild<QAction *>(QStringLiteral("seriesAct"));
     QVERIFY(act && act->isEnabled());
@@ -369,6 +370,7 @@ void TestSeriesDock::settingUpASeriesModifiesTheArrangement()
 {
     QVERIFY(m_window->openFileNamed(QStringLiteral(VEMO_EXAMPLES_DIR "/fadenstrahlrohr.vmo")));
     m_window->findChild<QAction *>(QStringLiteral("simulModeAct"))->trigger();
+    QVERIFY(waitForCalculation(m_window->simulScene()));
     m_window->findChild<QAction *>(QStringLiteral("seriesAct"))->trigger();
     QVERIFY(!m_window->isWindowModified());
     runSeries();

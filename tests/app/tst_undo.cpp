@@ -539,6 +539,7 @@ private Q_SLOTS:
         QCOMPARE(stack()->count(), 1);
         win().scene()->setSteps(2000);
         win().act("simulModeAct")->trigger();
+        QVERIFY(waitForCalculation(win().scene()));
         ComfortWindow::settle();
         QVERIFY(!win().act("undoAct")->isEnabled());
         QVERIFY(!win().act("redoAct")->isEnabled());

@@ -259,6 +259,7 @@ private Q_SLOTS:
             scene()->probeItem()->setStartSpeedX(1e6);
             w()->setArrangementModified(false);
             act("simulModeAct")->trigger();
+            QVERIFY(waitForCalculation(scene()));
             act("playPauseAct")->trigger();
             QTRY_VERIFY(scene()->timeLine()->currentTime() > 0);
             act("playPauseAct")->trigger();

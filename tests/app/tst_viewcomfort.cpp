@@ -235,6 +235,7 @@ private Q_SLOTS:
         // Zoomed in far, then the simulation: the whole path comes into view.
         view()->setZoom(8);
         win().act("simulModeAct")->trigger();
+        QVERIFY(waitForCalculation(win().scene()));
         ComfortWindow::settle();
         QCOMPARE(win().w()->windowMode(), vemo::SimulMode);
         checkContentShown();
@@ -257,6 +258,7 @@ private Q_SLOTS:
         win().act("followProbeAct")->trigger();
         QVERIFY(win().act("followProbeAct")->isChecked());
         win().act("simulModeAct")->trigger();
+        QVERIFY(waitForCalculation(win().scene()));
         ComfortWindow::settle();
         view()->setZoom(6);
         QTimeLine *timeLine = win().scene()->timeLine();
@@ -280,6 +282,7 @@ private Q_SLOTS:
         openExample(QStringLiteral("braunsche-roehre.vmo"));
         win().act("followProbeAct")->trigger();
         win().act("simulModeAct")->trigger();
+        QVERIFY(waitForCalculation(win().scene()));
         ComfortWindow::settle();
         view()->setZoom(6);
         QTimeLine *timeLine = win().scene()->timeLine();
@@ -338,6 +341,7 @@ private Q_SLOTS:
         QFETCH(bool, simulation);
         if (simulation) {
             win().act("simulModeAct")->trigger();
+            QVERIFY(waitForCalculation(win().scene()));
             ComfortWindow::settle();
         }
         QDockWidget *dock = win().dock(dockName.toLatin1().constData());
@@ -386,6 +390,8 @@ private Q_SLOTS:
         QCOMPARE(timeLine->state(), QTimeLine::NotRunning);
 
         win().act("simulModeAct")->trigger();
+
+        QVERIFY(waitForCalculation(win().scene()));
         ComfortWindow::settle();
         QTest::keyClick(win().w(), Qt::Key_Space);
         QVERIFY(playPause->isChecked());
@@ -435,6 +441,7 @@ private Q_SLOTS:
     {
         openExample(QStringLiteral("braunsche-roehre.vmo"));
         win().act("simulModeAct")->trigger();
+        QVERIFY(waitForCalculation(win().scene()));
         ComfortWindow::settle();
         QVERIFY(win().scene()->isFlightPathAntialiased());
         // The origin with the axis cross, the probe and a part of the path.
@@ -576,6 +583,7 @@ private Q_SLOTS:
     {
         openExample(QStringLiteral("zyklotron.vmo"));
         win().act("simulModeAct")->trigger();
+        QVERIFY(waitForCalculation(win().scene()));
         ComfortWindow::settle();
         // A kept path for comparison, with its label.
         auto *keep = win().child<QCheckBox>("keepPathField");
@@ -583,6 +591,7 @@ private Q_SLOTS:
         QVERIFY(keep->isChecked());
         win().act("editModeAct")->trigger();
         win().act("simulModeAct")->trigger();
+        QVERIFY(waitForCalculation(win().scene()));
         ComfortWindow::settle();
         win().act("measureAct")->trigger();
         const QPoint from = view()->mapFromScene(QPointF(0, 0));

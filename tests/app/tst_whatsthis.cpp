@@ -170,6 +170,7 @@ void TestWhatsThis::everyDockFieldHasTheHandbooksText()
     // Simulation mode brings its own docks.
     scene->clearSelection();
     window.findChild<QAction *>(QStringLiteral("simulModeAct"))->trigger();
+    QVERIFY(waitForCalculation(scene));
     walkDocks();
 
     missing.removeDuplicates();

@@ -20,10 +20,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUndoStack>
 
 #include <memory>
@@ -360,6 +362,39 @@ private Q_SLOTS:
         bothLanguages("zoomLabel", { "100%" }, { "100 %" });
         bothLanguages("clearComparisonPathsButton", { "Clear comparison paths" },
             { "Vergleichsbahnen löschen" });
+        bothLanguages("cancelCalculationButton", { "Cancel" }, { "Abbrechen" });
+    }
+
+    // The status bar's progress of a running calculation and its button.
+    void calculationProgressTexts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("en") << "en"
+                            << "%v of %m steps"
+                            << "Progress of the calculation"
+                            << "Stop the calculation and return to edit mode (Esc)";
+        QTest::newRow("de") << "de"
+                            << "%v von %m Schritten"
+                            << "Fortschritt der Berechnung"
+                            << "Die Berechnung abbrechen und zum Bearbeitungsmodus zurückkehren (Esc)";
+    }
+    void calculationProgressTexts()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, format);
+        QFETCH(QString, name);
+        QFETCH(QString, tip);
+        auto *progress
+            = windowOf(language)->findChild<QProgressBar *>(QStringLiteral("calculationProgress"));
+        auto *cancel = windowOf(language)->findChild<QToolButton *>(
+            QStringLiteral("cancelCalculationButton"));
+        QVERIFY(progress && cancel);
+        QCOMPARE(progress->format(), format);
+        QCOMPARE(progress->accessibleName(), name);
+        QCOMPARE(cancel->toolTip(), tip);
     }
     void titles()
     {
@@ -633,6 +668,7 @@ private Q_SLOTS:
         window->simulScene()->setIntegrationMethod(Exact::Method::Simple);
         window->simulScene()->setSteps(40000);
         window->findChild<QAction *>(QStringLiteral("simulModeAct"))->trigger();
+        QVERIFY(waitForCalculation(window->simulScene()));
         const QString hint = window->statusBar()->currentMessage();
         QVERIFY2(QRegularExpression(pattern).match(hint).hasMatch(), qPrintable(hint));
     }

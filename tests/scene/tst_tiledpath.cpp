@@ -345,6 +345,69 @@ private Q_SLOTS:
             qPrintable(QStringLiteral("%1 segments, %2 px").arg(drawn.size()).arg(visibleLength)));
     }
 
+    // Levels made ahead, their segments decided whole with the tiles side by
+    // side, draw exactly what the same levels decided tile by tile as they
+    // are painted draw: every point, in order, at every zoom.
+    void preparedDrawsAsPainted_data()
+    {
+        QTest::addColumn<int>("path");
+        QTest::addColumn<double>("zoom");
+        for (const double zoom : { 0.25, 1.0, 3.0, 16.0 }) {
+            QTest::addRow("circling, zoom %g", zoom) << 0 << zoom;
+            QTest::addRow("wandering, zoom %g", zoom) << 1 << zoom;
+        }
+    }
+    void preparedDrawsAsPainted()
+    {
+        QFETCH(int, path);
+        QFETCH(double, zoom);
+        static const QList<QPointF> circling = manyStepCircle();
+        static const QList<QPointF> wandering = [] {
+            // Fine steps along the wandering path, so that its levels differ.
+            const QPainterPath coarse = wanderingPath(3000, 11);
+            QList<QPointF> points;
+            for (int i = 1; i < coarse.elementCount(); ++i) {
+                const QPointF a = coarse.elementAt(i - 1), b = coarse.elementAt(i);
+                for (int k = 0; k < 40; ++k)
+                    points.append(a + (b - a) * (k / 40.0));
+            }
+            return points;
+        }();
+        const QList<QPointF> &computed = path == 0 ? circling : wandering;
+        const QPainterPath drawnForm = Integration::thinnedFlightPath(computed);
+        const QTransform toDevice = QTransform::fromScale(zoom, zoom);
+        const int level = TiledPathItem::levelForTransform(toDevice);
+        const auto paintedPoints = [&](TiledPathItem &item) {
+            item.setPen(QPen(QBrush(Qt::black), 1));
+            RecordingDevice device;
+            {
+                QPainter painter(&device);
+                painter.setWorldTransform(toDevice);
+                QStyleOptionGraphicsItem option;
+                option.exposedRect = item.boundingRect();
+                item.paint(&painter, &option, nullptr);
+            }
+            QList<QPointF> points;
+            for (const QPainterPath &p : std::as_const(device.engine.paths)) {
+                for (int i = 0; i < p.elementCount(); ++i)
+                    points.append(QPointF(p.elementAt(i).x, p.elementAt(i).y));
+            }
+            return points;
+        };
+        TiledPathItem painted, prepared;
+        painted.setComputedPath(computed, drawnForm);
+        prepared.setComputedPath(
+            computed, drawnForm, TiledPathItem::prepare(computed, level - 2, { level }));
+        const QList<QPointF> expected = paintedPoints(painted);
+        const QList<QPointF> actual = paintedPoints(prepared);
+        QVERIFY(expected.size() > 100);
+        QCOMPARE(actual.size(), expected.size());
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            if (actual.at(i) != expected.at(i))
+                QFAIL(qPrintable(QStringLiteral("point %1 differs").arg(i)));
+        }
+    }
+
     // A probe in no field flies straight: runs along a line have bounds
     // without width or height and must still count as near.
     void straightPath_data()

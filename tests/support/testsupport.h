@@ -26,3 +26,11 @@
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&tc, argc, argv);                                                      \
     }
+
+// Waits until the scene's calculation on its worker thread (the window's,
+// SimulScene::beginCalculation) has been applied or dropped, the event loop
+// running meanwhile; true when none runs any more.
+template<class Scene> bool waitForCalculation(const Scene *scene, int timeoutMs = 120000)
+{
+    return QTest::qWaitFor([scene] { return !scene->calculationRunning(); }, timeoutMs);
+}
