@@ -124,6 +124,7 @@ struct Fixture
         if (mode == vemo::SimulMode) {
             win.act("simulModeAct")->trigger();
             ComfortWindow::settle();
+            QTRY_VERIFY_WITH_TIMEOUT(!scene->calculationRunning(), 30000);
         }
     }
 
@@ -175,9 +176,11 @@ struct Fixture
             const vemo::WindowMode mode = win.w()->windowMode();
             if (mode != vemo::SimulMode)
                 win.act("simulModeAct")->trigger();
+            QTRY_VERIFY_WITH_TIMEOUT(!win.scene()->calculationRunning(), 30000);
             win.child<QAbstractButton>("keepPathField")->setChecked(true);
             win.act("calculateAct")->trigger();
-            ComfortWindow::settle();
+            // The calculation runs beside the window; its end keeps the path.
+            QTRY_VERIFY_WITH_TIMEOUT(control->isEnabled(), 30000);
             if (mode != vemo::SimulMode) {
                 win.act("editModeAct")->trigger();
                 form(QStringLiteral("animation"));
