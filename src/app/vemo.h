@@ -99,6 +99,8 @@ private Q_SLOTS:
     void openFile();
     void updateUndoActions();
     void setPresentationMode(bool on);
+    // Space is the window's while the focused widget does not answer it.
+    void followFocusForSpace();
     void playPauseBySpace();
     void cancelByEscape();
     void followProbeStep();

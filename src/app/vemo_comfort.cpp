@@ -5,10 +5,14 @@
 #include "scene/undocommands.h"
 #include "view/graphicsview.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDockWidget>
+#include <QGroupBox>
 #include <QIcon>
 #include <QLayout>
 #include <QLineEdit>
@@ -54,10 +58,29 @@ QString toolTipWithKeys(const QString &text, const QString &keys)
     return keys.isEmpty() ? plain : vemo::tr("%1 (%2)").arg(plain, keys);
 }
 
-bool isTextField(const QWidget *widget)
+// Whether the control answers Space itself: a button of any kind presses
+// or toggles, a combo box opens its list, a list or table selects, a text
+// field takes it as text, a checkable group toggles.
+bool isSpaceControl(const QWidget *w)
 {
-    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget)
-        || qobject_cast<const QTextEdit *>(widget) || qobject_cast<const QPlainTextEdit *>(widget);
+    if (auto *group = qobject_cast<const QGroupBox *>(w))
+        return group->isCheckable();
+    return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QComboBox *>(w)
+        || qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QLineEdit *>(w)
+        || qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w)
+        || qobject_cast<const QAbstractItemView *>(w);
+}
+
+// The inner part of a control (an editable combo box's line edit) counts as
+// the control; a control inside a checkable group is not the group.
+bool answersSpace(const QWidget *focus)
+{
+    if (!focus)
+        return false;
+    if (isSpaceControl(focus))
+        return true;
+    const QWidget *outer = focus->isWindow() ? nullptr : focus->parentWidget();
+    return outer && !qobject_cast<const QGroupBox *>(outer) && isSpaceControl(outer);
 }
 
 } // namespace
@@ -110,10 +133,18 @@ void vemo::createComfortActions()
     presentationModeAct->setCheckable(true);
     connect(presentationModeAct, &QAction::toggled, this, &vemo::setPresentationMode);
 
-    // Window-wide keys; a text field keeps Space for itself.
+    // Window-wide keys without a modifier. Space plays and pauses in
+    // simulation mode wherever the focus is (the view, a read-out, no
+    // widget at all), except on a control that answers Space itself: there
+    // it presses, toggles or opens that control, in either mode. Escape is
+    // answered by none of the docks' controls (lists and dialogs open as
+    // windows of their own) and stays the window's.
     spaceShortcut = new QShortcut(QKeySequence(Qt::Key_Space), this);
     spaceShortcut->setObjectName(QStringLiteral("spaceShortcut"));
     connect(spaceShortcut, &QShortcut::activated, this, &vemo::playPauseBySpace);
+    connect(qApp, &QApplication::focusChanged, this, &vemo::followFocusForSpace);
+    connect(this, &vemo::windowModeChanged, this, &vemo::followFocusForSpace);
+    followFocusForSpace();
     escapeShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escapeShortcut->setObjectName(QStringLiteral("escapeShortcut"));
     connect(escapeShortcut, &QShortcut::activated, this, &vemo::cancelByEscape);
@@ -281,9 +312,16 @@ void vemo::setPresentationMode(bool on)
     settings.setValue(QLatin1String(kPresentationKey), on);
 }
 
+void vemo::followFocusForSpace()
+{
+    // A disabled shortcut lets the key go on to the focused widget.
+    spaceShortcut->setEnabled(
+        m_windowMode == SimulMode && !answersSpace(QApplication::focusWidget()));
+}
+
 void vemo::playPauseBySpace()
 {
-    if (m_windowMode != SimulMode || isTextField(QApplication::focusWidget()))
+    if (m_windowMode != SimulMode || answersSpace(QApplication::focusWidget()))
         return;
     playPauseAct->toggle();
 }
