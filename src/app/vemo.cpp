@@ -113,6 +113,10 @@ vemo::~vemo()
     // window stopped listening, so that its items (and the editors they own)
     // are freed before the docks that may show an editor.
     disconnect(scene, nullptr, this, nullptr);
+    // The base class's destructor hides the window, which moves the focus:
+    // by then this object is a plain widget and must hear nothing of it.
+    if (qApp)
+        disconnect(qApp, nullptr, this, nullptr);
     // The docks go with the base class, after the members they report to.
     for (QDockWidget *dock : findChildren<QDockWidget *>())
         disconnect(dock, nullptr, this, nullptr);
