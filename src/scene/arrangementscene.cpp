@@ -74,16 +74,8 @@ ArrangementRecords recordsOfScene(SimulScene *scene)
     }
     records.settings = settingsRecord(scene->integrationMethod());
     records.beam = Beam::record(scene->probeItem()->beamSettings());
+    // Its region and plate as the fields stand now (see seriesRecord).
     records.series = scene->seriesRecord();
-    // Fields deleted since the series was set up: its region and plate
-    // fall back to none rather than naming a field that is gone.
-    using S = Record::SeriesSettings;
-    if (!records.series.isEmpty()) {
-        for (int slot : { int(S::Region), int(S::Plate) }) {
-            if (records.series.at(slot).toInt() >= records.fields.size())
-                records.series[slot] = -1;
-        }
-    }
     return records;
 }
 

@@ -5,6 +5,7 @@
 #include "probe/graphicsellipseitem.h"
 #include "scene/flightworker.h"
 #include "scene/tiledpathitem.h"
+#include "scene/undocommands.h"
 #include "widgets/whatsthis.h"
 
 #include <QBrush>
@@ -179,10 +180,65 @@ void SimulScene::setSeriesRecord(const QList<QVariant> &record)
 {
     if (!record.isEmpty() && !isSeriesRecord(record))
         return;
-    if (record == m_seriesRecord)
-        return;
+    // The fields are named anew even for the same numbers: they may be
+    // another arrangement's.
+    const bool changed = record != seriesRecord();
     m_seriesRecord = record;
-    Q_EMIT seriesRecordChanged(m_seriesRecord);
+    using S = Record::SeriesSettings;
+    const QList<QGraphicsItem *> fields = sortedFieldItems();
+    const auto fieldAt = [&](int slot) -> FieldItem * {
+        const int index = record.isEmpty() ? -1 : record.at(slot).toInt();
+        return index >= 0 && index < fields.size() ? static_cast<FieldItem *>(fields.at(index))
+                                                   : nullptr;
+    };
+    nameSeriesField(&m_seriesRegion, fieldAt(S::Region));
+    nameSeriesField(&m_seriesPlate, fieldAt(S::Plate));
+    if (changed)
+        Q_EMIT seriesRecordChanged(m_seriesRecord);
+}
+
+void SimulScene::nameSeriesField(SeriesField *named, FieldItem *item) const
+{
+    QObject::disconnect(named->watch);
+    named->item = item;
+    named->historyId = QVariant();
+    if (!item)
+        return;
+    // Undoing a deletion brings back a new item with the deleted one's
+    // history id; the id is read as the item goes, when the history has
+    // surely given it one.
+    named->watch = connect(item, &QObject::destroyed, this,
+        [named](QObject *gone) { named->historyId = gone->property(kHistoryIdProperty); });
+}
+
+int SimulScene::seriesFieldIndex(SeriesField *named) const
+{
+    const QList<QGraphicsItem *> fields = sortedFieldItems();
+    if (!named->item && named->historyId.isValid()) {
+        for (QGraphicsItem *field : fields) {
+            auto *item = static_cast<FieldItem *>(field);
+            if (item->property(kHistoryIdProperty) == named->historyId) {
+                nameSeriesField(named, item);
+                break;
+            }
+        }
+    }
+    for (int i = 0; i < fields.size(); ++i) {
+        if (named->item && static_cast<FieldItem *>(fields.at(i)) == named->item.data())
+            return i;
+    }
+    return -1;
+}
+
+QList<QVariant> SimulScene::seriesRecord() const
+{
+    if (m_seriesRecord.isEmpty())
+        return m_seriesRecord;
+    using S = Record::SeriesSettings;
+    QList<QVariant> record = m_seriesRecord;
+    record[S::Region] = seriesFieldIndex(&m_seriesRegion);
+    record[S::Plate] = seriesFieldIndex(&m_seriesPlate);
+    return record;
 }
 
 void SimulScene::setTimePerStep(double time)

@@ -84,8 +84,11 @@ public:
     Exact::Method integrationMethod() const { return m_integrationMethod; }
     // The measurement series' settings as the file holds them (isSeriesRecord;
     // empty until the user sets up a series). The series dock shows and sets
-    // them; the scene only keeps them with the arrangement.
-    const QList<QVariant> &seriesRecord() const { return m_seriesRecord; }
+    // them; the scene only keeps them with the arrangement. Its region and
+    // plate name their fields by the fields' current places: they follow
+    // restacking, deletion of other fields and undo, and become none (-1)
+    // while their own field is deleted.
+    QList<QVariant> seriesRecord() const;
     bool isFlightPathVisible() const;
     int timeLineDuration() const;
     SceneMode sceneMode() const { return m_sceneMode; }
@@ -362,6 +365,18 @@ private:
     double m_pxPerSec = 0;
     Exact::Method m_integrationMethod = Exact::Method::Simple;
     QList<QVariant> m_seriesRecord;
+    // A field the series names, followed through restacking, deletion and
+    // the undo of a deletion (see seriesRecord).
+    struct SeriesField
+    {
+        QPointer<FieldItem> item;
+        QVariant historyId;
+        QMetaObject::Connection watch;
+    };
+    void nameSeriesField(SeriesField *named, FieldItem *item) const;
+    int seriesFieldIndex(SeriesField *named) const;
+    mutable SeriesField m_seriesRegion;
+    mutable SeriesField m_seriesPlate;
 
     HomoEFieldItem *m_newEField = nullptr;
     HomoBFieldItem *m_newBField = nullptr;

@@ -23,7 +23,7 @@
 namespace {
 
 // The dynamic property under which a field item keeps its history id.
-const char kIdProperty[] = "vemoHistoryId";
+const char *const kIdProperty = kHistoryIdProperty;
 constexpr int kUndoLimit = 1000;
 
 bool sameNumber(double a, double b)

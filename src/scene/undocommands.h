@@ -12,6 +12,10 @@
 
 #include <optional>
 
+// The dynamic property holding the id the history gives each field item; an
+// item it brings back by undo carries the deleted one's id.
+inline constexpr char kHistoryIdProperty[] = "vemoHistoryId";
+
 class QUndoStack;
 class FieldItem;
 class SimulScene;

@@ -271,6 +271,19 @@ SeriesWidget::SeriesWidget(SimulScene *scene)
         connect(scene, &SimulScene::calculationFinished, this, [this] {
             refillRegions();
             refillPlates();
+            // The stored series names its fields as they stand now (fields
+            // before them may have gone), not by the numbers the lists had.
+            const QList<QVariant> record = m_scene->seriesRecord();
+            Series::Setup stored;
+            Series::Fit fit = Series::Fit::None;
+            bool linear = false;
+            if (!running() && Series::fromSettingsRecord(record, &stored, &fit, &linear)) {
+                const int region = m_region->findData(stored.region);
+                if (region >= 0 && stored.varied == setup().varied)
+                    m_region->setCurrentIndex(region);
+                const int plate = m_plate->findData(stored.plate);
+                m_plate->setCurrentIndex(plate >= 0 ? plate : 0);
+            }
         });
         connect(scene, &SimulScene::seriesRecordChanged, this, &SeriesWidget::showSettings);
     }

@@ -28,6 +28,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QUndoStack>
+#include <QGraphicsItem>
 
 #include <cmath>
 #include <memory>
@@ -50,6 +52,8 @@ private Q_SLOTS:
     void cancelStops();
     void refusedWithReason();
     void beamIsNamed();
+    void fieldsFollowEditing();
+    void seriesFileRoundTrip();
     void settingsKeptWithTheFile();
     void settingUpASeriesModifiesTheArrangement();
 
@@ -58,6 +62,8 @@ private:
     void typeInto(QAbstractSpinBox *box, const QString &keys);
     void chooseByKeys(QComboBox *box, int index);
     void runSeries();
+    QStringList namedFields(const QList<QVariant> &series) const;
+    void setUpWienSeries();
 
     std::unique_ptr<vemo> m_window;
     SeriesWidget *m_form = nullptr;
@@ -341,6 +347,157 @@ void TestSeriesDock::beamIsNamed()
     runSeries();
     QVERIFY2(!m_form->noteLabel()->text().contains(QStringLiteral("Teilchenstrahl")),
         qPrintable(m_form->noteLabel()->text()));
+}
+
+// The series' region and plate as "kind at x,y" of the fields the numbers name
+// now, "none" for -1.
+QStringList TestSeriesDock::namedFields(const QList<QVariant> &series) const
+{
+    using S = Record::SeriesSettings;
+    const QList<QGraphicsItem *> fields = m_window->simulScene()->sortedFieldItems();
+    const ArrangementRecords records = recordsOfScene(m_window->simulScene());
+    QStringList named;
+    for (int slot : { int(S::Region), int(S::Plate) }) {
+        const int index = series.at(slot).toInt();
+        if (index < 0 || index >= fields.size()) {
+            named.append(index < 0 ? QStringLiteral("none") : QStringLiteral("beyond"));
+            continue;
+        }
+        const QPointF at = fields.at(index)->pos();
+        named.append(QStringLiteral("%1 at %2,%3")
+                         .arg(fieldRecordKind(records.fields.at(index)))
+                         .arg(at.x())
+                         .arg(at.y()));
+    }
+    return named;
+}
+
+// Wien filter with its beam: the series varies the second field, a magnetic
+// one, and reads the hits on the fourth, the slit's second plate.
+void TestSeriesDock::setUpWienSeries()
+{
+    openExample("wienfilter-strahl");
+    const ArrangementRecords records = recordsOfScene(m_window->simulScene());
+    QVERIFY(records.fields.size() >= 4);
+    QCOMPARE(fieldRecordKind(records.fields.at(1)), kBFieldKind);
+    QCOMPARE(fieldRecordKind(records.fields.at(3)), kStopperKind);
+    Series::Setup s;
+    s.varied = Series::Varied::BField;
+    s.region = 1;
+    s.from = 1e-3;
+    s.to = 2e-3;
+    s.count = 3;
+    s.measured = Series::Measured::HitY;
+    s.plate = 3;
+    m_window->simulScene()->setSeriesRecord(Series::settingsRecord(s, Series::Fit::Linear, false));
+    QCOMPARE(m_form->setup().plate, 3);
+}
+
+// Deleting and restacking other fields, and undoing all of it, leave the
+// series naming the same fields, in the file and in the dock; deleting the
+// plate itself leaves "jede".
+void TestSeriesDock::fieldsFollowEditing()
+{
+    setUpWienSeries();
+    SimulScene *scene = m_window->simulScene();
+    QUndoStack *undo = m_window->undoStack();
+    const QStringList expected = namedFields(recordsOfScene(scene).series);
+    QVERIFY(!expected.contains(QStringLiteral("none")));
+    const int fieldCount = scene->sortedFieldItems().size();
+    QGraphicsItem *region = scene->sortedFieldItems().at(1);
+    QGraphicsItem *plate = scene->sortedFieldItems().at(3);
+
+    m_window->findChild<QAction *>(QStringLiteral("editModeAct"))->trigger();
+    QCOMPARE(m_window->windowMode(), vemo::EditMode);
+    const int start = undo->index();
+    const auto select = [scene](QGraphicsItem *item) {
+        scene->clearSelection();
+        item->setSelected(true);
+    };
+    select(scene->sortedFieldItems().first());
+    scene->deleteSelectedFieldItems();
+    QTRY_COMPARE(undo->index(), start + 1);
+    QCOMPARE(namedFields(recordsOfScene(scene).series), expected);
+    select(plate);
+    scene->moveSelectedFieldItemOnBottom();
+    QCOMPARE(scene->sortedFieldItems().indexOf(plate), 0);
+    QCOMPARE(namedFields(recordsOfScene(scene).series), expected);
+    scene->moveSelectedFieldItemUp();
+    QCOMPARE(namedFields(recordsOfScene(scene).series), expected);
+    select(region);
+    scene->moveSelectedFieldItemOnTop();
+    QCOMPARE(namedFields(recordsOfScene(scene).series), expected);
+    scene->moveSelectedFieldItemDown();
+    QCOMPARE(namedFields(recordsOfScene(scene).series), expected);
+
+    // The dock names them too once the arrangement is calculated.
+    const auto dockShows = [this, scene] {
+        m_window->findChild<QAction *>(QStringLiteral("simulModeAct"))->trigger();
+        QVERIFY(waitForCalculation(scene));
+        QCOMPARE(m_window->windowMode(), vemo::SimulMode);
+    };
+    dockShows();
+    const Series::Setup shown = m_form->setup();
+    QList<QVariant> fromDock = recordsOfScene(scene).series;
+    fromDock[int(Record::SeriesSettings::Region)] = shown.region;
+    fromDock[int(Record::SeriesSettings::Plate)] = shown.plate;
+    QCOMPARE(namedFields(fromDock), expected);
+    auto *plateBox = m_form->findChild<QComboBox *>(QStringLiteral("seriesPlateField"));
+    QCOMPARE(plateBox->currentText(),
+        QStringLiteral("%1. Metallplatte").arg(scene->sortedFieldItems().indexOf(plate) + 1));
+
+    // Undone back to the file's arrangement, the deleted field is back first.
+    m_window->findChild<QAction *>(QStringLiteral("editModeAct"))->trigger();
+    QTRY_VERIFY(undo->index() > start);
+    undo->setIndex(start);
+    QCOMPARE(scene->sortedFieldItems().size(), fieldCount);
+    QCOMPARE(recordsOfScene(scene).series.at(int(Record::SeriesSettings::Region)).toInt(), 1);
+    QCOMPARE(recordsOfScene(scene).series.at(int(Record::SeriesSettings::Plate)).toInt(), 3);
+    QCOMPARE(namedFields(recordsOfScene(scene).series), expected);
+    dockShows();
+    QCOMPARE(m_form->setup().region, 1);
+    QCOMPARE(m_form->setup().plate, 3);
+    QCOMPARE(plateBox->currentText(), QStringLiteral("4. Metallplatte"));
+
+    // Its own field deleted, the plate is none; the undo brings it back.
+    m_window->findChild<QAction *>(QStringLiteral("editModeAct"))->trigger();
+    const int beforePlate = undo->index();
+    select(scene->sortedFieldItems().at(3));
+    scene->deleteSelectedFieldItems();
+    QCOMPARE(namedFields(recordsOfScene(scene).series).at(1), QStringLiteral("none"));
+    dockShows();
+    QCOMPARE(plateBox->currentText(), QStringLiteral("jede"));
+    m_window->findChild<QAction *>(QStringLiteral("editModeAct"))->trigger();
+    QTRY_VERIFY(undo->index() > beforePlate);
+    undo->setIndex(beforePlate);
+    QCOMPARE(namedFields(recordsOfScene(scene).series), expected);
+}
+
+// A file with a series, opened and saved again unchanged, gives the same
+// bytes.
+void TestSeriesDock::seriesFileRoundTrip()
+{
+    setUpWienSeries();
+    QByteArray saved;
+    {
+        QBuffer buffer(&saved);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(writeArrangement(&buffer, m_window->simulScene()));
+    }
+    vemo other;
+    ArrangementRecords read;
+    QBuffer in(&saved);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QVERIFY(readArrangement(&in, &read));
+    QVERIFY(!read.series.isEmpty());
+    openArrangement(other.simulScene(), read);
+    QByteArray again;
+    {
+        QBuffer buffer(&again);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(writeArrangement(&buffer, other.simulScene()));
+    }
+    QCOMPARE(again, saved);
 }
 
 void TestSeriesDock::settingsKeptWithTheFile()
