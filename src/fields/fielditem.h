@@ -61,7 +61,7 @@ public:
     // editor: after a record was applied.
     void announceScenePos();
     // The editor's controls show the item's values from now on: called once
-    // the editor is built (editorFor).
+    // the editor is built (editorWidget).
     virtual void takeShownValues();
 
 protected:
