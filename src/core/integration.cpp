@@ -10,14 +10,19 @@
 
 #if defined(__linux__)
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace Integration {
 
 namespace {
+
+    // Memory made ready for a run's lists in one call (PointFeed::prepareAhead).
+    constexpr std::uintptr_t kPreparedAtOnce = std::uintptr_t(2) << 20;
 
     // Up to this many points are reserved before a run; a longer run grows its
     // lists as it goes.
@@ -123,10 +128,80 @@ void trimPathLists(PathLists lists)
     trimList(lists.times);
 }
 
+bool PointFeed::waitForMore(qsizetype done)
+{
+    // The run publishes every kProgressStride points, which takes it a
+    // millisecond or two; a short nap between looks costs the reader
+    // nothing it would notice and the run nothing at all.
+    std::unique_lock<std::mutex> hold(m_waiting);
+    for (;;) {
+        if (m_left.load())
+            return false;
+        if (m_published.load(std::memory_order_acquire) > done)
+            return true;
+        m_leaving.wait_for(hold, std::chrono::microseconds(250));
+    }
+}
+
+void PointFeed::prepareAhead(qsizetype ahead)
+{
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const void *room = nullptr;
+    qsizetype ready = 0; // entries made ready in the present room
+    qsizetype seen = 0;
+    while (waitForMore(seen)) {
+        seen = m_published.load(std::memory_order_acquire);
+        const std::shared_lock<std::shared_mutex> hold(m_lists);
+        if (m_left.load())
+            return;
+        if (m_room[0] != room) {
+            // Moved: what the run has written was copied, the rest is new.
+            room = m_room[0];
+            ready = seen;
+        }
+        const qsizetype until = std::min(m_capacity, seen + ahead);
+        if (until <= ready)
+            continue;
+        for (int list = 0; list < 4; ++list) {
+            const auto base = reinterpret_cast<std::uintptr_t>(m_room[list]);
+            // Whole pages; those already in use are left as they are. The
+            // system holds the process's memory map while it works, so
+            // every other thread that maps memory waits: a little at a time.
+            const std::uintptr_t end = base + std::uintptr_t(until) * m_entryBytes[list];
+            std::uintptr_t from = (base + std::uintptr_t(ready) * m_entryBytes[list]) & ~(page - 1);
+            while (from < end) {
+                const std::uintptr_t to = std::min(end, from + kPreparedAtOnce);
+                if (madvise(reinterpret_cast<void *>(from), to - from, MADV_POPULATE_WRITE) != 0)
+                    return;
+                from = to;
+            }
+        }
+        ready = until;
+    }
+#else
+    Q_UNUSED(ahead);
+#endif
+}
+
 PathWriter::PathWriter(PathLists lists, qsizetype maxPoints)
     : m_lists(lists)
     , m_maxPoints(std::max<qsizetype>(maxPoints, 1))
 { }
+
+PathWriter::~PathWriter()
+{
+    if (PointFeed *feed = m_lists.feed) {
+        {
+            const std::unique_lock<std::shared_mutex> hold(feed->m_lists);
+            feed->m_left.store(true);
+        }
+        {
+            const std::lock_guard<std::mutex> wake(feed->m_waiting);
+        }
+        feed->m_leaving.notify_all();
+    }
+}
 
 void PathWriter::setSizes()
 {
@@ -144,7 +219,11 @@ void PathWriter::grow()
         return;
     }
     // The reserved room is used as it is; when it runs out (or there is
-    // none), the room doubles, up to what the run can use.
+    // none), the room doubles, up to what the run can use. A reader of the
+    // feed is never in the lists while they move.
+    std::unique_lock<std::shared_mutex> hold;
+    if (m_lists.feed)
+        hold = std::unique_lock<std::shared_mutex>(m_lists.feed->m_lists);
     if (m_capacity > 0)
         setSizes();
     else {
@@ -164,19 +243,33 @@ void PathWriter::grow()
     m_speedsX = m_lists.speedsX.data();
     m_speedsY = m_lists.speedsY.data();
     m_times = m_lists.times.data();
+    if (PointFeed *feed = m_lists.feed) {
+        feed->m_positions = m_positions;
+        feed->m_room[0] = m_positions;
+        feed->m_room[1] = m_speedsX;
+        feed->m_room[2] = m_speedsY;
+        feed->m_room[3] = m_times;
+        feed->m_entryBytes[0] = sizeof(QPointF);
+        feed->m_entryBytes[1] = feed->m_entryBytes[2] = feed->m_entryBytes[3] = sizeof(double);
+        feed->m_capacity = m_capacity;
+    }
     lookAtProgress();
 }
 
 void PathWriter::lookAtProgress()
 {
     RunProgress *progress = m_lists.progress;
-    if (!progress) {
+    if (!progress && !m_lists.feed) {
         m_room = m_capacity;
         return;
     }
-    progress->steps.store(m_used, std::memory_order_relaxed);
-    if (progress->cancelled.load(std::memory_order_relaxed))
-        throw RunCancelled();
+    if (m_lists.feed)
+        m_lists.feed->publish(m_used);
+    if (progress) {
+        progress->steps.store(m_used, std::memory_order_relaxed);
+        if (progress->cancelled.load(std::memory_order_relaxed))
+            throw RunCancelled();
+    }
     m_room = std::min(m_capacity, m_used + kProgressStride);
 }
 

@@ -14,7 +14,10 @@
 
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstddef>
+#include <mutex>
+#include <shared_mutex>
 #include <type_traits>
 #include <utility>
 
@@ -125,9 +128,63 @@ struct RunCancelled
 {
 };
 
+// The positions a run has recorded so far, for a reader on another thread
+// that works on them while the run goes on. The run publishes its count
+// every kProgressStride points (with its progress); it moves its lists only
+// while no piece is being read, and leaves them for good when it ends,
+// however it ends.
+class PointFeed
+{
+public:
+    // Calls read(points, from, to) for the positions [from, to) in pieces
+    // as the run publishes them, from the first on, until the run has left
+    // its lists; returns how many were read. The rest, up to the lists'
+    // end, is the caller's to read from the lists once the run is over.
+    template<class Read> qsizetype follow(Read &&read);
+    // Has the system make the memory of the lists' room ready for writing
+    // (cleared, mapped) up to 'ahead' entries beyond what the run has
+    // published, so that the run, which writes there next, does not stop
+    // for it; until the run has left its lists. Where the system cannot,
+    // it returns at once and the run pays as before.
+    void prepareAhead(qsizetype ahead);
+
+private:
+    friend class PathWriter;
+    void publish(qsizetype count) { m_published.store(count, std::memory_order_release); }
+    // Whether more than 'done' entries are published, waiting a little.
+    bool waitForMore(qsizetype done);
+
+    // Shared while the lists are read or prepared, the run's alone while
+    // it moves or leaves them.
+    std::shared_mutex m_lists;
+    const QPointF *m_positions = nullptr;
+    // The four lists' room (entries), to prepare ahead.
+    void *m_room[4] = {};
+    std::size_t m_entryBytes[4] = {};
+    qsizetype m_capacity = 0;
+    std::atomic<bool> m_left { false };
+    std::atomic<qsizetype> m_published { 0 };
+    std::mutex m_waiting;
+    std::condition_variable m_leaving;
+};
+
+template<class Read> qsizetype PointFeed::follow(Read &&read)
+{
+    qsizetype done = 0;
+    while (waitForMore(done)) {
+        const std::shared_lock<std::shared_mutex> hold(m_lists);
+        if (m_left.load())
+            break;
+        const qsizetype count = m_published.load(std::memory_order_acquire);
+        read(m_positions, done, count);
+        done = count;
+    }
+    return done;
+}
+
 // The four recorded lists, owned elsewhere, where the tally of a run goes
-// (none: not gathered), and where it tells its progress (none: it runs to
-// its end).
+// (none: not gathered), where it tells its progress (none: it runs to
+// its end), and where it publishes its positions (none: read afterwards).
 struct PathLists
 {
     QList<QPointF> &positions;
@@ -136,6 +193,7 @@ struct PathLists
     QList<double> &times;
     PathTally *tally = nullptr;
     RunProgress *progress = nullptr;
+    PointFeed *feed = nullptr;
 };
 
 // Empties the lists for a run of at most 'steps' points: their memory is kept
@@ -155,11 +213,16 @@ void adviseHugePages(const void *data, std::size_t bytes);
 // filled beforehand, and the lists get their sizes when room runs out and
 // from finish(). With a progress, the test for room that every entry makes
 // anyway also stops every kProgressStride entries, to publish the count and
-// to throw RunCancelled when the run is to stop.
+// to throw RunCancelled when the run is to stop; so it does with a feed, to
+// publish the positions.
 class PathWriter
 {
 public:
     PathWriter(PathLists lists, qsizetype maxPoints);
+    // Leaves the feed: the lists are the run's owner's again.
+    ~PathWriter();
+    PathWriter(const PathWriter &) = delete;
+    PathWriter &operator=(const PathWriter &) = delete;
     void append(QPointF p, double vx, double vy, double t)
     {
         if (m_used == m_room)

@@ -21,18 +21,30 @@ int levelFor(double stretch)
 
 double polylineLength(const QList<QPointF> &points)
 {
-    double length = 0;
-    const QPointF *previous = nullptr;
-    for (const QPointF &p : points) {
+    LengthSum sum;
+    sum.add(points.constData(), points.size());
+    return sum.length();
+}
+
+void LengthSum::add(const QPointF *points, qsizetype n)
+{
+    double length = m_length;
+    QPointF previous = m_previous;
+    bool any = m_any;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QPointF p = points[i];
         if (!(std::isfinite(p.x()) && std::isfinite(p.y())))
             continue;
-        if (previous) {
-            const double dx = p.x() - previous->x(), dy = p.y() - previous->y();
+        if (any) {
+            const double dx = p.x() - previous.x(), dy = p.y() - previous.y();
             length += std::sqrt(dx * dx + dy * dy);
         }
-        previous = &p;
+        previous = p;
+        any = true;
     }
-    return length;
+    m_length = length;
+    m_previous = previous;
+    m_any = any;
 }
 
 QPolygonF simplified(const QList<QPointF> &points, double tolerance)

@@ -4,7 +4,9 @@
 #include <QPointF>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 // The drawn form of a computed flight: a polyline through some of the
 // computed points, thinned by geometry rather than by count. At a tolerance
@@ -29,6 +31,18 @@ constexpr int kMaxLevel = 24;
 
 // Sum of the straight pieces between consecutive finite points.
 double polylineLength(const QList<QPointF> &points);
+// The same sum, the points added in pieces.
+class LengthSum
+{
+public:
+    void add(const QPointF *points, qsizetype n);
+    double length() const { return m_length; }
+
+private:
+    double m_length = 0;
+    QPointF m_previous;
+    bool m_any = false;
+};
 
 // The thinned polyline at 'tolerance'. It starts at the first finite point,
 // ends at the last one and goes through computed points only, in their
@@ -44,25 +58,69 @@ double polylineLength(const QList<QPointF> &points);
 // continuously from the anchor to the end inside the segment's
 // tolerance band, also lies within the tolerance of every part of the
 // segment. Cost: a few multiplications and one square root per point.
-template<class PointAt> QPolygonF simplified(qsizetype n, PointAt at, double tolerance)
+//
+// The points may come in pieces, as a run records them: each anchor is
+// final once it is in points(), so a coarser thinning can take them on at
+// once; the last point follows at finish(). In pieces or at once, the
+// polyline is the same.
+class Thinning
 {
-    QPolygonF out;
+public:
+    explicit Thinning(double tolerance)
+        : m_e(tolerance > 0 && std::isfinite(tolerance) ? tolerance : 0)
+        , m_e2(m_e * m_e)
+    { }
+
+    // The next n points, at(0) .. at(n - 1).
+    template<class PointAt> void add(qsizetype n, PointAt at);
+    void add(const QPointF *points, qsizetype n)
+    {
+        add(n, [points](qsizetype i) { return points[i]; });
+    }
+    // After the last point.
+    void finish()
+    {
+        if (m_started && !m_lastIsAnchor)
+            m_out.append(m_last);
+        m_lastIsAnchor = true;
+    }
+    // The polyline so far: its anchors, and after finish() its end.
+    const QPolygonF &points() const { return m_out; }
+    QPolygonF takePoints() { return std::move(m_out); }
+
+private:
+    const double m_e, m_e2;
+    QPolygonF m_out;
+    bool m_started = false;
+    QPointF m_anchor;
+    QPointF m_last; // the farthest point reached from the anchor
+    bool m_lastIsAnchor = true;
+    bool m_narrowed = false; // whether the wedge is narrower than all directions
+    bool m_empty = false;
+    double m_loX = 0, m_loY = 0, m_hiX = 0, m_hiY = 0; // the wedge, anticlockwise lo -> hi
+    double m_reach2 = 0; // largest squared distance of a passed point beyond e
+};
+
+template<class PointAt> void Thinning::add(qsizetype n, PointAt at)
+{
     qsizetype i = 0;
-    while (i < n && !(std::isfinite(at(i).x()) && std::isfinite(at(i).y())))
+    if (!m_started) {
+        while (i < n && !(std::isfinite(at(i).x()) && std::isfinite(at(i).y())))
+            ++i;
+        if (i >= n)
+            return;
+        m_started = true;
+        m_anchor = m_last = at(i);
+        m_out.append(m_anchor);
+        m_lastIsAnchor = true;
         ++i;
-    if (i >= n)
-        return out;
-    const double e = tolerance > 0 && std::isfinite(tolerance) ? tolerance : 0;
-    const double e2 = e * e;
-    QPointF anchor = at(i);
-    out.append(anchor);
-    QPointF last = anchor; // the farthest point reached from the anchor
-    bool lastIsAnchor = true;
-    bool narrowed = false; // whether the wedge is narrower than all directions
-    bool empty = false;
-    double loX = 0, loY = 0, hiX = 0, hiY = 0; // the wedge, anticlockwise lo -> hi
-    double reach2 = 0; // largest squared distance of a passed point beyond e
-    for (++i; i < n; ++i) {
+    }
+    // The state in locals for the loop, written back after it.
+    const double e = m_e, e2 = m_e2;
+    QPointF anchor = m_anchor, last = m_last;
+    bool lastIsAnchor = m_lastIsAnchor, narrowed = m_narrowed, empty = m_empty;
+    double loX = m_loX, loY = m_loY, hiX = m_hiX, hiY = m_hiY, reach2 = m_reach2;
+    for (; i < n; ++i) {
         const QPointF p = at(i);
         if (!(std::isfinite(p.x()) && std::isfinite(p.y())))
             continue;
@@ -75,7 +133,7 @@ template<class PointAt> QPolygonF simplified(qsizetype n, PointAt at, double tol
         if (!fits) {
             // The segment ends at the point before; it is the next anchor.
             anchor = last;
-            out.append(anchor);
+            m_out.append(anchor);
             lastIsAnchor = true;
             narrowed = false;
             empty = false;
@@ -108,9 +166,17 @@ template<class PointAt> QPolygonF simplified(qsizetype n, PointAt at, double tol
         if (loX * hiY - loY * hiX < 0)
             empty = true;
     }
-    if (!lastIsAnchor)
-        out.append(last);
-    return out;
+    m_anchor = anchor, m_last = last;
+    m_lastIsAnchor = lastIsAnchor, m_narrowed = narrowed, m_empty = empty;
+    m_loX = loX, m_loY = loY, m_hiX = hiX, m_hiY = hiY, m_reach2 = reach2;
+}
+
+template<class PointAt> QPolygonF simplified(qsizetype n, PointAt at, double tolerance)
+{
+    Thinning thinning(tolerance);
+    thinning.add(n, at);
+    thinning.finish();
+    return thinning.takePoints();
 }
 
 QPolygonF simplified(const QList<QPointF> &points, double tolerance);

@@ -63,24 +63,94 @@ QString choiceText(Quantity q)
     return QStringLiteral("%1 (%2)").arg(symbol(q), name);
 }
 
+namespace {
+
+    // Calls f with the values of q as a function of the recorded index, the
+    // quantity chosen once rather than per value.
+    template<class F> auto withValuesOf(const Flight &flight, Quantity q, F &&f)
+    {
+        const QPointF *p = flight.positions.constData();
+        const double *vx = flight.speedsX.constData();
+        const double *vy = flight.speedsY.constData();
+        const double mpp = flight.meterPerPx;
+        const double restMass = flight.restMass;
+        switch (q) {
+        case Quantity::X:
+            return f([=](qsizetype i) { return p[i].x() * mpp; });
+        case Quantity::Y:
+            return f([=](qsizetype i) { return p[i].y() * mpp; });
+        case Quantity::SpeedX:
+            return f([=](qsizetype i) { return vx[i]; });
+        case Quantity::SpeedY:
+            return f([=](qsizetype i) { return vy[i]; });
+        case Quantity::Speed:
+            return f([=](qsizetype i) { return std::hypot(vx[i], vy[i]); });
+        case Quantity::KineticEnergy:
+            break;
+        }
+        return f([=](qsizetype i) {
+            return Apparatus::kineticEnergy(std::hypot(vx[i], vy[i]), restMass);
+        });
+    }
+
+    // The thinning of n values at(0) .. at(n - 1): each value is looked at
+    // once, in order (seen), and the kept ones are handed on in ascending
+    // order (kept(index, value)).
+    template<class At, class Seen, class Kept>
+    void thin(qsizetype n, qsizetype maxPoints, At at, Seen seen, Kept kept)
+    {
+        if (n == 0)
+            return;
+        if (n <= std::max<qsizetype>(maxPoints, 2)) {
+            for (qsizetype i = 0; i < n; ++i) {
+                const double v = at(i);
+                seen(v);
+                kept(i, v);
+            }
+            return;
+        }
+        const double first = at(0);
+        seen(first);
+        kept(0, first);
+        // Room for the first and last point besides two per bucket.
+        const qsizetype buckets = std::max<qsizetype>((maxPoints - 2) / 2, 1);
+        for (qsizetype b = 0; b < buckets; ++b) {
+            const qsizetype from = 1 + (n - 2) * b / buckets;
+            const qsizetype to = 1 + (n - 2) * (b + 1) / buckets; // exclusive
+            if (from >= to)
+                continue;
+            qsizetype lo = from;
+            qsizetype hi = from;
+            double vLo = at(from);
+            seen(vLo);
+            double vHi = vLo;
+            for (qsizetype i = from + 1; i < to; ++i) {
+                const double v = at(i);
+                seen(v);
+                if (v < vLo)
+                    lo = i, vLo = v;
+                if (v > vHi)
+                    hi = i, vHi = v;
+            }
+            if (lo < hi) {
+                kept(lo, vLo);
+                kept(hi, vHi);
+            } else {
+                kept(hi, vHi);
+                if (hi != lo)
+                    kept(lo, vLo);
+            }
+        }
+        const double last = at(n - 1);
+        seen(last);
+        kept(n - 1, last);
+    }
+
+} // namespace
+
 double value(const Flight &flight, Quantity q, qsizetype i)
 {
-    switch (q) {
-    case Quantity::X:
-        return flight.positions.at(i).x() * flight.meterPerPx;
-    case Quantity::Y:
-        return flight.positions.at(i).y() * flight.meterPerPx;
-    case Quantity::SpeedX:
-        return flight.speedsX.at(i);
-    case Quantity::SpeedY:
-        return flight.speedsY.at(i);
-    case Quantity::Speed:
-        return std::hypot(flight.speedsX.at(i), flight.speedsY.at(i));
-    case Quantity::KineticEnergy:
-        return Apparatus::kineticEnergy(
-            std::hypot(flight.speedsX.at(i), flight.speedsY.at(i)), flight.restMass);
-    }
-    return 0;
+    return withValuesOf(flight, q, [i](auto at) { return at(i); });
 }
 
 QList<double> values(const Flight &flight, Quantity q)
@@ -95,38 +165,11 @@ QList<double> values(const Flight &flight, Quantity q)
 
 QList<qsizetype> thinnedIndices(const QList<double> &values, qsizetype maxPoints)
 {
-    const qsizetype n = values.size();
     QList<qsizetype> out;
-    if (n == 0)
-        return out;
-    if (n <= std::max<qsizetype>(maxPoints, 2)) {
-        out.reserve(n);
-        for (qsizetype i = 0; i < n; ++i)
-            out.append(i);
-        return out;
-    }
-    // Room for the first and last point besides two per bucket.
-    const qsizetype buckets = std::max<qsizetype>((maxPoints - 2) / 2, 1);
-    out.reserve(2 * buckets + 2);
-    out.append(0);
-    for (qsizetype b = 0; b < buckets; ++b) {
-        const qsizetype from = 1 + (n - 2) * b / buckets;
-        const qsizetype to = 1 + (n - 2) * (b + 1) / buckets; // exclusive
-        if (from >= to)
-            continue;
-        qsizetype lo = from;
-        qsizetype hi = from;
-        for (qsizetype i = from + 1; i < to; ++i) {
-            if (values.at(i) < values.at(lo))
-                lo = i;
-            if (values.at(i) > values.at(hi))
-                hi = i;
-        }
-        out.append(std::min(lo, hi));
-        if (hi != lo)
-            out.append(std::max(lo, hi));
-    }
-    out.append(n - 1);
+    const double *v = values.constData();
+    thin(
+        values.size(), maxPoints, [v](qsizetype i) { return v[i]; }, [](double) {},
+        [&out](qsizetype i, double) { out.append(i); });
     return out;
 }
 
@@ -134,18 +177,19 @@ Curve curve(const Flight &flight, Quantity q, qsizetype maxPoints)
 {
     Curve c;
     c.quantity = q;
-    const QList<double> all = values(flight, q);
-    for (double v : all) {
+    // One look at each value: no list of all of them is made.
+    const auto seen = [&c](double v) {
         if (!std::isfinite(v))
-            continue;
+            return;
         c.lo = c.any ? std::min(c.lo, v) : v;
         c.hi = c.any ? std::max(c.hi, v) : v;
         c.any = true;
-    }
-    c.indices = thinnedIndices(all, maxPoints);
-    c.values.reserve(c.indices.size());
-    for (qsizetype j : std::as_const(c.indices))
-        c.values.append(all.at(j));
+    };
+    const auto kept = [&c](qsizetype i, double v) {
+        c.indices.append(i);
+        c.values.append(v);
+    };
+    withValuesOf(flight, q, [&](auto at) { thin(flight.positions.size(), maxPoints, at, seen, kept); });
     return c;
 }
 

@@ -14,6 +14,10 @@ namespace FlightJob {
 
 namespace {
 
+    // A million entries, 40 MB: some milliseconds of the run's writing,
+    // and little memory made ready for nothing when it ends early.
+    constexpr qsizetype kPreparedAhead = qsizetype(1) << 20;
+
     bool cancelled(const Integration::RunProgress *progress)
     {
         return progress && progress->cancelled.load(std::memory_order_relaxed);
@@ -27,16 +31,30 @@ Result run(const Request &request, Integration::RunProgress *progress,
     Result result;
     result.inputs = request.inputs;
     result.method = request.inputs.method;
+    // The drawn path and its levels are made beside the flight from the
+    // points it has recorded, so that little of them is left at its end;
+    // and the memory it writes next is made ready before it gets there.
+    Integration::PointFeed feed;
+    PathFollower follower(request);
+    std::future<qsizetype> following = std::async(std::launch::async, [&] {
+        return feed.follow([&](const QPointF *points, qsizetype from, qsizetype to) {
+            follower.add(points + from, to - from);
+        });
+    });
+    std::future<void> preparing
+        = std::async(std::launch::async, [&] { feed.prepareAhead(kPreparedAhead); });
     result.end = FlightRun::runFlight(request.inputs, request.fields,
         { result.positions, result.speedsX, result.speedsY, result.times, &result.tally,
-            progress });
+            progress, &feed });
+    following.get();
+    preparing.get();
     if (cancelled(progress)) {
         result.cancelled = true;
         return result;
     }
     result.tail = finishFlight(request,
-        { result.positions, result.speedsX, result.speedsY, result.times, result.tally }, true,
-        progress);
+        { result.positions, result.speedsX, result.speedsY, result.times, result.tally },
+        progress, &follower);
     result.beamSettings = request.beam;
     result.plates = request.fields.stoppers.size();
     if (!cancelled(progress))
@@ -62,26 +80,62 @@ QList<Beam::Flight> runBeam(
     return flights;
 }
 
-Tail finishFlight(const Request &request, const Flight &flight, bool withDrawnPath,
-    Integration::RunProgress *progress)
+// The view paints at this level now, and revealing the whole path after the
+// run seldom zooms; coarser levels are cheap to make from these, a deeper
+// one is decided as it is first painted.
+static int coarsestPrepared(const Request &request)
+{
+    return request.paintLevel - 2;
+}
+
+PathFollower::PathFollower(const Request &request)
+    : m_drawn(PathGeometry::levelTolerance(0))
+    , m_levels(coarsestPrepared(request), { request.paintLevel })
+{ }
+
+void PathFollower::add(const QPointF *points, qsizetype n)
+{
+    m_drawn.add(points, n);
+    m_length.add(points, n);
+    m_levels.add(points, n);
+    m_added += n;
+}
+
+Tail PathFollower::finish()
+{
+    Tail tail;
+    m_drawn.finish();
+    tail.drawn.addPolygon(m_drawn.takePoints());
+    tail.length = m_length.length();
+    tail.levels = m_levels.finish();
+    return tail;
+}
+
+Tail finishFlight(const Request &request, const Flight &flight,
+    Integration::RunProgress *progress, PathFollower *follower)
 {
     Tail tail;
     const auto later = [](auto work) { return std::async(std::launch::async, std::move(work)); };
     // The parts read the lists only, each writes its own part of the tail.
     std::vector<std::future<void>> parts;
-    if (withDrawnPath) {
-        parts.push_back(
-            later([&] { tail.drawn = Integration::thinnedFlightPath(flight.positions); }));
-        parts.push_back(
-            later([&] { tail.length = PathGeometry::polylineLength(flight.positions); }));
+    if (follower) {
+        parts.push_back(later([&] {
+            const qsizetype seen = follower->added();
+            const qsizetype n = flight.positions.size();
+            if (seen < n)
+                follower->add(flight.positions.constData() + seen, n - seen);
+            Tail followed = follower->finish();
+            tail.drawn = std::move(followed.drawn);
+            tail.length = followed.length;
+            tail.levels = std::move(followed.levels);
+            TiledPathItem::addPathBounds(*tail.levels, tail.drawn, request.pathPen);
+        }));
+    } else {
+        parts.push_back(later([&] {
+            tail.levels = TiledPathItem::prepare(
+                flight.positions, coarsestPrepared(request), { request.paintLevel });
+        }));
     }
-    parts.push_back(later([&] {
-        // The view paints at this level now, and revealing the whole path
-        // after the run seldom zooms; coarser levels are cheap to make from
-        // these, a deeper one is decided as it is first painted.
-        const int level = request.paintLevel;
-        tail.levels = TiledPathItem::prepare(flight.positions, level - 2, { level });
-    }));
     if (request.keptForm && flight.positions.size() >= 2)
         parts.push_back(later([&] { tail.kept = ComparisonPaths::keptForm(flight.positions); }));
     tail.curves.resize(request.plotted.size());

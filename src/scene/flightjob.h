@@ -12,11 +12,13 @@
 #include "core/flightevaluation.h"
 #include "core/flightrun.h"
 #include "core/integration.h"
+#include "core/pathgeometry.h"
 #include "core/plotdata.h"
 #include "scene/tiledpathitem.h"
 
 #include <QList>
 #include <QPainterPath>
+#include <QPen>
 #include <QPointF>
 
 #include <atomic>
@@ -30,6 +32,8 @@ struct Request
     Integration::FieldSnapshot fields;
     // The level of the drawn path the view paints at now (PathGeometry::levelFor).
     int paintLevel = 0;
+    // The pen the path item draws the path with.
+    QPen pathPen;
     // The quantities the diagrams show.
     QList<PlotData::Quantity> plotted;
     // Whether "Bahn behalten" is on: the flight's kept form is made too.
@@ -44,7 +48,7 @@ struct Request
 struct Tail
 {
     // The drawn path at zoom 1 and the computed path's length; left empty by
-    // finishFlight(..., false), where the probe has them already.
+    // finishFlight without a follower, where the probe has them already.
     QPainterPath drawn;
     double length = 0;
     std::shared_ptr<TiledPathItem::Prepared> levels;
@@ -101,9 +105,32 @@ Result run(const Request &request, Integration::RunProgress *progress = nullptr,
 QList<Beam::Flight> runBeam(const Request &request, Integration::RunProgress *progress = nullptr,
     std::atomic<int> *particlesDone = nullptr);
 
-// The tail of a flight computed from this request; withDrawnPath also makes
-// the drawn path and length. Its parts run side by side.
-Tail finishFlight(const Request &request, const Flight &flight, bool withDrawnPath,
-    Integration::RunProgress *progress = nullptr);
+// The drawn path, the length and the painted levels of a flight made while
+// its points are recorded, piece by piece in their order (on one thread):
+// the same as finishFlight makes of the whole lists, bit for bit.
+class PathFollower
+{
+public:
+    explicit PathFollower(const Request &request);
+    void add(const QPointF *points, qsizetype n);
+    // The points taken so far.
+    qsizetype added() const { return m_added; }
+    // After the last point: the tail with these three parts.
+    Tail finish();
+
+private:
+    qsizetype m_added = 0;
+    PathGeometry::Thinning m_drawn;
+    PathGeometry::LengthSum m_length;
+    TiledPathItem::Preparation m_levels;
+};
+
+// The tail of a flight computed from this request, its parts side by side.
+// Given a follower that has taken the first of these points, the drawn
+// path, length and levels are what it makes once it has the rest (with the
+// path item's bounds); without one, the drawn path and length are left to
+// the caller (Integration::thinnedFlightPath, PathGeometry::polylineLength).
+Tail finishFlight(const Request &request, const Flight &flight,
+    Integration::RunProgress *progress = nullptr, PathFollower *follower = nullptr);
 
 } // namespace FlightJob

@@ -59,6 +59,7 @@ FlightJob::Request SimulScene::calculationRequest()
     const QList<QGraphicsView *> shown = views();
     if (!shown.isEmpty())
         request.paintLevel = TiledPathItem::levelForTransform(shown.first()->transform());
+    request.pathPen = m_flightPathItem->pen();
     request.plotted = m_plotted;
     if (const auto *comparison = findChild<ComparisonPaths *>())
         request.keptForm = comparison->keepPath();
@@ -101,8 +102,7 @@ void SimulScene::startCalculation()
     const GraphicsEllipseItem *probe = m_probeItem;
     FlightJob::Tail tail = FlightJob::finishFlight(request,
         { probe->pathPositions(), probe->pathSpeedsX(), probe->pathSpeedsY(), probe->pathTimes(),
-            probe->pathTally() },
-        false);
+            probe->pathTally() });
     tail.drawn = probe->flightPath();
     tail.length = probe->flightPathLength();
     // The beam after the probe's own flight, from the same start and over

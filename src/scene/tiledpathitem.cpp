@@ -39,32 +39,199 @@ qreal strokeReach(const QPen &pen, qreal stretch)
 
 } // namespace
 
-// The segments of one level that are drawn, decided tile by tile: within a
-// tile (a square of the scene, by the segment's first point) the segments
-// are taken in their order, and one is left out when it lies wholly within
-// 'reach' of a single segment drawn before it there, piece by piece
-// (halved up to six times). Within reach of one straight segment at both
-// ends means within reach all along, the distance to a segment being convex.
+namespace {
+
+constexpr signed char kDrawn = 1;
+constexpr signed char kLeftOut = 2;
+// Taken into a tile whose decision is still to come.
+constexpr signed char kTaken = 3;
+
+quint64 cellKey(qint64 x, qint64 y)
+{
+    return (quint64(x) << 32) ^ quint64(quint32(y));
+}
+
+// Where segments are decided: squares of 512 times the reach (the tile
+// of a segment is that of its first point), cut into cells of 4 times it.
+struct Grid
+{
+    explicit Grid(double reach)
+        : reach(reach)
+        , tile(512 * reach)
+        , cell(4 * reach)
+    { }
+    // Whether segments can be left out at all; else every one is drawn.
+    bool decides() const { return reach > 0 && std::isfinite(tile); }
+    QPoint tileOf(QPointF p) const
+    {
+        return QPoint(int(std::clamp(std::floor(p.x() / tile), -1e9, 1e9)),
+            int(std::clamp(std::floor(p.y() / tile), -1e9, 1e9)));
+    }
+    qint64 cellOf(double v) const { return qint64(std::floor(v / cell)); }
+
+    double reach, tile, cell;
+};
+
+// The decisions of one tile, its segments taken in ascending order: one is
+// left out when it lies wholly within 'reach' of a single segment drawn
+// before it there, piece by piece (halved up to six times). Within reach
+// of one straight segment at both ends means within reach all along, the
+// distance to a segment being convex. A decision reads only the tile's own
+// segments and their states, so the segments that follow may still be
+// unknown when it is made.
+class TileDecision
+{
+public:
+    std::vector<int> segments;
+
+    // Decides segments[at], all before it decided.
+    void decide(int at, const QPolygonF &points, std::vector<signed char> &state, const Grid &grid)
+    {
+        const int k = segments[size_t(at)];
+        const QPointF &a = points.at(k);
+        const QPointF &b = points.at(k + 1);
+        if (!m_cells.empty() && covered(a, b, points, state, grid)) {
+            state[size_t(k)] = kLeftOut;
+            return;
+        }
+        state[size_t(k)] = kDrawn;
+        // Into every cell it passes, sampled at half a cell: a point
+        // within reach of it then finds it among its own cell's
+        // neighbours.
+        const double dx = b.x() - a.x(), dy = b.y() - a.y();
+        const double length = std::sqrt(dx * dx + dy * dy);
+        const int samples = 1 + int(std::min(length / (grid.cell / 2), 1e6));
+        quint64 last = 0;
+        for (int i = 0; i <= samples; ++i) {
+            const QPointF p = a + (b - a) * (double(i) / samples);
+            const quint64 c = cellKey(grid.cellOf(p.x()), grid.cellOf(p.y()));
+            if (i > 0 && c == last)
+                continue;
+            std::vector<int> &list = m_cells[c];
+            if (list.empty() || list.back() != at)
+                list.push_back(at);
+            last = c;
+        }
+    }
+
+private:
+    // The place of segment j among this tile's, looked for near place
+    // 'at' (the segments ascend without repeats, so j lies within
+    // |j - k| places of segment k); -1 when it is not one of them.
+    int placeOf(int j, int at) const
+    {
+        const int from = std::max(at - 2, 0);
+        const int to = std::min(at + 3, int(segments.size()));
+        for (int i = from; i < to; ++i) {
+            if (segments[size_t(i)] == j)
+                return i;
+        }
+        return -1;
+    }
+
+    bool covers(int at, QPointF a, QPointF b, const QPolygonF &points, double reach)
+    {
+        const int j = segments[size_t(at)];
+        const QPointF &p = points.at(j);
+        const QPointF &q = points.at(j + 1);
+        if (PathGeometry::distanceToSegment(a, p, q) <= reach
+            && PathGeometry::distanceToSegment(b, p, q) <= reach) {
+            m_hint = at;
+            return true;
+        }
+        return false;
+    }
+
+    bool near(QPointF a, QPointF b, const QPolygonF &points,
+        const std::vector<signed char> &state, const Grid &grid)
+    {
+        if (m_hint >= 0) {
+            const int k = segments[size_t(m_hint)];
+            for (int j : { k, k + 1, k - 1, k + 2 }) {
+                const int at = placeOf(j, m_hint);
+                if (at >= 0 && state[size_t(j)] == kDrawn && covers(at, a, b, points, grid.reach))
+                    return true;
+            }
+        }
+        const qint64 cx = grid.cellOf(a.x()), cy = grid.cellOf(a.y());
+        for (qint64 x = cx - 1; x <= cx + 1; ++x) {
+            for (qint64 y = cy - 1; y <= cy + 1; ++y) {
+                const auto it = m_cells.find(cellKey(x, y));
+                if (it == m_cells.end())
+                    continue;
+                for (int at : it->second) {
+                    if (covers(at, a, b, points, grid.reach))
+                        return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    // Halved up to six times; the stack holds the pieces still to cover.
+    bool covered(QPointF a, QPointF b, const QPolygonF &points,
+        const std::vector<signed char> &state, const Grid &grid)
+    {
+        struct Piece
+        {
+            QPointF a, b;
+            int depth;
+        };
+        Piece stack[16];
+        int top = 0;
+        stack[top++] = { a, b, 6 };
+        while (top > 0) {
+            const Piece piece = stack[--top];
+            if (near(piece.a, piece.b, points, state, grid))
+                continue;
+            if (piece.depth == 0)
+                return false;
+            const QPointF m = (piece.a + piece.b) / 2;
+            stack[top++] = { m, piece.b, piece.depth - 1 };
+            stack[top++] = { piece.a, m, piece.depth - 1 };
+        }
+        return true;
+    }
+
+    // The segments drawn so far in this tile, by the cells they pass
+    // (as places among the tile's segments).
+    std::unordered_map<quint64, std::vector<int>> m_cells;
+    // The segment that covered last, and its neighbours, are tried
+    // first: a flight over its own track is covered by consecutive
+    // segments.
+    int m_hint = -1;
+};
+
+} // namespace
+
+// The segments of one level that are drawn, decided tile by tile (see
+// TileDecision), lazily or all at once.
 class TiledPathItem::Coverage
 {
 public:
     Coverage(const QPolygonF &points, const QList<QRectF> &runBounds, double reach)
         : m_points(points)
         , m_runBounds(runBounds)
-        , m_reach(reach)
-        , m_tile(512 * reach)
-        , m_cell(4 * reach)
+        , m_grid(reach)
     {
         const int segments = std::max(int(points.size()) - 1, 0);
         m_state.assign(size_t(segments), 0);
-        if (!(reach > 0) || !std::isfinite(m_tile))
+        if (!m_grid.decides())
             std::fill(m_state.begin(), m_state.end(), kDrawn);
     }
+    // With every segment decided already, as the tiles one by one decide.
+    Coverage(const QPolygonF &points, const QList<QRectF> &runBounds, double reach,
+        std::vector<signed char> decided)
+        : m_points(points)
+        , m_runBounds(runBounds)
+        , m_grid(reach)
+        , m_state(std::move(decided))
+    { }
 
     bool drawn(int k)
     {
         if (m_state[size_t(k)] == 0)
-            decideSegments(segmentsOf(tileOf(m_points.at(k))));
+            decideSegments(segmentsOf(m_grid.tileOf(m_points.at(k))));
         return m_state[size_t(k)] == kDrawn;
     }
 
@@ -77,7 +244,7 @@ public:
         for (int k = 0; k < int(m_state.size()); ++k) {
             if (m_state[size_t(k)] != 0)
                 continue;
-            const QPoint tile = tileOf(m_points.at(k));
+            const QPoint tile = m_grid.tileOf(m_points.at(k));
             tiles.emplace_back(tile, segmentsOf(tile));
         }
         // The largest first, so that no thread is left with one at the end.
@@ -89,7 +256,7 @@ public:
         std::atomic<size_t> next { 0 };
         const auto work = [&] {
             for (size_t t; (t = next.fetch_add(1)) < order.size();)
-                decideSegments(tiles[order[t]].second);
+                decideSegments(std::move(tiles[order[t]].second));
         };
         const size_t threads
             = std::min(order.size(), size_t(std::max(QThread::idealThreadCount(), 1)));
@@ -102,24 +269,12 @@ public:
     }
 
 private:
-    static constexpr signed char kDrawn = 1;
-    static constexpr signed char kLeftOut = 2;
-    // Taken into a tile whose decision is still to come.
-    static constexpr signed char kTaken = 3;
-
-    static quint64 key(qint64 x, qint64 y) { return (quint64(x) << 32) ^ quint64(quint32(y)); }
-    QPoint tileOf(QPointF p) const
-    {
-        return QPoint(int(std::clamp(std::floor(p.x() / m_tile), -1e9, 1e9)),
-            int(std::clamp(std::floor(p.y() / m_tile), -1e9, 1e9)));
-    }
-    qint64 cellOf(double v) const { return qint64(std::floor(v / m_cell)); }
-
     // The undecided segments of the tile in their order, found through the
     // runs that reach into it; they are marked taken.
     std::vector<int> segmentsOf(QPoint tile)
     {
-        const QRectF area(tile.x() * m_tile, tile.y() * m_tile, m_tile, m_tile);
+        const double size = m_grid.tile;
+        const QRectF area(tile.x() * size, tile.y() * size, size, size);
         std::vector<int> segments;
         const int count = int(m_state.size());
         for (int r = 0; r < m_runBounds.size(); ++r) {
@@ -130,7 +285,7 @@ private:
             const int first = r * TiledPathItem::runLength;
             const int last = std::min(first + TiledPathItem::runLength, count);
             for (int k = first; k < last; ++k) {
-                if (m_state[size_t(k)] == 0 && tileOf(m_points.at(k)) == tile) {
+                if (m_state[size_t(k)] == 0 && m_grid.tileOf(m_points.at(k)) == tile) {
                     segments.push_back(k);
                     m_state[size_t(k)] = kTaken;
                 }
@@ -140,117 +295,17 @@ private:
     }
 
     // Decides the segments of one tile, in ascending order.
-    void decideSegments(const std::vector<int> &segments)
+    void decideSegments(std::vector<int> segments)
     {
-        // The place of segment j among this tile's, looked for near place
-        // 'at' (the segments ascend without repeats, so j lies within
-        // |j - k| places of segment k); -1 when it is not one of them.
-        const auto placeOf = [&](int j, int at) {
-            const int from = std::max(at - 2, 0);
-            const int to = std::min(at + 3, int(segments.size()));
-            for (int i = from; i < to; ++i) {
-                if (segments[size_t(i)] == j)
-                    return i;
-            }
-            return -1;
-        };
-        // The segments drawn so far in this tile, by the cells they pass
-        // (as places among the tile's segments).
-        std::unordered_map<quint64, std::vector<int>> cells;
-        // The segment that covered last, and its neighbours, are tried
-        // first: a flight over its own track is covered by consecutive
-        // segments.
-        int hint = -1;
-        const auto covers = [&](int at, QPointF a, QPointF b) {
-            const int j = segments[size_t(at)];
-            const QPointF &p = m_points.at(j);
-            const QPointF &q = m_points.at(j + 1);
-            if (PathGeometry::distanceToSegment(a, p, q) <= m_reach
-                && PathGeometry::distanceToSegment(b, p, q) <= m_reach) {
-                hint = at;
-                return true;
-            }
-            return false;
-        };
-        const auto near = [&](QPointF a, QPointF b) {
-            if (hint >= 0) {
-                const int k = segments[size_t(hint)];
-                for (int j : { k, k + 1, k - 1, k + 2 }) {
-                    const int at = placeOf(j, hint);
-                    if (at >= 0 && m_state[size_t(j)] == kDrawn && covers(at, a, b))
-                        return true;
-                }
-            }
-            const qint64 cx = cellOf(a.x()), cy = cellOf(a.y());
-            for (qint64 x = cx - 1; x <= cx + 1; ++x) {
-                for (qint64 y = cy - 1; y <= cy + 1; ++y) {
-                    const auto it = cells.find(key(x, y));
-                    if (it == cells.end())
-                        continue;
-                    for (int at : it->second) {
-                        if (covers(at, a, b))
-                            return true;
-                    }
-                }
-            }
-            return false;
-        };
-        // Halved up to six times; the stack holds the pieces still to cover.
-        const auto covered = [&](QPointF a, QPointF b) {
-            struct Piece
-            {
-                QPointF a, b;
-                int depth;
-            };
-            Piece stack[16];
-            int top = 0;
-            stack[top++] = { a, b, 6 };
-            while (top > 0) {
-                const Piece piece = stack[--top];
-                if (near(piece.a, piece.b))
-                    continue;
-                if (piece.depth == 0)
-                    return false;
-                const QPointF m = (piece.a + piece.b) / 2;
-                stack[top++] = { m, piece.b, piece.depth - 1 };
-                stack[top++] = { piece.a, m, piece.depth - 1 };
-            }
-            return true;
-        };
-        for (int at = 0; at < int(segments.size()); ++at) {
-            const int k = segments[size_t(at)];
-            const QPointF &a = m_points.at(k);
-            const QPointF &b = m_points.at(k + 1);
-            if (!cells.empty() && covered(a, b)) {
-                m_state[size_t(k)] = kLeftOut;
-                continue;
-            }
-            m_state[size_t(k)] = kDrawn;
-            // Into every cell it passes, sampled at half a cell: a point
-            // within reach of it then finds it among its own cell's
-            // neighbours.
-            const double dx = b.x() - a.x(), dy = b.y() - a.y();
-            const double length = std::sqrt(dx * dx + dy * dy);
-            const int samples = 1 + int(std::min(length / (m_cell / 2), 1e6));
-            quint64 last = 0;
-            for (int i = 0; i <= samples; ++i) {
-                const QPointF p = a + (b - a) * (double(i) / samples);
-                const quint64 c = key(cellOf(p.x()), cellOf(p.y()));
-                if (i > 0 && c == last)
-                    continue;
-                std::vector<int> &list = cells[c];
-                if (list.empty() || list.back() != at)
-                    list.push_back(at);
-                last = c;
-            }
-        }
+        TileDecision tile;
+        tile.segments = std::move(segments);
+        for (int at = 0; at < int(tile.segments.size()); ++at)
+            tile.decide(at, m_points, m_state, m_grid);
     }
 
     const QPolygonF m_points;
     const QList<QRectF> m_runBounds;
-    const double m_reach;
-    const double m_tile;
-    const double m_cell;
+    const Grid m_grid;
     std::vector<signed char> m_state;
 };
 
@@ -265,27 +320,45 @@ struct TiledPathItem::Prepared
 {
     std::map<int, Level> levels;
     QRectF bounds;
+    std::optional<std::pair<QPen, QRectF>> pathBounds;
 };
+
+void TiledPathItem::addPathBounds(Prepared &prepared, const QPainterPath &path, const QPen &pen)
+{
+    // An item of no scene is plain data: its bounds are those the shown
+    // item works out, made here on whatever thread this runs.
+    QGraphicsPathItem alone(path);
+    alone.setPen(pen);
+    prepared.pathBounds.emplace(pen, alone.boundingRect());
+}
+
+void TiledPathItem::BoundsSum::add(QPointF p)
+{
+    if (!(std::isfinite(p.x()) && std::isfinite(p.y())))
+        return;
+    if (!any) {
+        left = right = p.x();
+        top = bottom = p.y();
+        any = true;
+        return;
+    }
+    left = std::min(left, p.x());
+    right = std::max(right, p.x());
+    top = std::min(top, p.y());
+    bottom = std::max(bottom, p.y());
+}
+
+QRectF TiledPathItem::BoundsSum::rect() const
+{
+    return any ? QRectF(QPointF(left, top), QPointF(right, bottom)) : QRectF();
+}
 
 QRectF TiledPathItem::boundsOf(const QList<QPointF> &points)
 {
-    qreal left = 0, right = 0, top = 0, bottom = 0;
-    bool any = false;
-    for (const QPointF &p : points) {
-        if (!(std::isfinite(p.x()) && std::isfinite(p.y())))
-            continue;
-        if (!any) {
-            left = right = p.x();
-            top = bottom = p.y();
-            any = true;
-            continue;
-        }
-        left = std::min(left, p.x());
-        right = std::max(right, p.x());
-        top = std::min(top, p.y());
-        bottom = std::max(bottom, p.y());
-    }
-    return any ? QRectF(QPointF(left, top), QPointF(right, bottom)) : QRectF();
+    BoundsSum sum;
+    for (const QPointF &p : points)
+        sum.add(p);
+    return sum.rect();
 }
 
 void TiledPathItem::setComputedPath(const QList<QPointF> &points, const QPainterPath &path)
@@ -327,9 +400,11 @@ void TiledPathItem::setComputedPath(
     m_computed = points;
     m_computedFor = path;
     m_computedBounds = QRectF();
+    m_pathBounds.reset();
     if (prepared) {
         m_levels = std::move(prepared->levels);
         m_computedBounds = prepared->bounds;
+        m_pathBounds = std::move(prepared->pathBounds);
     } else if (!m_computed.isEmpty()) {
         m_computedBounds = boundsOf(m_computed);
     }
@@ -351,6 +426,7 @@ bool TiledPathItem::computedIsCurrent()
     m_computed.clear();
     m_computedFor = QPainterPath();
     m_computedBounds = QRectF();
+    m_pathBounds.reset();
     m_levels.clear();
     return false;
 }
@@ -367,7 +443,9 @@ bool TiledPathItem::hasComputedPath() const
 
 QRectF TiledPathItem::boundingRect() const
 {
-    const QRectF own = QGraphicsPathItem::boundingRect();
+    const QRectF own = m_pathBounds && m_pathBounds->first == pen() && hasComputedPath()
+        ? m_pathBounds->second
+        : QGraphicsPathItem::boundingRect();
     if (m_computedBounds.isNull() || !hasComputedPath())
         return own;
     // A deeper level may reach a little beyond the drawn form at zoom 1.
@@ -478,23 +556,140 @@ const TiledPathItem::Level &TiledPathItem::levelOf(
     // drawn already. From the base level on a level is thinned from the
     // computed points; a coarser one from the next finer level, with what
     // that one leaves of the half.
-    const double tolerance = PathGeometry::levelTolerance(level);
-    Level made { level, {}, nullptr };
+    QPolygonF points;
     if (level >= baseLevel) {
         // Deeper than the base only one at a time: such levels are long.
         for (auto it = levels.upper_bound(baseLevel); it != levels.end();)
             it = levels.erase(it);
-        made.runs.points = PathGeometry::simplified(computed, tolerance / 2);
+        points = PathGeometry::simplified(computed, thinningTolerance(level));
     } else {
         const QPolygonF &finer = levelOf(computed, levels, level + 1).runs.points;
-        made.runs.points = PathGeometry::simplified(finer, tolerance / 4);
+        points = PathGeometry::simplified(finer, thinningTolerance(level));
     }
+    return levels.emplace(level, madeLevel(level, std::move(points), nullptr)).first->second;
+}
+
+double TiledPathItem::thinningTolerance(int level)
+{
+    const double tolerance = PathGeometry::levelTolerance(level);
+    return level >= baseLevel ? tolerance / 2 : tolerance / 4;
+}
+
+TiledPathItem::Level TiledPathItem::madeLevel(
+    int level, QPolygonF points, std::vector<signed char> *decided)
+{
+    const double reach = PathGeometry::levelTolerance(level) / 2;
+    Level made { level, {}, nullptr };
+    made.runs.points = std::move(points);
     made.runs.startsSubpath.fill(false, made.runs.points.size());
     if (!made.runs.startsSubpath.isEmpty())
         made.runs.startsSubpath.first() = true;
     cut(made.runs);
-    made.coverage = std::make_shared<Coverage>(made.runs.points, made.runs.bounds, tolerance / 2);
-    return levels.emplace(level, std::move(made)).first->second;
+    if (decided) {
+        made.coverage = std::make_shared<Coverage>(
+            made.runs.points, made.runs.bounds, reach, std::move(*decided));
+    } else {
+        made.coverage = std::make_shared<Coverage>(made.runs.points, made.runs.bounds, reach);
+    }
+    return made;
+}
+
+// One level as the points arrive: thinned from the finer one's (or the
+// computed) points, its segments decided as soon as both their ends are
+// known, in their order, with the decisions of their tiles.
+struct TiledPathItem::Preparation::Follow
+{
+    Follow(int level, bool decides)
+        : level(level)
+        , thinning(thinningTolerance(level))
+        , grid(PathGeometry::levelTolerance(level) / 2)
+        , decides(decides)
+    { }
+
+    // Decides the segments whose ends are both known.
+    void decideKnown()
+    {
+        const QPolygonF &points = thinning.points();
+        const int segments = std::max(int(points.size()) - 1, 0);
+        state.resize(size_t(segments), 0);
+        for (; decided < segments; ++decided) {
+            if (!grid.decides()) {
+                state[size_t(decided)] = kDrawn;
+                continue;
+            }
+            const QPoint tile = grid.tileOf(points.at(decided));
+            TileDecision &own = tiles[cellKey(tile.x(), tile.y())];
+            own.segments.push_back(decided);
+            own.decide(int(own.segments.size()) - 1, points, state, grid);
+        }
+    }
+
+    const int level;
+    PathGeometry::Thinning thinning;
+    const Grid grid;
+    const bool decides;
+    qsizetype handedOn = 0; // points handed to the next coarser level
+    int decided = 0;
+    std::vector<signed char> state;
+    std::unordered_map<quint64, TileDecision> tiles;
+};
+
+TiledPathItem::Preparation::Preparation(int coarsest, const QList<int> &decided)
+{
+    // The levels prepare makes: from the base down to the coarsest one
+    // asked for or decided.
+    int lowest = std::min(coarsest, int(baseLevel));
+    for (int level : decided) {
+        if (level <= baseLevel)
+            lowest = std::min(lowest, level);
+    }
+    for (int level = baseLevel; level >= lowest; --level) {
+        const bool decides = decided.contains(level);
+        m_levels.push_back(std::make_unique<Follow>(level, decides));
+    }
+}
+
+TiledPathItem::Preparation::~Preparation() = default;
+
+void TiledPathItem::Preparation::add(const QPointF *points, qsizetype n)
+{
+    for (qsizetype i = 0; i < n; ++i)
+        m_bounds.add(points[i]);
+    m_added += n;
+    m_levels.front()->thinning.add(points, n);
+    handOn(false);
+}
+
+void TiledPathItem::Preparation::handOn(bool last)
+{
+    for (size_t i = 0; i < m_levels.size(); ++i) {
+        Follow &level = *m_levels[i];
+        if (last)
+            level.thinning.finish();
+        if (level.decides)
+            level.decideKnown();
+        if (i + 1 < m_levels.size()) {
+            const QPolygonF &own = level.thinning.points();
+            m_levels[i + 1]->thinning.add(
+                own.constData() + level.handedOn, own.size() - level.handedOn);
+            level.handedOn = own.size();
+        }
+    }
+}
+
+std::shared_ptr<TiledPathItem::Prepared> TiledPathItem::Preparation::finish()
+{
+    auto prepared = std::make_shared<Prepared>();
+    if (m_added == 0)
+        return prepared;
+    handOn(true);
+    for (const std::unique_ptr<Follow> &level : m_levels) {
+        prepared->levels.emplace(level->level,
+            madeLevel(level->level, level->thinning.takePoints(),
+                level->decides ? &level->state : nullptr));
+    }
+    prepared->bounds = m_bounds.rect();
+    return prepared;
 }
 
 void TiledPathItem::paint(

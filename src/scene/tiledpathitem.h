@@ -2,12 +2,16 @@
 
 #include <QGraphicsPathItem>
 #include <QList>
+#include <QPen>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 // A path item for long flight paths. What it draws is cut into runs of a
 // few dozen points, each with its own bounds, and a paint looks only into
@@ -43,6 +47,40 @@ public:
     struct Prepared;
     static std::shared_ptr<Prepared> prepare(
         const QList<QPointF> &points, int coarsest, const QList<int> &decided);
+    // The same levels made while the points arrive, piece by piece in
+    // their order (all on one thread, any but the item's): what prepare
+    // makes of all of them, ready soon after the last.
+    // The bounds of the finite points among those added.
+    struct BoundsSum
+    {
+        void add(QPointF p);
+        QRectF rect() const;
+        qreal left = 0, right = 0, top = 0, bottom = 0;
+        bool any = false;
+    };
+    class Preparation
+    {
+    public:
+        Preparation(int coarsest, const QList<int> &decided);
+        ~Preparation();
+        Preparation(const Preparation &) = delete;
+        Preparation &operator=(const Preparation &) = delete;
+        void add(const QPointF *points, qsizetype n);
+        // After the last point.
+        std::shared_ptr<Prepared> finish();
+
+    private:
+        struct Follow;
+        void handOn(bool last);
+        // From the base level on, each the next coarser one's source.
+        std::vector<std::unique_ptr<Follow>> m_levels;
+        qsizetype m_added = 0;
+        BoundsSum m_bounds;
+    };
+    // The bounds a path item gives 'path' stroked with 'pen' (for a long
+    // path a long stroke), worked out ahead on any thread; the item takes
+    // them with the levels instead of stroking the path itself.
+    static void addPathBounds(Prepared &prepared, const QPainterPath &path, const QPen &pen);
     // setComputedPath with such levels, made from these very points.
     void setComputedPath(
         const QList<QPointF> &points, const QPainterPath &path, std::shared_ptr<Prepared> prepared);
@@ -87,6 +125,8 @@ private:
     QList<QPointF> m_computed;
     QPainterPath m_computedFor;
     QRectF m_computedBounds;
+    // The path item's own bounds of m_computedFor, made ahead for this pen.
+    std::optional<std::pair<QPen, QRectF>> m_pathBounds;
     class Coverage;
     struct Level
     {
@@ -103,6 +143,11 @@ private:
     const Level &levelAt(int level);
     static const Level &levelOf(
         const QList<QPointF> &computed, std::map<int, Level> &levels, int level);
+    // A level's thinning: from the computed points down to the base level,
+    // from the next finer level above it.
+    static double thinningTolerance(int level);
+    // A level of these thinned points, its segments decided already or not.
+    static Level madeLevel(int level, QPolygonF points, std::vector<signed char> *decided);
     static QRectF boundsOf(const QList<QPointF> &points);
     std::map<int, Level> m_levels;
 };
