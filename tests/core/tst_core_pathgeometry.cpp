@@ -9,7 +9,9 @@
 #include <QList>
 #include <QPointF>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -119,6 +121,64 @@ private Q_SLOTS:
         for (int i = 1; i < line.size(); ++i)
             along << sampled({ line.at(i - 1), line.at(i) }, 0.05);
         QVERIFY(farthest(along, QPolygonF(points)) <= tolerance + 1e-12);
+    }
+
+    // Thinned and summed in pieces, as a run records its points: the same
+    // polyline and length, bit for bit, as all at once, wherever the
+    // pieces end (inside a segment, on an anchor, among points that are
+    // not finite).
+    void inPieces_data()
+    {
+        QTest::addColumn<int>("path");
+        QTest::addColumn<int>("piece");
+        for (const int piece : { 1, 2, 7, 64, 4099 }) {
+            QTest::addRow("circling, pieces of %d", piece) << 0 << piece;
+            QTest::addRow("wave with gaps, pieces of %d", piece) << 1 << piece;
+        }
+    }
+    void inPieces()
+    {
+        QFETCH(int, path);
+        QFETCH(int, piece);
+        QList<QPointF> points;
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        if (path == 0) {
+            for (int i = 0; i < 20000; ++i)
+                points.append(QPointF(200 * std::cos(i * 0.003), 200 * std::sin(i * 0.003)));
+        } else {
+            points.append(QPointF(nan, 1));
+            for (int i = 0; i < 8000; ++i)
+                points.append(QPointF(i * 0.05, 3 * std::sin(i * 0.01) + (i % 2) * 0.3));
+            for (int i = 100; i < points.size(); i += 997)
+                points[i] = QPointF(nan, nan);
+        }
+        for (const double tolerance : { 0.5, 1.0 / 64 }) {
+            PathGeometry::Thinning thinning(tolerance);
+            PathGeometry::LengthSum length;
+            qsizetype had = 0;
+            QPointF lastHad;
+            for (qsizetype from = 0; from < points.size(); from += piece) {
+                const qsizetype n = std::min<qsizetype>(piece, points.size() - from);
+                thinning.add(points.constData() + from, n);
+                length.add(points.constData() + from, n);
+                // Anchors are final: what was there stays, a coarser
+                // thinning may take it on at once.
+                const QPolygonF &sofar = thinning.points();
+                QVERIFY(sofar.size() >= had);
+                if (had > 0)
+                    QCOMPARE(sofar.at(had - 1), lastHad);
+                had = sofar.size();
+                if (had > 0)
+                    lastHad = sofar.last();
+            }
+            thinning.finish();
+            const QPolygonF whole = PathGeometry::simplified(points, tolerance);
+            QVERIFY(whole.size() > 10);
+            QCOMPARE(thinning.points(), whole);
+            const double expected = PathGeometry::polylineLength(points);
+            const double got = length.length();
+            QVERIFY(std::memcmp(&got, &expected, sizeof(double)) == 0);
+        }
     }
 
     void notFinitePointsLeftOut()

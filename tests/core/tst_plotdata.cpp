@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 // The data behind the diagrams: the recorded quantities and their thinning.
 class TestPlotData : public QObject
@@ -17,6 +18,8 @@ private Q_SLOTS:
     void thinningKeepsExtremes_data();
     void thinningKeepsExtremes();
     void smallSeriesUnthinned();
+    void curveIsTheThinnedValues_data();
+    void curveIsTheThinnedValues();
     void scale_data();
     void scale();
     void axisRange_data();
@@ -89,6 +92,72 @@ void TestPlotData::smallSeriesUnthinned()
     const QList<double> values { 3, 1, 2 };
     QCOMPARE(PlotData::thinnedIndices(values, 4000), (QList<qsizetype> { 0, 1, 2 }));
     QVERIFY(PlotData::thinnedIndices({}, 10).isEmpty());
+}
+
+void TestPlotData::curveIsTheThinnedValues_data()
+{
+    QTest::addColumn<int>("quantity");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("limit");
+    for (PlotData::Quantity q : PlotData::quantities()) {
+        const QByteArray name = PlotData::symbol(q).toUtf8();
+        QTest::addRow("%s, 3 points", name.constData()) << int(q) << 3 << 4000;
+        QTest::addRow("%s, 10007 to 7", name.constData()) << int(q) << 10007 << 7;
+        QTest::addRow("%s, 30011 to 4000", name.constData()) << int(q) << 30011 << 4000;
+    }
+}
+
+// A diagram's curve, worked out in one look at each value, is what the
+// values and their thinning give: the kept indices, the values at them, and
+// the smallest and largest finite value of all, signed zeros and values
+// that are not numbers among them.
+void TestPlotData::curveIsTheThinnedValues()
+{
+    QFETCH(int, quantity);
+    QFETCH(int, n);
+    QFETCH(int, limit);
+    const auto q = PlotData::Quantity(quantity);
+    QRandomGenerator random(7);
+    QList<QPointF> positions(n);
+    QList<double> vx(n), vy(n), times(n);
+    for (int i = 0; i < n; ++i) {
+        positions[i] = QPointF(std::sin(i * 0.37) * 300 + random.generateDouble(),
+            std::cos(i * 0.11) * 200 - random.generateDouble());
+        vx[i] = std::sin(i * 0.5) * 3e6;
+        vy[i] = random.generateDouble() * 1e6 - 5e5;
+        times[i] = i * 1e-10;
+    }
+    const double nan = std::nan("");
+    positions[1] = QPointF(-0.0, nan);
+    vx[1] = -0.0;
+    vy[1] = 0.0;
+    positions[n - 1] = QPointF(0.0, -0.0);
+    vx[n - 1] = nan;
+    const PlotData::Flight flight { positions, vx, vy, times, 0.001, 9.1093837015e-31 };
+
+    const QList<double> all = PlotData::values(flight, q);
+    bool any = false;
+    double lo = 0, hi = 0;
+    for (double v : all) {
+        if (!std::isfinite(v))
+            continue;
+        lo = any ? std::min(lo, v) : v;
+        hi = any ? std::max(hi, v) : v;
+        any = true;
+    }
+    const QList<qsizetype> kept = PlotData::thinnedIndices(all, limit);
+    const PlotData::Curve c = PlotData::curve(flight, q, limit);
+    QCOMPARE(c.quantity, q);
+    QCOMPARE(c.indices, kept);
+    QCOMPARE(c.values.size(), kept.size());
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        const double expected = all.at(kept.at(i));
+        QVERIFY2(std::memcmp(&c.values.at(i), &expected, sizeof(double)) == 0,
+            qPrintable(QStringLiteral("value %1").arg(i)));
+    }
+    QCOMPARE(c.any, any);
+    QVERIFY(std::memcmp(&c.lo, &lo, sizeof(double)) == 0);
+    QVERIFY(std::memcmp(&c.hi, &hi, sizeof(double)) == 0);
 }
 
 void TestPlotData::scale_data()

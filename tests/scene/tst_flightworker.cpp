@@ -12,6 +12,7 @@
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
 #include "scene/tiledpathitem.h"
+#include "paintedgeometry.h"
 
 #include <QGraphicsItemAnimation>
 #include <QSignalSpy>
@@ -175,6 +176,14 @@ private Q_SLOTS:
         scene.startCalculation();
         const Flight here = flightOf(scene);
         QVERIFY(here.positions.size() > 100);
+        // The drawn path at the level made ahead and the coarser ones, and
+        // the item's bounds.
+        auto *path = static_cast<TiledPathItem *>(scene.flightPathItem());
+        const QRectF bounds = path->boundingRect();
+        QList<QList<QPointF>> painted;
+        for (const double zoom : { 1.0, 0.5, 0.25 })
+            painted.append(paintedPoints(*path, zoom));
+        QVERIFY(painted.first().size() > 10);
 
         QSignalSpy started(&scene, &SimulScene::calculationAboutToStart);
         QSignalSpy finished(&scene, &SimulScene::calculationFinished);
@@ -188,10 +197,14 @@ private Q_SLOTS:
         QCOMPARE(finished.size(), 1);
         const QString diff = difference(flightOf(scene), here);
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
-        // The drawn path item shows the new points.
-        auto *path = static_cast<TiledPathItem *>(scene.flightPathItem());
+        // The drawn path item shows the new points, as the scene's own run
+        // draws them.
         QVERIFY(path->hasComputedPath());
         QCOMPARE(path->path(), here.drawn);
+        QVERIFY(sameBits(path->boundingRect(), bounds));
+        QCOMPARE(paintedPoints(*path, 1.0), painted.at(0));
+        QCOMPARE(paintedPoints(*path, 0.5), painted.at(1));
+        QCOMPARE(paintedPoints(*path, 0.25), painted.at(2));
     }
 
     // Edits after the start change nothing of what is computed; a second

@@ -6,6 +6,7 @@
 
 #include "core/integration.h"
 #include "scene/tiledpathitem.h"
+#include "paintedgeometry.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -56,72 +58,6 @@ QImage paintedArea(QGraphicsItem *item, const QTransform &toDevice, const QRect 
     item->paint(&painter, &option, nullptr);
     return image;
 }
-
-// Keeps the geometry of everything painted, in device coordinates.
-class RecordingEngine : public QPaintEngine
-{
-public:
-    RecordingEngine()
-        : QPaintEngine(QPaintEngine::AllFeatures)
-    { }
-    bool begin(QPaintDevice *) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState &state) override
-    {
-        if (state.state() & QPaintEngine::DirtyTransform)
-            m_transform = state.transform();
-    }
-    void drawPath(const QPainterPath &path) override { paths.append(m_transform.map(path)); }
-    void drawPolygon(const QPointF *points, int count, PolygonDrawMode) override
-    {
-        QPainterPath path;
-        path.addPolygon(QPolygonF(QList<QPointF>(points, points + count)));
-        paths.append(m_transform.map(path));
-    }
-    void drawLines(const QLineF *lines, int count) override
-    {
-        for (int i = 0; i < count; ++i) {
-            QPainterPath path(lines[i].p1());
-            path.lineTo(lines[i].p2());
-            paths.append(m_transform.map(path));
-        }
-    }
-    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
-    Type type() const override { return QPaintEngine::User; }
-
-    QList<QPainterPath> paths;
-
-private:
-    QTransform m_transform;
-};
-
-class RecordingDevice : public QPaintDevice
-{
-public:
-    QPaintEngine *paintEngine() const override { return &engine; }
-    mutable RecordingEngine engine;
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-        case PdmHeight:
-            return 4000;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDepth:
-            return 32;
-        case PdmDevicePixelRatioScaled:
-            return int(QPaintDevice::devicePixelRatioFScale());
-        default:
-            return 1;
-        }
-    }
-};
 
 // A particle circling many times, drifting outwards a little each turn, in
 // steps of a quarter pixel: as a long flight records it.
@@ -295,7 +231,7 @@ private Q_SLOTS:
         const QTransform toDevice
             = QTransform::fromTranslate(400, 100).scale(zoom, zoom).translate(0, 60);
         const QRectF view(0, 0, 800, 600);
-        RecordingDevice device;
+        GeometryDevice device;
         {
             QPainter painter(&device);
             painter.setWorldTransform(toDevice);
@@ -346,21 +282,28 @@ private Q_SLOTS:
     }
 
     // Levels made ahead, their segments decided whole with the tiles side by
-    // side, draw exactly what the same levels decided tile by tile as they
-    // are painted draw: every point, in order, at every zoom.
+    // side, or made as the points arrive in pieces (0: all at once), draw
+    // exactly what the same levels decided tile by tile as they are painted
+    // draw: every point, in order, at the zoom they were made for and at
+    // the coarser ones made with them.
     void preparedDrawsAsPainted_data()
     {
         QTest::addColumn<int>("path");
         QTest::addColumn<double>("zoom");
+        QTest::addColumn<int>("piece");
         for (const double zoom : { 0.25, 1.0, 3.0, 16.0 }) {
-            QTest::addRow("circling, zoom %g", zoom) << 0 << zoom;
-            QTest::addRow("wandering, zoom %g", zoom) << 1 << zoom;
+            for (const int piece : { 0, 1, 16384 }) {
+                QTest::addRow("circling, zoom %g, pieces of %d", zoom, piece) << 0 << zoom << piece;
+                QTest::addRow("wandering, zoom %g, pieces of %d", zoom, piece)
+                    << 1 << zoom << piece;
+            }
         }
     }
     void preparedDrawsAsPainted()
     {
         QFETCH(int, path);
         QFETCH(double, zoom);
+        QFETCH(int, piece);
         static const QList<QPointF> circling = manyStepCircle();
         static const QList<QPointF> wandering = [] {
             // Fine steps along the wandering path, so that its levels differ.
@@ -375,36 +318,38 @@ private Q_SLOTS:
         }();
         const QList<QPointF> &computed = path == 0 ? circling : wandering;
         const QPainterPath drawnForm = Integration::thinnedFlightPath(computed);
-        const QTransform toDevice = QTransform::fromScale(zoom, zoom);
-        const int level = TiledPathItem::levelForTransform(toDevice);
-        const auto paintedPoints = [&](TiledPathItem &item) {
-            item.setPen(QPen(QBrush(Qt::black), 1));
-            RecordingDevice device;
-            {
-                QPainter painter(&device);
-                painter.setWorldTransform(toDevice);
-                QStyleOptionGraphicsItem option;
-                option.exposedRect = item.boundingRect();
-                item.paint(&painter, &option, nullptr);
+        const int level = TiledPathItem::levelForTransform(QTransform::fromScale(zoom, zoom));
+        std::shared_ptr<TiledPathItem::Prepared> levels;
+        if (piece == 0) {
+            levels = TiledPathItem::prepare(computed, level - 2, { level });
+        } else {
+            TiledPathItem::Preparation preparation(level - 2, { level });
+            for (qsizetype from = 0; from < computed.size(); from += piece) {
+                preparation.add(computed.constData() + from,
+                    std::min<qsizetype>(piece, computed.size() - from));
             }
-            QList<QPointF> points;
-            for (const QPainterPath &p : std::as_const(device.engine.paths)) {
-                for (int i = 0; i < p.elementCount(); ++i)
-                    points.append(QPointF(p.elementAt(i).x, p.elementAt(i).y));
-            }
-            return points;
-        };
+            levels = preparation.finish();
+        }
         TiledPathItem painted, prepared;
+        painted.setPen(QPen(QBrush(Qt::black), 1));
+        prepared.setPen(QPen(QBrush(Qt::black), 1));
         painted.setComputedPath(computed, drawnForm);
-        prepared.setComputedPath(
-            computed, drawnForm, TiledPathItem::prepare(computed, level - 2, { level }));
-        const QList<QPointF> expected = paintedPoints(painted);
-        const QList<QPointF> actual = paintedPoints(prepared);
-        QVERIFY(expected.size() > 100);
-        QCOMPARE(actual.size(), expected.size());
-        for (qsizetype i = 0; i < expected.size(); ++i) {
-            if (actual.at(i) != expected.at(i))
-                QFAIL(qPrintable(QStringLiteral("point %1 differs").arg(i)));
+        prepared.setComputedPath(computed, drawnForm, levels);
+        QCOMPARE(prepared.boundingRect(), painted.boundingRect());
+        // What the item deciding as it paints draws, once for all rows.
+        static std::map<std::pair<int, double>, QList<QPointF>> paintedAt;
+        for (const double at : { zoom, zoom / 2, zoom / 4 }) {
+            auto known = paintedAt.find({ path, at });
+            if (known == paintedAt.end())
+                known = paintedAt.emplace(std::make_pair(path, at), paintedPoints(painted, at)).first;
+            const QList<QPointF> &expected = known->second;
+            const QList<QPointF> actual = paintedPoints(prepared, at);
+            QVERIFY(expected.size() > 10);
+            QCOMPARE(actual.size(), expected.size());
+            for (qsizetype i = 0; i < expected.size(); ++i) {
+                if (actual.at(i) != expected.at(i))
+                    QFAIL(qPrintable(QStringLiteral("zoom %1: point %2 differs").arg(at).arg(i)));
+            }
         }
     }
 
