@@ -1,5 +1,6 @@
 #!/bin/sh
-# Runs every benchmark on one pinned core and prints their summaries:
+# Runs every benchmark on one pinned core (entering simulation mode on four
+# from it) and prints their summaries:
 #   bench/run-all.sh [build dir] [core]
 # The build dir must be configured with -DVEMO_BUILD_BENCH=ON (Release for
 # figures worth quoting). Medians of 7 repetitions; every goal is printed as
@@ -42,6 +43,11 @@ taskset -c "$core" sh "$here/run_zoomrepaint.sh" "$build" 7 2>&1 | grep -v XDG_R
     tee "$out/zoom.txt"
 sed -n 's/^slowest step (median of [0-9]* rounds): \([0-9.]*\) ms.*/\1/p' "$out/zoom.txt" |
     awk '{ print "goal: slowest zoom-in step <= 200 ms: " ($1 <= 200 ? "met" : "NOT met") }'
+
+# Entering simulation mode for a long flight beside vemo-cli's run of the
+# same file, both on four cores from the given one (the window computes
+# and follows the flight on threads of its own).
+bash "$here/run_entersimulation.sh" "$build" "$core-$((core + 3))" 7 2>&1 | grep -v XDG_RUNTIME_DIR
 
 echo "== kept paths (bench_keptpaths under Xvfb)"
 QT_QPA_PLATFORM=xcb taskset -c "$core" sh "$here/../tests/xvfb/with-xvfb.sh" 1280x1024 \
