@@ -135,6 +135,7 @@ int main(int argc, char **argv)
     else
         buildLab(*window.simulScene());
     window.setWindowMode(vemo::SimulMode);
+    benchscene::waitForCalculation(*window.simulScene());
     runEventLoop(500);
     std::printf("recorded points: %lld, key frames: %lld\n",
         qlonglong(window.simulScene()->probeItem()->pathPositions().size()),

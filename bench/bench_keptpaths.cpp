@@ -27,6 +27,7 @@ int main(int argc, char **argv)
     SimulScene *scene = window.simulScene();
     benchscene::buildFineBeam(*scene, 5000000);
     window.setWindowMode(vemo::SimulMode);
+    benchscene::waitForCalculation(*scene);
     QCoreApplication::processEvents();
     auto *kept = scene->findChild<ComparisonPaths *>();
     kept->setKeepPath(true);

@@ -52,6 +52,7 @@ int main(int argc, char **argv)
     QElapsedTimer enter;
     enter.start();
     window.setWindowMode(vemo::SimulMode);
+    benchscene::waitForCalculation(*window.simulScene());
     const double enterMs = enter.nsecsElapsed() / 1e6;
     runEventLoop(500);
     GraphicsView *view = window.graphicsView();

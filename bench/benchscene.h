@@ -9,6 +9,7 @@
 #include "probe/graphicsellipseitem.h"
 #include "scene/simulscene.h"
 
+#include <QEventLoop>
 #include <QPointF>
 #include <QRectF>
 
@@ -76,6 +77,20 @@ inline void buildFineBeam(SimulScene &scene, int steps)
     probe->setAdaptiveStepLength(0.2);
     probe->setAdaptiveStepControl(true);
     addB(scene, QRectF(0, 0, 320, 320), QPointF(-160, -60), 1.1386727e-3, true);
+}
+
+// Until the calculation the window started (on its worker thread) has been
+// applied; at once when none runs.
+inline void waitForCalculation(SimulScene &scene)
+{
+    if (!scene.calculationRunning())
+        return;
+    QEventLoop loop;
+    QObject::connect(&scene, &SimulScene::calculationRunningChanged, &loop, [&loop](bool running) {
+        if (!running)
+            loop.quit();
+    });
+    loop.exec();
 }
 
 } // namespace benchscene
