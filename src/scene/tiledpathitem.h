@@ -47,9 +47,6 @@ public:
     struct Prepared;
     static std::shared_ptr<Prepared> prepare(
         const QList<QPointF> &points, int coarsest, const QList<int> &decided);
-    // The same levels made while the points arrive, piece by piece in
-    // their order (all on one thread, any but the item's): what prepare
-    // makes of all of them, ready soon after the last.
     // The bounds of the finite points among those added.
     struct BoundsSum
     {
@@ -58,6 +55,9 @@ public:
         qreal left = 0, right = 0, top = 0, bottom = 0;
         bool any = false;
     };
+    // The same levels made while the points arrive, piece by piece in
+    // their order (all on one thread, any but the item's): what prepare
+    // makes of all of them, ready soon after the last.
     class Preparation
     {
     public:
