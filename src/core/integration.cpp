@@ -21,8 +21,9 @@ namespace Integration {
 
 namespace {
 
-    // Memory made ready for a run's lists in one call (PointFeed::prepareAhead).
-    constexpr std::uintptr_t kPreparedAtOnce = std::uintptr_t(2) << 20;
+    // Entries whose pages PointFeed::prepareAhead touches at a time: a few
+    // dozen pages, so that a run that catches up waits little.
+    constexpr qsizetype kTouchedAtOnce = 4096;
 
     // Up to this many points are reserved before a run; a longer run grows its
     // lists as it goes.
@@ -145,10 +146,17 @@ bool PointFeed::waitForMore(qsizetype done)
 
 void PointFeed::prepareAhead(qsizetype ahead)
 {
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-    const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    // The pages are touched as the run's own first writes would touch them
+    // (a page fault each, not a call that holds the process's memory map),
+    // one claimed piece at a time: the run never writes into a piece while
+    // it is touched, and a piece starts beyond where the run may write.
+    std::uintptr_t page = 4096;
+#if defined(__unix__)
+    if (const long size = sysconf(_SC_PAGESIZE); size > 0)
+        page = std::uintptr_t(size);
+#endif
     const void *room = nullptr;
-    qsizetype ready = 0; // entries made ready in the present room
+    qsizetype ready = 0; // entries touched in the present room
     qsizetype seen = 0;
     while (waitForMore(seen)) {
         seen = m_published.load(std::memory_order_acquire);
@@ -161,27 +169,44 @@ void PointFeed::prepareAhead(qsizetype ahead)
             ready = seen;
         }
         const qsizetype until = std::min(m_capacity, seen + ahead);
-        if (until <= ready)
-            continue;
-        for (int list = 0; list < 4; ++list) {
-            const auto base = reinterpret_cast<std::uintptr_t>(m_room[list]);
-            // Whole pages; those already in use are left as they are. The
-            // system holds the process's memory map while it works, so
-            // every other thread that maps memory waits: a little at a time.
-            const std::uintptr_t end = base + std::uintptr_t(until) * m_entryBytes[list];
-            std::uintptr_t from = (base + std::uintptr_t(ready) * m_entryBytes[list]) & ~(page - 1);
-            while (from < end) {
-                const std::uintptr_t to = std::min(end, from + kPreparedAtOnce);
-                if (madvise(reinterpret_cast<void *>(from), to - from, MADV_POPULATE_WRITE) != 0)
-                    return;
-                from = to;
+        while (ready < until && !m_left.load()) {
+            qsizetype from = 0, to = 0;
+            {
+                const std::lock_guard<std::mutex> claim(m_claims);
+                from = std::max(ready, m_writable);
+                to = std::min(until, from + kTouchedAtOnce);
+                if (from >= to)
+                    break;
+                m_claimFrom = from;
+                m_claimTo = to;
             }
+            for (int list = 0; list < 4; ++list) {
+                // A byte of a claimed entry in every page the piece reaches.
+                char *const first = static_cast<char *>(m_room[list]) + from * m_entryBytes[list];
+                char *const end = static_cast<char *>(m_room[list]) + to * m_entryBytes[list];
+                for (char *p = first; p < end;) {
+                    *reinterpret_cast<volatile char *>(p) = 0;
+                    const std::uintptr_t next
+                        = (reinterpret_cast<std::uintptr_t>(p) & ~(page - 1)) + page;
+                    p = first + (next - reinterpret_cast<std::uintptr_t>(first));
+                }
+            }
+            {
+                const std::lock_guard<std::mutex> claim(m_claims);
+                m_claimFrom = m_claimTo = 0;
+            }
+            m_claimDone.notify_all();
+            ready = to;
         }
-        ready = until;
     }
-#else
-    Q_UNUSED(ahead);
-#endif
+}
+
+void PointFeed::allowWriting(qsizetype from, qsizetype to)
+{
+    std::unique_lock<std::mutex> claim(m_claims);
+    // Only when the run has caught up with the piece being touched.
+    m_claimDone.wait(claim, [&] { return m_claimTo <= from || m_claimFrom >= to; });
+    m_writable = to;
 }
 
 PathWriter::PathWriter(PathLists lists, qsizetype maxPoints)
@@ -263,14 +288,17 @@ void PathWriter::lookAtProgress()
         m_room = m_capacity;
         return;
     }
-    if (m_lists.feed)
-        m_lists.feed->publish(m_used);
+    const qsizetype room = std::min(m_capacity, m_used + kProgressStride);
+    if (PointFeed *feed = m_lists.feed) {
+        feed->allowWriting(m_used, room);
+        feed->publish(m_used);
+    }
     if (progress) {
         progress->steps.store(m_used, std::memory_order_relaxed);
         if (progress->cancelled.load(std::memory_order_relaxed))
             throw RunCancelled();
     }
-    m_room = std::min(m_capacity, m_used + kProgressStride);
+    m_room = room;
 }
 
 void PathWriter::finish()

@@ -141,11 +141,10 @@ public:
     // its lists; returns how many were read. The rest, up to the lists'
     // end, is the caller's to read from the lists once the run is over.
     template<class Read> qsizetype follow(Read &&read);
-    // Has the system make the memory of the lists' room ready for writing
-    // (cleared, mapped) up to 'ahead' entries beyond what the run has
-    // published, so that the run, which writes there next, does not stop
-    // for it; until the run has left its lists. Where the system cannot,
-    // it returns at once and the run pays as before.
+    // Touches the memory of the lists' room up to 'ahead' entries beyond
+    // what the run has published, so that the system clears and maps it
+    // here and the run, which writes there next, does not stop for it;
+    // until the run has left its lists.
     void prepareAhead(qsizetype ahead);
 
 private:
@@ -153,6 +152,9 @@ private:
     void publish(qsizetype count) { m_published.store(count, std::memory_order_release); }
     // Whether more than 'done' entries are published, waiting a little.
     bool waitForMore(qsizetype done);
+    // The run is about to write entries [from, to): it waits while a piece
+    // there is being touched, and no piece is claimed below 'to' after.
+    void allowWriting(qsizetype from, qsizetype to);
 
     // Shared while the lists are read or prepared, the run's alone while
     // it moves or leaves them.
@@ -166,6 +168,11 @@ private:
     std::atomic<qsizetype> m_published { 0 };
     std::mutex m_waiting;
     std::condition_variable m_leaving;
+    // Under m_claims: where the run may write, and the piece being touched.
+    std::mutex m_claims;
+    std::condition_variable m_claimDone;
+    qsizetype m_writable = 0;
+    qsizetype m_claimFrom = 0, m_claimTo = 0;
 };
 
 template<class Read> qsizetype PointFeed::follow(Read &&read)
