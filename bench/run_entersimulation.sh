@@ -19,13 +19,7 @@ cli="$build/tools/vemo-cli"
 sed 's/"steps": 4000,/"steps": 5000000,/' "$here/../examples/fadenstrahlrohr.json" >"$out/fine.json"
 QT_QPA_PLATFORM=offscreen "$cli" convert "$out/fine.json" "$out/fine.vmo"
 
-elapsed_ms() {
-    local t0 t1
-    t0=$EPOCHREALTIME
-    "$@" >/dev/null 2>&1
-    t1=$EPOCHREALTIME
-    awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.1f\n", (b - a) * 1000 }'
-}
+. "$here/timing.sh"
 window() {
     QT_QPA_PLATFORM=xcb taskset -c "$cores" sh "$here/../tests/xvfb/with-xvfb.sh" 1280x1024 \
         "$(cd "$build" && pwd)/bench/bench_entersimulation" "$out/fine.vmo" >>"$out/window.ms"
@@ -45,13 +39,11 @@ for r in $(seq 1 "$reps"); do
         window
     fi
 done
-median() { sort -n "$1" | awk '{ v[NR] = $1 } END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.1f (%.1f-%.1f)", m, v[1], v[NR] }'; }
-med() { sort -n "$1" | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-w=$(med "$out/window.ms")
-c=$(med "$out/cli.ms")
+read -r w wlo whi <<<"$(stats "$out/window.ms")"
+read -r c clo chi <<<"$(stats "$out/cli.ms")"
 ratio=$(awk -v a="$w" -v b="$c" 'BEGIN { printf "%.2f", a / b }')
-echo "   window, entering until drawn ms (range)  $(median "$out/window.ms")"
-echo "   vemo-cli run, whole process ms (range)   $(median "$out/cli.ms")"
+echo "   window, entering until drawn ms (range)  $w ($wlo-$whi)"
+echo "   vemo-cli run, whole process ms (range)   $c ($clo-$chi)"
 echo "   ratio $ratio"
 echo "   load average now $(cut -d' ' -f1-3 /proc/loadavg)"
 if awk -v r="$ratio" 'BEGIN { exit !(r <= 1.2) }'; then

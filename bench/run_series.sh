@@ -33,13 +33,7 @@ if ! cmp -s "$out/one.csv" "$out/two.csv" || [ "$(wc -l <"$out/one.csv")" -ne 17
     exit 1
 fi
 
-elapsed_ms() {
-    local t0 t1
-    t0=$EPOCHREALTIME
-    "$@" >/dev/null 2>&1
-    t1=$EPOCHREALTIME
-    awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.1f\n", (b - a) * 1000 }'
-}
+. "$here/timing.sh"
 for r in $(seq 1 "$reps"); do
     if [ $((r % 2)) -eq 1 ]; then
         elapsed_ms series 1 >>"$out/one.ms"
@@ -50,11 +44,6 @@ for r in $(seq 1 "$reps"); do
     fi
 done
 
-stats() {
-    sort -n "$1" | awk '{ v[NR] = $1 } END {
-        m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-        printf "%.1f %.1f %.1f\n", m, v[1], v[NR] }'
-}
 read -r om olo ohi <<<"$(stats "$out/one.ms")"
 read -r tm tlo thi <<<"$(stats "$out/two.ms")"
 ratio=$(awk -v t="$tm" -v o="$om" 'BEGIN { printf "%.2f", t / o }')
