@@ -371,7 +371,7 @@ bool calculate(const QString &path, SimulScene *scene)
     return true;
 }
 
-bool tableFormOption(const CommandLine &line, FlightTableForm *form)
+static bool tableFormOption(const CommandLine &line, FlightTableForm *form)
 {
     *form = FlightTableForm::Plain;
     if (!line.has(QStringLiteral("csv-form")))
@@ -388,7 +388,7 @@ bool tableFormOption(const CommandLine &line, FlightTableForm *form)
     return true;
 }
 
-bool methodOption(const CommandLine &line, Exact::Method *method, bool *given)
+static bool methodOption(const CommandLine &line, Exact::Method *method, bool *given)
 {
     *given = line.has(QStringLiteral("method"));
     if (*given && !Exact::methodFromKey(line.options.value(QStringLiteral("method")), method)) {
@@ -396,6 +396,20 @@ bool methodOption(const CommandLine &line, Exact::Method *method, bool *given)
         return false;
     }
     return true;
+}
+
+int recordsForFlights(const CommandLine &line, const QString &path, ArrangementRecords *records,
+    FlightTableForm *form)
+{
+    Exact::Method named = Exact::Method::Simple;
+    bool methodGiven = false;
+    if (!tableFormOption(line, form) || !methodOption(line, &named, &methodGiven))
+        return CliRefused;
+    if (!loadRecords(path, records))
+        return CliFileError;
+    if (methodGiven)
+        records->settings = settingsRecord(named);
+    return CliSuccess;
 }
 
 bool writeOutput(const QString &path, const QByteArray &bytes)

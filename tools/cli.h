@@ -67,11 +67,13 @@ bool calculate(const QString &path, SimulScene *scene);
 // runCli reports when the command ends.
 bool writeOutput(const QString &path, const QByteArray &bytes);
 
-// The options that run and series share: --csv-form (only together with
-// --csv; Plain without it) and --method (the arrangement's own without it,
-// *given false). False, said on standard error, for a wrong value.
-bool tableFormOption(const CommandLine &line, FlightTableForm *form);
-bool methodOption(const CommandLine &line, Exact::Method *method, bool *given);
+// What run and series compute from: the options they share, --csv-form
+// (only together with --csv; Plain without it) and --method (the
+// arrangement's own without it), checked before the file is read, then the
+// file's records (loadRecords) with that method. CliSuccess, or the status of
+// what failed, said on standard error.
+int recordsForFlights(const CommandLine &line, const QString &path, ArrangementRecords *records,
+    FlightTableForm *form);
 
 int infoCommand(const CommandLine &line);
 int runCommand(const CommandLine &line);

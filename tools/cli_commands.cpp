@@ -338,15 +338,9 @@ int runCommand(const CommandLine &line)
         }
     }
     FlightTableForm form = FlightTableForm::Plain;
-    Exact::Method named = Exact::Method::Simple;
-    bool methodGiven = false;
-    if (!tableFormOption(line, &form) || !methodOption(line, &named, &methodGiven))
-        return CliRefused;
     ArrangementRecords records;
-    if (!loadRecords(path, &records))
-        return CliFileError;
-    if (methodGiven)
-        records.settings = settingsRecord(named);
+    if (const int status = recordsForFlights(line, path, &records, &form); status != CliSuccess)
+        return status;
     BeamRun beam;
     if (!beamOfCommandLine(line, records, &beam.settings))
         return CliRefused;

@@ -232,16 +232,9 @@ int seriesCommand(const CommandLine &line)
             return refuse(VemoCli::tr("„--jobs“ braucht eine ganze Zahl von 1 bis 1024"));
     }
     FlightTableForm form = FlightTableForm::Plain;
-    Exact::Method named = Exact::Method::Simple;
-    bool methodGiven = false;
-    if (!tableFormOption(line, &form) || !methodOption(line, &named, &methodGiven))
-        return CliRefused;
-
     ArrangementRecords records;
-    if (!loadRecords(path, &records))
-        return CliFileError;
-    if (methodGiven)
-        records.settings = settingsRecord(named);
+    if (const int status = recordsForFlights(line, path, &records, &form); status != CliSuccess)
+        return status;
     const QString refusal = Series::refusal(records, setup);
     if (!refusal.isEmpty()) {
         complain(path, refusal);
