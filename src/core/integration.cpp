@@ -269,7 +269,6 @@ void PathWriter::grow()
     m_speedsY = m_lists.speedsY.data();
     m_times = m_lists.times.data();
     if (PointFeed *feed = m_lists.feed) {
-        feed->m_positions = m_positions;
         feed->m_room[0] = m_positions;
         feed->m_room[1] = m_speedsX;
         feed->m_room[2] = m_speedsY;

@@ -159,8 +159,7 @@ private:
     // Shared while the lists are read or prepared, the run's alone while
     // it moves or leaves them.
     std::shared_mutex m_lists;
-    const QPointF *m_positions = nullptr;
-    // The four lists' room (entries), to prepare ahead.
+    // The four lists' room (entries): the positions first.
     void *m_room[4] = {};
     std::size_t m_entryBytes[4] = {};
     qsizetype m_capacity = 0;
@@ -183,7 +182,7 @@ template<class Read> qsizetype PointFeed::follow(Read &&read)
         if (m_left.load())
             break;
         const qsizetype count = m_published.load(std::memory_order_acquire);
-        read(m_positions, done, count);
+        read(static_cast<const QPointF *>(m_room[0]), done, count);
         done = count;
     }
     return done;
